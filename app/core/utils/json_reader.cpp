@@ -1,0 +1,115 @@
+#include "core/utils/json_reader.h"
+
+#include <cmath>
+
+namespace json {
+
+namespace {
+
+QString keyText(QLatin1StringView key) {
+    return QString(key);
+}
+
+bool isAbsent(const QJsonValue& v) {
+    return v.isUndefined() || v.isNull();
+}
+
+} // namespace
+
+qint64 toInt(const QJsonValue& value, QLatin1StringView key, NumberRule rule) {
+    if (!value.isDouble())
+        throw JsonTypeError(keyText(key), QStringLiteral("a number"));
+    // Integers that arrived as integers keep full 64-bit precision.
+    const qint64 exact = value.toInteger(std::numeric_limits<qint64>::min());
+    if (exact != std::numeric_limits<qint64>::min())
+        return exact;
+    const double d = value.toDouble();
+    if (!std::isfinite(d))
+        throw JsonTypeError(keyText(key), QStringLiteral("a finite number"));
+    const double whole = std::trunc(d);
+    if (rule == NumberRule::IntegersOnly && whole != d)
+        throw JsonTypeError(keyText(key), QStringLiteral("an integer"));
+    if (whole >= 9.2233720368547758e18 || whole < -9.2233720368547758e18)
+        throw JsonTypeError(keyText(key), QStringLiteral("a 64-bit integer"));
+    return static_cast<qint64>(whole);
+}
+
+QString toString(const QJsonValue& value, QLatin1StringView key) {
+    if (!value.isString())
+        throw JsonTypeError(keyText(key), QStringLiteral("a text"));
+    return value.toString();
+}
+
+QJsonObject toObject(const QJsonValue& value, QLatin1StringView key) {
+    if (!value.isObject())
+        throw JsonTypeError(keyText(key), QStringLiteral("an object"));
+    return value.toObject();
+}
+
+std::optional<qint64> optInt(const QJsonObject& obj, QLatin1StringView key, NumberRule rule) {
+    const QJsonValue v = obj.value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    return toInt(v, key, rule);
+}
+
+std::optional<double> optDouble(const QJsonObject& obj, QLatin1StringView key) {
+    const QJsonValue v = obj.value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    if (!v.isDouble())
+        throw JsonTypeError(keyText(key), QStringLiteral("a number"));
+    return v.toDouble();
+}
+
+std::optional<QString> optString(const QJsonObject& obj, QLatin1StringView key) {
+    const QJsonValue v = obj.value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    return toString(v, key);
+}
+
+std::optional<bool> optBool(const QJsonObject& obj, QLatin1StringView key) {
+    const QJsonValue v = obj.value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    if (!v.isBool())
+        throw JsonTypeError(keyText(key), QStringLiteral("true or false"));
+    return v.toBool();
+}
+
+std::optional<QJsonObject> optObject(const QJsonObject& obj, QLatin1StringView key) {
+    const QJsonValue v = obj.value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    return toObject(v, key);
+}
+
+std::optional<QJsonArray> optArray(const QJsonObject& obj, QLatin1StringView key) {
+    const QJsonValue v = obj.value(key);
+    if (isAbsent(v))
+        return std::nullopt;
+    if (!v.isArray())
+        throw JsonTypeError(keyText(key), QStringLiteral("a list"));
+    return v.toArray();
+}
+
+qint64 requireInt(const QJsonObject& obj, QLatin1StringView key, NumberRule rule) {
+    if (auto v = optInt(obj, key, rule))
+        return *v;
+    throw JsonTypeError(keyText(key), QStringLiteral("a required number"));
+}
+
+QString requireString(const QJsonObject& obj, QLatin1StringView key) {
+    if (auto v = optString(obj, key))
+        return *v;
+    throw JsonTypeError(keyText(key), QStringLiteral("a required text"));
+}
+
+QJsonObject requireObject(const QJsonObject& obj, QLatin1StringView key) {
+    if (auto v = optObject(obj, key))
+        return *v;
+    throw JsonTypeError(keyText(key), QStringLiteral("a required object"));
+}
+
+} // namespace json

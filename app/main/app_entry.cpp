@@ -1,0 +1,34 @@
+#include "main/app_entry.h"
+
+#include "core/utils/detached_task.h"
+#include "core/utils/error_logger.h"
+#include "main/init_config.h"
+#include "main/launch_sequence.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlError>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Pelnari_MainPlugin)
+
+namespace {
+
+QCoro::Task<> attachRoot(QQmlApplicationEngine* engine) {
+    QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings)
+            ErrorLogger::instance().logFrameworkError(warning.toString(), std::nullopt);
+    });
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pelnari/Main/AppMain.qml")));
+    if (engine->rootObjects().isEmpty())
+        throw std::runtime_error("the app root could not be loaded");
+    co_return;
+}
+
+} // namespace
+
+void pelnari_app_main(QQmlApplicationEngine* engine) {
+    static LaunchSequence sequence(ErrorLogger::instance(), initConfigSteps(),
+                                   [engine] { return attachRoot(engine); });
+    runDetached(sequence.main());
+}

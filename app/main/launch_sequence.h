@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class ErrorLogger;
+
+// One awaited step of the configuration sequence.
+struct LaunchStep {
+    QString name;
+    std::function<QCoro::Task<>()> run;
+};
+
+// The process start: logger, error hooks, old-log clean-up, HTTP settings, the configuration
+// steps in order, then the app root. A step that throws ends the launch: the CRITICAL entry
+// "Failed to launch app" is written and the error is thrown on to the caller.
+class LaunchSequence {
+public:
+    LaunchSequence(ErrorLogger& logger, QList<LaunchStep> configSteps,
+                   std::function<QCoro::Task<>()> attachRoot);
+
+    QCoro::Task<> main();
+    QCoro::Task<> initConfig();
+
+    // Names of the configuration steps that have finished, in order.
+    const QStringList& completedSteps() const { return m_completed; }
+
+private:
+    ErrorLogger& m_logger;
+    QList<LaunchStep> m_configSteps;
+    std::function<QCoro::Task<>()> m_attachRoot;
+    QStringList m_completed;
+};
