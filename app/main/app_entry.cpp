@@ -10,6 +10,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Pelnari_MainPlugin)
+Q_IMPORT_QML_PLUGIN(Pelnari_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Pelnari_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Pelnari_SubMenuPlugin)
 
 namespace {
 

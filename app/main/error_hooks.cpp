@@ -12,7 +12,9 @@ ErrorLogger* g_logger = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (g_logger && (type == QtCriticalMsg || type == QtFatalMsg))
+    // Our own categories ("pelnari.*") are console diagnostics, not framework errors.
+    const bool ours = context.category && qstrncmp(context.category, "pelnari.", 8) == 0;
+    if (g_logger && !ours && (type == QtCriticalMsg || type == QtFatalMsg))
         g_logger->logFrameworkError(message, std::nullopt);
     if (g_previousHandler)
         g_previousHandler(type, context, message);

@@ -2,7 +2,8 @@
 
 class ErrorLogger;
 
-// Feeds the log from Qt's message handler (critical and fatal messages: the framework's own
-// errors), from coroutines whose errors nothing caught (answered as handled) and from
-// std::terminate (an uncaught error of the main thread). Logs "Error handling setup completed".
+// Feeds the log from Qt's message handler (critical and fatal messages of Qt itself: the
+// framework's errors), from coroutines whose errors nothing caught (answered as handled) and
+// from std::terminate (an uncaught error of the main thread). Logs "Error handling setup
+// completed".
 void setupErrorHandling(ErrorLogger& logger);

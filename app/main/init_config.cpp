@@ -1,5 +1,14 @@
 #include "main/init_config.h"
 
+#include "core/configs/app_theme_mode.h"
+
+#include "core/configs/environment.h"
+#include "core/services/account_helper.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/data/local/local_data_source.h"
+#include "injection/local_store_registrations.h"
+#include "injection/service_locator.h"
+
 namespace {
 
 QCoro::Task<> nothing() {
@@ -10,6 +19,24 @@ LaunchStep pending(const char* name) {
     return {QString::fromLatin1(name), nothing};
 }
 
+QCoro::Task<> initBoxStore() {
+    // The locator's own step registers the stores; this makes sure of them until it does.
+    registerLocalStores(di());
+    co_await di().get<HiveService>().init();
+}
+
+QCoro::Task<> clearSecureStorageOnReinstall() {
+    co_await di().get<LocalDataSource>().clearSecureStorageOnReinstall();
+}
+
+QCoro::Task<> initAccountCache() {
+    co_await AccountHelper::instance().init();
+}
+
+QCoro::Task<> initEnvironment() {
+    co_await Environment::instance().initial();
+}
+
 } // namespace
 
 QList<LaunchStep> initConfigSteps() {
@@ -18,11 +45,11 @@ QList<LaunchStep> initConfigSteps() {
         pending("service locator"),
         pending("package information"),
         pending("url scheme registration"),
-        pending("box store"),
-        pending("secure store reset after reinstall"),
-        pending("account cache"),
-        pending("environment"),
-        pending("theme and window"),
+        {QStringLiteral("box store"), initBoxStore},
+        {QStringLiteral("secure store reset after reinstall"), clearSecureStorageOnReinstall},
+        {QStringLiteral("account cache"), initAccountCache},
+        {QStringLiteral("environment"), initEnvironment},
+        {QStringLiteral("theme and window"), [] { return AppThemeMode::instance().initialize(); }},
         pending("notifications"),
         pending("secret store fetch"),
         pending("video playback"),

@@ -1,5 +1,7 @@
 #include "core/utils/json_reader.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <cmath>
 
 namespace json {
@@ -110,6 +112,27 @@ QJsonObject requireObject(const QJsonObject& obj, QLatin1StringView key) {
     if (auto v = optObject(obj, key))
         return *v;
     throw JsonTypeError(keyText(key), QStringLiteral("a required object"));
+}
+
+bool requireBool(const QJsonObject& obj, QLatin1StringView key) {
+    if (auto v = optBool(obj, key))
+        return *v;
+    throw JsonTypeError(keyText(key), QStringLiteral("a required true or false"));
+}
+
+std::optional<QJsonObject> objectFromText(const QString& text, QLatin1StringView key) {
+    // Wrapped in a list so that any top-level value parses; more than one value is not JSON.
+    QJsonParseError error{};
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray("[") + text.toUtf8() + QByteArray("]"), &error);
+    if (error.error != QJsonParseError::NoError || doc.array().size() != 1)
+        throw JsonFormatError(keyText(key), error.error != QJsonParseError::NoError
+                                                ? error.errorString()
+                                                : QStringLiteral("more than one value"));
+    const QJsonValue value = doc.array().at(0);
+    if (value.isNull())
+        return std::nullopt;
+    return toObject(value, key);
 }
 
 } // namespace json

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exceptions/json_format_error.h"
 #include "core/exceptions/json_type_error.h"
 
 #include <QJsonArray>
@@ -28,6 +29,11 @@ qint64 requireInt(const QJsonObject& obj, QLatin1StringView key,
                   NumberRule rule = NumberRule::Truncate);
 QString requireString(const QJsonObject& obj, QLatin1StringView key);
 QJsonObject requireObject(const QJsonObject& obj, QLatin1StringView key);
+bool requireBool(const QJsonObject& obj, QLatin1StringView key);
+
+// JSON text that must decode to an object or null (null gives no value). Text that is not
+// JSON throws JsonFormatError, any other value JsonTypeError, both naming the key.
+std::optional<QJsonObject> objectFromText(const QString& text, QLatin1StringView key);
 
 // Reads one bare value (a list element, a whole body) with the same rules.
 qint64 toInt(const QJsonValue& value, QLatin1StringView key,

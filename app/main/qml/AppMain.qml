@@ -1,12 +1,50 @@
 import QtQuick
 import QtQuick.Window
+import Pelnari.Core
+import Pelnari.SubMenu
 import Pelnari.Main
 
+// The app root. The window starts as the host's: hidden at (10, 10), 900 x 600; the theme and
+// window step of start-up centres, maximises, shows and focuses it.
 Window {
     id: root
     objectName: "appMainWindow"
+    x: 10
+    y: 10
     width: 900
     height: 600
-    visible: true
+    visible: false
     title: Qt.application.displayName
+    color: AppTheme.colors.scaffoldBackgroundColor
+
+    // The state holders provided to every page, in this order.
+    LanguageCubit {
+        id: languageCubit
+        objectName: "languageCubit"
+    }
+    ThemeCubit {
+        id: themeCubit
+        objectName: "themeCubit"
+    }
+    Binding { target: AppProviders; property: "languageCubit"; value: languageCubit }
+    Binding { target: AppProviders; property: "themeCubit"; value: themeCubit }
+
+    AppLocale {
+        id: appLocale
+        objectName: "appLocale"
+        languageCode: languageCubit.state.languageCode
+    }
+    // Dark exactly when the theme state says so; never a choice that follows the system.
+    Binding { target: AppTheme; property: "dark"; value: themeCubit.state.isDarkMode }
+
+    AppRoot {
+        id: appRoot
+        objectName: "appRoot"
+        window: root
+    }
+
+    AppMainPage {
+        anchors.fill: parent
+        appRoot: appRoot
+    }
 }

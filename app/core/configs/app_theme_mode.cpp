@@ -1,0 +1,83 @@
+#include "core/configs/app_theme_mode.h"
+
+#include "core/configs/stored_preference.h"
+#include "core/platform/main_window_controller.h"
+#include "core/platform/system_brightness.h"
+#include "core/services/navigator_key.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+std::optional<ThemeSettingEnum> settingNamed(const QString& name) {
+    for (int i = 0; i < static_cast<int>(enumCount<ThemeSettingEnum>()); ++i) {
+        ThemeSettingEnum value{};
+        if (enumFromIndex(i, value) && enumName(value) == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AppThemeMode& AppThemeMode::instance() {
+    static AppThemeMode mode;
+    return mode;
+}
+
+QCoro::Task<> AppThemeMode::initialize() {
+    const std::optional<QString> stored = readStoredPreference(preference_keys::themeMode);
+    if (!stored) {
+        writeStoredPreference(preference_keys::themeMode, enumName(ThemeSettingEnum::light));
+        m_themeSetting = ThemeSettingEnum::light;
+    } else {
+        m_themeSetting = settingNamed(*stored).value_or(ThemeSettingEnum::light);
+    }
+    mappingTheme(m_themeSetting);
+    co_await configureWindowDesktop();
+}
+
+QCoro::Task<> AppThemeMode::setTheme(ThemeSettingEnum setting) {
+    writeStoredPreference(preference_keys::themeMode, enumName(setting));
+    m_themeSetting = setting;
+    mappingTheme(setting);
+    MainWindowController::instance().setTitleBarDark(m_isDarkMode);
+    co_return;
+}
+
+QCoro::Task<> AppThemeMode::configureWindowDesktop() {
+    MainWindowController& controller = MainWindowController::instance();
+    WindowOptions options;
+    options.center = true;
+    options.minimumSize = QSize(800, 500);
+    options.maximumSize = QSize(1920, 1080);
+    options.fullScreen = false;
+    // The host gives the product its display name; the single-instance check looks for it.
+    options.title = QGuiApplication::applicationDisplayName();
+    controller.setOptions(options);
+    controller.setTitleBarDark(m_isDarkMode);
+    controller.requestShow();
+    co_return;
+}
+
+void AppThemeMode::mappingTheme(ThemeSettingEnum setting) {
+    bool dark = false;
+    switch (setting) {
+    case ThemeSettingEnum::dark:
+        dark = true;
+        break;
+    case ThemeSettingEnum::light:
+        dark = false;
+        break;
+    case ThemeSettingEnum::system: {
+        // Before the root navigator is mounted there is no window to ask: light.
+        const NavigatorKey& key = NavigatorKey::instance();
+        dark = key.hasContext() && platformPrefersDark(key.window());
+        break;
+    }
+    }
+    if (dark == m_isDarkMode)
+        return;
+    m_isDarkMode = dark;
+    emit darkModeChanged(dark);
+}

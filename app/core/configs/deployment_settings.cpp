@@ -1,0 +1,60 @@
+#include "core/configs/deployment_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <array>
+
+namespace {
+
+struct Entry {
+    const char* variable;
+    const char* fileKey;
+    QString DeploymentSettings::*field;
+};
+
+constexpr std::array<Entry, 5> entries{{
+    {"PELNARI_BACKEND_URL", "deployment/backend_url", &DeploymentSettings::backendBaseUrl},
+    {"PELNARI_CRASH_REPORT_DSN", "deployment/crash_report_dsn",
+     &DeploymentSettings::crashReportDsn},
+    {"PELNARI_SECRET_STORE_HOST", "deployment/secret_store_host",
+     &DeploymentSettings::secretStoreHost},
+    {"PELNARI_SECRET_STORE_TOKEN", "deployment/secret_store_token",
+     &DeploymentSettings::secretStoreToken},
+    {"PELNARI_CONNECTIVITY_PROBE_URL", "deployment/connectivity_probe_url",
+     &DeploymentSettings::connectivityProbeUrl},
+}};
+
+} // namespace
+
+DeploymentSettings DeploymentSettings::load() {
+    return read(QProcessEnvironment::systemEnvironment(), settingsFilePath());
+}
+
+QString DeploymentSettings::settingsFilePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pelnari.ini"));
+}
+
+DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environment,
+                                            const QString& settingsFilePath) {
+    DeploymentSettings settings;
+    std::unique_ptr<QSettings> file;
+    if (QFileInfo::exists(settingsFilePath))
+        file = std::make_unique<QSettings>(settingsFilePath, QSettings::IniFormat);
+    for (const Entry& entry : entries) {
+        QString value = environment.value(QLatin1String(entry.variable)).trimmed();
+        if (value.isEmpty() && file)
+            value = file->value(QLatin1String(entry.fileKey)).toString().trimmed();
+        settings.*entry.field = value;
+    }
+    return settings;
+}
+
+QStringList DeploymentSettings::missing() const {
+    QStringList names;
+    for (const Entry& entry : entries)
+        if ((this->*entry.field).isEmpty())
+            names.append(QLatin1String(entry.variable));
+    return names;
+}

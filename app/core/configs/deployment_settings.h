@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// Values supplied when the app is installed, never written into the source: from environment
+// variables (PELNARI_BACKEND_URL, ...) or from the [deployment] group of "pelnari.ini" beside
+// the program; a variable wins over the file. Unset values stay empty. Two of them are
+// secrets: nothing here logs a value.
+struct DeploymentSettings {
+    QString backendBaseUrl;
+    QString crashReportDsn;
+    QString secretStoreHost;
+    QString secretStoreToken;
+    QString connectivityProbeUrl;
+
+    // The settings of this process: its environment and the file beside the program.
+    static DeploymentSettings load();
+    static DeploymentSettings read(const QProcessEnvironment& environment,
+                                   const QString& settingsFilePath);
+    static QString settingsFilePath();
+
+    // Names of the environment variables whose value is missing.
+    QStringList missing() const;
+};

@@ -1,0 +1,21 @@
+#include "core/configs/stored_preference.h"
+
+#include <QSettings>
+
+std::optional<QString> readStoredPreference(const char* key) {
+    const QSettings settings;
+    if (settings.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant value = settings.value(QLatin1String(key));
+    if (!value.isValid() || !value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString();
+}
+
+void writeStoredPreference(const char* key, const QString& value) {
+    QSettings settings;
+    settings.setValue(QLatin1String(key), value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning("preference \"%s\" could not be stored", key);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Pages that code without a screen of its own opens through NavigatorKey, named by the URL of
+// their QML component (the navigator loads the page from it).
+namespace route_names {
+
+// The sign-in page (module Pelnari.Login); a failed session renewal replaces the whole page
+// stack with it.
+inline QString loginPage() {
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Login/LoginPage.qml");
+}
+
+} // namespace route_names

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/services/http/http_client_dependencies.h"
+#include "core/services/http/request_step.h"
+
+#include <memory>
+
+class BaseApiService;
+class RenewalRound;
+
+// Puts the session's access token on every request and renews the session on 401: one
+// renewal at a time, every other 401 meanwhile waits for it, and afterwards each waiting
+// request is sent again with the new token. When renewal fails the login session ends once
+// and the sign-in page replaces every page; each waiting request then fails with its 401.
+//
+// A request sent again after a renewal never starts another one, and neither does a request
+// sent under a session that has ended since: a backend that rejects fresh tokens cannot
+// cause renewal after renewal, and one failed session signs out once.
+//
+// The step belongs to its client and must not outlive it.
+class AuthInterceptor : public RequestStep {
+public:
+    AuthInterceptor(BaseApiService& client, HttpClientDependencies dependencies);
+    ~AuthInterceptor() override;
+
+    QCoro::Task<> onRequest(ApiRequest& request) override;
+    QCoro::Task<StepOutcome> onError(TransportError error, ApiRequest request) override;
+
+private:
+    bool startsRenewal(const TransportError& error, const ApiRequest& request) const;
+    QCoro::Task<StepOutcome> resend(ApiRequest request);
+    QCoro::Task<> endSession();
+
+    BaseApiService& m_client;
+    HttpClientDependencies m_dependencies;
+    std::shared_ptr<RenewalRound> m_round;
+    quint64 m_sessionEpoch = 0;
+};

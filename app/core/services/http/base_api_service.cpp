@@ -1,0 +1,120 @@
+#include "core/services/http/base_api_service.h"
+
+#include "core/exceptions/server_exception.h"
+#include "core/services/http/auth_interceptor.h"
+#include "core/services/http/http_transport.h"
+#include "core/services/http/network_access.h"
+#include "core/services/http/request_step.h"
+#include "core/services/http/retry_interceptor.h"
+
+namespace {
+
+std::optional<HttpClientOptions>& sharedOptions() {
+    static std::optional<HttpClientOptions> options;
+    return options;
+}
+
+} // namespace
+
+BaseApiService::BaseApiService(HttpClientDependencies dependencies)
+    : m_dependencies(std::move(dependencies)) {
+    if (!m_dependencies.network)
+        m_dependencies.network = &sharedNetworkAccessManager();
+    if (!sharedOptions()) {
+        HttpClientOptions options;
+        if (m_dependencies.appHostUrl)
+            options.baseUrl = m_dependencies.appHostUrl();
+        sharedOptions() = options;
+    }
+    std::vector<std::shared_ptr<RequestStep>> steps;
+    steps.push_back(std::make_shared<AuthInterceptor>(*this, m_dependencies));
+    steps.push_back(std::make_shared<RetryInterceptor>(*this, RetryPolicy::mainClient(),
+                                                       m_dependencies.retryDelay));
+    setInterceptors(std::move(steps));
+}
+
+BaseApiService::~BaseApiService() = default;
+
+void BaseApiService::setInterceptors(std::vector<std::shared_ptr<RequestStep>> steps) {
+    m_steps = std::move(steps);
+}
+
+void BaseApiService::setBaseUrl(const QUrl& url) {
+    options().baseUrl = url;
+}
+
+HttpClientOptions& BaseApiService::options() {
+    if (!sharedOptions())
+        sharedOptions() = HttpClientOptions{};
+    return *sharedOptions();
+}
+
+ApiRequest BaseApiService::makeRequest(QByteArray method, QString path) const {
+    ApiRequest request;
+    request.method = std::move(method);
+    request.baseUrl = options().baseUrl;
+    request.path = std::move(path);
+    return request;
+}
+
+QCoro::Task<ApiReply> BaseApiService::get(QString path, QueryParameters queryParameters) {
+    ApiRequest request = makeRequest("GET", std::move(path));
+    request.query = std::move(queryParameters);
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<ApiReply> BaseApiService::post(QString path, RequestBody data, RequestOptions options) {
+    ApiRequest request = makeRequest("POST", std::move(path));
+    request.body = std::move(data);
+    request.contentType = std::move(options.contentType);
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<ApiReply> BaseApiService::put(QString path, RequestBody data) {
+    ApiRequest request = makeRequest("PUT", std::move(path));
+    request.body = std::move(data);
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<ApiReply> BaseApiService::deleteRequest(QString path, RequestBody data) {
+    ApiRequest request = makeRequest("DELETE", std::move(path));
+    request.body = std::move(data);
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<ApiReply> BaseApiService::send(ApiRequest request) {
+    std::optional<TransportError> failure;
+    try {
+        co_return co_await dispatch(std::move(request));
+    } catch (const TransportError& error) {
+        failure = error;
+    }
+    throw ServerException::getError(failure->reply(), failure->kind());
+}
+
+QCoro::Task<ApiReply> BaseApiService::dispatch(ApiRequest request) {
+    // A copy, so the steps stay alive while this request is under way.
+    const std::vector<std::shared_ptr<RequestStep>> steps = m_steps;
+    for (const auto& step : steps)
+        co_await step->onRequest(request);
+
+    std::optional<TransportError> failure;
+    try {
+        co_return co_await sendOverNetwork(*m_dependencies.network, request, options());
+    } catch (const TransportError& error) {
+        failure = error;
+    }
+    for (const auto& step : steps) {
+        StepOutcome outcome = co_await step->onError(*failure, request);
+        switch (outcome.kind()) {
+        case StepOutcome::Kind::resolve:
+            co_return outcome.reply();
+        case StepOutcome::Kind::reject:
+            throw outcome.error();
+        case StepOutcome::Kind::next:
+            failure = outcome.error();
+            break;
+        }
+    }
+    throw *failure;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/services/http/api_reply.h"
+#include "core/services/http/api_request.h"
+#include "core/services/http/http_client_dependencies.h"
+#include "core/services/http/http_client_options.h"
+
+#include <QCoro/QCoroTask>
+#include <memory>
+#include <vector>
+
+class RequestStep;
+
+// The backend REST client. Every verb answers with the reply when its status is 200 to 299,
+// 400 or 422, and throws ServerException for every other status and every transport failure.
+// Requests pass the request steps in order: the authentication step, then the retry step.
+//
+// All clients share one set of options, made when the first client is built. A client must
+// outlive the requests it sends.
+class BaseApiService {
+public:
+    explicit BaseApiService(HttpClientDependencies dependencies);
+    ~BaseApiService();
+    BaseApiService(const BaseApiService&) = delete;
+    BaseApiService& operator=(const BaseApiService&) = delete;
+
+    // Replaces the request steps; the renewal client uses its own.
+    void setInterceptors(std::vector<std::shared_ptr<RequestStep>> steps);
+
+    // Moves every client, present and future, to a new backend. Requests under way keep the
+    // address they were built with.
+    static void setBaseUrl(const QUrl& url);
+    // The shared options; only tests change the time-outs.
+    static HttpClientOptions& options();
+
+    QCoro::Task<ApiReply> get(QString path, QueryParameters queryParameters = {});
+    QCoro::Task<ApiReply> post(QString path, RequestBody data = {}, RequestOptions options = {});
+    QCoro::Task<ApiReply> put(QString path, RequestBody data = {});
+    QCoro::Task<ApiReply> deleteRequest(QString path, RequestBody data = {});
+
+    // Runs a request through every step and the network; throws TransportError. The steps
+    // send requests again through this.
+    QCoro::Task<ApiReply> dispatch(ApiRequest request);
+
+private:
+    ApiRequest makeRequest(QByteArray method, QString path) const;
+    QCoro::Task<ApiReply> send(ApiRequest request);
+
+    HttpClientDependencies m_dependencies;
+    std::vector<std::shared_ptr<RequestStep>> m_steps;
+};

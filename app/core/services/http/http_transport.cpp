@@ -1,0 +1,150 @@
+#include "core/services/http/http_transport.h"
+
+#include "core/services/http/http_breadcrumbs.h"
+#include "core/services/http/reply_watchdog.h"
+#include "core/services/http/transport_error.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+constexpr int maxRedirects = 5;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+TransportErrorKind kindOf(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+        return TransportErrorKind::cancel;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return TransportErrorKind::connectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return TransportErrorKind::badCertificate;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return TransportErrorKind::connectionError;
+    default:
+        return TransportErrorKind::unknown;
+    }
+}
+
+bool isJsonType(const QByteArray& contentType) {
+    const QByteArray mime = contentType.split(';').first().trimmed().toLower();
+    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
+}
+
+// The body as the caller sees it; a JSON body that does not parse is a format error.
+QJsonValue decodeBody(const QByteArray& contentType, const QByteArray& bytes, int status) {
+    if (!isJsonType(contentType))
+        return QJsonValue(QString::fromUtf8(bytes));
+    if (bytes.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    QJsonParseError parseError;
+    // Wrapped in an array so that a bare scalar body parses too.
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + bytes + "]", &parseError);
+    if (parseError.error != QJsonParseError::NoError || doc.array().size() != 1)
+        throw TransportError(TransportErrorKind::unknown, ApiReply{status, QJsonValue()}, true);
+    return doc.array().first();
+}
+
+QNetworkReply* issue(QNetworkAccessManager& network, const QNetworkRequest& request,
+                     const QByteArray& method, const RequestBody& body) {
+    if (const auto* json = std::get_if<QJsonDocument>(&body))
+        return network.sendCustomRequest(request, method, json->toJson(QJsonDocument::Compact));
+    if (const auto* form = std::get_if<MultipartForm>(&body)) {
+        QHttpMultiPart* multiPart = form->build(nullptr);
+        if (!multiPart)
+            throw TransportError(TransportErrorKind::unknown);
+        QNetworkReply* reply = network.sendCustomRequest(request, method, multiPart);
+        multiPart->setParent(reply);
+        return reply;
+    }
+    return network.sendCustomRequest(request, method);
+}
+
+QNetworkRequest networkRequest(const QUrl& url, const ApiRequest& request) {
+    QNetworkRequest out(url);
+    out.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [name, value] : request.headers)
+        out.setRawHeader(name, value);
+    if (std::holds_alternative<QJsonDocument>(request.body)) {
+        out.setHeader(QNetworkRequest::ContentTypeHeader,
+                      request.contentType.isEmpty() ? QByteArrayLiteral("application/json")
+                                                    : request.contentType);
+    }
+    // A multipart body sets its own content type, with the boundary.
+    return out;
+}
+
+} // namespace
+
+QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest request,
+                                      HttpClientOptions options) {
+    const QUrl origin = request.url();
+    QUrl url = origin;
+    for (int redirects = 0;; ++redirects) {
+        QNetworkReply* reply =
+            issue(network, networkRequest(url, request), request.method, request.body);
+        auto* watchdog = new ReplyWatchdog(reply, options.connectTimeout, options.receiveTimeout);
+        co_await reply;
+        reply->deleteLater();
+
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const std::optional<int> status =
+            statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt()) : std::nullopt;
+        HttpBreadcrumbs::record(request.method, url, status);
+
+        if (const auto expired = watchdog->expired())
+            throw TransportError(*expired);
+        // Connection and proxy failures are codes below 200; above are replies with a status.
+        const QNetworkReply::NetworkError error = reply->error();
+        if (!status || (error != QNetworkReply::NoError && error < 200))
+            throw TransportError(kindOf(error));
+
+        const QByteArray location = reply->rawHeader("Location");
+        if (isRedirect(*status) && request.method == "GET" && !location.isEmpty() &&
+            redirects < maxRedirects) {
+            const QUrl next = url.resolved(QUrl::fromEncoded(location));
+            const bool downgrade =
+                url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
+            if (next.isValid() && !downgrade) {
+                if (!sameOrigin(next, origin))
+                    request.removeHeader("Authorization");
+                url = next;
+                continue;
+            }
+        }
+
+        ApiReply result{*status,
+                        decodeBody(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                   reply->readAll(), *status)};
+        if (!isAcceptedStatus(*status))
+            throw TransportError(TransportErrorKind::badResponse, std::move(result));
+        co_return result;
+    }
+}

@@ -1,0 +1,121 @@
+#include "core/utils/custom_validate.h"
+
+#include "core/utils/json_text_form.h"
+#include "l10n/app_localizations.h"
+
+namespace {
+
+bool hasCapitalLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
+bool hasDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool hasSpecialCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const bool letterOrDigit =
+            (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+        return !letterOrDigit;
+    });
+}
+
+bool hasPasswordLength(const QString& text) {
+    return text.size() >= CustomValidate::kPasswordMinLength &&
+           text.size() <= CustomValidate::kPasswordMaxLength;
+}
+
+} // namespace
+
+std::optional<QString> CustomValidate::validateNotNull(const QString& text,
+                                                       const AppLocalizations& l10n) {
+    if (text.isEmpty())
+        return l10n.text("validate_required");
+    return std::nullopt;
+}
+
+std::optional<QString> CustomValidate::validateEmail(const QString& text,
+                                                     const AppLocalizations& l10n) {
+    if (text.isEmpty())
+        return l10n.text("validate_required");
+    if (!emailRegExp().match(text).hasMatch())
+        return l10n.text("validate_email_invalid");
+    return std::nullopt;
+}
+
+std::optional<QString> CustomValidate::password(const QString& text, const AppLocalizations& l10n,
+                                                bool isCurrentPassword) {
+    if (text.isEmpty())
+        return l10n.text("validate_required");
+    if (isCurrentPassword)
+        return std::nullopt;
+    if (!hasPasswordLength(text))
+        return l10n.text("validate_password_length");
+    if (!hasCapitalLetter(text))
+        return l10n.text("validate_password_capital");
+    if (!hasDigit(text))
+        return l10n.text("validate_password_digit");
+    if (!hasSpecialCharacter(text))
+        return l10n.text("validate_password_special");
+    return std::nullopt;
+}
+
+QStringList CustomValidate::getPasswordErrorStringList(const QString& text,
+                                                       const AppLocalizations& l10n) {
+    QStringList unmet;
+    if (!hasPasswordLength(text))
+        unmet.append(l10n.text("validate_password_length"));
+    if (!hasCapitalLetter(text))
+        unmet.append(l10n.text("validate_password_capital"));
+    if (!hasDigit(text))
+        unmet.append(l10n.text("validate_password_digit"));
+    if (!hasSpecialCharacter(text))
+        unmet.append(l10n.text("validate_password_special"));
+    return unmet;
+}
+
+std::optional<QString> CustomValidate::category(const QString& text, const AppLocalizations& l10n) {
+    if (text.trimmed().isEmpty())
+        return l10n.text("validate_required");
+    if (text.size() <= kCategoryMaxLength)
+        return std::nullopt;
+    return l10n.text("validate_category_length");
+}
+
+bool CustomValidate::isHTML(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::MultilineOption);
+    return tag.match(text).hasMatch();
+}
+
+bool CustomValidate::nullOrEmpty(const QJsonValue& value) {
+    if (value.isUndefined() || value.isNull())
+        return true;
+    const QString text = json_text_form::of(value);
+    return text.isEmpty() || text == u"null";
+}
+
+QString CustomValidate::parseStringFromJson(const QJsonValue& value) {
+    return nullOrEmpty(value) ? QString() : json_text_form::of(value);
+}
+
+const QRegularExpression& CustomValidate::urlRegExp() {
+    static const QRegularExpression url(QStringLiteral(
+        R"(((https?:www\.)|(https?:\/\/)|(www\.))[-a-zA-Z0-9@:%._\+~#=]{1,256}\.[a-zA-Z0-9]{1,6})"
+        R"((\/[-a-zA-Z0-9()@:;%_\+.~#?&\/=]*)?)"));
+    return url;
+}
+
+const QRegularExpression& CustomValidate::emailRegExp() {
+    // Local part: dot-joined runs without specials and blanks, or a quoted string. Domain: a
+    // bracketed IPv4 address, or dot-terminated labels and a top level of two or more letters.
+    static const QRegularExpression email(
+        QRegularExpression::anchoredPattern(QStringLiteral(
+            R"(((?:[^<>()\[\]\\.,;:\s@"]+(?:\.[^<>()\[\]\\.,;:\s@"]+)*)|(?:".+")))"
+            R"(@)"
+            R"(((?:\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(?:(?:[a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,})))")),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return email;
+}

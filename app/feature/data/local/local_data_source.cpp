@@ -1,0 +1,214 @@
+#include "feature/data/local/local_data_source.h"
+
+#include "core/constants/preference_keys.h"
+#include "core/constants/secure_storage_keys.h"
+#include "core/services/account_helper.h"
+#include "core/services/local/preference_store.h"
+#include "core/services/local/secure_storage_service.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/domain/entities/message/message_entity.h"
+#include "feature/domain/entities/settings/settings_entity.h"
+#include "feature/domain/entities/user/login_history_entity.h"
+#include "feature/domain/entities/user/user_entity.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLocalStore, "pelnari.localstore")
+
+namespace {
+
+// Error texts of the stores name keys and reasons, never values, so they may be logged.
+void logSwallowed(const char* operation, const std::exception& error) {
+    qCWarning(lcLocalStore).noquote() << operation << "failed:" << error.what();
+}
+
+QJsonObject decodeObject(const QString& text) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw std::runtime_error(parseError.errorString().toStdString());
+    if (!document.isObject())
+        throw std::runtime_error("the stored text is not a JSON object");
+    return document.object();
+}
+
+} // namespace
+
+LocalDataSource::LocalDataSource(PreferenceStore& preferences, SecureStorageService& secureStorage,
+                                 HiveService& hive, AccountHelper& account)
+    : m_preferences(preferences)
+    , m_secureStorage(secureStorage)
+    , m_hive(hive)
+    , m_account(account) {}
+
+QCoro::Task<> LocalDataSource::setThemeMode(QString mode) {
+    try {
+        m_preferences.setString(PreferenceKeys::themeMode, mode);
+    } catch (const std::exception& error) {
+        logSwallowed("setThemeMode", error);
+    }
+    co_return;
+}
+
+QCoro::Task<std::optional<QString>> LocalDataSource::getThemeMode() {
+    co_return m_preferences.getString(PreferenceKeys::themeMode);
+}
+
+std::optional<QString> LocalDataSource::getLanguage() const {
+    return m_preferences.getString(PreferenceKeys::language);
+}
+
+QCoro::Task<> LocalDataSource::setWindowsId(QString id) {
+    m_preferences.setString(PreferenceKeys::windowsId, id);
+    co_return;
+}
+
+QCoro::Task<> LocalDataSource::clearSecureStorageOnReinstall() {
+    if (m_preferences.getBool(PreferenceKeys::hasRunBefore) == true)
+        co_return;
+    try {
+        co_await m_secureStorage.deleteAll();
+    } catch (const std::exception& error) {
+        // Not marked as run: the wipe is tried again at the next start.
+        logSwallowed("clearSecureStorageOnReinstall", error);
+        co_return;
+    }
+    m_preferences.setBool(PreferenceKeys::hasRunBefore, true);
+}
+
+QCoro::Task<std::optional<QString>> LocalDataSource::readSecure(QString key,
+                                                                const char* operation) {
+    try {
+        co_return co_await m_secureStorage.read(key);
+    } catch (const std::exception& error) {
+        logSwallowed(operation, error);
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> LocalDataSource::writeSecure(QString key, QString value, const char* operation) {
+    try {
+        co_await m_secureStorage.write(key, value);
+    } catch (const std::exception& error) {
+        logSwallowed(operation, error);
+    }
+}
+
+QCoro::Task<> LocalDataSource::deleteSecure(QString key, const char* operation) {
+    try {
+        co_await m_secureStorage.deleteKey(key);
+    } catch (const std::exception& error) {
+        logSwallowed(operation, error);
+    }
+}
+
+QCoro::Task<std::optional<QString>> LocalDataSource::getToken() {
+    co_return co_await readSecure(SecureStorageKeys::secureStorageKeyJwt, "getToken");
+}
+
+QCoro::Task<> LocalDataSource::setToken(QString token) {
+    co_await writeSecure(SecureStorageKeys::secureStorageKeyJwt, token, "setToken");
+}
+
+QCoro::Task<std::optional<QString>> LocalDataSource::getRefreshToken() {
+    co_return co_await readSecure(SecureStorageKeys::refreshTokenKey, "getRefreshToken");
+}
+
+QCoro::Task<> LocalDataSource::setRefreshToken(QString token) {
+    co_await writeSecure(SecureStorageKeys::refreshTokenKey, token, "setRefreshToken");
+}
+
+QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
+    for (int attempt = 1; attempt <= userReadTries; ++attempt) {
+        try {
+            const std::optional<QString> text =
+                co_await m_secureStorage.read(SecureStorageKeys::loginUserKey);
+            if (!text || text->isEmpty() || *text == QLatin1String("{}"))
+                co_return std::nullopt;
+            co_return UserEntity::fromJson(decodeObject(*text));
+        } catch (const std::exception& error) {
+            if (attempt == userReadTries)
+                logSwallowed("getUser", error);
+        }
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> LocalDataSource::setUser(QString userJson) {
+    try {
+        co_await m_secureStorage.write(SecureStorageKeys::loginUserKey, userJson);
+        co_await m_account.initUser();
+    } catch (const std::exception& error) {
+        logSwallowed("setUser", error);
+    }
+}
+
+QCoro::Task<std::optional<LoginHistoryEntity>> LocalDataSource::getLoginHistory() {
+    try {
+        const std::optional<QString> text =
+            co_await m_secureStorage.read(SecureStorageKeys::loginHistory);
+        if (!text)
+            co_return std::nullopt;
+        co_return LoginHistoryEntity::fromJson(decodeObject(*text));
+    } catch (const std::exception& error) {
+        logSwallowed("getLoginHistory", error);
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> LocalDataSource::setLoginHistory(LoginHistoryEntity entity) {
+    const QString text =
+        QString::fromUtf8(QJsonDocument(entity.toJson()).toJson(QJsonDocument::Compact));
+    co_await writeSecure(SecureStorageKeys::loginHistory, text, "setLoginHistory");
+}
+
+QCoro::Task<std::optional<QString>> LocalDataSource::getEnvironment() {
+    co_return co_await readSecure(SecureStorageKeys::environmentName, "getEnvironment");
+}
+
+QCoro::Task<> LocalDataSource::setEnvironment(QString name) {
+    co_await writeSecure(SecureStorageKeys::environmentName, name, "setEnvironment");
+}
+
+QCoro::Task<> LocalDataSource::deleteEnvironment() {
+    co_await deleteSecure(SecureStorageKeys::environmentName, "deleteEnvironment");
+}
+
+QCoro::Task<std::optional<QString>> LocalDataSource::getHostUrl() {
+    co_return co_await readSecure(SecureStorageKeys::hostUrl, "getHostUrl");
+}
+
+QCoro::Task<> LocalDataSource::setHostUrl(QString url) {
+    co_await writeSecure(SecureStorageKeys::hostUrl, url, "setHostUrl");
+}
+
+QCoro::Task<> LocalDataSource::deleteLoginSession() {
+    co_await m_secureStorage.deleteKey(SecureStorageKeys::secureStorageKeyJwt);
+    co_await m_secureStorage.deleteKey(SecureStorageKeys::refreshTokenKey);
+    co_await m_secureStorage.deleteKey(SecureStorageKeys::loginUserKey);
+    co_await m_secureStorage.deleteKey(SecureStorageKeys::secureStorageKeyFCMToken);
+    m_preferences.remove(PreferenceKeys::windowsId);
+    m_account.reset();
+}
+
+QCoro::Task<std::optional<SettingsEntity>> LocalDataSource::getSettings() {
+    co_return co_await m_hive.getSettings();
+}
+
+QCoro::Task<> LocalDataSource::saveSettings(SettingsEntity settings) {
+    co_await m_hive.saveSettings(settings);
+    co_await m_account.initSettings();
+}
+
+QCoro::Task<> LocalDataSource::saveFailedMessage(MessageEntity message) {
+    co_await m_hive.saveFailedMessage(message);
+}
+
+QCoro::Task<QList<MessageEntity>> LocalDataSource::getFailedMessages() {
+    co_return co_await m_hive.getFailedMessages();
+}
+
+QCoro::Task<bool> LocalDataSource::deleteFailedMessage(MessageEntity message) {
+    co_return co_await m_hive.deleteFailedMessage(message);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+// Page query of the assistant template list.
+struct ChatAssistantsParam {
+    Q_GADGET
+    Q_PROPERTY(qint64 page MEMBER page)
+
+public:
+    static constexpr qint64 pageSize = 25;
+
+    // No screen searches the templates; the query always sends the empty text.
+    QString search;
+    qint64 page = 0;
+
+    bool operator==(const ChatAssistantsParam&) const = default;
+
+    QJsonObject toJson() const;
+    ChatAssistantsParam copyWith(qint64 newPage) const;
+};

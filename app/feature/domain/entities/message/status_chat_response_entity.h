@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// The result of closing or reopening a conversation.
+struct StatusChatResponseEntity {
+    Q_GADGET
+    Q_PROPERTY(bool isClosed MEMBER isClosed)
+
+public:
+    std::optional<qint64> buyerId;
+    std::optional<QString> buyerName;
+    bool isClosed = false;
+    std::optional<QString> closedBy;
+    std::optional<QString> closedAt;
+
+    bool operator==(const StatusChatResponseEntity&) const = default;
+
+    // "is_closed" is required.
+    static StatusChatResponseEntity fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// One step of an order's progress view.
+struct OrderStepEntity {
+    Q_GADGET
+    Q_PROPERTY(bool done MEMBER done)
+
+public:
+    std::optional<QString> orderStatus;
+    // As it came; never parsed.
+    std::optional<QString> createdDate;
+    bool done = false;
+
+    bool operator==(const OrderStepEntity&) const = default;
+
+    static OrderStepEntity fromJson(const QJsonObject& json);
+};

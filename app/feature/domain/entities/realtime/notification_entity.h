@@ -1,0 +1,26 @@
+#pragma once
+
+#include "feature/domain/entities/realtime/notification_data_entity.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// A desktop notification of a new message.
+struct NotificationEntity {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(NotificationDataEntity data MEMBER data)
+
+public:
+    std::optional<qint64> id;
+    QString title;
+    std::optional<QString> body;
+    NotificationDataEntity data;
+
+    bool operator==(const NotificationEntity&) const = default;
+
+    // {"id", "title", "body", "data"}
+    QJsonObject toJson() const;
+};

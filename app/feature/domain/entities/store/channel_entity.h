@@ -1,0 +1,27 @@
+#pragma once
+
+#include "feature/domain/entities/store/channel_store_entity.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// A marketplace channel with the seller's stores on it. Compared by nothing: the channel
+// screens only show it.
+struct ChannelEntity {
+    Q_GADGET
+
+public:
+    std::optional<QString> channelName;
+    std::optional<qint64> channelId;
+    std::optional<qint64> channelCount;
+    std::optional<QString> channelThumb;
+    std::optional<QList<ChannelStoreEntity>> tenantChannels;
+
+    static ChannelEntity fromJson(const QJsonObject& json);
+    static QList<ChannelEntity> toList(const QJsonValue& list);
+    QJsonObject toJson() const;
+};

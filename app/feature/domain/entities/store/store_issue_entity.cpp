@@ -1,0 +1,30 @@
+#include "feature/domain/entities/store/store_issue_entity.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The total as a decimal integer: an integral number or a text of digits.
+std::optional<qint64> parseTotal(const QJsonValue& total) {
+    if (total.isString()) {
+        bool ok = false;
+        const qint64 parsed = total.toString().trimmed().toLongLong(&ok, 10);
+        return ok ? std::optional<qint64>(parsed) : std::nullopt;
+    }
+    if (total.isDouble()) {
+        const double d = total.toDouble();
+        const qint64 whole = total.toInteger();
+        if (static_cast<double>(whole) == d)
+            return whole;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+StoreIssueEntity StoreIssueEntity::fromReply(const QJsonObject& body) {
+    StoreIssueEntity issue;
+    issue.data = ChannelStoreEntity::toList(body.value("data"_L1));
+    issue.total = parseTotal(body.value("total"_L1)).value_or(issue.data.size());
+    return issue;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <optional>
+
+// The chat sync of all stores: whether it runs, and the negative-sentiment count.
+struct SyncGlobalEntity {
+    Q_GADGET
+    Q_PROPERTY(bool status MEMBER status)
+
+public:
+    bool status = false;
+    std::optional<qint64> totalNegativeSentiment;
+
+    bool operator==(const SyncGlobalEntity&) const = default;
+
+    static SyncGlobalEntity fromJson(const QJsonObject& json);
+    // {"status", "total_negative_sentiment"}
+    QJsonObject toJson() const;
+    // The count is carried over.
+    SyncGlobalEntity copyWith(bool newStatus) const { return {newStatus, totalNegativeSentiment}; }
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// One buyer tag. The colour is six upper-case hexadecimal digits RRGGBB when our tag form
+// made it.
+struct TagEntity {
+    Q_GADGET
+
+public:
+    std::optional<qint64> tagId;
+    std::optional<QString> tagName;
+    std::optional<QString> tagCode;
+    std::optional<QString> tagColor;
+
+    bool operator==(const TagEntity&) const = default;
+
+    static TagEntity fromJson(const QJsonObject& json);
+    // Nothing gives an empty list.
+    static QList<TagEntity> toList(const QJsonValue& list);
+    // The tag body, also sent when creating or editing a tag.
+    QJsonObject toJson() const;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// The e-mail of the last successful sign-in, kept to pre-fill the sign-in form.
+struct LoginHistoryEntity {
+    Q_GADGET
+
+public:
+    std::optional<QString> email;
+
+    bool operator==(const LoginHistoryEntity&) const = default;
+
+    static LoginHistoryEntity fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "feature/domain/entities/vault/vault_data.h"
+#include "feature/domain/entities/vault/vault_meta_data.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <optional>
+
+// The secret with its version information.
+struct VaultResponseData {
+    Q_GADGET
+
+public:
+    std::optional<VaultData> data;
+    std::optional<VaultMetaData> metadata;
+
+    bool operator==(const VaultResponseData&) const = default;
+
+    static VaultResponseData fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+};

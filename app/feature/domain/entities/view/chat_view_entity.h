@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <optional>
+
+// The counters of the views panel.
+struct ChatViewEntity {
+    Q_GADGET
+
+public:
+    std::optional<qint64> totalChat;
+    std::optional<qint64> assignToMe;
+    std::optional<qint64> totalChatResolved;
+    std::optional<qint64> allAssigned;
+    std::optional<qint64> unassigned;
+
+    bool operator==(const ChatViewEntity&) const = default;
+
+    static ChatViewEntity fromJson(const QJsonObject& json);
+};

@@ -1,0 +1,48 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// One toast box: the icon, a gap and the wrapping text, in the colours of its kind.
+Rectangle {
+    id: box
+
+    required property int kind
+    required property string message
+    required property bool mobile
+
+    readonly property color textColor: kind === CustomToast.Success ? "#5C7E39"
+                                     : kind === CustomToast.Error ? "#DF4D4D" : "white"
+    readonly property real sidePadding: LayoutScale.w(mobile ? 16 : 24)
+    readonly property real verticalPadding: LayoutScale.h(14)
+
+    implicitHeight: Math.max(icon.height, label.implicitHeight) + 2 * verticalPadding
+    radius: LayoutScale.r(8)
+    color: kind === CustomToast.Success ? "#DFF6C7"
+         : kind === CustomToast.Error ? "#FFB8B8" : "#424242"
+
+    ToastIcon {
+        id: icon
+        objectName: "toastIcon"
+        x: box.sidePadding
+        anchors.verticalCenter: parent.verticalCenter
+        check: box.kind === CustomToast.Success
+        color: box.textColor
+        size: box.kind === CustomToast.Error ? LayoutScale.r(23) : LayoutScale.w(18)
+    }
+
+    Text {
+        id: label
+        objectName: "toastText"
+        anchors.left: icon.right
+        anchors.leftMargin: LayoutScale.w(8)
+        anchors.right: parent.right
+        anchors.rightMargin: box.sidePadding
+        anchors.verticalCenter: parent.verticalCenter
+        text: box.message
+        wrapMode: Text.Wrap
+        color: box.textColor
+        font.family: AppTheme.fontFamily
+        font.pixelSize: LayoutScale.sp(14)
+        font.weight: box.kind === CustomToast.Info ? Font.Normal : Font.Bold
+    }
+}

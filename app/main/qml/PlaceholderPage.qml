@@ -1,0 +1,18 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Main
+
+// The first page until the splash screen takes its place: the product logo, centred.
+Item {
+    objectName: "placeholderPage"
+
+    Image {
+        objectName: "productLogo"
+        anchors.centerIn: parent
+        width: LayoutScale.w(240)
+        height: width / 4
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: width
+        source: ImagesPath.url(ImagesPath.imagePelnariChat)
+    }
+}

@@ -1,0 +1,69 @@
+#include "app_root.h"
+
+#include "core/configs/qml/app_theme.h"
+#include "core/configs/qml/layout_scale.h"
+#include "core/platform/main_window_controller.h"
+#include "core/services/navigator_key.h"
+#include "custom_toast.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+AppRoot::AppRoot(QObject* parent)
+    : QObject(parent) {
+    connect(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested, this,
+            &AppRoot::replaceStackRequested);
+    // The toast layer must exist before a service asks for a toast.
+    CustomToast::instance();
+    AppTheme::installApplicationFont();
+}
+
+AppRoot::~AppRoot() {
+    NavigatorKey::instance().detachRoot(m_navigator);
+    MainWindowController::instance().detachWindow(m_window);
+}
+
+void AppRoot::setWindow(QQuickWindow* window) {
+    if (m_window == window)
+        return;
+    if (m_window) {
+        m_window->disconnect(this);
+        MainWindowController::instance().detachWindow(m_window);
+    }
+    m_window = window;
+    if (m_window) {
+        connect(m_window, &QWindow::widthChanged, this, &AppRoot::feedWindowSize);
+        connect(m_window, &QWindow::heightChanged, this, &AppRoot::feedWindowSize);
+        feedWindowSize();
+        if (m_complete)
+            MainWindowController::instance().attachWindow(m_window);
+    }
+    registerNavigator();
+    emit windowChanged();
+}
+
+void AppRoot::setNavigator(QQuickItem* navigator) {
+    if (m_navigator == navigator)
+        return;
+    NavigatorKey::instance().detachRoot(m_navigator);
+    m_navigator = navigator;
+    registerNavigator();
+    emit navigatorChanged();
+}
+
+void AppRoot::componentComplete() {
+    m_complete = true;
+    if (m_window)
+        MainWindowController::instance().attachWindow(m_window);
+    registerNavigator();
+}
+
+void AppRoot::feedWindowSize() {
+    if (m_window)
+        LayoutScale::instance().setWindowSize(m_window->width(), m_window->height());
+}
+
+void AppRoot::registerNavigator() {
+    if (m_complete && m_navigator)
+        NavigatorKey::instance().attachRoot(m_navigator, m_window);
+}

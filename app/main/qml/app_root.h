@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
+
+// Ties the app root to the process-wide services: hands the main window to the window
+// manager, feeds the layout scale with the window size, registers the root navigator with
+// the navigator handle and carries the handle's page replacements to the navigator.
+class AppRoot : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(QQuickItem* navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
+public:
+    explicit AppRoot(QObject* parent = nullptr);
+    ~AppRoot() override;
+
+    QQuickWindow* window() const { return m_window; }
+    void setWindow(QQuickWindow* window);
+    QQuickItem* navigator() const { return m_navigator; }
+    void setNavigator(QQuickItem* navigator);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void windowChanged();
+    void navigatorChanged();
+    // A service asked for every page to be replaced by the page at `route`.
+    void replaceStackRequested(const QString& route);
+
+private:
+    void feedWindowSize();
+    void registerNavigator();
+
+    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_navigator;
+    bool m_complete = false;
+};

@@ -1,0 +1,122 @@
+#include "core/configs/app_theme_mode.h"
+#include "core/configs/qml/app_theme.h"
+#include "core/configs/qml/layout_scale.h"
+#include "core/configs/qml/theme_state.h"
+#include "core/configs/stored_preference.h"
+#include "core/platform/main_window_controller.h"
+#include "core/services/navigator_key.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "l10n/app_localizations.h"
+#include "support/test_registry.h"
+#include "ui_support/qml_plugins.h"
+#include "ui_support/ui_test_env.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+void initializeTheme() {
+    bool done = false;
+    AppThemeMode::instance().initialize().then([&done] { done = true; });
+    QTRY_VERIFY(done);
+}
+
+QImage grabWithToast(QQuickWindow* window, bool success, const QString& text) {
+    if (success)
+        CustomToast::instance().showSuccess(text);
+    else
+        CustomToast::instance().showError(text);
+    QTest::qWait(CustomToast::instance().slideMs() + 150);
+    return window->grabWindow();
+}
+
+} // namespace
+
+class AppRootTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useIsolatedSettings(); }
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        storePreference(preference_keys::themeMode, QVariant());
+    }
+
+    void rootMountsNavigatorShowsFirstPageAndShowsTheWindow() {
+        QVERIFY(!NavigatorKey::instance().hasContext());
+        QVERIFY(!NavigatorKey::instance().replaceStack(QStringLiteral("qrc:/nowhere.qml")));
+        QVERIFY(!NavigatorKey::instance().localizations());
+        initializeTheme();
+
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        QVERIFY(root.find("placeholderPage"));
+        QObject* navigator = root.find("rootNavigator");
+        QVERIFY(navigator);
+        QCOMPARE(NavigatorKey::instance().root(), navigator);
+        QCOMPARE(NavigatorKey::instance().window(), root.window);
+        QVERIFY(NavigatorKey::instance().localizations());
+        QCOMPARE(MainWindowController::instance().window(), root.window);
+        QTRY_VERIFY(root.window->isVisible());
+        QCOMPARE(root.window->minimumSize(), QSize(800, 500));
+        QCOMPARE(LayoutScale::instance().windowWidth(), qreal(root.window->width()));
+
+        // Services replace the whole page stack through the handle.
+        QVERIFY(NavigatorKey::instance().replaceStack(
+            QStringLiteral("qrc:/qt/qml/Pelnari/Main/PlaceholderPage.qml")));
+        QTRY_COMPARE(navigator->property("depth").toInt(), 1);
+        QVERIFY(navigator->property("currentItem").value<QObject*>() != nullptr);
+
+        root.engine.reset();
+        QVERIFY(!NavigatorKey::instance().hasContext());
+        QVERIFY(!NavigatorKey::instance().showToast(NavigatorKey::ToastKind::info,
+                                                    QStringLiteral("x")));
+    }
+
+    void storedDarkThemeIsInForceFromTheFirstFrame() {
+        storePreference(preference_keys::themeMode, QStringLiteral("dark"));
+        initializeTheme();
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        QVERIFY(AppTheme::instance().dark());
+        QCOMPARE(root.window->color(), QColor::fromRgba(0xFF141218));
+        QObject* themeCubit = root.find("themeCubit");
+        QVERIFY(themeCubit);
+        QVERIFY(themeCubit->property("state").value<ThemeState>().isDarkMode);
+    }
+
+    // Artefact for people: the app root with a success and with an error toast.
+    void screenshotWithToasts() {
+        initializeTheme();
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        root.window->showNormal();
+        root.window->resize(1280, 720);
+        QTRY_VERIFY(root.window->isExposed());
+        const AppLocalizations* texts = NavigatorKey::instance().localizations();
+        QVERIFY(texts);
+        const QImage success = grabWithToast(root.window, true, texts->text("toast_sample_saved"));
+        QVERIFY(root.find("customToast")->property("visible").toBool());
+        const QImage error = grabWithToast(root.window, false, texts->text("toast_sample_failed"));
+        QVERIFY(!success.isNull() && !error.isNull());
+
+        QImage sheet(success.width(), success.height() + error.height(), QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        painter.drawImage(0, 0, success);
+        painter.drawImage(0, success.height(), error);
+        painter.end();
+        const QString dir = QStringLiteral(PELNARI_BIN_DIR) + QStringLiteral("/../screenshots");
+        QDir().mkpath(dir);
+        const QString path = QDir(dir).absoluteFilePath(QStringLiteral("app_root_toasts.png"));
+        QVERIFY(sheet.save(path));
+        qInfo("screenshot: %s", qPrintable(path));
+    }
+};
+
+PELNARI_TEST(AppRootTest)
+
+#include "test_app_root.moc"

@@ -1,0 +1,77 @@
+#include "http_fixture.h"
+
+#include "core/services/navigator_key.h"
+
+#include <QCoro/QCoroTask>
+
+QString seedEmail() {
+    return QStringLiteral("dewi.lestari@toko-contoh.test");
+}
+
+QString seedPassword() {
+    return QStringLiteral("rahasia-demo-1");
+}
+
+QCoro::Task<Outcome> outcomeOf(QCoro::Task<ApiReply> request) {
+    Outcome outcome;
+    try {
+        outcome.reply = co_await std::move(request);
+    } catch (const ServerException& error) {
+        outcome.error = error;
+    }
+    co_return outcome;
+}
+
+Outcome run(QCoro::Task<ApiReply> request) {
+    return QCoro::waitFor(outcomeOf(std::move(request)));
+}
+
+namespace {
+
+QCoro::Task<std::pair<Outcome, Outcome>> both(QCoro::Task<Outcome> first,
+                                              QCoro::Task<Outcome> second) {
+    Outcome a = co_await std::move(first);
+    Outcome b = co_await std::move(second);
+    co_return std::pair{std::move(a), std::move(b)};
+}
+
+} // namespace
+
+std::pair<Outcome, Outcome> runBoth(QCoro::Task<ApiReply> first, QCoro::Task<ApiReply> second) {
+    return QCoro::waitFor(both(outcomeOf(std::move(first)), outcomeOf(std::move(second))));
+}
+
+HttpFixture::HttpFixture() {
+    QString error;
+    if (!backend.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR), &error))
+        qFatal("seed: %s", qPrintable(error));
+    if (backend.start() == 0)
+        qFatal("fake backend did not start");
+    BaseApiService::options() = HttpClientOptions{};
+    BaseApiService::setBaseUrl(backend.baseUrl());
+    client = std::make_unique<BaseApiService>(dependencies());
+    NavigatorKey::instance().attachRoot(&navigatorRoot);
+    signInPages = std::make_unique<QSignalSpy>(&NavigatorKey::instance(),
+                                               &NavigatorKey::replaceStackRequested);
+}
+
+HttpFixture::~HttpFixture() {
+    NavigatorKey::instance().detachRoot(&navigatorRoot);
+}
+
+void HttpFixture::signIn() {
+    const auto session = backend.accounts().signIn(seedEmail(), seedPassword());
+    tokens.token = session->token;
+    tokens.refreshToken = session->refreshToken;
+}
+
+HttpClientDependencies HttpFixture::dependencies() {
+    HttpClientDependencies out;
+    out.tokens = &tokens;
+    out.appHostUrl = [url = backend.baseUrl()] { return url; };
+    out.retryDelay = [this](std::chrono::milliseconds delay) -> QCoro::Task<> {
+        delays.append(delay);
+        co_return;
+    };
+    return out;
+}

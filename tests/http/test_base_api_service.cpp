@@ -1,0 +1,259 @@
+#include "core/services/http/http_breadcrumbs.h"
+#include "core/services/http/multipart_form.h"
+#include "http_fixture.h"
+#include "support/test_registry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+QJsonObject echoed(const Outcome& outcome) {
+    return outcome.reply->body.toObject().value(QStringLiteral("data")).toObject();
+}
+
+} // namespace
+
+// The client over the real HTTP path against the fake backend.
+class BaseApiServiceTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HttpFixture> m_fx;
+
+private slots:
+    void init() {
+        m_fx = std::make_unique<HttpFixture>();
+        m_fx->signIn();
+    }
+    void cleanup() {
+        HttpBreadcrumbs::setRecorder({});
+        m_fx.reset();
+    }
+
+    void verbsSendMethodPathQueryAndBody() {
+        BaseApiService& client = *m_fx->client;
+        const Outcome got =
+            run(client.get(QStringLiteral("echo/list"),
+                           {{QStringLiteral("pageSize"), QStringLiteral("25")},
+                            {QStringLiteral("search"), QStringLiteral("kaos & celana=murah")},
+                            {QStringLiteral("store_id"), QStringLiteral("[1, 2]")},
+                            {QStringLiteral("order_id"), std::nullopt}}));
+        QCOMPARE(got.status(), 200);
+        QCOMPARE(
+            echoed(got).value(QStringLiteral("query")).toString(),
+            QStringLiteral(
+                "pageSize=25&search=kaos%20%26%20celana%3Dmurah&store_id=%5B1%2C%202%5D&order_id"));
+
+        const Outcome withFixedQuery =
+            run(client.get(QStringLiteral("echo/sync?tenant_id=abc"),
+                           {{QStringLiteral("page"), QStringLiteral("1")}}));
+        QCOMPARE(echoed(withFixedQuery).value(QStringLiteral("query")).toString(),
+                 QStringLiteral("tenant_id=abc&page=1"));
+
+        const QJsonObject body{{QStringLiteral("name"), QStringLiteral("Promo")}};
+        for (const QByteArray& method :
+             {QByteArray("POST"), QByteArray("PUT"), QByteArray("DELETE")}) {
+            QCoro::Task<ApiReply> request =
+                method == "POST" ? client.post(QStringLiteral("echo/item"), QJsonDocument(body))
+                : method == "PUT"
+                    ? client.put(QStringLiteral("echo/item"), QJsonDocument(body))
+                    : client.deleteRequest(QStringLiteral("echo/item"), QJsonDocument(body));
+            const Outcome sent = run(std::move(request));
+            QCOMPARE(echoed(sent).value(QStringLiteral("method")).toString(),
+                     QString::fromLatin1(method));
+            QCOMPARE(echoed(sent).value(QStringLiteral("content_type")).toString(),
+                     QStringLiteral("application/json"));
+            QCOMPARE(QJsonDocument::fromJson(
+                         echoed(sent).value(QStringLiteral("body")).toString().toUtf8())
+                         .object(),
+                     body);
+        }
+
+        const RecordedRequest& last = m_fx->backend.requests().last();
+        QCOMPARE(last.header("Authorization"),
+                 std::optional("Bearer " + m_fx->tokens.token->toUtf8()));
+        QCOMPARE(last.header("Accept"), std::optional<QByteArray>("*/*"));
+    }
+
+    void noTokenNoAuthorizationHeader() {
+        m_fx->tokens.token.reset();
+        m_fx->backend.injectFault(QStringLiteral("echo/open"), FakeFault::withStatus(200, "{}"));
+        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo/open"))).status(), 200);
+        QCOMPARE(m_fx->backend.requests().last().header("Authorization"), std::nullopt);
+    }
+
+    void acceptedStatusesAreReplies_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("isReply");
+        for (int status : {201, 204, 299, 400, 422})
+            QTest::addRow("%d", status) << status << true;
+        for (int status : {302, 403, 404, 409, 500})
+            QTest::addRow("%d", status) << status << false;
+    }
+    void acceptedStatusesAreReplies() {
+        QFETCH(int, status);
+        QFETCH(bool, isReply);
+        m_fx->backend.injectFault(QStringLiteral("echo/status"),
+                                  FakeFault::withStatus(status, R"({"status":"7","message":"m"})"));
+        const Outcome outcome = run(m_fx->client->post(QStringLiteral("echo/status")));
+        QCOMPARE(outcome.reply.has_value(), isReply);
+        if (isReply) {
+            QCOMPARE(outcome.status(), status);
+        } else {
+            QCOMPARE(outcome.error->message(), std::optional<QString>("m"));
+            QCOMPARE(outcome.error->statusCode(), std::optional(7));
+        }
+    }
+
+    void createAnsweredWith201IsAFailure() {
+        m_fx->backend.injectFault(
+            QStringLiteral("echo/tags/store"),
+            FakeFault::withStatus(201, R"({"status":201,"message":"Tag dibuat"})"));
+        const Outcome outcome = run(
+            m_fx->client->post(QStringLiteral("echo/tags/store"), QJsonDocument(QJsonObject{})));
+        QCOMPARE(outcome.status(), 201);
+        try {
+            successBody(*outcome.reply);
+            QFAIL("a 201 is not success");
+        } catch (const ServerException& error) {
+            QCOMPARE(error.message(), std::optional<QString>("Tag dibuat"));
+            QCOMPARE(error.statusCode(), std::optional(201));
+        }
+    }
+
+    void transportFailures_data() {
+        QTest::addColumn<FakeFault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<std::optional<int>>("statusCode");
+        QTest::addColumn<int>("retries");
+        QTest::newRow("html 404") << FakeFault::withStatus(404, "<html>Not Found</html>",
+                                                           "text/html")
+                                  << "Bad Response" << std::optional<int>() << 0;
+        QTest::newRow("json 500") << FakeFault::withStatus(500,
+                                                           R"({"status":500,"message":"Gangguan"})")
+                                  << "Gangguan" << std::optional(500) << 0;
+        QTest::newRow("598 once more")
+            << FakeFault::withStatus(598, R"({"status":598,"message":"Timeout upstream"})")
+            << "Timeout upstream" << std::optional(598) << 1;
+        QTest::newRow("malformed json")
+            << FakeFault::malformed() << "Unknown" << std::optional<int>() << 0;
+        QTest::newRow("dropped connection")
+            << FakeFault::dropped() << "Connection Error" << std::optional<int>() << 1;
+    }
+    void transportFailures() {
+        QFETCH(FakeFault, fault);
+        QFETCH(QString, message);
+        QFETCH(std::optional<int>, statusCode);
+        QFETCH(int, retries);
+        m_fx->backend.injectFault(QStringLiteral("echo/broken"), fault);
+        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo/broken")));
+        QVERIFY(outcome.error);
+        QCOMPARE(outcome.error->message(), std::optional(message));
+        QCOMPARE(outcome.error->statusCode(), statusCode);
+        QCOMPARE(m_fx->delays.size(), retries);
+    }
+
+    void refusedConnectionIsAConnectionError() {
+        QTcpServer placeholder;
+        QVERIFY(placeholder.listen(QHostAddress::LocalHost));
+        const quint16 port = placeholder.serverPort();
+        placeholder.close();
+        BaseApiService::setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo")));
+        QCOMPARE(outcome.error->message(), std::optional<QString>("Connection Error"));
+        QCOMPARE(outcome.error->statusCode(), std::optional<int>());
+        QCOMPARE(m_fx->delays, QList{std::chrono::milliseconds(1000)});
+    }
+
+    void silentBackendIsAReceiveTimeout() {
+        BaseApiService::options().receiveTimeout = std::chrono::milliseconds(100);
+        m_fx->backend.injectFault(QStringLiteral("echo/silent"),
+                                  FakeFault::delayed(std::chrono::seconds(5)));
+        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo/silent")));
+        QCOMPARE(outcome.error->message(), std::optional<QString>("Receive Timeout"));
+        QCOMPARE(m_fx->delays.size(), 1);
+    }
+
+    void baseUrlChangeMovesLaterRequests() {
+        FakeBackend other;
+        QVERIFY(other.start() != 0);
+        other.injectFault(QStringLiteral("echo/moved"), FakeFault::withStatus(200, "{}"));
+        BaseApiService::setBaseUrl(other.baseUrl());
+        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo/moved"))).status(), 200);
+        QCOMPARE(other.requestsTo(QStringLiteral("echo/moved")).size(), 1);
+        QVERIFY(m_fx->backend.requestsTo(QStringLiteral("echo/moved")).isEmpty());
+    }
+
+    void multipartUploadSendsTheFilePart() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ukuran baju.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG-bytes-of-a-size-chart");
+        file.close();
+
+        const MultipartForm form = imageForm(path);
+        const Outcome outcome = run(m_fx->client->post(QStringLiteral("echo/storage/upload"), form,
+                                                       {QByteArrayLiteral("multipart/form-data")}));
+        QCOMPARE(outcome.status(), 200);
+        const RecordedRequest& sent = m_fx->backend.requests().last();
+        QCOMPARE(sent.header("Content-Type"),
+                 std::optional("multipart/form-data; boundary=\"" + form.boundary() + "\""));
+        QVERIFY(sent.body.contains("--" + form.boundary()));
+        QVERIFY(sent.body.contains(
+            R"(Content-Disposition: form-data; name="image"; filename="ukuran baju.jpg")"));
+        QVERIFY(sent.body.contains("Content-Type: image/png"));
+        QVERIFY(sent.body.contains("\x89PNG-bytes-of-a-size-chart"));
+    }
+
+    void missingUploadFileFails() {
+        const Outcome outcome =
+            run(m_fx->client->post(QStringLiteral("echo/storage/upload"),
+                                   imageForm(QStringLiteral("/nonexistent/a.png"))));
+        QCOMPARE(outcome.error->message(), std::optional<QString>("Unknown"));
+        QVERIFY(m_fx->backend.requestsTo(QStringLiteral("echo/storage/upload")).isEmpty());
+    }
+
+    void breadcrumbsCarryNoQuery() {
+        QList<HttpBreadcrumb> crumbs;
+        HttpBreadcrumbs::setRecorder([&](const HttpBreadcrumb& crumb) { crumbs.append(crumb); });
+        run(m_fx->client->post(QStringLiteral("echo/account/update-password?token=rahasia-reset"),
+                               QJsonDocument(QJsonObject{}), {}));
+        QCOMPARE(crumbs.size(), 1);
+        QCOMPARE(crumbs.first().method, QByteArray("POST"));
+        QCOMPARE(crumbs.first().statusCode, std::optional(200));
+        QCOMPARE(crumbs.first().url, m_fx->backend.baseUrl().resolved(
+                                         QUrl(QStringLiteral("echo/account/update-password"))));
+        QVERIFY(!crumbs.first().url.toString().contains(QStringLiteral("rahasia")));
+    }
+
+    void redirectsKeepTheTokenOnlyOnTheBackend_data() {
+        QTest::addColumn<bool>("sameBackend");
+        QTest::newRow("same backend") << true;
+        QTest::newRow("other host") << false;
+    }
+    void redirectsKeepTheTokenOnlyOnTheBackend() {
+        QFETCH(bool, sameBackend);
+        FakeBackend elsewhere;
+        QVERIFY(elsewhere.start() != 0);
+        FakeBackend& target = sameBackend ? m_fx->backend : elsewhere;
+        target.injectFault(QStringLiteral("echo/target"), FakeFault::withStatus(200, "{}"));
+        FakeFault redirect = FakeFault::withStatus(302);
+        redirect.headers = {
+            {"Location", target.baseUrl().resolved(QUrl("echo/target")).toEncoded()}};
+        m_fx->backend.injectFault(QStringLiteral("echo/start"), redirect);
+
+        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo/start"))).status(), 200);
+        const QList<RecordedRequest> arrived = target.requestsTo(QStringLiteral("echo/target"));
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(arrived.first().header("Authorization").has_value(), sameBackend);
+    }
+};
+
+PELNARI_TEST(BaseApiServiceTest)
+#include "test_base_api_service.moc"

@@ -1,0 +1,204 @@
+#include "core/constants/route_names.h"
+#include "core/services/http/multipart_form.h"
+#include "core/services/navigator_key.h"
+#include "http_fixture.h"
+#include "support/test_registry.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+// The authentication step: one renewal for every 401 under way, sending again afterwards,
+// and ending the session once when renewal fails.
+class SessionRenewalTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HttpFixture> m_fx;
+
+    int refreshCount() const {
+        return int(m_fx->backend.requestsTo(QStringLiteral("auth/refresh-token")).size());
+    }
+    QByteArray bearer() const {
+        return "Bearer " + m_fx->tokens.token.value_or(QString()).toUtf8();
+    }
+
+private slots:
+    void init() {
+        m_fx = std::make_unique<HttpFixture>();
+        m_fx->signIn();
+    }
+    void cleanup() { m_fx.reset(); }
+
+    void concurrent401sShareOneRenewal() {
+        const QByteArray expiredBearer = bearer();
+        const QString oldRefresh = *m_fx->tokens.refreshToken;
+        m_fx->backend.accounts().expireAllTokens();
+        // A slow renewal, so that both 401s arrive while it is under way.
+        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), FakeFault::delayed(200ms));
+
+        const auto [first, second] = runBoth(m_fx->client->get(QStringLiteral("echo/a")),
+                                             m_fx->client->get(QStringLiteral("echo/b")));
+        QCOMPARE(first.status(), 200);
+        QCOMPARE(second.status(), 200);
+        QCOMPARE(
+            first.reply->body.toObject()[QStringLiteral("data")][QStringLiteral("path")].toString(),
+            QStringLiteral("echo/a"));
+        QCOMPARE(second.reply->body.toObject()[QStringLiteral("data")][QStringLiteral("path")]
+                     .toString(),
+                 QStringLiteral("echo/b"));
+        QCOMPARE(refreshCount(), 1);
+        QVERIFY(*m_fx->tokens.refreshToken != oldRefresh);
+
+        const RecordedRequest renewal =
+            m_fx->backend.requestsTo(QStringLiteral("auth/refresh-token")).first();
+        QCOMPARE(renewal.bodyJson().object(),
+                 QJsonObject({{QStringLiteral("refresh_token"), oldRefresh}}));
+        QCOMPARE(renewal.header("Authorization"), std::optional(expiredBearer));
+        for (const QString& path : {QStringLiteral("echo/a"), QStringLiteral("echo/b")}) {
+            const QList<RecordedRequest> sent = m_fx->backend.requestsTo(path);
+            QCOMPARE(sent.size(), 2);
+            QCOMPARE(sent.first().header("Authorization"), std::optional(expiredBearer));
+            QCOMPARE(sent.last().header("Authorization"), std::optional(bearer()));
+        }
+        QCOMPARE(m_fx->signInPages->size(), 0);
+        QCOMPARE(m_fx->tokens.deletedSessions, 0);
+    }
+
+    void failedRenewalSignsOutOnceAndFailsEveryWaiter_data() {
+        QTest::addColumn<FakeFault>("refreshFault");
+        QTest::newRow("renewal answered 400")
+            << FakeFault::withStatus(400, R"({"status":400,"message":"invalid"})");
+        QTest::newRow("renewal without tokens") << FakeFault::withStatus(200, R"({"status":200})");
+        QTest::newRow("renewal rejected with 401")
+            << FakeFault::withStatus(401, R"({"status":401})");
+        QTest::newRow("token that is no text") << FakeFault::withStatus(200, R"({"token":5})");
+    }
+    void failedRenewalSignsOutOnceAndFailsEveryWaiter() {
+        QFETCH(FakeFault, refreshFault);
+        m_fx->backend.accounts().expireAllTokens();
+        refreshFault.delay = 200ms;
+        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), refreshFault);
+
+        const auto [first, second] = runBoth(m_fx->client->get(QStringLiteral("echo/a")),
+                                             m_fx->client->post(QStringLiteral("echo/b")));
+        for (const Outcome& outcome : {first, second}) {
+            QVERIFY(outcome.error);
+            QCOMPARE(outcome.error->message(), std::optional<QString>("Unauthorized"));
+            QCOMPARE(outcome.error->statusCode(), std::optional(401));
+        }
+        QCOMPARE(refreshCount(), 1);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+        QCOMPARE(m_fx->signInPages->size(), 1);
+        QCOMPARE(m_fx->signInPages->first().first().toString(), route_names::loginPage());
+        // Neither request is sent again without a session.
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/a")).size(), 1);
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/b")).size(), 1);
+        QVERIFY(m_fx->delays.isEmpty());
+    }
+
+    void noRefreshTokenSignsOutAtOnce() {
+        m_fx->tokens.refreshToken.reset();
+        m_fx->backend.accounts().expireAllTokens();
+        // The second request's 401 arrives after the session has ended: it only fails.
+        const auto [first, second] = runBoth(m_fx->client->get(QStringLiteral("echo/a")),
+                                             m_fx->client->get(QStringLiteral("echo/b")));
+        QCOMPARE(first.error->statusCode(), std::optional(401));
+        QCOMPARE(second.error->statusCode(), std::optional(401));
+        QCOMPARE(refreshCount(), 0);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+        QCOMPARE(m_fx->signInPages->size(), 1);
+    }
+
+    void newSessionRenewsAgainAfterASignOut() {
+        m_fx->tokens.refreshToken.reset();
+        m_fx->backend.accounts().expireAllTokens();
+        QVERIFY(run(m_fx->client->get(QStringLiteral("echo"))).error);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+
+        m_fx->signIn();
+        m_fx->backend.accounts().expireAllTokens();
+        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo"))).status(), 200);
+        QCOMPARE(refreshCount(), 1);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+    }
+
+    void renewalWithOnlyATokenKeepsTheRefreshToken() {
+        const QString refresh = *m_fx->tokens.refreshToken;
+        m_fx->backend.accounts().expireAllTokens();
+        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"),
+                                  FakeFault::withStatus(200, R"({"token":"at_tidak_dikenal"})"));
+        // The backend does not know the new token: the request sent again fails with its 401
+        // and starts no second renewal.
+        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo")));
+        QCOMPARE(outcome.error->statusCode(), std::optional(401));
+        QCOMPARE(m_fx->tokens.token, std::optional<QString>("at_tidak_dikenal"));
+        QCOMPARE(m_fx->tokens.refreshToken, std::optional(refresh));
+        QCOMPARE(refreshCount(), 1);
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo")).size(), 2);
+        QCOMPARE(m_fx->tokens.deletedSessions, 0);
+    }
+
+    void unauthorizedRefreshPathStartsNoRenewal() {
+        const Outcome outcome =
+            run(m_fx->client->post(QStringLiteral("auth/refresh-token"),
+                                   QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"),
+                                                              QStringLiteral("rt_palsu")}})));
+        QCOMPARE(outcome.error->statusCode(), std::optional(401));
+        QCOMPARE(refreshCount(), 1);
+        QCOMPARE(m_fx->tokens.deletedSessions, 0);
+    }
+
+    void laterBaseUrlReachesTheRenewalClient() {
+        FakeBackend moved;
+        QVERIFY(moved.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR)));
+        QVERIFY(moved.start() != 0);
+        const auto session = moved.accounts().signIn(seedEmail(), seedPassword());
+        m_fx->tokens.token = session->token;
+        m_fx->tokens.refreshToken = session->refreshToken;
+        moved.accounts().expireAllTokens();
+        BaseApiService::setBaseUrl(moved.baseUrl());
+
+        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo"))).status(), 200);
+        QCOMPARE(moved.requestsTo(QStringLiteral("auth/refresh-token")).size(), 1);
+        QCOMPARE(refreshCount(), 0);
+    }
+
+    void multipartIsSentAgainWholeAfterRenewal() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("size-chart-pixels");
+        file.close();
+        m_fx->backend.injectFault(QStringLiteral("echo/ai/chart/image-to-text"),
+                                  FakeFault::unauthorizedUntilRenewal());
+
+        const MultipartForm form = imageForm(path);
+        const Outcome outcome =
+            run(m_fx->client->post(QStringLiteral("echo/ai/chart/image-to-text"), form,
+                                   {QByteArrayLiteral("multipart/form-data")}));
+        QCOMPARE(outcome.status(), 200);
+        const QList<RecordedRequest> sent =
+            m_fx->backend.requestsTo(QStringLiteral("echo/ai/chart/image-to-text"));
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.last().body, sent.first().body);
+        QVERIFY(sent.last().body.contains("size-chart-pixels"));
+        QVERIFY(sent.last().body.contains("--" + form.boundary()));
+        QCOMPARE(sent.last().header("Authorization"), std::optional(bearer()));
+        QVERIFY(sent.first().header("Authorization") != sent.last().header("Authorization"));
+    }
+
+    void noMountedRootStillEndsTheSession() {
+        NavigatorKey::instance().detachRoot(&m_fx->navigatorRoot);
+        m_fx->tokens.refreshToken.reset();
+        m_fx->backend.accounts().expireAllTokens();
+        QVERIFY(run(m_fx->client->get(QStringLiteral("echo/x"))).error);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+        QCOMPARE(m_fx->signInPages->size(), 0);
+    }
+};
+
+PELNARI_TEST(SessionRenewalTest)
+#include "test_session_renewal.moc"

@@ -1,0 +1,111 @@
+#include "core/utils/detached_task.h"
+#include "core/utils/error_logger.h"
+#include "main/init_config.h"
+#include "main/launch_sequence.h"
+#include "support/test_registry.h"
+
+#include "support/wait_for.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+// The error hooks keep the logger for the rest of the process, so it outlives every test.
+ErrorLogger& sharedLogger() {
+    static QTemporaryDir home;
+    static ErrorLogger logger([] { return home.path(); });
+    return logger;
+}
+
+QString logText() {
+    QFile file(sharedLogger().logFilePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+LaunchStep step(const char* name, QStringList& ran, bool fails = false) {
+    return {QString::fromLatin1(name), [name, &ran, fails]() -> QCoro::Task<> {
+                ran.append(QString::fromLatin1(name));
+                if (fails)
+                    throw std::runtime_error("box store cannot be opened");
+                co_return;
+            }};
+}
+
+} // namespace
+
+class LaunchSequenceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stepsRunInOrderThenTheRootIsAttached() {
+        QStringList ran;
+        bool attached = false;
+        LaunchSequence sequence(sharedLogger(), {step("a", ran), step("b", ran), step("c", ran)},
+                                [&]() -> QCoro::Task<> {
+                                    attached = true;
+                                    co_return;
+                                });
+        awaitTask(sequence.main());
+        QCOMPARE(ran, (QStringList{"a", "b", "c"}));
+        QVERIFY(attached);
+        const QString log = logText();
+        const qsizetype starting = log.indexOf(QStringLiteral("[INFO] App starting...\n"));
+        const qsizetype hooks =
+            log.indexOf(QStringLiteral("[INFO] Error handling setup completed\n"));
+        const qsizetype launched =
+            log.indexOf(QStringLiteral("[INFO] App launched successfully\n"));
+        QVERIFY(starting > 0);
+        QVERIFY(hooks > starting);
+        QVERIFY(launched > hooks);
+    }
+
+    void aFailingStepEndsTheLaunch() {
+        QStringList ran;
+        bool attached = false;
+        LaunchSequence sequence(sharedLogger(),
+                                {step("a", ran), step("b", ran, true), step("c", ran)},
+                                [&]() -> QCoro::Task<> {
+                                    attached = true;
+                                    co_return;
+                                });
+        const qsizetype before = logText().size();
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(sequence.main()));
+        QCOMPARE(ran, (QStringList{"a", "b"}));
+        QCOMPARE(sequence.completedSteps(), QStringList{"a"});
+        QVERIFY(!attached);
+        const QString written = logText().mid(before);
+        QVERIFY(written.contains(QStringLiteral(
+            "] [CRITICAL] Failed to launch app | Error: box store cannot be opened\n")));
+        QVERIFY(!written.contains(QStringLiteral("App launched successfully")));
+    }
+
+    void anUncaughtCoroutineErrorIsLoggedAndHandled() {
+        QStringList ran;
+        LaunchSequence sequence(sharedLogger(), {}, {});
+        awaitTask(sequence.main()); // installs the hooks
+        const qsizetype before = logText().size();
+        runDetached([]() -> QCoro::Task<> {
+            throw std::runtime_error("lost reply");
+            co_return;
+        }());
+        QVERIFY(logText().mid(before).contains(
+            QStringLiteral("[CRITICAL] Platform Error (possible crash) | Error: lost reply\n")));
+    }
+
+    void configurationStepsAreNamedInOrder() {
+        QStringList names;
+        for (const LaunchStep& s : initConfigSteps())
+            names.append(s.name);
+        QCOMPARE(names, (QStringList{"update checker reset", "service locator",
+                                     "package information", "url scheme registration", "box store",
+                                     "secure store reset after reinstall", "account cache",
+                                     "environment", "theme and window", "notifications",
+                                     "secret store fetch", "video playback"}));
+    }
+};
+
+PELNARI_TEST(LaunchSequenceTest)
+#include "test_launch_sequence.moc"

@@ -1,0 +1,172 @@
+#include "core/configs/qml/layout_scale.h"
+#include "core/services/navigator_key.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "support/test_registry.h"
+#include "ui_support/qml_plugins.h"
+#include "ui_support/ui_test_env.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A window with a text field and the toast layer above it.
+const char* hostQml = R"(
+import QtQuick
+import Pelnari.Widgets
+Window {
+    width: 1000; height: 700; visible: true
+    TextInput { objectName: "field"; width: 200; height: 30; focus: true }
+    CustomToastHost { objectName: "toastHost"; anchors.fill: parent }
+}
+)";
+
+struct Host {
+    std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* field = nullptr;
+    QQuickItem* box = nullptr;
+};
+
+Host makeHost(int width) {
+    Host host;
+    host.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(host.engine.get());
+    component.setData(hostQml, QUrl());
+    host.window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    if (!host.window) {
+        qWarning() << component.errors();
+        return host;
+    }
+    host.window->setWidth(width);
+    LayoutScale::instance().setWindowSize(width, host.window->height());
+    host.field = qobject_cast<QQuickItem*>(
+        LoadedRoot::findItem(host.window->contentItem(), QStringLiteral("field")));
+    host.box = qobject_cast<QQuickItem*>(
+        LoadedRoot::findItem(host.window->contentItem(), QStringLiteral("customToast")));
+    return host;
+}
+
+} // namespace
+
+class CustomToastTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CustomToast::instance().dismiss(); }
+
+    // A second toast replaces the first at once, without the first's exit slide.
+    void oneToastAtATime() {
+        CustomToast& toast = CustomToast::instance();
+        QSignalSpy exiting(&toast, &CustomToast::exitingChanged);
+        toast.showError(QStringLiteral("first"));
+        toast.showError(QStringLiteral("second"), 5);
+        QVERIFY(toast.showing());
+        QCOMPARE(toast.message(), QStringLiteral("second"));
+        QCOMPARE(toast.shownMs(), 5000);
+        QCOMPARE(exiting.size(), 0);
+        toast.showInfo(QStringLiteral("third"));
+        QCOMPARE(toast.kind(), int(CustomToast::Info));
+        QCOMPARE(toast.shownMs(), 4000);
+    }
+
+    // The exit slide starts 400 ms before the time shown is over; then the toast is gone.
+    void exitSlideThenRemoval() {
+        CustomToast& toast = CustomToast::instance();
+        QElapsedTimer clock;
+        clock.start();
+        toast.showSuccess(QStringLiteral("saved"), 1);
+        QTRY_VERIFY(toast.exiting());
+        const qint64 exitAt = clock.elapsed();
+        QVERIFY(toast.showing());
+        QTRY_VERIFY(!toast.showing());
+        QVERIFY(exitAt >= 550);
+        QVERIFY(clock.elapsed() >= 950);
+        QVERIFY(!toast.exiting());
+    }
+
+    void placementAndFocus_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("atTop");
+        QTest::addColumn<bool>("takesFocus");
+        QTest::newRow("600 wide: top, error takes focus")
+            << 600 << int(CustomToast::Error) << true << true;
+        QTest::newRow("599 wide: bottom, success takes focus")
+            << 599 << int(CustomToast::Success) << false << true;
+        QTest::newRow("info leaves focus") << 1000 << int(CustomToast::Info) << true << false;
+    }
+    void placementAndFocus() {
+        QFETCH(int, width);
+        QFETCH(int, kind);
+        QFETCH(bool, atTop);
+        QFETCH(bool, takesFocus);
+        Host host = makeHost(width);
+        QVERIFY(host.window && host.field && host.box);
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        host.field->forceActiveFocus();
+        QVERIFY(host.field->hasActiveFocus());
+
+        const QString text = QStringLiteral("A long message that has to wrap inside the box "
+                                            "because it is far wider than the box allows");
+        CustomToast& toast = CustomToast::instance();
+        if (kind == CustomToast::Error)
+            toast.showError(text);
+        else if (kind == CustomToast::Success)
+            toast.showSuccess(text);
+        else
+            toast.showInfo(text);
+        QTest::qWait(toast.slideMs() + 100);
+
+        QVERIFY(host.box->isVisible());
+        QCOMPARE(host.field->hasActiveFocus(), !takesFocus);
+        const QRectF box = host.box->mapRectToScene(host.box->boundingRect());
+        if (atTop) {
+            QVERIFY(box.top() >= 0 && box.bottom() < host.window->height() / 2.0);
+            QVERIFY(box.width() <= width * 0.4 + 0.5);
+            QCOMPARE(box.center().x(), width / 2.0);
+        } else {
+            QVERIFY(box.top() > host.window->height() / 2.0);
+            QVERIFY(box.bottom() <= host.window->height());
+        }
+        // The text wraps instead of widening the box.
+        QVERIFY(box.height() > LayoutScale::instance().sp(14) * 2);
+    }
+
+    void pointerInputPassesThrough() {
+        Host host = makeHost(1000);
+        QVERIFY(host.window);
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        CustomToast::instance().showInfo(QStringLiteral("no internet"));
+        QTest::qWait(CustomToast::instance().slideMs() + 100);
+        const QPointF centre =
+            host.box->mapToScene(QPointF(host.box->width() / 2, host.box->height() / 2));
+        QQuickItem* hit = host.window->contentItem()->childAt(centre.x(), centre.y());
+        // Whatever lies under the point, nothing in the toast takes the press.
+        QVERIFY(!hit || !hit->acceptedMouseButtons() || hit->objectName() != "customToast");
+        QCOMPARE(host.box->acceptedMouseButtons(), Qt::NoButton);
+    }
+
+    void servicesReachTheToastThroughTheNavigatorHandle() {
+        NavigatorKey& key = NavigatorKey::instance();
+        CustomToast& toast = CustomToast::instance();
+        QVERIFY(!key.showToast(NavigatorKey::ToastKind::error, QStringLiteral("lost")));
+        QVERIFY(!toast.showing());
+        QObject navigator;
+        key.attachRoot(&navigator);
+        QVERIFY(key.showToast(NavigatorKey::ToastKind::error, QStringLiteral("failed"), 2));
+        QCOMPARE(toast.kind(), int(CustomToast::Error));
+        QCOMPARE(toast.message(), QStringLiteral("failed"));
+        QCOMPARE(toast.shownMs(), 2000);
+        key.detachRoot(&navigator);
+    }
+};
+
+PELNARI_TEST(CustomToastTest)
+
+#include "test_custom_toast.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <chrono>
+#include <optional>
+#include <utility>
+
+// A misbehaviour the fake backend shows on one path. The parts combine: a delay comes first,
+// then the connection is dropped, or the fixed status is answered, or the broken body, or the
+// 401; without any of those the request is handled normally after the delay.
+struct FakeFault {
+    std::chrono::milliseconds delay{0};
+    bool dropConnection = false;
+    std::optional<int> status;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    bool malformedBody = false;
+    // 401 until the next successful token refresh.
+    bool unauthorizedUntilRefresh = false;
+    // How many requests the fault applies to; -1 until the faults are cleared.
+    int times = -1;
+
+    static FakeFault withStatus(int status, QByteArray body = {},
+                                QByteArray contentType = "application/json") {
+        FakeFault fault;
+        fault.status = status;
+        fault.body = std::move(body);
+        fault.contentType = std::move(contentType);
+        return fault;
+    }
+    static FakeFault delayed(std::chrono::milliseconds delay) {
+        FakeFault fault;
+        fault.delay = delay;
+        return fault;
+    }
+    static FakeFault malformed() {
+        FakeFault fault;
+        fault.malformedBody = true;
+        return fault;
+    }
+    static FakeFault dropped() {
+        FakeFault fault;
+        fault.dropConnection = true;
+        return fault;
+    }
+    static FakeFault unauthorizedUntilRenewal() {
+        FakeFault fault;
+        fault.unauthorizedUntilRefresh = true;
+        return fault;
+    }
+    FakeFault& limitedTo(int count) {
+        times = count;
+        return *this;
+    }
+};
+
+Q_DECLARE_METATYPE(FakeFault)

@@ -1,0 +1,44 @@
+// The fake backend as a program, for the demo: serves the seeded data on 127.0.0.1.
+#include "fake_backend.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pelnari_fake_backend"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port on 127.0.0.1 (0 picks a free one)."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"), QStringLiteral("Folder of the seed JSON files."),
+        QStringLiteral("folder"), QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR));
+    parser.addOption(portOption);
+    parser.addOption(seedOption);
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        std::fprintf(stderr, "invalid port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+
+    FakeBackend backend;
+    QString error;
+    if (!backend.loadSeed(parser.value(seedOption), &error)) {
+        std::fprintf(stderr, "seed: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (backend.start(static_cast<quint16>(port)) == 0) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::printf("listening on %s\n", qPrintable(backend.baseUrl().toString()));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+// One request as the fake backend received it. The path has no leading "/"; the query is
+// the raw, still encoded text after "?".
+struct RecordedRequest {
+    QByteArray method;
+    QString path;
+    QByteArray query;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    std::optional<QByteArray> header(const QByteArray& name) const;
+    QJsonDocument bodyJson() const { return QJsonDocument::fromJson(body); }
+};
