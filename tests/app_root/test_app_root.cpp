@@ -97,11 +97,12 @@ private slots:
         root.window->showNormal();
         root.window->resize(1280, 720);
         QTRY_VERIFY(root.window->isExposed());
-        const AppLocalizations* texts = NavigatorKey::instance().localizations();
-        QVERIFY(texts);
-        const QImage success = grabWithToast(root.window, true, texts->text("toast_sample_saved"));
+        // Sample messages of the kind a save produces; the texts are the test's own.
+        const QImage success =
+            grabWithToast(root.window, true, QStringLiteral("Perubahan berhasil disimpan"));
         QVERIFY(root.find("customToast")->property("visible").toBool());
-        const QImage error = grabWithToast(root.window, false, texts->text("toast_sample_failed"));
+        const QImage error =
+            grabWithToast(root.window, false, QStringLiteral("Gagal menyimpan perubahan"));
         QVERIFY(!success.isNull() && !error.isNull());
 
         QImage sheet(success.width(), success.height() + error.height(), QImage::Format_RGB32);
