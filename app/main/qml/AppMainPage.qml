@@ -38,6 +38,11 @@ Item {
                 anchors.fill: parent
             }
 
+            ToastHost {
+                objectName: "plainToastHost"
+                anchors.fill: parent
+            }
+
             Connections {
                 target: page.appRoot
                 function onReplaceStackRequested(route) { navigator.replace(null, route) }

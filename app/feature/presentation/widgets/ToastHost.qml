@@ -1,0 +1,53 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The layer of the plain Toast: a black box in the middle of the window, shown at 70 %
+// opacity for two seconds, then faded out over one. Pointer input passes through.
+Item {
+    id: host
+
+    Rectangle {
+        id: box
+        objectName: "plainToast"
+
+        readonly property real sideMargin: LayoutScale.w(20)
+        readonly property real sidePadding: LayoutScale.w(16)
+        readonly property real verticalPadding: LayoutScale.h(10)
+
+        visible: Toast.inserted
+        color: "black"
+        radius: LayoutScale.r(10)
+        width: Math.min(label.implicitWidth + 2 * sidePadding, host.width - 2 * sideMargin)
+        height: label.implicitHeight + 2 * verticalPadding
+        anchors.centerIn: parent
+
+        Text {
+            id: label
+            objectName: "plainToastText"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, host.width - 2 * (box.sideMargin + box.sidePadding))
+            text: Toast.message
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "white"
+            font.family: AppTheme.fontFamily
+            font.pixelSize: LayoutScale.sp(12)
+        }
+    }
+
+    SequentialAnimation {
+        id: fade
+        PropertyAction { target: box; property: "opacity"; value: Toast.startOpacity }
+        PauseAnimation { duration: Toast.displayMs }
+        NumberAnimation {
+            target: box; property: "opacity"; to: 0
+            duration: Toast.fadeMs; easing.type: Easing.Linear
+        }
+    }
+
+    Connections {
+        target: Toast
+        function onChanged() { if (Toast.inserted) fade.restart(); else fade.stop() }
+    }
+}
