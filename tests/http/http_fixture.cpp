@@ -3,6 +3,7 @@
 #include "core/services/navigator_key.h"
 
 #include <QCoro/QCoroTask>
+#include <QFile>
 
 QString seedEmail() {
     return QStringLiteral("dewi.lestari@toko-contoh.test");
@@ -74,4 +75,12 @@ HttpClientDependencies HttpFixture::dependencies() {
         co_return;
     };
     return out;
+}
+
+QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }

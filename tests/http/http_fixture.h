@@ -43,5 +43,8 @@ public:
     std::unique_ptr<QSignalSpy> signInPages;
 };
 
+// Writes a file of the given bytes into the folder and returns its path.
+QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
 QString seedEmail();
 QString seedPassword();

@@ -191,11 +191,8 @@ private slots:
 
     void multipartUploadSendsTheFilePart() {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ukuran baju.jpg"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG-bytes-of-a-size-chart");
-        file.close();
+        const QString path = writeFile(dir.path(), QStringLiteral("ukuran baju.jpg"),
+                                       QByteArrayLiteral("\x89PNG-bytes-of-a-size-chart"));
 
         const MultipartForm form = imageForm(path);
         const Outcome outcome = run(m_fx->client->post(QStringLiteral("echo/storage/upload"), form,

@@ -167,11 +167,8 @@ private slots:
 
     void multipartIsSentAgainWholeAfterRenewal() {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("chart.png"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("size-chart-pixels");
-        file.close();
+        const QString path = writeFile(dir.path(), QStringLiteral("chart.png"),
+                                       QByteArrayLiteral("size-chart-pixels"));
         m_fx->backend.injectFault(QStringLiteral("echo/ai/chart/image-to-text"),
                                   FakeFault::unauthorizedUntilRenewal());
 
