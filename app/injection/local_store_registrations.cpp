@@ -1,25 +1,56 @@
 #include "injection/local_store_registrations.h"
 
-#include "core/services/account_helper.h"
 #include "core/services/local/keychain_secure_storage.h"
 #include "core/services/local/preference_store.h"
+#include "core/services/session/session_store.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/data/local/local_data_source.h"
+#include "feature/domain/account/account_helper.h"
 #include "injection/service_locator.h"
 
+namespace {
+
+template <typename T>
+bool missing(const ServiceLocator& locator) {
+    return !locator.isRegistered<T>();
+}
+
+} // namespace
+
 void registerLocalStores(ServiceLocator& locator) {
-    if (!locator.isRegistered<PreferenceStore>())
-        locator.registerLazySingleton<PreferenceStore>(
-            [] { return PreferenceStore::openDefault(); });
-    if (!locator.isRegistered<SecureStorageService>())
-        locator.registerLazySingleton<SecureStorageService>(
-            [] { return KeychainSecureStorage::createDefault(); });
-    if (!locator.isRegistered<HiveService>())
-        locator.registerLazySingleton<HiveService>([] { return std::make_unique<HiveService>(); });
-    if (!locator.isRegistered<LocalDataSource>())
+    if (missing<PreferenceStore>(locator))
+        locator.registerLazySingleton<PreferenceStore>(&PreferenceStore::openDefault);
+    if (missing<SecureStorageService>(locator))
+        locator.registerLazySingleton<SecureStorageService>(&KeychainSecureStorage::createDefault);
+    if (missing<HiveService>(locator))
+        locator.singleton<HiveService>();
+    if (missing<SessionStore>(locator))
+        locator.singleton<SessionStore, SessionStore, SecureStorageService>();
+    if (missing<AccountHelper>(locator))
+        locator.singleton<AccountHelper>();
+    if (missing<LocalDataSource>(locator)) {
         locator.registerLazySingleton<LocalDataSource>([&locator] {
-            return std::make_unique<LocalDataSource>(
+            AccountHelper& account = locator.get<AccountHelper>();
+            auto local = std::make_unique<LocalDataSource>(
                 locator.get<PreferenceStore>(), locator.get<SecureStorageService>(),
-                locator.get<HiveService>(), AccountHelper::instance());
+                locator.get<HiveService>(), locator.get<SessionStore>());
+            connectAccountCache(*local, account);
+            return local;
         });
+    }
+}
+
+void connectAccountCache(LocalDataSource& local, AccountHelper& account) {
+    QObject::connect(&local, &LocalDataSource::userStored, &account, &AccountHelper::setUser);
+    QObject::connect(&local, &LocalDataSource::settingsStored, &account,
+                     &AccountHelper::setSettings);
+    QObject::connect(&local, &LocalDataSource::loginSessionDeleted, &account,
+                     &AccountHelper::reset);
+}
+
+QCoro::Task<> loadAccountCache(LocalDataSource& local, AccountHelper& account) {
+    const std::optional<UserEntity> user = co_await local.getUser();
+    account.setUser(user);
+    const std::optional<SettingsEntity> settings = co_await local.getSettings();
+    account.setSettings(settings);
 }

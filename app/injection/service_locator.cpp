@@ -1,18 +1,39 @@
 #include "injection/service_locator.h"
 
+#include <QCoreApplication>
+
 ServiceLocator& ServiceLocator::instance() {
     static ServiceLocator locator;
+    // Tied to the application once one exists: a function-local static alone would release
+    // its QObject singletons after the application object is gone.
+    static bool tiedToApplication = false;
+    if (!tiedToApplication) {
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                             [] { locator.tearDown(); });
+            tiedToApplication = true;
+        }
+    }
     return locator;
 }
 
 ServiceLocator::~ServiceLocator() {
+    tearDown();
+}
+
+void ServiceLocator::tearDown() {
+    m_tornDown = true;
+    // Only the creation list keeps the singletons alive from here on.
     for (auto& entry : m_entries)
         entry.second.instance.reset();
     while (!m_creationOrder.empty())
         m_creationOrder.pop_back();
+    m_entries.clear();
 }
 
 ServiceLocator::Entry& ServiceLocator::claim(std::type_index type, Kind kind) {
+    if (m_tornDown)
+        throw RegistrationError(std::string("service locator torn down: ") + type.name());
     if (m_entries.contains(type))
         throw RegistrationError(std::string("service registered twice: ") + type.name());
     Entry& entry = m_entries[type];
@@ -21,6 +42,8 @@ ServiceLocator::Entry& ServiceLocator::claim(std::type_index type, Kind kind) {
 }
 
 ServiceLocator::Entry& ServiceLocator::find(std::type_index type, Kind kind) {
+    if (m_tornDown)
+        throw RegistrationError(std::string("service locator torn down: ") + type.name());
     auto it = m_entries.find(type);
     if (it == m_entries.end())
         throw RegistrationError(std::string("service not registered: ") + type.name());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -8,9 +9,16 @@
 #include <unordered_map>
 #include <vector>
 
-// The registry of process-wide services. A type is registered once, either as a factory
-// (every create() makes a new object that the caller owns) or as a lazy singleton (made on
-// the first get() and owned by the locator for the rest of the process).
+// The registry of services. A type is registered once, either as a factory (every create()
+// makes a new object that the caller owns) or as a lazy singleton (made on the first get()
+// and owned by the locator until it is torn down). tearDown() releases the singletons in the
+// reverse order of their creation, so a service never outlives what it was built from; after
+// it the locator serves nothing.
+//
+// One registration is one line; the dependencies are singletons of the same locator:
+//
+//     locator.singleton<SessionStore, SessionStore, SecureStorageService>();
+//     locator.factory<ChatRepository, ChatRepositoryImpl, ApiService, LocalDataSource>();
 class ServiceLocator {
 public:
     class RegistrationError : public std::logic_error {
@@ -21,9 +29,30 @@ public:
     ServiceLocator() = default;
     ServiceLocator(const ServiceLocator&) = delete;
     ServiceLocator& operator=(const ServiceLocator&) = delete;
+    ~ServiceLocator();
 
-    // The process-wide registry that injection/ fills once at start-up.
+    // The process-wide registry that injection/ fills once at start-up. It is torn down when
+    // the application is about to quit, while the application object and the objects it owns
+    // still exist.
     static ServiceLocator& instance();
+
+    // Interface as a lazy singleton: an Impl made from get<Deps>()...
+    template <typename Interface, typename Impl = Interface, typename... Deps>
+    requires std::derived_from<Impl, Interface>
+    void singleton() {
+        registerLazySingleton<Interface>([this]() -> std::unique_ptr<Interface> {
+            return std::make_unique<Impl>(get<Deps>()...);
+        });
+    }
+
+    // Interface as a factory: every create() makes an Impl from get<Deps>()...
+    template <typename Interface, typename Impl = Interface, typename... Deps>
+    requires std::derived_from<Impl, Interface>
+    void factory() {
+        registerFactory<Interface>([this]() -> std::unique_ptr<Interface> {
+            return std::make_unique<Impl>(get<Deps>()...);
+        });
+    }
 
     template <typename T>
     void registerFactory(std::function<std::unique_ptr<T>()> make) {
@@ -56,13 +85,17 @@ public:
     T& get() {
         Entry& entry = find(typeid(T), Kind::Singleton);
         if (!entry.instance) {
-            entry.instance = entry.makeShared();
-            m_creationOrder.push_back(entry.instance);
+            std::shared_ptr<void> made = entry.makeShared();
+            // Made after everything its construction asked for, so released before it.
+            m_creationOrder.push_back(made);
+            entry.instance = std::move(made);
         }
         return *static_cast<T*>(entry.instance.get());
     }
 
-    ~ServiceLocator();
+    // Releases every singleton, the last made first, and forgets every registration.
+    void tearDown();
+    bool isTornDown() const { return m_tornDown; }
 
 private:
     enum class Kind { Factory, Singleton };
@@ -78,9 +111,8 @@ private:
     Entry& find(std::type_index type, Kind kind);
 
     std::unordered_map<std::type_index, Entry> m_entries;
-    // Singletons are released in the reverse order of their creation, so a service never
-    // outlives what it was built from.
     std::vector<std::shared_ptr<void>> m_creationOrder;
+    bool m_tornDown = false;
 };
 
 // Shorthand used across the app, as in di().get<ApiService>().

@@ -31,7 +31,8 @@ QCoro::Task<> attachRoot(QQmlApplicationEngine* engine) {
 } // namespace
 
 void pelnari_app_main(QQmlApplicationEngine* engine) {
-    static LaunchSequence sequence(ErrorLogger::instance(), initConfigSteps(),
-                                   [engine] { return attachRoot(engine); });
+    static LaunchSequence sequence(
+        ErrorLogger::instance(), initConfigSteps(), [engine] { return attachRoot(engine); },
+        afterLaunchSteps());
     runDetached(sequence.main());
 }

@@ -1,11 +1,12 @@
 #include "main/init_config.h"
 
 #include "core/configs/app_theme_mode.h"
-
+#include "core/configs/deployment_settings.h"
 #include "core/configs/environment.h"
-#include "core/services/account_helper.h"
+#include "core/services/session/session_store.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/data/local/local_data_source.h"
+#include "feature/domain/account/account_helper.h"
 #include "injection/local_store_registrations.h"
 #include "injection/service_locator.h"
 
@@ -30,11 +31,16 @@ QCoro::Task<> clearSecureStorageOnReinstall() {
 }
 
 QCoro::Task<> initAccountCache() {
-    co_await AccountHelper::instance().init();
+    co_await loadAccountCache(di().get<LocalDataSource>(), di().get<AccountHelper>());
 }
 
 QCoro::Task<> initEnvironment() {
-    co_await Environment::instance().initial();
+    DeploymentSettings settings = DeploymentSettings::load();
+    co_await Environment::instance().initial(di().get<LocalDataSource>(), std::move(settings));
+}
+
+QCoro::Task<> loadSession() {
+    co_await di().get<SessionStore>().load();
 }
 
 } // namespace
@@ -53,5 +59,12 @@ QList<LaunchStep> initConfigSteps() {
         pending("notifications"),
         pending("secret store fetch"),
         pending("video playback"),
+    };
+}
+
+QList<LaunchStep> afterLaunchSteps() {
+    return {
+        // Requests wait for it; the first frame does not.
+        {QStringLiteral("session"), loadSession},
     };
 }

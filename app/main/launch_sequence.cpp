@@ -6,10 +6,12 @@
 #include "main/http_settings.h"
 
 LaunchSequence::LaunchSequence(ErrorLogger& logger, QList<LaunchStep> configSteps,
-                               std::function<QCoro::Task<>()> attachRoot)
+                               std::function<QCoro::Task<>()> attachRoot,
+                               QList<LaunchStep> afterLaunchSteps)
     : m_logger(logger)
     , m_configSteps(std::move(configSteps))
-    , m_attachRoot(std::move(attachRoot)) {}
+    , m_attachRoot(std::move(attachRoot))
+    , m_afterLaunchSteps(std::move(afterLaunchSteps)) {}
 
 QCoro::Task<> LaunchSequence::main() {
     m_logger.initialize();
@@ -21,6 +23,8 @@ QCoro::Task<> LaunchSequence::main() {
         co_await initConfig();
         if (m_attachRoot)
             co_await m_attachRoot();
+        for (const LaunchStep& step : std::as_const(m_afterLaunchSteps))
+            runDetached(step.run());
         m_logger.logInfo(QStringLiteral("App launched successfully"));
     } catch (...) {
         m_logger.logCritical(QStringLiteral("Failed to launch app"),

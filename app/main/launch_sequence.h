@@ -14,12 +14,15 @@ struct LaunchStep {
 };
 
 // The process start: logger, error hooks, old-log clean-up, HTTP settings, the configuration
-// steps in order, then the app root. A step that throws ends the launch: the CRITICAL entry
-// "Failed to launch app" is written and the error is thrown on to the caller.
+// steps in order, then the app root, then the after-launch steps, started and not awaited. A
+// configuration step that throws ends the launch: the CRITICAL entry "Failed to launch app"
+// is written and the error is thrown on to the caller. An after-launch step that throws is
+// logged as a platform error.
 class LaunchSequence {
 public:
     LaunchSequence(ErrorLogger& logger, QList<LaunchStep> configSteps,
-                   std::function<QCoro::Task<>()> attachRoot);
+                   std::function<QCoro::Task<>()> attachRoot,
+                   QList<LaunchStep> afterLaunchSteps = {});
 
     QCoro::Task<> main();
     QCoro::Task<> initConfig();
@@ -31,5 +34,6 @@ private:
     ErrorLogger& m_logger;
     QList<LaunchStep> m_configSteps;
     std::function<QCoro::Task<>()> m_attachRoot;
+    QList<LaunchStep> m_afterLaunchSteps;
     QStringList m_completed;
 };

@@ -3,6 +3,7 @@
 #include "core/configs/qml/layout_scale.h"
 #include "core/configs/qml/theme_state.h"
 #include "core/configs/stored_preference.h"
+#include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/navigator_key.h"
 #include "feature/presentation/widgets/custom_toast.h"
@@ -43,7 +44,7 @@ private slots:
     void initTestCase() { useIsolatedSettings(); }
     void cleanup() {
         CustomToast::instance().dismiss();
-        storePreference(preference_keys::themeMode, QVariant());
+        storePreference(PreferenceKeys::themeMode, QVariant());
     }
 
     void rootMountsNavigatorShowsFirstPageAndShowsTheWindow() {
@@ -78,7 +79,7 @@ private slots:
     }
 
     void storedDarkThemeIsInForceFromTheFirstFrame() {
-        storePreference(preference_keys::themeMode, QStringLiteral("dark"));
+        storePreference(PreferenceKeys::themeMode, QStringLiteral("dark"));
         initializeTheme();
         LoadedRoot root = loadAppRoot();
         QVERIFY(root.window);

@@ -1,6 +1,6 @@
 #include "core/services/http/http_breadcrumbs.h"
 #include "core/services/http/multipart_form.h"
-#include "http_fixture.h"
+#include "support/http_fixture.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -37,32 +37,25 @@ private slots:
 
     void verbsSendMethodPathQueryAndBody() {
         BaseApiService& client = *m_fx->client;
-        const Outcome got =
-            run(client.get(QStringLiteral("echo/list"),
-                           {{QStringLiteral("pageSize"), QStringLiteral("25")},
-                            {QStringLiteral("search"), QStringLiteral("kaos & celana=murah")},
-                            {QStringLiteral("store_id"), QStringLiteral("[1, 2]")},
-                            {QStringLiteral("order_id"), std::nullopt}}));
+        ApiQuery query;
+        query.add(QStringLiteral("pageSize"), 25)
+            .add(QStringLiteral("search"), QStringLiteral("kaos & celana=murah"))
+            .add(QStringLiteral("store_id"), QStringLiteral("[1, 2]"))
+            .addBare(QStringLiteral("order_id"));
+        const Outcome got = run(client.get("echo/list", query));
         QCOMPARE(got.status(), 200);
         QCOMPARE(
             echoed(got).value(QStringLiteral("query")).toString(),
             QStringLiteral(
                 "pageSize=25&search=kaos%20%26%20celana%3Dmurah&store_id=%5B1%2C%202%5D&order_id"));
 
-        const Outcome withFixedQuery =
-            run(client.get(QStringLiteral("echo/sync?tenant_id=abc"),
-                           {{QStringLiteral("page"), QStringLiteral("1")}}));
-        QCOMPARE(echoed(withFixedQuery).value(QStringLiteral("query")).toString(),
-                 QStringLiteral("tenant_id=abc&page=1"));
-
         const QJsonObject body{{QStringLiteral("name"), QStringLiteral("Promo")}};
         for (const QByteArray& method :
              {QByteArray("POST"), QByteArray("PUT"), QByteArray("DELETE")}) {
             QCoro::Task<ApiReply> request =
-                method == "POST" ? client.post(QStringLiteral("echo/item"), QJsonDocument(body))
-                : method == "PUT"
-                    ? client.put(QStringLiteral("echo/item"), QJsonDocument(body))
-                    : client.deleteRequest(QStringLiteral("echo/item"), QJsonDocument(body));
+                method == "POST"  ? client.post("echo/item", QJsonDocument(body))
+                : method == "PUT" ? client.put("echo/item", QJsonDocument(body))
+                                  : client.deleteRequest("echo/item", QJsonDocument(body));
             const Outcome sent = run(std::move(request));
             QCOMPARE(echoed(sent).value(QStringLiteral("method")).toString(),
                      QString::fromLatin1(method));
@@ -83,7 +76,7 @@ private slots:
     void noTokenNoAuthorizationHeader() {
         m_fx->tokens.token.reset();
         m_fx->backend.injectFault(QStringLiteral("echo/open"), FakeFault::withStatus(200, "{}"));
-        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo/open"))).status(), 200);
+        QCOMPARE(run(m_fx->client->get("echo/open")).status(), 200);
         QCOMPARE(m_fx->backend.requests().last().header("Authorization"), std::nullopt);
     }
 
@@ -100,7 +93,7 @@ private slots:
         QFETCH(bool, isReply);
         m_fx->backend.injectFault(QStringLiteral("echo/status"),
                                   FakeFault::withStatus(status, R"({"status":"7","message":"m"})"));
-        const Outcome outcome = run(m_fx->client->post(QStringLiteral("echo/status")));
+        const Outcome outcome = run(m_fx->client->post("echo/status"));
         QCOMPARE(outcome.reply.has_value(), isReply);
         if (isReply) {
             QCOMPARE(outcome.status(), status);
@@ -114,8 +107,8 @@ private slots:
         m_fx->backend.injectFault(
             QStringLiteral("echo/tags/store"),
             FakeFault::withStatus(201, R"({"status":201,"message":"Tag dibuat"})"));
-        const Outcome outcome = run(
-            m_fx->client->post(QStringLiteral("echo/tags/store"), QJsonDocument(QJsonObject{})));
+        const Outcome outcome =
+            run(m_fx->client->post("echo/tags/store", QJsonDocument(QJsonObject{})));
         QCOMPARE(outcome.status(), 201);
         try {
             successBody(*outcome.reply);
@@ -151,7 +144,7 @@ private slots:
         QFETCH(std::optional<int>, statusCode);
         QFETCH(int, retries);
         m_fx->backend.injectFault(QStringLiteral("echo/broken"), fault);
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo/broken")));
+        const Outcome outcome = run(m_fx->client->get("echo/broken"));
         QVERIFY(outcome.error);
         QCOMPARE(outcome.error->message(), std::optional(message));
         QCOMPARE(outcome.error->statusCode(), statusCode);
@@ -164,7 +157,7 @@ private slots:
         const quint16 port = placeholder.serverPort();
         placeholder.close();
         BaseApiService::setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo")));
+        const Outcome outcome = run(m_fx->client->get("echo"));
         QCOMPARE(outcome.error->message(), std::optional<QString>("Connection Error"));
         QCOMPARE(outcome.error->statusCode(), std::optional<int>());
         QCOMPARE(m_fx->delays, QList{std::chrono::milliseconds(1000)});
@@ -174,7 +167,7 @@ private slots:
         BaseApiService::options().receiveTimeout = std::chrono::milliseconds(100);
         m_fx->backend.injectFault(QStringLiteral("echo/silent"),
                                   FakeFault::delayed(std::chrono::seconds(5)));
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo/silent")));
+        const Outcome outcome = run(m_fx->client->get("echo/silent"));
         QCOMPARE(outcome.error->message(), std::optional<QString>("Receive Timeout"));
         QCOMPARE(m_fx->delays.size(), 1);
     }
@@ -184,7 +177,7 @@ private slots:
         QVERIFY(other.start() != 0);
         other.injectFault(QStringLiteral("echo/moved"), FakeFault::withStatus(200, "{}"));
         BaseApiService::setBaseUrl(other.baseUrl());
-        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo/moved"))).status(), 200);
+        QCOMPARE(run(m_fx->client->get("echo/moved")).status(), 200);
         QCOMPARE(other.requestsTo(QStringLiteral("echo/moved")).size(), 1);
         QVERIFY(m_fx->backend.requestsTo(QStringLiteral("echo/moved")).isEmpty());
     }
@@ -195,7 +188,7 @@ private slots:
                                        QByteArrayLiteral("\x89PNG-bytes-of-a-size-chart"));
 
         const MultipartForm form = imageForm(path);
-        const Outcome outcome = run(m_fx->client->post(QStringLiteral("echo/storage/upload"), form,
+        const Outcome outcome = run(m_fx->client->post("echo/storage/upload", form,
                                                        {QByteArrayLiteral("multipart/form-data")}));
         QCOMPARE(outcome.status(), 200);
         const RecordedRequest& sent = m_fx->backend.requests().last();
@@ -209,9 +202,8 @@ private slots:
     }
 
     void missingUploadFileFails() {
-        const Outcome outcome =
-            run(m_fx->client->post(QStringLiteral("echo/storage/upload"),
-                                   imageForm(QStringLiteral("/nonexistent/a.png"))));
+        const Outcome outcome = run(m_fx->client->post(
+            "echo/storage/upload", imageForm(QStringLiteral("/nonexistent/a.png"))));
         QCOMPARE(outcome.error->message(), std::optional<QString>("Unknown"));
         QVERIFY(m_fx->backend.requestsTo(QStringLiteral("echo/storage/upload")).isEmpty());
     }
@@ -219,8 +211,11 @@ private slots:
     void breadcrumbsCarryNoQuery() {
         QList<HttpBreadcrumb> crumbs;
         HttpBreadcrumbs::setRecorder([&](const HttpBreadcrumb& crumb) { crumbs.append(crumb); });
-        run(m_fx->client->post(QStringLiteral("echo/account/update-password?token=rahasia-reset"),
-                               QJsonDocument(QJsonObject{}), {}));
+        RequestOptions options;
+        options.query.add(QStringLiteral("token"), QStringLiteral("rahasia-reset"));
+        run(m_fx->client->post("echo/account/update-password", QJsonDocument(QJsonObject{}),
+                               options));
+        QCOMPARE(m_fx->backend.requests().last().query, QByteArray("token=rahasia-reset"));
         QCOMPARE(crumbs.size(), 1);
         QCOMPARE(crumbs.first().method, QByteArray("POST"));
         QCOMPARE(crumbs.first().statusCode, std::optional(200));
@@ -245,7 +240,7 @@ private slots:
             {"Location", target.baseUrl().resolved(QUrl("echo/target")).toEncoded()}};
         m_fx->backend.injectFault(QStringLiteral("echo/start"), redirect);
 
-        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo/start"))).status(), 200);
+        QCOMPARE(run(m_fx->client->get("echo/start")).status(), 200);
         const QList<RecordedRequest> arrived = target.requestsTo(QStringLiteral("echo/target"));
         QCOMPARE(arrived.size(), 1);
         QCOMPARE(arrived.first().header("Authorization").has_value(), sameBackend);

@@ -1,6 +1,6 @@
 #include "core/services/http/retry_policy.h"
 #include "core/services/http/transport_error.h"
-#include "http_fixture.h"
+#include "support/http_fixture.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, sendings);
         m_fx->backend.injectFault(QStringLiteral("echo/retry"),
                                   FakeFault::withStatus(status, "{}"));
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo/retry")));
+        const Outcome outcome = run(m_fx->client->get("echo/retry"));
         QVERIFY(outcome.error);
         QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/retry")).size(), sendings);
         QCOMPARE(m_fx->delays, sendings == 2 ? Delays{milliseconds(1000)} : Delays{});
@@ -45,7 +45,7 @@ private slots:
     void retriedRequestCanSucceed() {
         m_fx->backend.injectFault(QStringLiteral("echo/flaky"),
                                   FakeFault::withStatus(598, "{}").limitedTo(1));
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo/flaky")));
+        const Outcome outcome = run(m_fx->client->get("echo/flaky"));
         QCOMPARE(outcome.status(), 200);
         const QList<RecordedRequest> sent = m_fx->backend.requestsTo(QStringLiteral("echo/flaky"));
         QCOMPARE(sent.size(), 2);
@@ -73,7 +73,7 @@ private slots:
         m_fx->backend.accounts().expireAllTokens();
         m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"),
                                   FakeFault::withStatus(503, "{}").limitedTo(failures));
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo")));
+        const Outcome outcome = run(m_fx->client->get("echo"));
         QCOMPARE(outcome.reply.has_value(), renewed);
         QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("auth/refresh-token")).size(),
                  refreshSendings);

@@ -1,7 +1,8 @@
 #include "core/constants/route_names.h"
 #include "core/services/http/multipart_form.h"
 #include "core/services/navigator_key.h"
-#include "http_fixture.h"
+#include "core/utils/waiting_room.h"
+#include "support/http_fixture.h"
 #include "support/test_registry.h"
 
 #include <QJsonObject>
@@ -38,8 +39,8 @@ private slots:
         // A slow renewal, so that both 401s arrive while it is under way.
         m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), FakeFault::delayed(200ms));
 
-        const auto [first, second] = runBoth(m_fx->client->get(QStringLiteral("echo/a")),
-                                             m_fx->client->get(QStringLiteral("echo/b")));
+        const auto [first, second] =
+            runBoth(m_fx->client->get("echo/a"), m_fx->client->get("echo/b"));
         QCOMPARE(first.status(), 200);
         QCOMPARE(second.status(), 200);
         QCOMPARE(
@@ -81,8 +82,8 @@ private slots:
         refreshFault.delay = 200ms;
         m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), refreshFault);
 
-        const auto [first, second] = runBoth(m_fx->client->get(QStringLiteral("echo/a")),
-                                             m_fx->client->post(QStringLiteral("echo/b")));
+        const auto [first, second] =
+            runBoth(m_fx->client->get("echo/a"), m_fx->client->post("echo/b"));
         for (const Outcome& outcome : {first, second}) {
             QVERIFY(outcome.error);
             QCOMPARE(outcome.error->message(), std::optional<QString>("Unauthorized"));
@@ -98,12 +99,59 @@ private slots:
         QVERIFY(m_fx->delays.isEmpty());
     }
 
+    // A retry that goes out after the session has ended (here the second sending of a 598)
+    // still belongs to the ended session: it fails, and the session ends only once.
+    void retryAfterAFailedRenewalEndsNoSecondSession() {
+        m_fx->backend.accounts().expireAllTokens();
+        m_fx->backend.injectFault(QStringLiteral("echo/a"),
+                                  FakeFault::withStatus(598, "{}").limitedTo(1));
+        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"),
+                                  FakeFault::withStatus(400, R"({"status":400})"));
+        // echo/a's retry waits until echo/b's failed renewal has shown the sign-in page.
+        WaitingRoom signedOut;
+        QMetaObject::Connection gate =
+            QObject::connect(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested,
+                             [&signedOut] { signedOut.finish(true); });
+        m_fx->beforeRetry = [&signedOut]() -> QCoro::Task<> { co_await signedOut.wait(); };
+
+        const auto [first, second] =
+            runBoth(m_fx->client->get("echo/a"), m_fx->client->get("echo/b"));
+        QObject::disconnect(gate);
+        QCOMPARE(first.error->statusCode(), std::optional(401));
+        QCOMPARE(second.error->statusCode(), std::optional(401));
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/a")).size(), 2);
+        QCOMPARE(refreshCount(), 1);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+        QCOMPARE(m_fx->signInPages->size(), 1);
+    }
+
+    // A 401 for the token that a finished renewal has replaced: the request goes out again
+    // with the new token, and no second renewal starts.
+    void late401ForARenewedTokenIsSentAgainWithoutRenewal() {
+        const QByteArray oldBearer = bearer();
+        m_fx->backend.accounts().expireAllTokens();
+        // echo/b leaves with the old token and is answered after echo/a's renewal.
+        m_fx->backend.injectFault(QStringLiteral("echo/b"), FakeFault::delayed(300ms).limitedTo(1));
+
+        const auto [first, second] =
+            runBoth(m_fx->client->get("echo/a"), m_fx->client->get("echo/b"));
+        QCOMPARE(first.status(), 200);
+        QCOMPARE(second.status(), 200);
+        QCOMPARE(refreshCount(), 1);
+        const QList<RecordedRequest> sent = m_fx->backend.requestsTo(QStringLiteral("echo/b"));
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.first().header("Authorization"), std::optional(oldBearer));
+        QCOMPARE(sent.last().header("Authorization"), std::optional(bearer()));
+        QCOMPARE(m_fx->signInPages->size(), 0);
+        QCOMPARE(m_fx->tokens.deletedSessions, 0);
+    }
+
     void noRefreshTokenSignsOutAtOnce() {
         m_fx->tokens.refreshToken.reset();
         m_fx->backend.accounts().expireAllTokens();
         // The second request's 401 arrives after the session has ended: it only fails.
-        const auto [first, second] = runBoth(m_fx->client->get(QStringLiteral("echo/a")),
-                                             m_fx->client->get(QStringLiteral("echo/b")));
+        const auto [first, second] =
+            runBoth(m_fx->client->get("echo/a"), m_fx->client->get("echo/b"));
         QCOMPARE(first.error->statusCode(), std::optional(401));
         QCOMPARE(second.error->statusCode(), std::optional(401));
         QCOMPARE(refreshCount(), 0);
@@ -114,12 +162,12 @@ private slots:
     void newSessionRenewsAgainAfterASignOut() {
         m_fx->tokens.refreshToken.reset();
         m_fx->backend.accounts().expireAllTokens();
-        QVERIFY(run(m_fx->client->get(QStringLiteral("echo"))).error);
+        QVERIFY(run(m_fx->client->get("echo")).error);
         QCOMPARE(m_fx->tokens.deletedSessions, 1);
 
         m_fx->signIn();
         m_fx->backend.accounts().expireAllTokens();
-        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo"))).status(), 200);
+        QCOMPARE(run(m_fx->client->get("echo")).status(), 200);
         QCOMPARE(refreshCount(), 1);
         QCOMPARE(m_fx->tokens.deletedSessions, 1);
     }
@@ -131,7 +179,7 @@ private slots:
                                   FakeFault::withStatus(200, R"({"token":"at_tidak_dikenal"})"));
         // The backend does not know the new token: the request sent again fails with its 401
         // and starts no second renewal.
-        const Outcome outcome = run(m_fx->client->get(QStringLiteral("echo")));
+        const Outcome outcome = run(m_fx->client->get("echo"));
         QCOMPARE(outcome.error->statusCode(), std::optional(401));
         QCOMPARE(m_fx->tokens.token, std::optional<QString>("at_tidak_dikenal"));
         QCOMPARE(m_fx->tokens.refreshToken, std::optional(refresh));
@@ -141,10 +189,9 @@ private slots:
     }
 
     void unauthorizedRefreshPathStartsNoRenewal() {
-        const Outcome outcome =
-            run(m_fx->client->post(QStringLiteral("auth/refresh-token"),
-                                   QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"),
-                                                              QStringLiteral("rt_palsu")}})));
+        const Outcome outcome = run(m_fx->client->post(
+            "auth/refresh-token", QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"),
+                                                             QStringLiteral("rt_palsu")}})));
         QCOMPARE(outcome.error->statusCode(), std::optional(401));
         QCOMPARE(refreshCount(), 1);
         QCOMPARE(m_fx->tokens.deletedSessions, 0);
@@ -160,7 +207,7 @@ private slots:
         moved.accounts().expireAllTokens();
         BaseApiService::setBaseUrl(moved.baseUrl());
 
-        QCOMPARE(run(m_fx->client->get(QStringLiteral("echo"))).status(), 200);
+        QCOMPARE(run(m_fx->client->get("echo")).status(), 200);
         QCOMPARE(moved.requestsTo(QStringLiteral("auth/refresh-token")).size(), 1);
         QCOMPARE(refreshCount(), 0);
     }
@@ -173,9 +220,8 @@ private slots:
                                   FakeFault::unauthorizedUntilRenewal());
 
         const MultipartForm form = imageForm(path);
-        const Outcome outcome =
-            run(m_fx->client->post(QStringLiteral("echo/ai/chart/image-to-text"), form,
-                                   {QByteArrayLiteral("multipart/form-data")}));
+        const Outcome outcome = run(m_fx->client->post("echo/ai/chart/image-to-text", form,
+                                                       {QByteArrayLiteral("multipart/form-data")}));
         QCOMPARE(outcome.status(), 200);
         const QList<RecordedRequest> sent =
             m_fx->backend.requestsTo(QStringLiteral("echo/ai/chart/image-to-text"));
@@ -191,7 +237,7 @@ private slots:
         NavigatorKey::instance().detachRoot(&m_fx->navigatorRoot);
         m_fx->tokens.refreshToken.reset();
         m_fx->backend.accounts().expireAllTokens();
-        QVERIFY(run(m_fx->client->get(QStringLiteral("echo/x"))).error);
+        QVERIFY(run(m_fx->client->get("echo/x")).error);
         QCOMPARE(m_fx->tokens.deletedSessions, 1);
         QCOMPARE(m_fx->signInPages->size(), 0);
     }

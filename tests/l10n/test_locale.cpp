@@ -1,4 +1,5 @@
 #include "core/configs/stored_preference.h"
+#include "core/constants/preference_keys.h"
 #include "core/services/navigator_key.h"
 #include "cubits/language/language_cubit.h"
 #include "l10n/app_localizations.h"
@@ -15,7 +16,7 @@ class LocaleTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { useIsolatedSettings(); }
-    void cleanup() { storePreference(preference_keys::language, QVariant()); }
+    void cleanup() { storePreference(PreferenceKeys::language, QVariant()); }
 
     // The locale comes from the stored language code, else "id"; the root serves only "en"
     // and "id" and falls back to "en" for any other language.
@@ -42,7 +43,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, resolved);
         QFETCH(QString, addText);
-        storePreference(preference_keys::language, stored);
+        storePreference(PreferenceKeys::language, stored);
         LanguageCubit cubit;
         QCOMPARE(cubit.state().languageCode, state);
 

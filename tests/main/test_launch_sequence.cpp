@@ -1,5 +1,6 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "core/utils/waiting_room.h"
 #include "main/init_config.h"
 #include "main/launch_sequence.h"
 #include "support/test_registry.h"
@@ -60,6 +61,28 @@ private slots:
         QVERIFY(starting > 0);
         QVERIFY(hooks > starting);
         QVERIFY(launched > hooks);
+    }
+
+    // After-launch steps start once the root is attached, and the launch does not wait for
+    // them.
+    void afterLaunchStepsStartAfterTheRootAndAreNotAwaited() {
+        QStringList ran;
+        WaitingRoom release;
+        LaunchStep background{QStringLiteral("session"), [&]() -> QCoro::Task<> {
+                                  ran.append(QStringLiteral("session started"));
+                                  co_await release.wait();
+                                  ran.append(QStringLiteral("session done"));
+                              }};
+        LaunchSequence sequence(sharedLogger(), {step("a", ran)},
+                                [&]() -> QCoro::Task<> {
+                                    ran.append(QStringLiteral("root"));
+                                    co_return;
+                                },
+                                {background});
+        awaitTask(sequence.main());
+        QCOMPARE(ran, (QStringList{"a", "root", "session started"}));
+        release.finish(true);
+        QCOMPARE(ran.last(), QStringLiteral("session done"));
     }
 
     void aFailingStepEndsTheLaunch() {

@@ -8,6 +8,7 @@
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -214,9 +215,10 @@ private slots:
     }
 
     void queryOfAnInboxPage() {
-        const QUrlQuery plain = ConversationParam::initial().toParams();
-        QCOMPARE(plain.query(), u"pageSize=25&search=&status=&store_id=&view_id=&tags=&sentiment="
-                                u"&cursor=0&order_id"_s);
+        const ApiQuery plain = ConversationParam::initial().toParams();
+        QCOMPARE(plain.encoded(),
+                 QByteArray("pageSize=25&search=&status=&store_id=&view_id=&tags=&sentiment="
+                            "&cursor=0&order_id"));
 
         ConversationParam p;
         p.search = u"kaos & celana=1"_s;
@@ -225,15 +227,24 @@ private slots:
         p.viewId = 5;
         p.orderId = u"INV/1"_s;
         p.cursor = 1714612741;
-        const QUrlQuery q = p.toParams();
-        QCOMPARE(q.queryItemValue(u"store_id"_s), u"[1, 2]"_s);
-        QCOMPARE(q.queryItemValue(u"tags"_s), u"[]"_s);
-        QCOMPARE(q.queryItemValue(u"view_id"_s), u"5"_s);
-        QCOMPARE(q.queryItemValue(u"order_id"_s), u"INV/1"_s);
-        QCOMPARE(q.queryItemValue(u"cursor"_s), u"1714612741"_s);
+        const ApiQuery q = p.toParams();
+        QStringList keys;
+        QHash<QString, QString> values;
+        for (const ApiQuery::Item& item : q.items()) {
+            keys.append(item.key);
+            values.insert(item.key, item.value.value_or(u"<none>"_s));
+        }
+        QCOMPARE(keys,
+                 (QStringList{u"pageSize"_s, u"search"_s, u"status"_s, u"store_id"_s, u"view_id"_s,
+                              u"tags"_s, u"sentiment"_s, u"cursor"_s, u"order_id"_s}));
+        QCOMPARE(values.value(u"store_id"_s), u"[1, 2]"_s);
+        QCOMPARE(values.value(u"tags"_s), u"[]"_s);
+        QCOMPARE(values.value(u"view_id"_s), u"5"_s);
+        QCOMPARE(values.value(u"order_id"_s), u"INV/1"_s);
+        QCOMPARE(values.value(u"cursor"_s), u"1714612741"_s);
         // The search text cannot add or change query items.
-        QCOMPARE(q.queryItems().size(), 9);
-        QCOMPARE(q.queryItemValue(u"search"_s, QUrl::FullyDecoded), p.search);
+        QCOMPARE(values.value(u"search"_s), p.search);
+        QVERIFY(q.encoded().contains("&search=kaos%20%26%20celana%3D1&"));
     }
 
     void setViewIdDropsTheOldViewsFilters() {

@@ -233,7 +233,7 @@ private slots:
                  parse(R"({"buyer_ids": [4, 5], "type": "selected"})"));
 
         const MessagesParam page{90311, 77001, 50};
-        QCOMPARE(page.getParams().query(), u"cursor=77001&pageSize=50"_s);
+        QCOMPARE(page.getParams().encoded(), QByteArray("cursor=77001&pageSize=50"));
         QCOMPARE(page.toJson(), parse(R"({"id": 90311, "cursor": 77001, "pageSize": 50})"));
 
         ReplyMessageParam reply;

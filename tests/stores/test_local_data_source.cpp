@@ -10,6 +10,7 @@
 #include "support/wait_for.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -100,23 +101,37 @@ private slots:
         QCOMPARE(stores.secure.operations.count(QStringLiteral("read ") + loginUserKey), reads);
     }
 
-    void userAndSettingsWritesReloadTheAccountCache() {
+    // The account cache follows the data source's writes and sign-out, and says so.
+    void userAndSettingsWritesReachTheAccountCache() {
         LocalStoresFixture stores;
+        QSignalSpy userChanges(stores.account.get(), &AccountHelper::userChanged);
+        QSignalSpy settingsChanges(stores.account.get(), &AccountHelper::settingsChanged);
         awaitTask(stores.local->setUser(userJson));
         QVERIFY(stores.account->user());
         QCOMPARE(stores.account->user()->userId, 7);
+        QCOMPARE(userChanges.size(), 1);
 
         SettingsEntity settings;
         settings.enterToSendMessage = true;
         settings.ringtone = QStringLiteral("sound_3");
         awaitTask(stores.local->saveSettings(settings));
         QCOMPARE(stores.account->settings(), std::optional(settings));
+        QCOMPARE(settingsChanges.size(), 1);
+        // The same settings again change nothing.
+        awaitTask(stores.local->saveSettings(settings));
+        QCOMPARE(settingsChanges.size(), 1);
 
         stores.restart();
         QVERIFY(!stores.account->user());
-        awaitTask(stores.account->init());
+        awaitTask(loadAccountCache(*stores.local, *stores.account));
         QCOMPARE(stores.account->user()->userId, 7);
         QCOMPARE(stores.account->settings(), std::optional(settings));
+
+        QSignalSpy cleared(stores.account.get(), &AccountHelper::userChanged);
+        awaitTask(stores.local->deleteLoginSession());
+        QVERIFY(!stores.account->user());
+        QVERIFY(!stores.account->settings());
+        QCOMPARE(cleared.size(), 1);
     }
 
     void deleteLoginSessionRunsInOrder() {
@@ -125,7 +140,7 @@ private slots:
             stores.secure.values.insert(key, key + QStringLiteral("-value"));
         stores.secure.values.insert(loginUserKey, userJson);
         awaitTask(stores.local->setWindowsId(QStringLiteral("device-1")));
-        awaitTask(stores.account->init());
+        awaitTask(loadAccountCache(*stores.local, *stores.account));
         QVERIFY(stores.account->user());
 
         // What each deletion sees of the later steps: they must not have run yet.
@@ -161,8 +176,9 @@ private slots:
                                  awaitTask(stores.local->deleteLoginSession()));
     }
 
-    // Without a usable secure store: readers give nothing, writers carry on, and the logged
-    // failure never holds the secret.
+    // Without a usable secure store: the session's tokens are kept in memory for this run,
+    // other readers give nothing, writers carry on, and the logged failures never hold a
+    // secret. After a restart the unreadable session is an error, not an empty session.
     void unavailableSecureStoreNeverLeaksASecret() {
         LocalStoresFixture stores;
         stores.secure.available = false;
@@ -174,9 +190,12 @@ private slots:
         const auto token = awaitTask(stores.local->getToken());
         const auto user = awaitTask(stores.local->getUser());
         const auto history = awaitTask(stores.local->getLoginHistory());
+        stores.restart();
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, awaitTask(stores.local->getToken()));
         qInstallMessageHandler(previous);
 
-        QVERIFY(!token && !user && !history);
+        QCOMPARE(token, std::optional<QString>("tok-S3CRET"));
+        QVERIFY(!user && !history);
         QVERIFY(!capturedMessages.isEmpty());
         QVERIFY(!capturedMessages.join(u'\n').contains(QLatin1String("S3CRET")));
         QFile preferences(stores.preferencesFile());

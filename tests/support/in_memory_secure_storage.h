@@ -11,12 +11,15 @@
 
 // A secure store in memory for tests. Every operation yields to the event loop once, as the
 // real store does, so a caller that forgets to wait shows up. It can be switched to behave
-// like a machine without a keychain, and it records each operation ("delete jwtKey", ...).
+// like a machine without a keychain, or made to fail its next few operations like a keychain
+// that is briefly unreachable, and it records each operation ("delete jwtKey", ...).
 class InMemorySecureStorage : public SecureStorageService {
 public:
     QMap<QString, QString> values;
     QStringList operations;
     bool available = true;
+    // How many of the next operations fail.
+    int failuresLeft = 0;
     // Called at each operation, after it is recorded and before it takes effect.
     std::function<void(const QString& operation)> onOperation;
 
@@ -51,8 +54,11 @@ private:
         operations.append(operation);
         if (onOperation)
             onOperation(operation);
+        const bool fails = !available || failuresLeft > 0;
+        if (failuresLeft > 0)
+            --failuresLeft;
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-        if (!available)
+        if (fails)
             throw SecureStorageException(QStringLiteral("secure store: no backend available"));
     }
 };

@@ -4,6 +4,7 @@
 #include "core/configs/qml/theme_cubit.h"
 #include "core/configs/stored_preference.h"
 #include "core/constants/images_path.h"
+#include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/navigator_key.h"
 #include "support/test_registry.h"
@@ -70,14 +71,14 @@ private slots:
         QVERIFY(!NavigatorKey::instance().hasContext());
         runTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::light
                                                        : ThemeSettingEnum::dark));
-        storePreference(preference_keys::themeMode, stored);
+        storePreference(PreferenceKeys::themeMode, stored);
         setSystemDark(systemDark);
 
         runTask(AppThemeMode::instance().initialize());
 
         QCOMPARE(AppThemeMode::instance().isDarkMode(), dark);
         QCOMPARE(static_cast<int>(AppThemeMode::instance().themeSetting()), setting);
-        QCOMPARE(readStoredPreference(preference_keys::themeMode), storedAfter);
+        QCOMPARE(readStoredPreference(PreferenceKeys::themeMode), storedAfter);
         QCOMPARE(MainWindowController::instance().titleBarDark(), dark);
     }
 
@@ -89,7 +90,7 @@ private slots:
         setSystemDark(true);
         runTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::system));
         QVERIFY(AppThemeMode::instance().isDarkMode());
-        QCOMPARE(readStoredPreference(preference_keys::themeMode), QStringLiteral("system"));
+        QCOMPARE(readStoredPreference(PreferenceKeys::themeMode), QStringLiteral("system"));
         QVERIFY(MainWindowController::instance().titleBarDark());
         // A later change of the system brightness leaves the flag alone.
         setSystemDark(false);
@@ -114,7 +115,7 @@ private slots:
 
         runTask(cubit.applyTheme(ThemeSettingEnum::dark, true));
         QCOMPARE(spy.size(), 1);
-        QCOMPARE(readStoredPreference(preference_keys::themeMode), QStringLiteral("dark"));
+        QCOMPARE(readStoredPreference(PreferenceKeys::themeMode), QStringLiteral("dark"));
 
         // A new holder starts from the process-wide flag.
         ThemeCubit other;

@@ -22,12 +22,12 @@ inline void useIsolatedSettings() {
 }
 
 // Stores a preference, or removes it for an invalid value.
-inline void storePreference(const char* key, const QVariant& value) {
+inline void storePreference(const QString& key, const QVariant& value) {
     QSettings settings;
     if (value.isValid())
-        settings.setValue(QLatin1String(key), value);
+        settings.setValue(key, value);
     else
-        settings.remove(QLatin1String(key));
+        settings.remove(key);
     settings.sync();
 }
 

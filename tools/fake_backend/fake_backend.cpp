@@ -47,6 +47,9 @@ RecordedRequest record(const QHttpServerRequest& request) {
     out.path = request.url().path();
     if (out.path.startsWith(QLatin1Char('/')))
         out.path.remove(0, 1);
+    out.encodedPath = request.url().path(QUrl::FullyEncoded).toUtf8();
+    if (out.encodedPath.startsWith('/'))
+        out.encodedPath.remove(0, 1);
     out.query = request.url().query(QUrl::FullyEncoded).toUtf8();
     out.headers = request.headers();
     out.body = request.body();

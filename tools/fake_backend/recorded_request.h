@@ -7,11 +7,13 @@
 #include <optional>
 #include <utility>
 
-// One request as the fake backend received it. The path has no leading "/"; the query is
+// One request as the fake backend received it. The paths have no leading "/"; the query is
 // the raw, still encoded text after "?".
 struct RecordedRequest {
     QByteArray method;
+    // Decoded, so "a%2Fb" reads "a/b"; encodedPath keeps the segments apart.
     QString path;
+    QByteArray encodedPath;
     QByteArray query;
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;

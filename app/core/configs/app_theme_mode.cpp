@@ -1,6 +1,7 @@
 #include "core/configs/app_theme_mode.h"
 
 #include "core/configs/stored_preference.h"
+#include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
 #include "core/platform/system_brightness.h"
 #include "core/services/navigator_key.h"
@@ -26,9 +27,9 @@ AppThemeMode& AppThemeMode::instance() {
 }
 
 QCoro::Task<> AppThemeMode::initialize() {
-    const std::optional<QString> stored = readStoredPreference(preference_keys::themeMode);
+    const std::optional<QString> stored = readStoredPreference(PreferenceKeys::themeMode);
     if (!stored) {
-        writeStoredPreference(preference_keys::themeMode, enumName(ThemeSettingEnum::light));
+        writeStoredPreference(PreferenceKeys::themeMode, enumName(ThemeSettingEnum::light));
         m_themeSetting = ThemeSettingEnum::light;
     } else {
         m_themeSetting = settingNamed(*stored).value_or(ThemeSettingEnum::light);
@@ -38,7 +39,7 @@ QCoro::Task<> AppThemeMode::initialize() {
 }
 
 QCoro::Task<> AppThemeMode::setTheme(ThemeSettingEnum setting) {
-    writeStoredPreference(preference_keys::themeMode, enumName(setting));
+    writeStoredPreference(PreferenceKeys::themeMode, enumName(setting));
     m_themeSetting = setting;
     mappingTheme(setting);
     MainWindowController::instance().setTitleBarDark(m_isDarkMode);

@@ -1,8 +1,7 @@
 #include "core/configs/environment.h"
 
 #include "core/configs/deployment_settings.h"
-#include "feature/data/local/local_data_source.h"
-#include "injection/service_locator.h"
+#include "core/configs/environment_store.h"
 
 #include <QLoggingCategory>
 
@@ -13,16 +12,11 @@ Environment& Environment::instance() {
     return environment;
 }
 
-QCoro::Task<> Environment::initial() {
-    DeploymentSettings settings = DeploymentSettings::load();
-    co_await initial(di().get<LocalDataSource>(), std::move(settings));
-}
-
-QCoro::Task<> Environment::initial(LocalDataSource& local, DeploymentSettings settings) {
+QCoro::Task<> Environment::initial(EnvironmentStore& store, DeploymentSettings settings) {
     // A choice stored by an earlier version is dropped; a custom host URL is left alone.
-    const std::optional<QString> stored = co_await local.getEnvironment();
+    const std::optional<QString> stored = co_await store.getEnvironment();
     if (stored)
-        co_await local.deleteEnvironment();
+        co_await store.deleteEnvironment();
     configureDefaultEnvironment(settings);
 }
 

@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-class LocalDataSource;
+class EnvironmentStore;
 struct DeploymentSettings;
 
 // The configuration of the process. Start-up always configures production; only the backend
@@ -14,9 +14,8 @@ public:
     static Environment& instance();
 
     // Discards a stored environment choice, then configures production from the deployment
-    // settings. Never fails: the stores absorb their own errors.
-    QCoro::Task<> initial();
-    QCoro::Task<> initial(LocalDataSource& local, DeploymentSettings settings);
+    // settings. Never fails: the store absorbs its own errors.
+    QCoro::Task<> initial(EnvironmentStore& store, DeploymentSettings settings);
 
     const QString& name() const;
     const QString& appHostUrl() const;

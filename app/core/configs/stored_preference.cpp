@@ -2,20 +2,20 @@
 
 #include <QSettings>
 
-std::optional<QString> readStoredPreference(const char* key) {
+std::optional<QString> readStoredPreference(const QString& key) {
     const QSettings settings;
     if (settings.status() != QSettings::NoError)
         return std::nullopt;
-    const QVariant value = settings.value(QLatin1String(key));
+    const QVariant value = settings.value(key);
     if (!value.isValid() || !value.canConvert<QString>())
         return std::nullopt;
     return value.toString();
 }
 
-void writeStoredPreference(const char* key, const QString& value) {
+void writeStoredPreference(const QString& key, const QString& value) {
     QSettings settings;
-    settings.setValue(QLatin1String(key), value);
+    settings.setValue(key, value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        qWarning("preference \"%s\" could not be stored", key);
+        qWarning("preference \"%s\" could not be stored", qUtf8Printable(key));
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Keys of the user's plain preferences (QSettings).
+// Keys of the user's plain preferences (QSettings), the one list for the preference store
+// and for the start-up reads of the theme and the language.
 namespace PreferenceKeys {
 
 inline const QString themeMode = QStringLiteral("themeMode");

@@ -1,26 +1,11 @@
 #include "core/services/http/api_request.h"
 
-QByteArray encodeQuery(const QueryParameters& query) {
-    QByteArray out;
-    for (const QueryParameter& parameter : query) {
-        if (!out.isEmpty())
-            out += '&';
-        out += QUrl::toPercentEncoding(parameter.key);
-        if (parameter.value) {
-            out += '=';
-            out += QUrl::toPercentEncoding(*parameter.value);
-        }
-    }
-    return out;
-}
-
 QUrl ApiRequest::url() const {
-    QByteArray full = baseUrl.toEncoded() + QUrl::toPercentEncoding(path, "/?&=%:@!$'()*+,;");
-    if (!query.isEmpty()) {
-        full += path.contains(QLatin1Char('?')) ? '&' : '?';
-        full += encodeQuery(query);
-    }
-    return QUrl::fromEncoded(full, QUrl::TolerantMode);
+    QByteArray full = baseUrl.toEncoded() + path.encoded();
+    const QByteArray encodedQuery = query.encoded();
+    if (!encodedQuery.isEmpty())
+        full += '?' + encodedQuery;
+    return QUrl::fromEncoded(full, QUrl::StrictMode);
 }
 
 std::optional<QByteArray> ApiRequest::header(const QByteArray& name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/http/api_path.h"
+#include "core/services/http/api_query.h"
 #include "core/services/http/multipart_form.h"
 
 #include <QByteArray>
@@ -11,19 +13,13 @@
 #include <utility>
 #include <variant>
 
-// One query parameter; a parameter without a value is sent as the bare key.
-struct QueryParameter {
-    QString key;
-    std::optional<QString> value;
-};
-using QueryParameters = QList<QueryParameter>;
-
 // No body, a JSON map or list, or a multipart form.
 using RequestBody = std::variant<std::monostate, QJsonDocument, MultipartForm>;
 
-// Per-request options of a verb.
+// Per-request options of a verb that sends a body.
 struct RequestOptions {
     QByteArray contentType;
+    ApiQuery query = ApiQuery();
 };
 
 // A request as the request steps see it, complete enough to be sent again: the base URL is
@@ -31,8 +27,8 @@ struct RequestOptions {
 struct ApiRequest {
     QByteArray method;
     QUrl baseUrl;
-    QString path;
-    QueryParameters query;
+    ApiPath path;
+    ApiQuery query;
     RequestBody body;
     QByteArray contentType;
     QList<std::pair<QByteArray, QByteArray>> headers;
@@ -40,17 +36,16 @@ struct ApiRequest {
     int attempt = 0;
     // Set when the request is sent again after a session renewal.
     bool resentAfterRenewal = false;
-    // The login session the request was sent under (see AuthInterceptor).
-    quint64 sessionEpoch = 0;
+    // The login session of the request's first sending; retries and resendings keep it
+    // (see AuthInterceptor).
+    std::optional<quint64> sessionEpoch;
+    // The access token of the latest sending, none when it went without one.
+    std::optional<QString> sentToken;
 
-    // Base URL + path, then the query after "?" (or "&" when the path has one already).
+    // Base URL + encoded path, then "?" and the encoded query when it writes anything.
     QUrl url() const;
 
     std::optional<QByteArray> header(const QByteArray& name) const;
     void setHeader(const QByteArray& name, const QByteArray& value);
     void removeHeader(const QByteArray& name);
 };
-
-// key=value pairs joined by "&" in the given order, each part percent-encoded as a query
-// component; a parameter without a value is written as its key alone.
-QByteArray encodeQuery(const QueryParameters& query);

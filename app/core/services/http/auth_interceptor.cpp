@@ -2,11 +2,11 @@
 
 #include "core/constants/route_names.h"
 #include "core/services/http/base_api_service.h"
-#include "core/services/http/renewal_round.h"
 #include "core/services/http/session_headers.h"
 #include "core/services/http/session_token_store.h"
 #include "core/services/http/token_renewal.h"
 #include "core/services/navigator_key.h"
+#include "core/utils/waiting_room.h"
 
 #include <QtGlobal>
 
@@ -17,38 +17,57 @@ AuthInterceptor::AuthInterceptor(BaseApiService& client, HttpClientDependencies 
 AuthInterceptor::~AuthInterceptor() = default;
 
 QCoro::Task<> AuthInterceptor::onRequest(ApiRequest& request) {
-    request.sessionEpoch = m_sessionEpoch;
+    // Only the first sending is stamped: a retry that goes out after the session ended still
+    // belongs to the ended session.
+    if (!request.sessionEpoch)
+        request.sessionEpoch = m_sessionEpoch;
     co_await applySessionHeaders(request, *m_dependencies.tokens);
 }
 
-bool AuthInterceptor::startsRenewal(const TransportError& error, const ApiRequest& request) const {
-    return error.hasStatus(401) && !request.path.contains(QLatin1String("auth/refresh-token")) &&
+bool AuthInterceptor::mayRenew(const TransportError& error, const ApiRequest& request) const {
+    return error.hasStatus(401) && request.path != sessionRenewalPath() &&
            !request.resentAfterRenewal && request.sessionEpoch == m_sessionEpoch;
 }
 
+QCoro::Task<std::optional<QString>> AuthInterceptor::storedToken() {
+    try {
+        co_return co_await m_dependencies.tokens->getToken();
+    } catch (const std::exception&) {
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiRequest request) {
-    if (!startsRenewal(error, request))
+    if (!mayRenew(error, request))
         co_return StepOutcome::next(std::move(error));
 
-    if (std::shared_ptr<RenewalRound> round = m_round) {
+    // Renewed since this request went out: its 401 is for the old token.
+    const std::optional<QString> stored = co_await storedToken();
+    if (stored && stored != request.sentToken)
+        co_return co_await resend(std::move(request));
+
+    if (std::shared_ptr<WaitingRoom> round = m_round) {
         const bool renewed = co_await round->wait();
         if (renewed)
             co_return co_await resend(std::move(request));
         co_return StepOutcome::next(std::move(error));
     }
 
-    auto round = std::make_shared<RenewalRound>();
+    auto round = std::make_shared<WaitingRoom>();
     m_round = round;
-    const bool renewed = co_await renewSession(m_dependencies);
+    const RenewalResult result = co_await renewSession(m_dependencies);
     m_round.reset();
-    if (renewed) {
+    if (result == RenewalResult::renewed) {
         // This request arrived first, so it goes out first; the waiters follow in order.
         QCoro::Task<StepOutcome> own = resend(std::move(request));
         round->finish(true);
         co_return co_await std::move(own);
     }
-    ++m_sessionEpoch;
-    co_await endSession();
+    if (result == RenewalResult::refused) {
+        ++m_sessionEpoch;
+        co_await endSession();
+    }
+    // An unreadable session is not an ended one: the requests fail and the session stays.
     round->finish(false);
     co_return StepOutcome::next(std::move(error));
 }

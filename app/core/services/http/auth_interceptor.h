@@ -3,19 +3,24 @@
 #include "core/services/http/http_client_dependencies.h"
 #include "core/services/http/request_step.h"
 
+#include <QString>
 #include <memory>
+#include <optional>
 
 class BaseApiService;
-class RenewalRound;
+class WaitingRoom;
 
 // Puts the session's access token on every request and renews the session on 401: one
 // renewal at a time, every other 401 meanwhile waits for it, and afterwards each waiting
 // request is sent again with the new token. When renewal fails the login session ends once
 // and the sign-in page replaces every page; each waiting request then fails with its 401.
 //
-// A request sent again after a renewal never starts another one, and neither does a request
-// sent under a session that has ended since: a backend that rejects fresh tokens cannot
-// cause renewal after renewal, and one failed session signs out once.
+// A request belongs to the session of its first sending; retries keep it. A 401 for a
+// request whose session has ended since only fails, and a 401 for a token that has been
+// renewed since the request went out sends the request again with the new token, without a
+// renewal. A request sent again after a renewal never starts another one. So a backend that
+// rejects fresh tokens cannot cause renewal after renewal, and one failed session signs out
+// once.
 //
 // The step belongs to its client and must not outlive it.
 class AuthInterceptor : public RequestStep {
@@ -27,12 +32,14 @@ public:
     QCoro::Task<StepOutcome> onError(TransportError error, ApiRequest request) override;
 
 private:
-    bool startsRenewal(const TransportError& error, const ApiRequest& request) const;
+    bool mayRenew(const TransportError& error, const ApiRequest& request) const;
+    // The stored token, or none when it cannot be read.
+    QCoro::Task<std::optional<QString>> storedToken();
     QCoro::Task<StepOutcome> resend(ApiRequest request);
     QCoro::Task<> endSession();
 
     BaseApiService& m_client;
     HttpClientDependencies m_dependencies;
-    std::shared_ptr<RenewalRound> m_round;
+    std::shared_ptr<WaitingRoom> m_round;
     quint64 m_sessionEpoch = 0;
 };

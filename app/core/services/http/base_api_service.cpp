@@ -49,40 +49,45 @@ HttpClientOptions& BaseApiService::options() {
     return *sharedOptions();
 }
 
-ApiRequest BaseApiService::makeRequest(QByteArray method, QString path) const {
+ApiRequest BaseApiService::makeRequest(QByteArray method, ApiPath path, RequestBody body,
+                                       RequestOptions requestOptions) const {
     ApiRequest request;
     request.method = std::move(method);
     request.baseUrl = options().baseUrl;
     request.path = std::move(path);
+    request.query = std::move(requestOptions.query);
+    request.body = std::move(body);
+    request.contentType = std::move(requestOptions.contentType);
     return request;
 }
 
-QCoro::Task<ApiReply> BaseApiService::get(QString path, QueryParameters queryParameters) {
-    ApiRequest request = makeRequest("GET", std::move(path));
-    request.query = std::move(queryParameters);
-    co_return co_await send(std::move(request));
+QCoro::Task<ApiReply> BaseApiService::get(ApiPath path, ApiQuery query) {
+    RequestOptions requestOptions;
+    requestOptions.query = std::move(query);
+    co_return co_await send(
+        makeRequest("GET", std::move(path), RequestBody(), std::move(requestOptions)));
 }
 
-QCoro::Task<ApiReply> BaseApiService::post(QString path, RequestBody data, RequestOptions options) {
-    ApiRequest request = makeRequest("POST", std::move(path));
-    request.body = std::move(data);
-    request.contentType = std::move(options.contentType);
-    co_return co_await send(std::move(request));
+QCoro::Task<ApiReply> BaseApiService::post(ApiPath path, RequestBody data, RequestOptions options) {
+    co_return co_await send(
+        makeRequest("POST", std::move(path), std::move(data), std::move(options)));
 }
 
-QCoro::Task<ApiReply> BaseApiService::put(QString path, RequestBody data) {
-    ApiRequest request = makeRequest("PUT", std::move(path));
-    request.body = std::move(data);
-    co_return co_await send(std::move(request));
+QCoro::Task<ApiReply> BaseApiService::put(ApiPath path, RequestBody data, RequestOptions options) {
+    co_return co_await send(
+        makeRequest("PUT", std::move(path), std::move(data), std::move(options)));
 }
 
-QCoro::Task<ApiReply> BaseApiService::deleteRequest(QString path, RequestBody data) {
-    ApiRequest request = makeRequest("DELETE", std::move(path));
-    request.body = std::move(data);
-    co_return co_await send(std::move(request));
+QCoro::Task<ApiReply> BaseApiService::deleteRequest(ApiPath path, RequestBody data,
+                                                    RequestOptions options) {
+    co_return co_await send(
+        makeRequest("DELETE", std::move(path), std::move(data), std::move(options)));
 }
 
 QCoro::Task<ApiReply> BaseApiService::send(ApiRequest request) {
+    // A path that cannot name its data (see ApiPath) is never sent.
+    if (!request.path.isSendable())
+        throw ServerException::getError(nullptr, TransportErrorKind::unknown);
     std::optional<TransportError> failure;
     try {
         co_return co_await dispatch(std::move(request));

@@ -12,7 +12,8 @@
 class RequestStep;
 
 // The backend REST client. Every verb answers with the reply when its status is 200 to 299,
-// 400 or 422, and throws ServerException for every other status and every transport failure.
+// 400 or 422, and throws ServerException for every other status and every transport failure,
+// and for a path whose data cannot be sent (an empty, "." or ".." segment).
 // Requests pass the request steps in order: the authentication step, then the retry step.
 //
 // All clients share one set of options, made when the first client is built. A client must
@@ -33,17 +34,19 @@ public:
     // The shared options; only tests change the time-outs.
     static HttpClientOptions& options();
 
-    QCoro::Task<ApiReply> get(QString path, QueryParameters queryParameters = {});
-    QCoro::Task<ApiReply> post(QString path, RequestBody data = {}, RequestOptions options = {});
-    QCoro::Task<ApiReply> put(QString path, RequestBody data = {});
-    QCoro::Task<ApiReply> deleteRequest(QString path, RequestBody data = {});
+    QCoro::Task<ApiReply> get(ApiPath path, ApiQuery query = ApiQuery());
+    QCoro::Task<ApiReply> post(ApiPath path, RequestBody data = {}, RequestOptions options = {});
+    QCoro::Task<ApiReply> put(ApiPath path, RequestBody data = {}, RequestOptions options = {});
+    QCoro::Task<ApiReply> deleteRequest(ApiPath path, RequestBody data = {},
+                                        RequestOptions options = {});
 
     // Runs a request through every step and the network; throws TransportError. The steps
     // send requests again through this.
     QCoro::Task<ApiReply> dispatch(ApiRequest request);
 
 private:
-    ApiRequest makeRequest(QByteArray method, QString path) const;
+    ApiRequest makeRequest(QByteArray method, ApiPath path, RequestBody body,
+                           RequestOptions requestOptions) const;
     QCoro::Task<ApiReply> send(ApiRequest request);
 
     HttpClientDependencies m_dependencies;

@@ -4,8 +4,10 @@
 #include <QString>
 #include <optional>
 
-// The login-session operations the request steps need. The local data source implements
-// them; reads answer "no value" when the store fails, writes swallow their errors, and
+// The login-session operations the request steps need, answered from the session in memory
+// (the local data source over the session store). A read throws SecureStorageException when
+// the session could not be read from the secure store: that is no empty session, and no
+// reason to sign out. Writes keep the new value in memory even when the secure store fails;
 // deleteLoginSession lets its errors pass. Arguments are taken by value: they must outlive
 // the suspension of the coroutine.
 class SessionTokenStore {

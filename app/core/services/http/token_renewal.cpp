@@ -1,5 +1,6 @@
 #include "core/services/http/token_renewal.h"
 
+#include "core/exceptions/secure_storage_exception.h"
 #include "core/services/http/base_api_service.h"
 #include "core/services/http/logging_interceptor.h"
 #include "core/services/http/retry_interceptor.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QString refreshPath = QStringLiteral("auth/refresh-token");
 const QString refreshTokenKey = QStringLiteral("refresh_token");
 constexpr QLatin1StringView bodyKey("body");
 constexpr QLatin1StringView tokenField("token");
@@ -21,11 +21,16 @@ QJsonDocument refreshBody(const QString& refreshToken) {
     return QJsonDocument(QJsonObject{{refreshTokenKey, refreshToken}});
 }
 
-QCoro::Task<bool> tryRenew(HttpClientDependencies dependencies) {
+QCoro::Task<RenewalResult> tryRenew(HttpClientDependencies dependencies) {
     SessionTokenStore& tokens = *dependencies.tokens;
-    const std::optional<QString> refreshToken = co_await tokens.getRefreshToken();
+    std::optional<QString> refreshToken;
+    try {
+        refreshToken = co_await tokens.getRefreshToken();
+    } catch (const SecureStorageException&) {
+        co_return RenewalResult::sessionUnreadable;
+    }
     if (!refreshToken)
-        co_return false;
+        co_return RenewalResult::refused;
 
     BaseApiService client(dependencies);
     std::vector<std::shared_ptr<RequestStep>> steps;
@@ -34,28 +39,32 @@ QCoro::Task<bool> tryRenew(HttpClientDependencies dependencies) {
                                                        dependencies.retryDelay));
     client.setInterceptors(std::move(steps));
 
-    const ApiReply reply = co_await client.post(refreshPath, refreshBody(*refreshToken));
+    const ApiReply reply = co_await client.post(sessionRenewalPath(), refreshBody(*refreshToken));
     if (reply.statusCode != 200)
-        co_return false;
+        co_return RenewalResult::refused;
 
     const QJsonObject body = json::toObject(reply.body, bodyKey);
     const std::optional<QString> token = json::optString(body, tokenField);
     const std::optional<QString> nextRefresh = json::optString(body, refreshTokenField);
     if (!token && !nextRefresh)
-        co_return false;
+        co_return RenewalResult::refused;
     if (token)
         co_await tokens.setToken(*token);
     if (nextRefresh)
         co_await tokens.setRefreshToken(*nextRefresh);
-    co_return true;
+    co_return RenewalResult::renewed;
 }
 
 } // namespace
 
-QCoro::Task<bool> renewSession(HttpClientDependencies dependencies) {
+ApiPath sessionRenewalPath() {
+    return ApiPath("auth/refresh-token");
+}
+
+QCoro::Task<RenewalResult> renewSession(HttpClientDependencies dependencies) {
     try {
         co_return co_await tryRenew(std::move(dependencies));
     } catch (...) {
     }
-    co_return false;
+    co_return RenewalResult::refused;
 }

@@ -11,10 +11,6 @@ class SecureStorageService {
 public:
     virtual ~SecureStorageService() = default;
 
-    // The process-wide store over the system keychain: the service locator's one instance,
-    // created on first use.
-    static SecureStorageService& instance();
-
     // The value, or none when the key holds nothing.
     virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
     virtual QCoro::Task<> write(QString key, QString value) = 0;

@@ -2,14 +2,12 @@
 
 #include "core/constants/preference_keys.h"
 #include "core/constants/secure_storage_keys.h"
-#include "core/services/account_helper.h"
 #include "core/services/local/preference_store.h"
 #include "core/services/local/secure_storage_service.h"
+#include "core/services/session/session_store.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/domain/entities/message/message_entity.h"
-#include "feature/domain/entities/settings/settings_entity.h"
 #include "feature/domain/entities/user/login_history_entity.h"
-#include "feature/domain/entities/user/user_entity.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -33,14 +31,22 @@ QJsonObject decodeObject(const QString& text) {
     return document.object();
 }
 
+// None for the empty text and "{}"; throws for a text that is no user.
+std::optional<UserEntity> userFromText(const QString& text) {
+    if (text.isEmpty() || text == QLatin1String("{}"))
+        return std::nullopt;
+    return UserEntity::fromJson(decodeObject(text));
+}
+
 } // namespace
 
 LocalDataSource::LocalDataSource(PreferenceStore& preferences, SecureStorageService& secureStorage,
-                                 HiveService& hive, AccountHelper& account)
-    : m_preferences(preferences)
+                                 HiveService& hive, SessionStore& session, QObject* parent)
+    : QObject(parent)
+    , m_preferences(preferences)
     , m_secureStorage(secureStorage)
     , m_hive(hive)
-    , m_account(account) {}
+    , m_session(session) {}
 
 QCoro::Task<> LocalDataSource::setThemeMode(QString mode) {
     try {
@@ -104,19 +110,19 @@ QCoro::Task<> LocalDataSource::deleteSecure(QString key, const char* operation) 
 }
 
 QCoro::Task<std::optional<QString>> LocalDataSource::getToken() {
-    co_return co_await readSecure(SecureStorageKeys::secureStorageKeyJwt, "getToken");
+    co_return co_await m_session.token();
 }
 
 QCoro::Task<> LocalDataSource::setToken(QString token) {
-    co_await writeSecure(SecureStorageKeys::secureStorageKeyJwt, token, "setToken");
+    co_await m_session.setToken(std::move(token));
 }
 
 QCoro::Task<std::optional<QString>> LocalDataSource::getRefreshToken() {
-    co_return co_await readSecure(SecureStorageKeys::refreshTokenKey, "getRefreshToken");
+    co_return co_await m_session.refreshToken();
 }
 
 QCoro::Task<> LocalDataSource::setRefreshToken(QString token) {
-    co_await writeSecure(SecureStorageKeys::refreshTokenKey, token, "setRefreshToken");
+    co_await m_session.setRefreshToken(std::move(token));
 }
 
 QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
@@ -124,9 +130,9 @@ QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
         try {
             const std::optional<QString> text =
                 co_await m_secureStorage.read(SecureStorageKeys::loginUserKey);
-            if (!text || text->isEmpty() || *text == QLatin1String("{}"))
+            if (!text)
                 co_return std::nullopt;
-            co_return UserEntity::fromJson(decodeObject(*text));
+            co_return userFromText(*text);
         } catch (const std::exception& error) {
             if (attempt == userReadTries)
                 logSwallowed("getUser", error);
@@ -138,10 +144,17 @@ QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
 QCoro::Task<> LocalDataSource::setUser(QString userJson) {
     try {
         co_await m_secureStorage.write(SecureStorageKeys::loginUserKey, userJson);
-        co_await m_account.initUser();
+    } catch (const std::exception& error) {
+        logSwallowed("setUser", error);
+        co_return;
+    }
+    std::optional<UserEntity> user;
+    try {
+        user = userFromText(userJson);
     } catch (const std::exception& error) {
         logSwallowed("setUser", error);
     }
+    emit userStored(user);
 }
 
 QCoro::Task<std::optional<LoginHistoryEntity>> LocalDataSource::getLoginHistory() {
@@ -184,12 +197,11 @@ QCoro::Task<> LocalDataSource::setHostUrl(QString url) {
 }
 
 QCoro::Task<> LocalDataSource::deleteLoginSession() {
-    co_await m_secureStorage.deleteKey(SecureStorageKeys::secureStorageKeyJwt);
-    co_await m_secureStorage.deleteKey(SecureStorageKeys::refreshTokenKey);
+    co_await m_session.clear();
     co_await m_secureStorage.deleteKey(SecureStorageKeys::loginUserKey);
     co_await m_secureStorage.deleteKey(SecureStorageKeys::secureStorageKeyFCMToken);
     m_preferences.remove(PreferenceKeys::windowsId);
-    m_account.reset();
+    emit loginSessionDeleted();
 }
 
 QCoro::Task<std::optional<SettingsEntity>> LocalDataSource::getSettings() {
@@ -198,7 +210,7 @@ QCoro::Task<std::optional<SettingsEntity>> LocalDataSource::getSettings() {
 
 QCoro::Task<> LocalDataSource::saveSettings(SettingsEntity settings) {
     co_await m_hive.saveSettings(settings);
-    co_await m_account.initSettings();
+    emit settingsStored(settings);
 }
 
 QCoro::Task<> LocalDataSource::saveFailedMessage(MessageEntity message) {

@@ -1,33 +1,38 @@
 #pragma once
 
+#include "core/configs/environment_store.h"
 #include "core/services/http/session_token_store.h"
+#include "feature/domain/entities/settings/settings_entity.h"
+#include "feature/domain/entities/user/user_entity.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <optional>
 
-class AccountHelper;
 class HiveService;
 class PreferenceStore;
 class SecureStorageService;
+class SessionStore;
 struct LoginHistoryEntity;
 struct MessageEntity;
-struct SettingsEntity;
-struct UserEntity;
 
-// Everything the app keeps on the machine between runs: the login session and a few values in
-// the secure store, the user's preferences, and the chat settings and failed messages in the
-// box store. Readers of single secure values give none on any error and writers of them
-// swallow errors (the failure is logged, never the value); the sign-out clean-up, "windowsId"
-// and the box operations pass their errors on.
-class LocalDataSource : public SessionTokenStore {
+// Everything the app keeps on the machine between runs: the login session (through the
+// session store, in memory) and a few values in the secure store, the user's preferences, and
+// the chat settings and failed messages in the box store. Readers of single secure values
+// give none on any error and writers of them swallow errors (the failure is logged, never the
+// value); the session's tokens follow the session store; the sign-out clean-up, "windowsId"
+// and the box operations pass their errors on. Its signals tell what was stored, for the
+// account cache to follow.
+class LocalDataSource : public QObject, public SessionTokenStore, public EnvironmentStore {
+    Q_OBJECT
 public:
     // How often a stored user that cannot be read is tried before it counts as no user.
     static constexpr int userReadTries = 3;
 
     LocalDataSource(PreferenceStore& preferences, SecureStorageService& secureStorage,
-                    HiveService& hive, AccountHelper& account);
+                    HiveService& hive, SessionStore& session, QObject* parent = nullptr);
 
     QCoro::Task<> setThemeMode(QString mode);
     QCoro::Task<std::optional<QString>> getThemeMode();
@@ -39,6 +44,7 @@ public:
     // installation as run. A wipe that fails is logged and tried again at the next start.
     QCoro::Task<> clearSecureStorageOnReinstall();
 
+    // From the session in memory; throws SecureStorageException when it cannot be read.
     QCoro::Task<std::optional<QString>> getToken() override;
     QCoro::Task<> setToken(QString token) override;
     QCoro::Task<std::optional<QString>> getRefreshToken() override;
@@ -47,29 +53,35 @@ public:
     // None for nothing stored, the empty text, "{}", or a text that is still unreadable
     // after userReadTries tries.
     QCoro::Task<std::optional<UserEntity>> getUser();
-    // Stores the user's JSON text, then reloads the cached user.
+    // Stores the user's JSON text, then announces the user it holds (none when unreadable).
     QCoro::Task<> setUser(QString userJson);
 
     QCoro::Task<std::optional<LoginHistoryEntity>> getLoginHistory();
     QCoro::Task<> setLoginHistory(LoginHistoryEntity entity);
 
-    QCoro::Task<std::optional<QString>> getEnvironment();
+    QCoro::Task<std::optional<QString>> getEnvironment() override;
     QCoro::Task<> setEnvironment(QString name);
-    QCoro::Task<> deleteEnvironment();
+    QCoro::Task<> deleteEnvironment() override;
     QCoro::Task<std::optional<QString>> getHostUrl();
     QCoro::Task<> setHostUrl(QString url);
 
-    // Sign-out: deletes the tokens, the user and the push-token key, removes "windowsId",
-    // then clears the cached account; each step awaited, in this order.
+    // Sign-out: forgets the session and deletes its tokens, deletes the user and the
+    // push-token key, removes "windowsId", then announces the end of the session; each step
+    // awaited, in this order.
     QCoro::Task<> deleteLoginSession() override;
 
     QCoro::Task<std::optional<SettingsEntity>> getSettings();
-    // Stores the settings, then reloads the cached settings.
+    // Stores the settings, then announces them.
     QCoro::Task<> saveSettings(SettingsEntity settings);
     QCoro::Task<> saveFailedMessage(MessageEntity message);
     QCoro::Task<QList<MessageEntity>> getFailedMessages();
     // True when a stored message with the same content, buyer and creation time was removed.
     QCoro::Task<bool> deleteFailedMessage(MessageEntity message);
+
+signals:
+    void userStored(const std::optional<UserEntity>& user);
+    void settingsStored(const std::optional<SettingsEntity>& settings);
+    void loginSessionDeleted();
 
 private:
     QCoro::Task<std::optional<QString>> readSecure(QString key, const char* operation);
@@ -79,5 +91,5 @@ private:
     PreferenceStore& m_preferences;
     SecureStorageService& m_secureStorage;
     HiveService& m_hive;
-    AccountHelper& m_account;
+    SessionStore& m_session;
 };

@@ -9,11 +9,6 @@ QString listText(const QStringList& list) {
     return u'[' + list.join(", "_L1) + u']';
 }
 
-// QUrlQuery writes a null text as a bare name; every key but "order_id" carries "=".
-QString present(const QString& text) {
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 bool filled(const std::optional<QString>& text) {
     return text && !text->isEmpty();
 }
@@ -24,17 +19,17 @@ bool filled(const std::optional<QStringList>& list) {
 
 } // namespace
 
-QUrlQuery ConversationParam::toParams() const {
-    QUrlQuery query;
-    query.addQueryItem(u"pageSize"_s, QString::number(pageSize));
-    query.addQueryItem(u"search"_s, present(search));
-    query.addQueryItem(u"status"_s, present(status.value_or(QString())));
-    query.addQueryItem(u"store_id"_s, present(storeIds ? listText(*storeIds) : QString()));
-    query.addQueryItem(u"view_id"_s, present(viewId ? QString::number(*viewId) : QString()));
-    query.addQueryItem(u"tags"_s, present(tagIds ? listText(*tagIds) : QString()));
-    query.addQueryItem(u"sentiment"_s, present(sentiment.value_or(QString())));
-    query.addQueryItem(u"cursor"_s, QString::number(cursor));
-    query.addQueryItem(u"order_id"_s, orderId ? present(*orderId) : QString());
+ApiQuery ConversationParam::toParams() const {
+    ApiQuery query(ApiQuery::Nulls::bareKey);
+    query.add(u"pageSize"_s, pageSize)
+        .add(u"search"_s, search)
+        .add(u"status"_s, status.value_or(QString()))
+        .add(u"store_id"_s, storeIds ? listText(*storeIds) : QString())
+        .add(u"view_id"_s, viewId ? QString::number(*viewId) : QString())
+        .add(u"tags"_s, tagIds ? listText(*tagIds) : QString())
+        .add(u"sentiment"_s, sentiment.value_or(QString()))
+        .add(u"cursor"_s, cursor)
+        .addNullable(u"order_id"_s, orderId);
     return query;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/services/http/api_query.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrlQuery>
 #include <optional>
 
 // The inbox query.
@@ -44,8 +45,8 @@ public:
     static ConversationParam initial() { return {}; }
 
     // The query of an inbox page. "order_id" is a bare name without "=" when there is no
-    // order id.
-    QUrlQuery toParams() const;
+    // order id; every other key carries "=", with the empty text for no value.
+    ApiQuery toParams() const;
     ConversationParam copyWith(const Changes& changes) const;
     // A query on another view; tag ids and sentiment belong to the old view and are dropped.
     ConversationParam setViewId(std::optional<qint64> newViewId) const;

@@ -2,10 +2,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QUrlQuery MessagesParam::getParams() const {
-    QUrlQuery query;
-    query.addQueryItem(u"cursor"_s, QString::number(cursor));
-    query.addQueryItem(u"pageSize"_s, QString::number(pageSize));
+ApiQuery MessagesParam::getParams() const {
+    ApiQuery query;
+    query.add(u"cursor"_s, cursor).add(u"pageSize"_s, pageSize);
     return query;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/services/http/api_query.h"
+
 #include <QJsonObject>
 #include <QObject>
-#include <QUrlQuery>
 
 // One page of a conversation's history: 50 for the thread, 10 for the newest-message probe.
 struct MessagesParam {
@@ -19,7 +20,7 @@ public:
     bool operator==(const MessagesParam&) const = default;
 
     // The query {"cursor", "pageSize"}; the buyer id goes into the path.
-    QUrlQuery getParams() const;
+    ApiQuery getParams() const;
     // {"id", "cursor", "pageSize"}
     QJsonObject toJson() const;
 };

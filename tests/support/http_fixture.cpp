@@ -1,6 +1,7 @@
-#include "http_fixture.h"
+#include "support/http_fixture.h"
 
 #include "core/services/navigator_key.h"
+#include "support/wait_for.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -24,7 +25,7 @@ QCoro::Task<Outcome> outcomeOf(QCoro::Task<ApiReply> request) {
 }
 
 Outcome run(QCoro::Task<ApiReply> request) {
-    return QCoro::waitFor(outcomeOf(std::move(request)));
+    return awaitTask(outcomeOf(std::move(request)));
 }
 
 namespace {
@@ -39,10 +40,12 @@ QCoro::Task<std::pair<Outcome, Outcome>> both(QCoro::Task<Outcome> first,
 } // namespace
 
 std::pair<Outcome, Outcome> runBoth(QCoro::Task<ApiReply> first, QCoro::Task<ApiReply> second) {
-    return QCoro::waitFor(both(outcomeOf(std::move(first)), outcomeOf(std::move(second))));
+    return awaitTask(both(outcomeOf(std::move(first)), outcomeOf(std::move(second))));
 }
 
-HttpFixture::HttpFixture() {
+HttpFixture::HttpFixture(SessionTokenStore* tokenStore) {
+    if (tokenStore)
+        this->tokenStore = tokenStore;
     QString error;
     if (!backend.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR), &error))
         qFatal("seed: %s", qPrintable(error));
@@ -68,11 +71,12 @@ void HttpFixture::signIn() {
 
 HttpClientDependencies HttpFixture::dependencies() {
     HttpClientDependencies out;
-    out.tokens = &tokens;
+    out.tokens = tokenStore;
     out.appHostUrl = [url = backend.baseUrl()] { return url; };
     out.retryDelay = [this](std::chrono::milliseconds delay) -> QCoro::Task<> {
         delays.append(delay);
-        co_return;
+        if (beforeRetry)
+            co_await beforeRetry();
     };
     return out;
 }
