@@ -47,7 +47,7 @@ private slots:
         const Outcome outcome = run(m_fx->client->get(path, query));
         QCOMPARE(outcome.status(), 200);
         const RecordedRequest& sent = m_fx->backend.requests().last();
-        QCOMPARE(sent.encodedPath, "echo/buyer/" + encoded + "/messages");
+        QCOMPARE(sent.encodedPath, QString::fromUtf8("echo/buyer/" + encoded + "/messages"));
         QCOMPARE(sent.path, QStringLiteral("echo/buyer/") + data + QStringLiteral("/messages"));
         QCOMPARE(sent.query, "q=" + encoded + "&page=2");
         QCOMPARE(QUrl::fromPercentEncoding(sent.query.split('&').first().mid(2)), data);
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(onlyNulls.isEmpty());
         QCOMPARE(run(m_fx->client->get("echo/list", onlyNulls)).status(), 200);
         QCOMPARE(m_fx->backend.requests().last().query, QByteArray());
-        QCOMPARE(m_fx->backend.requests().last().encodedPath, QByteArray("echo/list"));
+        QCOMPARE(m_fx->backend.requests().last().encodedPath, QStringLiteral("echo/list"));
     }
 
     void queryFromAJsonObject() {
