@@ -6,8 +6,8 @@
 #include "core/constants/images_path.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/navigator_key.h"
+#include "qml_plugin_imports.h"
 #include "support/test_registry.h"
-#include "ui_support/qml_plugins.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QCoro/QCoroTask>
