@@ -103,16 +103,16 @@ private slots:
         QSignalSpy spy(&cubit, &CubitBase::stateChanged);
 
         // "system" while the system is light and the theme is light: nothing new.
-        runTask(cubit.applyTheme(ThemeSettingEnum::system));
+        cubit.setTheme(static_cast<int>(ThemeSettingEnum::system));
         QCOMPARE(spy.size(), 0);
 
         // The quick toggle carries updateFromSetting false.
-        runTask(cubit.applyTheme(ThemeSettingEnum::dark, false));
-        QCOMPARE(spy.size(), 1);
+        cubit.setTheme(static_cast<int>(ThemeSettingEnum::dark), false);
+        QTRY_COMPARE(spy.size(), 1);
         QVERIFY(cubit.state().isDarkMode);
         QVERIFY(!cubit.state().updateFromSetting);
 
-        runTask(cubit.applyTheme(ThemeSettingEnum::dark, true));
+        cubit.setTheme(static_cast<int>(ThemeSettingEnum::dark), true);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(readStoredPreference(preference_keys::themeMode), QStringLiteral("dark"));
 
