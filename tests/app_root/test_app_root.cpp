@@ -89,6 +89,24 @@ private slots:
         QVERIFY(themeCubit->property("state").value<ThemeState>().isDarkMode);
     }
 
+    // Scaled lengths are bindings on the window size: the logo grows with the window.
+    void logoFollowsTheWindowSize() {
+        initializeTheme();
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        // After the start-up step has shown (maximised) it.
+        QTRY_VERIFY(root.window->isVisible());
+        root.window->showNormal();
+        root.window->resize(900, 600);
+        QObject* logo = nullptr;
+        QTRY_VERIFY((logo = root.find("productLogo")));
+        QTRY_COMPARE(logo->property("width").toReal(), 240 * 900 / 1280.0);
+        root.window->resize(1920, 1080);
+        QTRY_COMPARE(logo->property("width").toReal(), 240.0);
+        root.window->resize(700, 600);
+        QTRY_COMPARE(logo->property("width").toReal(), 240 * 700 / 1280.0);
+    }
+
     // Artefact for people: the app root with a success and with an error toast.
     void screenshotWithToasts() {
         initializeTheme();
