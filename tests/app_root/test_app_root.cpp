@@ -112,6 +112,7 @@ private slots:
         initializeTheme();
         LoadedRoot root = loadAppRoot();
         QVERIFY(root.window);
+        QTRY_VERIFY(root.window->isVisible());
         root.window->showNormal();
         root.window->resize(1280, 720);
         QTRY_VERIFY(root.window->isExposed());
