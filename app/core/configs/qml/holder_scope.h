@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-struct QMetaObject;
-
 // Finds the state holder of `type` that serves `from`: a holder declared as a direct child of
 // `from` or of the nearest object above it (object parents first, then visual parents, then
 // the window). The nearest wins, so a page's own holder hides a frame's. Warns and gives null
