@@ -5,14 +5,10 @@
 #include "main/init_config.h"
 #include "main/launch_sequence.h"
 
+#include "qml_plugin_imports.h"
+
 #include <QQmlApplicationEngine>
 #include <QQmlError>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Pelnari_MainPlugin)
-Q_IMPORT_QML_PLUGIN(Pelnari_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Pelnari_WidgetsPlugin)
-Q_IMPORT_QML_PLUGIN(Pelnari_SubMenuPlugin)
 
 namespace {
 

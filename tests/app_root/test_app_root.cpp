@@ -8,8 +8,8 @@
 #include "core/services/navigator_key.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
+#include "qml_plugin_imports.h"
 #include "support/test_registry.h"
-#include "ui_support/qml_plugins.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QCoro/QCoroTask>
@@ -90,11 +90,30 @@ private slots:
         QVERIFY(themeCubit->property("state").value<ThemeState>().isDarkMode);
     }
 
+    // Scaled lengths are bindings on the window size: the logo grows with the window.
+    void logoFollowsTheWindowSize() {
+        initializeTheme();
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        // After the start-up step has shown (maximised) it.
+        QTRY_VERIFY(root.window->isVisible());
+        root.window->showNormal();
+        root.window->resize(900, 600);
+        QObject* logo = nullptr;
+        QTRY_VERIFY((logo = root.find("productLogo")));
+        QTRY_COMPARE(logo->property("width").toReal(), 240 * 900 / 1280.0);
+        root.window->resize(1920, 1080);
+        QTRY_COMPARE(logo->property("width").toReal(), 240.0);
+        root.window->resize(700, 600);
+        QTRY_COMPARE(logo->property("width").toReal(), 240 * 700 / 1280.0);
+    }
+
     // Artefact for people: the app root with a success and with an error toast.
     void screenshotWithToasts() {
         initializeTheme();
         LoadedRoot root = loadAppRoot();
         QVERIFY(root.window);
+        QTRY_VERIFY(root.window->isVisible());
         root.window->showNormal();
         root.window->resize(1280, 720);
         QTRY_VERIFY(root.window->isExposed());

@@ -16,6 +16,7 @@ public:
     CountCubit()
         : Cubit(CountState{}) {}
     void set(int count) { emitState(CountState{count}); }
+    void announce(const QString& text) { emitEffect(Effect::toastInfo(text)); }
 };
 
 } // namespace
@@ -36,6 +37,22 @@ private slots:
         cubit.set(3);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(cubit.state().count, 2);
+    }
+
+    // Effects are one-off signals beside the state: each one is delivered with its payload,
+    // never stored, and none after close.
+    void effectsAreSignalledOnceAndNotAfterClose() {
+        CountCubit cubit;
+        QSignalSpy states(&cubit, &CubitBase::stateChanged);
+        QSignalSpy effects(&cubit, &CubitBase::effect);
+        cubit.announce(QStringLiteral("a"));
+        cubit.announce(QStringLiteral("a"));
+        QCOMPARE(effects.size(), 2);
+        QCOMPARE(effects.at(1).at(0).value<Effect>(), Effect::toastInfo(QStringLiteral("a")));
+        QCOMPARE(states.size(), 0);
+        cubit.close();
+        cubit.announce(QStringLiteral("b"));
+        QCOMPARE(effects.size(), 2);
     }
 };
 

@@ -4,8 +4,8 @@
 #include "cubits/language/language_cubit.h"
 #include "l10n/app_localizations.h"
 #include "main/qml/app_locale.h"
+#include "qml_plugin_imports.h"
 #include "support/test_registry.h"
-#include "ui_support/qml_plugins.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QQmlComponent>

@@ -7,8 +7,8 @@
 #include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/navigator_key.h"
+#include "qml_plugin_imports.h"
 #include "support/test_registry.h"
-#include "ui_support/qml_plugins.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QCoro/QCoroTask>
@@ -104,16 +104,16 @@ private slots:
         QSignalSpy spy(&cubit, &CubitBase::stateChanged);
 
         // "system" while the system is light and the theme is light: nothing new.
-        runTask(cubit.applyTheme(ThemeSettingEnum::system));
+        cubit.setTheme(static_cast<int>(ThemeSettingEnum::system));
         QCOMPARE(spy.size(), 0);
 
         // The quick toggle carries updateFromSetting false.
-        runTask(cubit.applyTheme(ThemeSettingEnum::dark, false));
-        QCOMPARE(spy.size(), 1);
+        cubit.setTheme(static_cast<int>(ThemeSettingEnum::dark), false);
+        QTRY_COMPARE(spy.size(), 1);
         QVERIFY(cubit.state().isDarkMode);
         QVERIFY(!cubit.state().updateFromSetting);
 
-        runTask(cubit.applyTheme(ThemeSettingEnum::dark, true));
+        cubit.setTheme(static_cast<int>(ThemeSettingEnum::dark), true);
         QCOMPARE(spy.size(), 1);
         QCOMPARE(readStoredPreference(PreferenceKeys::themeMode), QStringLiteral("dark"));
 

@@ -1,8 +1,8 @@
 #include "core/configs/qml/layout_scale.h"
 #include "core/services/navigator_key.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "qml_plugin_imports.h"
 #include "support/test_registry.h"
-#include "ui_support/qml_plugins.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QElapsedTimer>

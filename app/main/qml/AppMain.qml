@@ -14,10 +14,11 @@ Window {
     width: 900
     height: 600
     visible: false
-    title: Qt.application.displayName
+    title: Application.displayName
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    // The state holders provided to every page, in this order.
+    // The state holders shared by every page for the life of the root: pages reach them as
+    // LanguageCubit.state and ThemeCubit.state.
     LanguageCubit {
         id: languageCubit
         objectName: "languageCubit"
@@ -26,8 +27,6 @@ Window {
         id: themeCubit
         objectName: "themeCubit"
     }
-    Binding { target: AppProviders; property: "languageCubit"; value: languageCubit }
-    Binding { target: AppProviders; property: "themeCubit"; value: themeCubit }
 
     AppLocale {
         id: appLocale

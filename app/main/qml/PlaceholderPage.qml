@@ -9,7 +9,7 @@ Item {
     Image {
         objectName: "productLogo"
         anchors.centerIn: parent
-        width: LayoutScale.w(240)
+        width: Scaled.w(240)
         height: width / 4
         fillMode: Image.PreserveAspectFit
         sourceSize.width: width

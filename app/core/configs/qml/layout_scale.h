@@ -7,9 +7,10 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The layout-scaling layer. The app root feeds it the window's logical size; screens multiply
-// their design lengths by the factors: x by `widthFactor`, y by `heightFactor`, radii by
-// `radiusFactor` and font sizes by `fontFactor` (the width factor).
+// The layout-scaling layer. The app root feeds it the window's logical size; lengths are
+// multiplied by the factors: x by `widthFactor`, y by `heightFactor`, radii by `radiusFactor`
+// and font sizes by `fontFactor` (the width factor). QML scales through the Scaled singleton
+// (Scaled.w(120)), whose bindings follow the factors; w/h/r/sp here serve C++ only.
 class LayoutScale : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -51,10 +52,10 @@ public:
     // False until the window reports a non-zero size; nothing is built before that.
     bool ready() const { return m_window.width() > 0 && m_window.height() > 0; }
 
-    Q_INVOKABLE qreal w(qreal length) const { return length * widthFactor(); }
-    Q_INVOKABLE qreal h(qreal length) const { return length * heightFactor(); }
-    Q_INVOKABLE qreal r(qreal length) const { return length * radiusFactor(); }
-    Q_INVOKABLE qreal sp(qreal size) const { return size * fontFactor(); }
+    qreal w(qreal length) const { return length * widthFactor(); }
+    qreal h(qreal length) const { return length * heightFactor(); }
+    qreal r(qreal length) const { return length * radiusFactor(); }
+    qreal sp(qreal size) const { return size * fontFactor(); }
 
 signals:
     void changed();

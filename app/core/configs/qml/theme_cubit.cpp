@@ -1,9 +1,7 @@
 #include "core/configs/qml/theme_cubit.h"
 
 #include "core/configs/app_theme_mode.h"
-#include "core/utils/detached_task.h"
-
-#include <QPointer>
+#include "core/constants/enums/theme_setting_enum.h"
 
 ThemeCubit::ThemeCubit(QObject* parent)
     : Cubit(ThemeState{true, false}, parent) {
@@ -20,13 +18,10 @@ void ThemeCubit::setTheme(int setting, bool updateFromSetting) {
         qWarning("unknown theme choice %d", setting);
         return;
     }
-    runDetached(applyTheme(value, updateFromSetting));
-}
-
-QCoro::Task<> ThemeCubit::applyTheme(ThemeSettingEnum setting, bool updateFromSetting) {
-    QPointer<ThemeCubit> self(this);
-    co_await AppThemeMode::instance().setTheme(setting);
-    if (!self)
-        co_return;
-    emitState(ThemeState{updateFromSetting, AppThemeMode::instance().isDarkMode()});
+    request(
+        AppThemeMode::instance().setTheme(value),
+        [this, updateFromSetting] {
+            emitState(ThemeState{updateFromSetting, AppThemeMode::instance().isDarkMode()});
+        },
+        [this](const RequestFailure& failure) { emitEffect(Effect::toastError(failure.message)); });
 }

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "core/abstract/cubit.h"
+#include "core/configs/qml/state_holder.h"
 #include "core/configs/qml/theme_state.h"
-#include "core/constants/enums/theme_setting_enum.h"
-
-#include <QCoro/QCoroTask>
-#include <QtQml/qqmlregistration.h>
 
 // The state holder through which screens switch the theme. All instances read the one
-// process-wide AppThemeMode.
-class ThemeCubit : public Cubit<ThemeState> {
+// process-wide AppThemeMode; the app root owns the one that every page reaches as
+// `ThemeCubit.state` / `ThemeCubit.setTheme(...)`.
+class ThemeCubit : public PELNARI_CUBIT(ThemeState) {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(ThemeState state READ state NOTIFY stateChanged)
+    PELNARI_STATE_HOLDER(ThemeCubit, ThemeState)
 public:
     explicit ThemeCubit(QObject* parent = nullptr);
 
     Q_INVOKABLE void getTheme();
     // `setting` is a ThemeSettingEnum position: 0 system, 1 light, 2 dark.
     Q_INVOKABLE void setTheme(int setting, bool updateFromSetting = true);
-    QCoro::Task<> applyTheme(ThemeSettingEnum setting, bool updateFromSetting = true);
 };

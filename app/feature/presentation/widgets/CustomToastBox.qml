@@ -12,11 +12,11 @@ Rectangle {
 
     readonly property color textColor: kind === CustomToast.Success ? "#5C7E39"
                                      : kind === CustomToast.Error ? "#DF4D4D" : "white"
-    readonly property real sidePadding: LayoutScale.w(mobile ? 16 : 24)
-    readonly property real verticalPadding: LayoutScale.h(14)
+    readonly property real sidePadding: Scaled.w(mobile ? 16 : 24)
+    readonly property real verticalPadding: Scaled.h(14)
 
     implicitHeight: Math.max(icon.height, label.implicitHeight) + 2 * verticalPadding
-    radius: LayoutScale.r(8)
+    radius: Scaled.r(8)
     color: kind === CustomToast.Success ? "#DFF6C7"
          : kind === CustomToast.Error ? "#FFB8B8" : "#424242"
 
@@ -27,14 +27,14 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         check: box.kind === CustomToast.Success
         color: box.textColor
-        size: box.kind === CustomToast.Error ? LayoutScale.r(23) : LayoutScale.w(18)
+        size: box.kind === CustomToast.Error ? Scaled.r(23) : Scaled.w(18)
     }
 
     Text {
         id: label
         objectName: "toastText"
         anchors.left: icon.right
-        anchors.leftMargin: LayoutScale.w(8)
+        anchors.leftMargin: Scaled.w(8)
         anchors.right: parent.right
         anchors.rightMargin: box.sidePadding
         anchors.verticalCenter: parent.verticalCenter
@@ -42,7 +42,7 @@ Rectangle {
         wrapMode: Text.Wrap
         color: box.textColor
         font.family: AppTheme.fontFamily
-        font.pixelSize: LayoutScale.sp(14)
+        font.pixelSize: Scaled.sp(14)
         font.weight: box.kind === CustomToast.Info ? Font.Normal : Font.Bold
     }
 }

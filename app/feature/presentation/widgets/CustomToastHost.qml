@@ -21,14 +21,14 @@ Item {
 
         // 0 on its place, 1 one full box height beyond its edge.
         property real slide: 1
-        readonly property real restY: mobile ? host.height - LayoutScale.h(42) - height
-                                             : LayoutScale.h(8)
+        readonly property real restY: mobile ? host.height - Scaled.h(42) - height
+                                             : Scaled.h(8)
 
         kind: CustomToast.kind
         message: CustomToast.message
         mobile: CustomToast.mobileLayout
         visible: CustomToast.showing
-        width: mobile ? host.width - 2 * LayoutScale.w(20) : host.width * 0.4
+        width: mobile ? host.width - 2 * Scaled.w(20) : host.width * 0.4
         height: implicitHeight
         x: (host.width - width) / 2
         y: restY + (mobile ? 1 : -1) * height * slide

@@ -11,13 +11,13 @@ Item {
         id: box
         objectName: "plainToast"
 
-        readonly property real sideMargin: LayoutScale.w(20)
-        readonly property real sidePadding: LayoutScale.w(16)
-        readonly property real verticalPadding: LayoutScale.h(10)
+        readonly property real sideMargin: Scaled.w(20)
+        readonly property real sidePadding: Scaled.w(16)
+        readonly property real verticalPadding: Scaled.h(10)
 
         visible: Toast.inserted
         color: "black"
-        radius: LayoutScale.r(10)
+        radius: Scaled.r(10)
         width: Math.min(label.implicitWidth + 2 * sidePadding, host.width - 2 * sideMargin)
         height: label.implicitHeight + 2 * verticalPadding
         anchors.centerIn: parent
@@ -32,7 +32,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             color: "white"
             font.family: AppTheme.fontFamily
-            font.pixelSize: LayoutScale.sp(12)
+            font.pixelSize: Scaled.sp(12)
         }
     }
 

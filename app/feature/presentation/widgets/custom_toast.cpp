@@ -50,6 +50,25 @@ void CustomToast::showInfo(const QString& message) {
     show(Info, message, infoSeconds, false);
 }
 
+bool CustomToast::showEffect(const Effect& effect) {
+    switch (effect.kind) {
+    case Effect::ToastSuccess:
+        showSuccess(effect.message);
+        return true;
+    case Effect::ToastError:
+        showError(effect.message);
+        return true;
+    case Effect::ToastInfo:
+        showInfo(effect.message);
+        return true;
+    case Effect::Navigate:
+    case Effect::Dialog:
+    case Effect::Other:
+        break;
+    }
+    return false;
+}
+
 void CustomToast::dismiss() {
     m_exitTimer.stop();
     m_endTimer.stop();

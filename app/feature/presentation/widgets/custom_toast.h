@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -37,6 +39,9 @@ public:
     Q_INVOKABLE void showSuccess(const QString& message, int duration = defaultSeconds);
     Q_INVOKABLE void showError(const QString& message, int duration = defaultSeconds);
     Q_INVOKABLE void showInfo(const QString& message);
+    // Shows a state holder's toast effect; false for an effect of another kind. Screens call
+    // it from their effect handler: `function onEffect(effect) { CustomToast.showEffect(effect) }`.
+    Q_INVOKABLE bool showEffect(const Effect& effect);
     Q_INVOKABLE void dismiss();
 
     bool showing() const { return m_showing; }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/abstract/cubit.h"
+#include "core/configs/qml/state_holder.h"
 #include "cubits/language/language_state.h"
 
-#include <QtQml/qqmlregistration.h>
-
 // The locale of the application: the stored language code, else "id". It never changes
-// while the process runs; the app root builds the application with it.
-class LanguageCubit : public Cubit<LanguageState> {
+// while the process runs; the app root owns the one that builds the application with it, and
+// every page reaches it as `LanguageCubit.state`.
+class LanguageCubit : public PELNARI_CUBIT(LanguageState) {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(LanguageState state READ state NOTIFY stateChanged)
+    PELNARI_STATE_HOLDER(LanguageCubit, LanguageState)
 public:
     explicit LanguageCubit(QObject* parent = nullptr);
 

@@ -1,0 +1,26 @@
+#include "core/abstract/request_failure.h"
+
+#include "core/exceptions/server_exception.h"
+#include "core/services/http/transport_error.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString unknownErrorText() {
+    return qtTrId("error_unknown");
+}
+
+} // namespace
+
+RequestFailure RequestFailure::from(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ServerException& server) {
+        return {server.message().value_or(unknownErrorText()), server.statusCode(), true};
+    } catch (const TransportError& transport) {
+        return {transportErrorText(transport.kind()), std::nullopt, true};
+    } catch (...) {
+        return {unknownErrorText(), std::nullopt, false};
+    }
+}

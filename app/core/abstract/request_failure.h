@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+
+// A failed request as a state holder shows it: the text for the user and the server's status
+// code when the backend sent one.
+struct RequestFailure {
+    QString message;
+    std::optional<int> statusCode;
+    // False for failures that point at a fault of ours or of the backend's format (a reply that
+    // does not decode, a store error): those are logged as well.
+    bool expected = true;
+
+    // ServerException keeps the server's or the transport's text; any other error gives the
+    // general text of the current language.
+    static RequestFailure from(std::exception_ptr error);
+
+    bool operator==(const RequestFailure&) const = default;
+};

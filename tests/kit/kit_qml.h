@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+// A QML tree made from text, with the app's modules and the kit's probe module.
+struct KitTree {
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(root.get()); }
+    // Looks through object children and visual children: pages of a StackView and delegates
+    // of a view are not always object children of what shows them.
+    QObject* find(const char* objectName) const;
+    template <typename T>
+    T* find(const char* objectName) const {
+        return qobject_cast<T*>(find(objectName));
+    }
+};
+
+// Loads `qml` (imports included); `errors` receives the component's errors.
+KitTree loadTree(const QByteArray& qml, QString* errors = nullptr);
