@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
-// A list model over records with a key. setItems() announces the smallest set of removes,
-// moves, inserts and changes that turns the current list into the new one, so a ListView keeps
-// its delegates and scroll position. Rows are matched by key; when a key repeats, its n-th
-// row on the old side matches its n-th row on the new side.
+// A list model over records with a key. setItems() announces the removes, moves, inserts and
+// changes that turn the current list into the new one, so a ListView keeps its delegates and
+// scroll position. Rows are matched by key; when a key repeats, its n-th row on the old side
+// matches its n-th row on the new side. Matched rows on a longest increasing subsequence stay,
+// the others move; neighbouring rows share one signal; changes name only the changed roles.
+// A reorder of more than kMostMovesAnnounced moves is one layout change instead.
 //
 // Roles: one per described field when T describes its fields (record_fields.h), otherwise one
 // per gadget property; then "modelData" (the whole record); then the holder's extra roles.

@@ -20,12 +20,11 @@ ListReshape::ListReshape(int prefix, int suffix, int oldWindow, std::vector<int>
         }
     }
     const std::vector<bool> inSequence = longestIncreasingSubsequence(keptInNewOrder);
-    std::vector<bool> stays(oldWindow, false);
+    m_stays.assign(oldWindow, false);
     for (int k = 0; k < static_cast<int>(keptInNewOrder.size()); ++k)
         if (inSequence[k])
-            stays[keptInNewOrder[k]] = true;
-    layOutSlots(stays);
-    m_stays = std::move(stays);
+            m_stays[keptInNewOrder[k]] = true;
+    layOutSlots();
     for (int j = 0; j < static_cast<int>(m_keptOld.size());) {
         const int old = m_keptOld[j];
         if (old < 0 || m_stays[old]) {
@@ -52,14 +51,14 @@ int ListReshape::moveRunLength(int newRow) const {
     return count;
 }
 
-void ListReshape::layOutSlots(const std::vector<bool>& stays) {
+void ListReshape::layOutSlots() {
     const int newWindow = static_cast<int>(m_keptOld.size());
     // blockSize[a + 1]: rows that move or arrive right after staying old row a (a = -1: top).
     std::vector<int> blockSize(m_oldWindow + 1, 0);
     int anchor = -1;
     for (int j = 0; j < newWindow; ++j) {
         const int old = m_keptOld[j];
-        if (old >= 0 && stays[old])
+        if (old >= 0 && m_stays[old])
             anchor = old;
         else
             ++blockSize[anchor + 1];
@@ -83,7 +82,7 @@ void ListReshape::layOutSlots(const std::vector<bool>& stays) {
     int rank = 0;
     for (int j = 0; j < newWindow; ++j) {
         const int old = m_keptOld[j];
-        if (old >= 0 && stays[old]) {
+        if (old >= 0 && m_stays[old]) {
             anchor = old;
             rank = 0;
             continue;

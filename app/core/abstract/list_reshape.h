@@ -48,7 +48,7 @@ public:
     int oldRowOf(int row) const;
 
 private:
-    void layOutSlots(const std::vector<bool>& stays);
+    void layOutSlots();
     int moveRunLength(int newRow) const;
 
     int m_prefix;
