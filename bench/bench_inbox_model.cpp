@@ -1,9 +1,12 @@
 // The inbox list under realtime traffic: 10,000 conversations in the list model, and one
-// message arriving that moves a conversation to the top with its new last message.
+// message arriving that moves a conversation to the top with its new last message; a row
+// changed in place or moved down; a full reorder; a page appended.
 #include "core/abstract/keyed_list_model.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,25 @@ QList<ConversationEntity> inbox(int rows) {
         list.append(row);
     }
     return list;
+}
+
+using Inbox = KeyedListModel<ConversationEntity, qint64>;
+
+qint64 buyerOf(const ConversationEntity& row) {
+    return row.buyerId;
+}
+
+// Applies `changed` and, untimed, goes back to `start`, so every iteration makes the same change.
+void benchChange(benchmark::State& state, const QList<ConversationEntity>& start,
+                 const QList<ConversationEntity>& changed) {
+    Inbox model(buyerOf);
+    model.setItems(start);
+    for (auto _ : state) {
+        model.setItems(changed);
+        state.PauseTiming();
+        model.setItems(start);
+        state.ResumeTiming();
+    }
 }
 
 } // namespace
@@ -42,6 +64,30 @@ static void BM_InboxRealtimeMoveToTop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_InboxRealtimeMoveToTop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+static void BM_InboxRowChangedInPlace(benchmark::State& state) {
+    const QList<ConversationEntity> start = inbox(static_cast<int>(state.range(0)));
+    QList<ConversationEntity> changed = start;
+    changed[changed.size() / 2].unreadMessageCount = 42; // a row read on another device
+    benchChange(state, start, changed);
+}
+BENCHMARK(BM_InboxRowChangedInPlace)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+static void BM_InboxRowMovesDown(benchmark::State& state) {
+    const QList<ConversationEntity> start = inbox(static_cast<int>(state.range(0)));
+    QList<ConversationEntity> changed = start;
+    changed.move(0, changed.size() - 1); // the top row goes to the bottom
+    benchChange(state, start, changed);
+}
+BENCHMARK(BM_InboxRowMovesDown)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+static void BM_InboxReverse(benchmark::State& state) {
+    const QList<ConversationEntity> start = inbox(static_cast<int>(state.range(0)));
+    QList<ConversationEntity> changed = start;
+    std::reverse(changed.begin(), changed.end());
+    benchChange(state, start, changed);
+}
+BENCHMARK(BM_InboxReverse)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void BM_InboxNextPageAppended(benchmark::State& state) {
     const QList<ConversationEntity> all = inbox(10000);

@@ -1,129 +1,250 @@
 #pragma once
 
 #include "core/abstract/keyed_list_model_base.h"
+#include "core/abstract/list_reshape.h"
+#include "core/abstract/record_fields.h"
 
 #include <QHash>
 #include <QList>
 #include <QMetaProperty>
+#include <concepts>
 #include <functional>
 #include <utility>
+#include <vector>
 
-// A list model over Q_GADGET records with a key. setItems() applies the smallest set of
-// removes, moves, inserts and changes that turns the current list into the new one, so a
-// ListView keeps its delegates and scroll position. Roles: one per gadget property, plus
-// "modelData" for the whole record.
+// A list model over records with a key. setItems() announces the removes, moves, inserts and
+// changes that turn the current list into the new one, so a ListView keeps its delegates and
+// scroll position. Rows are matched by key; when a key repeats, its n-th row on the old side
+// matches its n-th row on the new side. Matched rows on a longest increasing subsequence stay,
+// the others move; neighbouring rows share one signal; changes name only the changed roles.
+// A reorder of more than kMostMovesAnnounced moves is one layout change instead.
+//
+// Roles: one per described field when T describes its fields (record_fields.h), otherwise one
+// per gadget property; then "modelData" (the whole record); then the holder's extra roles.
 template <typename T, typename Key>
+requires std::equality_comparable<T> && std::equality_comparable<Key>
 class KeyedListModel : public KeyedListModelBase {
 public:
     using KeyOf = std::function<Key(const T&)>;
+    // An extra role's value for a row, computed by the holder (selection, sending state, ...).
+    using ExtraRole = std::function<QVariant(const T& item, int row)>;
 
     explicit KeyedListModel(KeyOf keyOf, QObject* parent = nullptr)
         : KeyedListModelBase(parent)
         , m_keyOf(std::move(keyOf)) {}
 
     const QList<T>& items() const { return m_items; }
+    const T& at(int row) const { return m_items.at(row); }
 
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    void setItems(QList<T> next);
+
+    // The first row holding `key`, or -1.
+    using KeyedListModelBase::indexOfKey;
+    template <std::convertible_to<Key> K>
+    int indexOfKey(const K& key) const {
+        ensureKeyIndex();
+        return m_firstRowOfKey.value(Key(key), -1);
     }
 
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-            return {};
-        const T& item = m_items.at(index.row());
-        if (role == modelDataRole())
-            return QVariant::fromValue(item);
-        const int property = role - Qt::UserRole;
-        const QMetaObject& meta = T::staticMetaObject;
-        if (property < 0 || property >= meta.propertyCount())
-            return {};
-        return meta.property(property).readOnGadget(&item);
+    // Adds a role whose value the holder computes; returns its role number. Add extra roles
+    // before a view uses the model: views read the role names once.
+    int addExtraRole(const QByteArray& name, ExtraRole read) {
+        m_extraRoles.push_back({name, std::move(read)});
+        m_roleNames.clear();
+        return extraRoleBase() + static_cast<int>(m_extraRoles.size()) - 1;
+    }
+    // The holder's state behind an extra role changed for the rows holding these keys.
+    void extraRoleChanged(int role, const QList<Key>& keys) {
+        ensureKeyIndex();
+        std::vector<int> rows;
+        for (const Key& key : keys)
+            for (int row = m_firstRowOfKey.value(key, -1); row >= 0; row = m_nextRowOfKey[row])
+                rows.push_back(row);
+        announceRoleChanged(role, std::move(rows));
+    }
+    // ... for every row.
+    void extraRoleChanged(int role) {
+        if (!m_items.isEmpty())
+            emit dataChanged(index(0), index(rowCount() - 1), {role});
     }
 
-    QHash<int, QByteArray> roleNames() const override {
-        QHash<int, QByteArray> names;
-        const QMetaObject& meta = T::staticMetaObject;
-        for (int i = 0; i < meta.propertyCount(); ++i)
-            names.insert(Qt::UserRole + i, meta.property(i).name());
-        names.insert(modelDataRole(), "modelData");
-        return names;
-    }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
-    void setItems(QList<T> next) {
-        const int oldCount = static_cast<int>(m_items.size());
-        QHash<Key, qsizetype> nextIndex;
-        nextIndex.reserve(next.size());
-        for (qsizetype i = 0; i < next.size(); ++i)
-            nextIndex.insert(m_keyOf(next.at(i)), i);
-        if (nextIndex.size() != next.size()) {
-            // Duplicate keys leave no unambiguous diff: start over.
-            beginResetModel();
-            m_items = std::move(next);
-            endResetModel();
-        } else {
-            removeMissing(nextIndex);
-            reorderAndInsert(next);
-        }
-        if (oldCount != m_items.size())
-            emit countChanged();
+protected:
+    int storedRowCount() const override { return static_cast<int>(m_items.size()); }
+    int rowOfKeyValue(const QVariant& key) const override {
+        QVariant typed = key;
+        return typed.convert(QMetaType::fromType<Key>()) ? indexOfKey(typed.value<Key>()) : -1;
     }
 
 private:
-    static int modelDataRole() { return Qt::UserRole + T::staticMetaObject.propertyCount(); }
+    static int fieldCount() {
+        if constexpr (DescribedRecord<T>)
+            return static_cast<int>(T::fields().size());
+        else
+            return T::staticMetaObject.propertyCount();
+    }
+    static int modelDataRole() { return Qt::UserRole + fieldCount(); }
+    static int extraRoleBase() { return modelDataRole() + 1; }
 
-    void removeMissing(const QHash<Key, qsizetype>& nextIndex) {
-        qsizetype row = m_items.size() - 1;
-        while (row >= 0) {
-            if (nextIndex.contains(m_keyOf(m_items.at(row)))) {
-                --row;
-                continue;
-            }
-            qsizetype first = row;
-            while (first > 0 && !nextIndex.contains(m_keyOf(m_items.at(first - 1))))
-                --first;
-            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(row));
-            m_items.remove(first, row - first + 1);
-            endRemoveRows();
-            row = first - 1;
-        }
+    static QVariant readField(const T& item, int field) {
+        if constexpr (DescribedRecord<T>)
+            return T::fields()[field].read(item);
+        else
+            return T::staticMetaObject.property(field).readOnGadget(&item);
     }
 
-    void reorderAndInsert(QList<T>& next) {
-        QHash<Key, bool> present;
-        present.reserve(m_items.size());
-        for (const T& item : std::as_const(m_items))
-            present.insert(m_keyOf(item), true);
+    // The roles whose values differ between two unequal records, with "modelData".
+    static QList<int> changedRoles(const T& before, const T& after) {
+        QList<int> roles;
+        for (int field = 0; field < fieldCount(); ++field)
+            if (readField(before, field) != readField(after, field))
+                roles.append(Qt::UserRole + field);
+        roles.append(modelDataRole());
+        return roles;
+    }
 
-        for (qsizetype i = 0; i < next.size(); ++i) {
-            const Key key = m_keyOf(next.at(i));
-            if (!present.contains(key)) {
-                qsizetype last = i;
-                while (last + 1 < next.size() && !present.contains(m_keyOf(next.at(last + 1))))
-                    ++last;
-                beginInsertRows({}, static_cast<int>(i), static_cast<int>(last));
-                for (qsizetype k = i; k <= last; ++k)
-                    m_items.insert(k, next.at(k));
-                endInsertRows();
-                i = last;
-                continue;
-            }
-            if (m_keyOf(m_items.at(i)) != key) {
-                qsizetype from = i + 1;
-                while (m_keyOf(m_items.at(from)) != key)
-                    ++from;
-                beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {},
-                              static_cast<int>(i));
-                m_items.move(from, i);
-                endMoveRows();
-            }
-            if (!(m_items.at(i) == next.at(i))) {
-                m_items[i] = next.at(i);
-                const QModelIndex changed = index(static_cast<int>(i));
-                emit dataChanged(changed, changed);
+    const T& itemAt(int row) const {
+        if (const ListReshape* plan = reshapeInProgress()) {
+            const ListReshape::Source source = plan->sourceOfRow(row);
+            return source.incoming ? m_incoming->at(source.index) : m_items.at(source.index);
+        }
+        return m_items.at(row);
+    }
+
+    void ensureKeyIndex() const {
+        if (m_keyIndexReady)
+            return;
+        m_firstRowOfKey.clear();
+        m_firstRowOfKey.reserve(static_cast<qsizetype>(m_keys.size()));
+        m_nextRowOfKey.assign(m_keys.size(), -1);
+        for (int row = static_cast<int>(m_keys.size()) - 1; row >= 0; --row) {
+            const auto found = m_firstRowOfKey.find(m_keys[row]);
+            if (found == m_firstRowOfKey.end()) {
+                m_firstRowOfKey.insert(m_keys[row], row);
+            } else {
+                m_nextRowOfKey[row] = *found;
+                *found = row;
             }
         }
+        m_keyIndexReady = true;
     }
+
+    struct NamedRole {
+        QByteArray name;
+        ExtraRole read;
+    };
 
     KeyOf m_keyOf;
     QList<T> m_items;
+    std::vector<Key> m_keys;              // the key of each row
+    const QList<T>* m_incoming = nullptr; // the new list while its shape is announced
+    std::vector<NamedRole> m_extraRoles;
+    mutable QHash<int, QByteArray> m_roleNames;
+    // Built on demand: the first row of each key, and the next row with the same key.
+    mutable QHash<Key, int> m_firstRowOfKey;
+    mutable std::vector<int> m_nextRowOfKey;
+    mutable bool m_keyIndexReady = true;
 };
+
+template <typename T, typename Key>
+requires std::equality_comparable<T> && std::equality_comparable<Key>
+void KeyedListModel<T, Key>::setItems(QList<T> next) {
+    const int oldCount = static_cast<int>(m_items.size());
+    const int newCount = static_cast<int>(next.size());
+    std::vector<Key> keys;
+    keys.reserve(newCount);
+    for (const T& item : std::as_const(next))
+        keys.push_back(m_keyOf(item));
+
+    // Rows that keep their key at both ends need no matching.
+    const int common = std::min(oldCount, newCount);
+    int prefix = 0;
+    while (prefix < common && m_keys[prefix] == keys[prefix])
+        ++prefix;
+    int suffix = 0;
+    while (suffix < common - prefix && m_keys[oldCount - 1 - suffix] == keys[newCount - 1 - suffix])
+        ++suffix;
+    const int oldWindow = oldCount - prefix - suffix;
+    const int newWindow = newCount - prefix - suffix;
+
+    // In between, the n-th old row of a key matches the n-th new row of that key.
+    std::vector<int> keptOld(newWindow, -1);
+    if (oldWindow > 0 && newWindow > 0) {
+        QHash<Key, int> nextOldOfKey;
+        nextOldOfKey.reserve(oldWindow);
+        std::vector<int> laterOldOfKey(oldWindow, -1);
+        for (int old = oldWindow - 1; old >= 0; --old) {
+            const Key& key = m_keys[prefix + old];
+            const auto found = nextOldOfKey.find(key);
+            if (found == nextOldOfKey.end()) {
+                nextOldOfKey.insert(key, old);
+            } else {
+                laterOldOfKey[old] = *found;
+                *found = old;
+            }
+        }
+        for (int j = 0; j < newWindow; ++j) {
+            const auto found = nextOldOfKey.find(keys[prefix + j]);
+            if (found != nextOldOfKey.end() && *found >= 0) {
+                keptOld[j] = *found;
+                *found = laterOldOfKey[*found];
+            }
+        }
+    }
+
+    ListReshape plan(prefix, suffix, oldWindow, std::move(keptOld));
+    m_incoming = &next;
+    reshape(plan);
+    m_incoming = nullptr;
+
+    const QList<T> old = std::exchange(m_items, std::move(next));
+    m_keys = std::move(keys);
+    m_keyIndexReady = false;
+    for (int row = 0; row < newCount; ++row) {
+        const int oldRow = plan.oldRowOf(row);
+        if (oldRow >= 0 && !(old.at(oldRow) == m_items.at(row)))
+            noteRowChanged(row, changedRoles(old.at(oldRow), m_items.at(row)));
+    }
+    flushChangedRows();
+    if (oldCount != newCount)
+        emit countChanged();
+}
+
+template <typename T, typename Key>
+requires std::equality_comparable<T> && std::equality_comparable<Key>
+    QVariant KeyedListModel<T, Key>::data(const QModelIndex& index, int role)
+const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const T& item = itemAt(index.row());
+    const int field = role - Qt::UserRole;
+    if (field >= 0 && field < fieldCount())
+        return readField(item, field);
+    if (role == modelDataRole())
+        return QVariant::fromValue(item);
+    const int extra = role - extraRoleBase();
+    if (extra >= 0 && extra < static_cast<int>(m_extraRoles.size()))
+        return m_extraRoles[extra].read(item, index.row());
+    return {};
+}
+
+template <typename T, typename Key>
+requires std::equality_comparable<T> && std::equality_comparable<Key> QHash<int, QByteArray>
+KeyedListModel<T, Key>::roleNames()
+const {
+    if (m_roleNames.isEmpty()) {
+        for (int field = 0; field < fieldCount(); ++field) {
+            if constexpr (DescribedRecord<T>)
+                m_roleNames.insert(Qt::UserRole + field, T::fields()[field].name);
+            else
+                m_roleNames.insert(Qt::UserRole + field,
+                                   T::staticMetaObject.property(field).name());
+        }
+        m_roleNames.insert(modelDataRole(), "modelData");
+        for (int extra = 0; extra < static_cast<int>(m_extraRoles.size()); ++extra)
+            m_roleNames.insert(extraRoleBase() + extra, m_extraRoles[extra].name);
+    }
+    return m_roleNames;
+}
