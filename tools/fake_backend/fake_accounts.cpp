@@ -67,6 +67,31 @@ bool FakeAccounts::isValidToken(const QString& token) const {
     return found != m_tokenExpiry.cend() && Clock::now() < *found;
 }
 
+std::optional<QString> FakeAccounts::emailForToken(const QString& token) const {
+    if (!isValidToken(token))
+        return std::nullopt;
+    return m_tokenOwners.value(token);
+}
+
+void FakeAccounts::revoke(const QString& token) {
+    m_tokenExpiry.remove(token);
+    m_tokenOwners.remove(token);
+}
+
+bool FakeAccounts::checkPassword(const QString& email, const QString& password) const {
+    const auto found = m_accounts.constFind(email);
+    return found != m_accounts.cend() && found->password == password;
+}
+
+void FakeAccounts::setPassword(const QString& email, const QString& password,
+                               const QJsonObject& user) {
+    auto found = m_accounts.find(email);
+    if (found == m_accounts.end())
+        m_accounts.insert(email, {user, password});
+    else
+        found->password = password;
+}
+
 void FakeAccounts::expireAllTokens() {
     m_tokenExpiry.clear();
 }
@@ -74,6 +99,7 @@ void FakeAccounts::expireAllTokens() {
 FakeAccounts::Tokens FakeAccounts::issue(const QString& email) {
     Tokens tokens{randomToken("at_"), randomToken("rt_")};
     m_tokenExpiry.insert(tokens.token, Clock::now() + m_lifetime);
+    m_tokenOwners.insert(tokens.token, email);
     m_refreshOwners.insert(tokens.refreshToken, email);
     return tokens;
 }

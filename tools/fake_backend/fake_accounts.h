@@ -24,6 +24,15 @@ public:
     std::optional<Tokens> signIn(const QString& email, const QString& password);
     std::optional<Tokens> refresh(const QString& refreshToken);
     bool isValidToken(const QString& token) const;
+    // The e-mail of the user a valid access token was handed to.
+    std::optional<QString> emailForToken(const QString& token) const;
+    // The access token stops working (sign-out).
+    void revoke(const QString& token);
+
+    bool hasAccount(const QString& email) const { return m_accounts.contains(email); }
+    bool checkPassword(const QString& email, const QString& password) const;
+    // Sets the password, creating the account for `user` when it has none yet.
+    void setPassword(const QString& email, const QString& password, const QJsonObject& user = {});
 
     void setTokenLifetime(std::chrono::milliseconds lifetime) { m_lifetime = lifetime; }
     // Every access token handed out so far stops working.
@@ -42,6 +51,7 @@ private:
 
     QHash<QString, Account> m_accounts;
     QHash<QString, Clock::time_point> m_tokenExpiry;
+    QHash<QString, QString> m_tokenOwners;
     QHash<QString, QString> m_refreshOwners;
     std::chrono::milliseconds m_lifetime{std::chrono::minutes(15)};
     int m_refreshCount = 0;

@@ -1,5 +1,6 @@
 #include "fake_backend.h"
 
+#include "routes/routes.h"
 #include "socket_reply.h"
 
 #include <QDir>
@@ -11,14 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-QByteArray jsonBytes(const QJsonObject& object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QByteArray envelope(int status, const QString& message) {
-    return jsonBytes({{QStringLiteral("status"), status}, {QStringLiteral("message"), message}});
-}
 
 QByteArray methodName(QHttpServerRequest::Method method) {
     switch (method) {
@@ -41,45 +34,64 @@ QByteArray methodName(QHttpServerRequest::Method method) {
     }
 }
 
+QString withoutLeadingSlash(QString path) {
+    if (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
 RecordedRequest record(const QHttpServerRequest& request) {
     RecordedRequest out;
     out.method = methodName(request.method());
-    out.path = request.url().path();
-    if (out.path.startsWith(QLatin1Char('/')))
-        out.path.remove(0, 1);
-    out.encodedPath = request.url().path(QUrl::FullyEncoded).toUtf8();
-    if (out.encodedPath.startsWith('/'))
-        out.encodedPath.remove(0, 1);
+    out.path = withoutLeadingSlash(request.url().path());
+    out.encodedPath = withoutLeadingSlash(request.url().path(QUrl::FullyEncoded));
     out.query = request.url().query(QUrl::FullyEncoded).toUtf8();
     out.headers = request.headers();
     out.body = request.body();
     return out;
 }
 
-const QByteArray jsonType = "application/json";
-
-} // namespace
-
-FakeBackend::FakeBackend(QObject* parent)
-    : QAbstractHttpServer(parent) {}
-
-FakeBackend::~FakeBackend() = default;
-
-bool FakeBackend::loadSeed(const QString& folder, QString* error) {
+QByteArray readUsersFile(const QString& folder, QString* error) {
     QFile file(QDir(folder).filePath(QStringLiteral("users.json")));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("cannot read %1").arg(file.fileName());
-        return false;
+        return {};
     }
+    return file.readAll();
+}
+
+} // namespace
+
+FakeBackend::FakeBackend(QObject* parent)
+    : QAbstractHttpServer(parent) {
+    addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images});
+}
+
+FakeBackend::~FakeBackend() = default;
+
+bool FakeBackend::loadSeed(const QString& folder, QString* error) {
+    const QByteArray users = readUsersFile(folder, error);
+    if (users.isNull())
+        return false;
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(users, &parseError);
     if (!doc.isObject()) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(file.fileName(), parseError.errorString());
+            *error = QStringLiteral("users.json: %1").arg(parseError.errorString());
         return false;
     }
-    return m_accounts.load(doc.object(), error);
+    if (!m_accounts.load(doc.object(), error))
+        return false;
+    if (!m_world.load(folder, QDateTime::currentDateTime(), error))
+        return false;
+    // The accounts that can sign in are users of the world too.
+    for (const QJsonValue& entry : doc.object().value(QLatin1String("users")).toArray()) {
+        const QJsonObject user = entry.toObject().value(QLatin1String("user")).toObject();
+        if (!m_world.userByEmail(user.value(QLatin1String("email")).toString()))
+            m_world.users.insert(user);
+    }
+    return true;
 }
 
 quint16 FakeBackend::start(quint16 port) {
@@ -101,29 +113,45 @@ QList<RecordedRequest> FakeBackend::requestsTo(const QString& path) const {
 }
 
 void FakeBackend::injectFault(const QString& path, FakeFault fault) {
-    m_faults.insert(path, {std::move(fault), m_accounts.refreshCount()});
+    // An exact path is a pattern without parameters; braces in it stay literal.
+    QString literal = path;
+    literal.replace(QLatin1Char('{'), QStringLiteral("%7B"))
+        .replace(QLatin1Char('}'), QStringLiteral("%7D"));
+    injectFault("*", literal, std::move(fault));
 }
 
-std::optional<FakeFault> FakeBackend::takeFault(const QString& path) {
-    auto found = m_faults.find(path);
-    if (found == m_faults.end())
-        return std::nullopt;
-    if (found->fault.unauthorizedUntilRefresh &&
-        m_accounts.refreshCount() != found->refreshCountAtInjection) {
-        m_faults.erase(found);
-        return std::nullopt;
+void FakeBackend::injectFault(const QByteArray& method, const QString& pattern, FakeFault fault) {
+    m_faults.removeIf([&](const ActiveFault& active) {
+        return active.method == method && active.pattern.text() == pattern;
+    });
+    m_faults.append({method, RoutePattern(pattern), std::move(fault), m_accounts.refreshCount()});
+}
+
+std::optional<FakeFault> FakeBackend::takeFault(const RecordedRequest& request) {
+    const QStringList segments = RoutePattern::segmentsOf(request.encodedPath);
+    for (qsizetype i = m_faults.size() - 1; i >= 0; --i) {
+        ActiveFault& active = m_faults[i];
+        if ((active.method != "*" && active.method != request.method) ||
+            !active.pattern.match(segments))
+            continue;
+        if (active.fault.unauthorizedUntilRefresh &&
+            m_accounts.refreshCount() != active.refreshCountAtInjection) {
+            m_faults.removeAt(i);
+            return std::nullopt;
+        }
+        FakeFault fault = active.fault;
+        if (active.fault.times > 0 && --active.fault.times == 0)
+            m_faults.removeAt(i);
+        return fault;
     }
-    FakeFault fault = found->fault;
-    if (found->fault.times > 0 && --found->fault.times == 0)
-        m_faults.erase(found);
-    return fault;
+    return std::nullopt;
 }
 
 bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     RecordedRequest recorded = record(request);
     m_requests.append(recorded);
     emit requestRecorded();
-    std::optional<FakeFault> fault = takeFault(recorded.path);
+    std::optional<FakeFault> fault = takeFault(recorded);
     const auto delay = fault ? fault->delay : std::chrono::milliseconds(0);
     // Always answered from the event loop, never inside the server's read handler.
     QTimer::singleShot(
@@ -134,7 +162,8 @@ bool FakeBackend::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 }
 
 void FakeBackend::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {
-    SocketReply(socket).send(404, jsonType, envelope(404, QStringLiteral("Not found")));
+    const RouteReply reply = replies::notFound(QStringLiteral("Not found"));
+    SocketReply(socket).send(reply.status, reply.contentType, reply.body);
 }
 
 void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFault> fault,
@@ -147,70 +176,44 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         if (fault->status)
             return reply.send(*fault->status, fault->contentType, fault->body, fault->headers);
         if (fault->malformedBody)
-            return reply.send(200, jsonType, R"({"status": 200, "data": [{"id": 1,)");
-        if (fault->unauthorizedUntilRefresh)
-            return reply.send(401, jsonType, envelope(401, QStringLiteral("Unauthorized")));
+            return reply.send(200, "application/json", R"({"status": 200, "data": [{"id": 1,)");
+        if (fault->unauthorizedUntilRefresh) {
+            const RouteReply refused = replies::error(401, QStringLiteral("Unauthorized"));
+            return reply.send(refused.status, refused.contentType, refused.body);
+        }
     }
-    route(request, reply);
+    const RouteReply answer = dispatch(request);
+    reply.send(answer.status, answer.contentType, withFileUrls(answer.body));
 }
 
-void FakeBackend::route(const RecordedRequest& request, SocketReply& reply) {
-    if (request.path == QLatin1String("auth/signin") && request.method == "POST")
-        return signIn(request, reply);
-    if (request.path == QLatin1String("auth/refresh-token") && request.method == "POST")
-        return refreshToken(request, reply);
-    if (!isAuthorised(request))
-        return reply.send(401, jsonType, envelope(401, QStringLiteral("Unauthorized")));
-    if (request.path == QLatin1String("echo") || request.path.startsWith(QLatin1String("echo/")))
-        return echo(request, reply);
-    reply.send(404, jsonType, envelope(404, QStringLiteral("Not found")));
+RouteReply FakeBackend::dispatch(const RecordedRequest& request) {
+    const QStringList segments = RoutePattern::segmentsOf(request.encodedPath);
+    const auto match = m_routes.match(request.method, segments);
+    const bool open = match && match->route->access == RouteAccess::Public;
+    const QString email = open ? QString() : signedInEmail(request);
+    if (!open && email.isEmpty())
+        return replies::error(401, QStringLiteral("Unauthorized"));
+    if (!match) {
+        return m_routes.knowsPath(segments)
+                   ? replies::error(405, QStringLiteral("Method not allowed"))
+                   : replies::notFound(QStringLiteral("Not found"));
+    }
+    RouteRequest routed;
+    routed.raw = request;
+    routed.params = match->params;
+    routed.query = QUrlQuery(QString::fromUtf8(request.query));
+    routed.body = request.bodyJson().object();
+    routed.userEmail = email;
+    return match->route->handler(routed);
 }
 
-bool FakeBackend::isAuthorised(const RecordedRequest& request) const {
+QString FakeBackend::signedInEmail(const RecordedRequest& request) const {
     const QByteArray header = request.header("Authorization").value_or(QByteArray());
     if (!header.startsWith("Bearer "))
-        return false;
-    return m_accounts.isValidToken(QString::fromUtf8(header.mid(7)));
+        return {};
+    return m_accounts.emailForToken(QString::fromUtf8(header.mid(7))).value_or(QString());
 }
 
-void FakeBackend::signIn(const RecordedRequest& request, SocketReply& reply) {
-    const QJsonObject body = request.bodyJson().object();
-    const QString email = body.value(QLatin1String("email")).toString();
-    const auto tokens = m_accounts.signIn(email, body.value(QLatin1String("password")).toString());
-    if (!tokens)
-        return reply.send(400, jsonType,
-                          envelope(400, QStringLiteral("Invalid email or password")));
-    reply.send(200, jsonType,
-               jsonBytes({{QStringLiteral("status"), 200},
-                          {QStringLiteral("message"), QStringLiteral("Login success")},
-                          {QStringLiteral("data"), m_accounts.user(email).value_or(QJsonObject())},
-                          {QStringLiteral("token"), tokens->token},
-                          {QStringLiteral("refresh_token"), tokens->refreshToken}}));
-}
-
-void FakeBackend::refreshToken(const RecordedRequest& request, SocketReply& reply) {
-    const QJsonObject body = request.bodyJson().object();
-    const auto tokens = m_accounts.refresh(body.value(QLatin1String("refresh_token")).toString());
-    if (!tokens)
-        return reply.send(401, jsonType, envelope(401, QStringLiteral("Invalid refresh token")));
-    reply.send(200, jsonType,
-               jsonBytes({{QStringLiteral("status"), 200},
-                          {QStringLiteral("message"), QStringLiteral("Token refreshed")},
-                          {QStringLiteral("token"), tokens->token},
-                          {QStringLiteral("refresh_token"), tokens->refreshToken}}));
-}
-
-void FakeBackend::echo(const RecordedRequest& request, SocketReply& reply) {
-    const QJsonObject data{
-        {QStringLiteral("method"), QString::fromLatin1(request.method)},
-        {QStringLiteral("path"), request.path},
-        {QStringLiteral("query"), QString::fromUtf8(request.query)},
-        {QStringLiteral("content_type"),
-         QString::fromUtf8(request.header("Content-Type").value_or(QByteArray()))},
-        {QStringLiteral("body"), QString::fromUtf8(request.body)},
-    };
-    reply.send(200, jsonType,
-               jsonBytes({{QStringLiteral("status"), 200},
-                          {QStringLiteral("message"), QStringLiteral("OK")},
-                          {QStringLiteral("data"), data}}));
+QByteArray FakeBackend::withFileUrls(QByteArray body) const {
+    return body.replace(ImageFiles::seedScheme, baseUrl().toString().toUtf8() + "files/");
 }

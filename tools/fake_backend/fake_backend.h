@@ -3,28 +3,31 @@
 #include "fake_accounts.h"
 #include "fake_fault.h"
 #include "recorded_request.h"
+#include "routing/route_table.h"
+#include "world/fake_world.h"
+#include "world/image_files.h"
 
 #include <QAbstractHttpServer>
-#include <QHash>
 #include <QList>
 #include <QUrl>
 
 class SocketReply;
 
-// A loopback backend for tests (in-process, port 0) and the demo. It keeps its data in
-// memory, seeded from JSON files in the wire format, records every request, and misbehaves
-// on request per path. Replies are written from the wire format, never by the app's records.
+// A loopback backend for tests (in-process, port 0) and the demo. It serves every route of
+// the app's endpoint catalogue from a seeded world kept in memory (tools/fake_backend/seed),
+// records every request and misbehaves on request by method and path pattern. Replies are
+// written from the wire format, never by the app's records.
 //
-// Routes: POST auth/signin, POST auth/refresh-token, and "echo" (any method, any path below
-// it), which answers with the request it received. Every route but the two sign-in ones wants
-// a valid access token.
+// Every route but sign-in, token refresh, the password-reset calls and the image files wants
+// a valid access token. "echo" (any method, any path below it) answers with the request.
 class FakeBackend : public QAbstractHttpServer {
     Q_OBJECT
 public:
     explicit FakeBackend(QObject* parent = nullptr);
     ~FakeBackend() override;
 
-    // Reads the seed files of `folder` (users.json). False with a reason on a bad file.
+    // Reads the seed files of `folder`: users.json with the accounts, and the world's files.
+    // False with a reason on a bad file.
     bool loadSeed(const QString& folder, QString* error = nullptr);
 
     // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, 0 on failure.
@@ -33,12 +36,18 @@ public:
     QUrl baseUrl() const;
 
     FakeAccounts& accounts() { return m_accounts; }
+    FakeWorld& world() { return m_world; }
+    const RouteTable& routeTable() const { return m_routes; }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QString& path) const;
     void clearRequests() { m_requests.clear(); }
 
+    // A fault on one exact (decoded) path, whatever the method.
     void injectFault(const QString& path, FakeFault fault);
+    // A fault on every path that matches `pattern` ("chat/session/{buyerId}/reply") under
+    // `method` ("*" for any). The latest injected fault that matches wins.
+    void injectFault(const QByteArray& method, const QString& pattern, FakeFault fault);
     void clearFaults() { m_faults.clear(); }
 
 signals:
@@ -50,20 +59,23 @@ protected:
 
 private:
     struct ActiveFault {
+        QByteArray method;
+        RoutePattern pattern;
         FakeFault fault;
         int refreshCountAtInjection = 0;
     };
 
-    std::optional<FakeFault> takeFault(const QString& path);
+    std::optional<FakeFault> takeFault(const RecordedRequest& request);
     void respond(const RecordedRequest& request, std::optional<FakeFault> fault, SocketReply reply);
-    void route(const RecordedRequest& request, SocketReply& reply);
-    void signIn(const RecordedRequest& request, SocketReply& reply);
-    void refreshToken(const RecordedRequest& request, SocketReply& reply);
-    void echo(const RecordedRequest& request, SocketReply& reply);
-    bool isAuthorised(const RecordedRequest& request) const;
+    RouteReply dispatch(const RecordedRequest& request);
+    QString signedInEmail(const RecordedRequest& request) const;
+    QByteArray withFileUrls(QByteArray body) const;
 
     FakeAccounts m_accounts;
+    FakeWorld m_world;
+    ImageFiles m_images;
+    RouteTable m_routes;
     QList<RecordedRequest> m_requests;
-    QHash<QString, ActiveFault> m_faults;
+    QList<ActiveFault> m_faults;
     quint16 m_port = 0;
 };

@@ -7,13 +7,14 @@
 #include <optional>
 #include <utility>
 
-// One request as the fake backend received it. The paths have no leading "/"; the query is
-// the raw, still encoded text after "?".
+// One request as the fake backend received it. The path has no leading "/" and is decoded;
+// `encodedPath` is the same path as it came, so escaped ids can be checked. The query is the
+// raw, still encoded text after "?".
 struct RecordedRequest {
     QByteArray method;
     // Decoded, so "a%2Fb" reads "a/b"; encodedPath keeps the segments apart.
     QString path;
-    QByteArray encodedPath;
+    QString encodedPath;
     QByteArray query;
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
