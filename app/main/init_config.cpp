@@ -8,6 +8,7 @@
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/local_store_registrations.h"
+#include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
 
 namespace {
@@ -20,8 +21,15 @@ LaunchStep pending(const char* name) {
     return {QString::fromLatin1(name), nothing};
 }
 
+// Registrations only: every service is made on first use.
+QCoro::Task<> registerServices() {
+    registerLocalStores(di());
+    registerRemoteServices(di());
+    co_return;
+}
+
 QCoro::Task<> initBoxStore() {
-    // The locator's own step registers the stores; this makes sure of them until it does.
+    // Also usable on its own: the stores are registered here when nothing did it before.
     registerLocalStores(di());
     co_await di().get<HiveService>().init();
 }
@@ -48,7 +56,7 @@ QCoro::Task<> loadSession() {
 QList<LaunchStep> initConfigSteps() {
     return {
         pending("update checker reset"),
-        pending("service locator"),
+        {QStringLiteral("service locator"), registerServices},
         pending("package information"),
         pending("url scheme registration"),
         {QStringLiteral("box store"), initBoxStore},

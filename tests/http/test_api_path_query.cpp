@@ -114,6 +114,12 @@ private slots:
                  QByteArray("ids=%5B1%2C2%5D&name=a%26b&open=true&page=2&q&ratio=0.5"));
         QCOMPARE(ApiQuery::fromJson(object, ApiQuery::Nulls::drop).encoded(),
                  QByteArray("ids=%5B1%2C2%5D&name=a%26b&open=true&page=2&ratio=0.5"));
+        // A record's own key order first; a named key the object lacks is skipped, a key the
+        // order does not name still goes out, after the named ones.
+        const QStringList order{QStringLiteral("q"), QStringLiteral("page"),
+                                QStringLiteral("missing"), QStringLiteral("name")};
+        QCOMPARE(ApiQuery::fromJson(object, order, ApiQuery::Nulls::bareKey).encoded(),
+                 QByteArray("q&page=2&name=a%26b&ids=%5B1%2C2%5D&open=true&ratio=0.5"));
     }
 };
 

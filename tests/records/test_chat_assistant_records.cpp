@@ -254,7 +254,7 @@ private slots:
 
         const ChatAssistantsParam first;
         QCOMPARE(first.toJson(),
-                 QJsonObject({{"q"_L1, u""_s}, {"page"_L1, 0}, {"pageSize"_L1, 25}}));
+                 QJsonObject({{"q"_L1, QJsonValue::Null}, {"page"_L1, 0}, {"pageSize"_L1, 25}}));
         QCOMPARE(first.copyWith(3).toJson().value("page"_L1).toInteger(), 3);
 
         ChartFieldEntity row(ChartEntity{u"Kaos"_s, u""_s});

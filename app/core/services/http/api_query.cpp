@@ -40,6 +40,20 @@ ApiQuery ApiQuery::fromJson(const QJsonObject& object, Nulls nulls) {
     return query;
 }
 
+ApiQuery ApiQuery::fromJson(const QJsonObject& object, const QStringList& order, Nulls nulls) {
+    ApiQuery query(nulls);
+    for (const QString& key : order) {
+        const auto found = object.constFind(key);
+        if (found != object.constEnd())
+            query.addNullable(key, queryText(found.value()));
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!order.contains(it.key()))
+            query.addNullable(it.key(), queryText(it.value()));
+    }
+    return query;
+}
+
 ApiQuery& ApiQuery::add(const QString& key, const QString& value) {
     m_items.append({key, value, false});
     return *this;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QJsonObject;
@@ -34,6 +35,9 @@ public:
     // texts as they are, whole numbers in decimal digits, flags as "true"/"false", lists and
     // objects as compact JSON, nulls as the given choice says.
     static ApiQuery fromJson(const QJsonObject& object, Nulls nulls);
+    // The same, with the keys of `order` first and in that order (keys it names that the
+    // object lacks are left out), then the object's other keys.
+    static ApiQuery fromJson(const QJsonObject& object, const QStringList& order, Nulls nulls);
 
     ApiQuery& add(const QString& key, const QString& value);
     ApiQuery& add(const QString& key, qint64 value);

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // Page query of the assistant template list.
 struct ChatAssistantsParam {
@@ -12,8 +13,9 @@ struct ChatAssistantsParam {
 public:
     static constexpr qint64 pageSize = 25;
 
-    // No screen searches the templates; the query always sends the empty text.
-    QString search;
+    // No screen searches the templates, so there is no search text and the query carries
+    // the bare key "q".
+    std::optional<QString> search;
     qint64 page = 0;
 
     bool operator==(const ChatAssistantsParam&) const = default;
