@@ -7,6 +7,7 @@
 #include "core/services/navigator_key.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "ui_support/qml_plugins.h"
 #include "ui_support/ui_test_env.h"
@@ -110,7 +111,7 @@ private slots:
         painter.drawImage(0, 0, success);
         painter.drawImage(0, success.height(), error);
         painter.end();
-        const QString dir = QStringLiteral(PELNARI_BIN_DIR) + QStringLiteral("/../screenshots");
+        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);
         const QString path = QDir(dir).absoluteFilePath(QStringLiteral("app_root_toasts.png"));
         QVERIFY(sheet.save(path));

@@ -1,6 +1,7 @@
 #include "http_fixture.h"
 
 #include "core/services/navigator_key.h"
+#include "seed_folder.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -44,7 +45,7 @@ std::pair<Outcome, Outcome> runBoth(QCoro::Task<ApiReply> first, QCoro::Task<Api
 
 HttpFixture::HttpFixture() {
     QString error;
-    if (!backend.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR), &error))
+    if (!backend.loadSeed(bundledSeedFolder(), &error))
         qFatal("seed: %s", qPrintable(error));
     if (backend.start() == 0)
         qFatal("fake backend did not start");

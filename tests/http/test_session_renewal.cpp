@@ -2,6 +2,7 @@
 #include "core/services/http/multipart_form.h"
 #include "core/services/navigator_key.h"
 #include "http_fixture.h"
+#include "seed_folder.h"
 #include "support/test_registry.h"
 
 #include <QJsonObject>
@@ -152,7 +153,7 @@ private slots:
 
     void laterBaseUrlReachesTheRenewalClient() {
         FakeBackend moved;
-        QVERIFY(moved.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR)));
+        QVERIFY(moved.loadSeed(bundledSeedFolder()));
         QVERIFY(moved.start() != 0);
         const auto session = moved.accounts().signIn(seedEmail(), seedPassword());
         m_fx->tokens.token = session->token;
