@@ -23,6 +23,11 @@ if(PELNARI_CCACHE AND NOT DEFINED CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
         "${PELNARI_CCACHE}")
 endif()
 
+# No temporary assembly files: a debug object's assembly runs to tens of megabytes.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-pipe)
+endif()
+
 # Debug information names source files relative to the checkout (run the debugger from the
 # checkout's root, or `set substitute-path`), so cached objects fit any folder.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -94,11 +99,10 @@ set(PELNARI_PCH_CORE
     <QCoro/QCoroTask>)
 set(PELNARI_PCH_QML ${PELNARI_PCH_CORE} <QColor> <QQmlEngine> <QtQml/qqmlregistration.h>)
 set(PELNARI_PCH_TESTS ${PELNARI_PCH_CORE} <QSignalSpy> <QTemporaryDir> <QTest>)
-set(PELNARI_PCH_QML_PLUGIN <QtPlugin> <QtQml/qqmlextensionplugin.h>)
 
 # Files per unity source: large enough to share the work of the headers, small enough to
 # keep 8 cores busy and an edit's rebuild short.
-set(PELNARI_UNITY_BATCH 8)
+set(PELNARI_UNITY_BATCH 8 CACHE STRING "Files per unity source")
 
 # Every target defined in `dir` and the folders below it.
 function(pelnari_targets_below dir out)
@@ -125,6 +129,23 @@ function(pelnari_pch_donor name)
     pelnari_warnings(${name})
 endfunction()
 
+# Loading a precompiled header costs GCC about two CPU seconds (they are 150 to 220 MB), more
+# than the nearly empty file of moc output that CMake adds to each target (moc output included
+# by the .cpp files themselves gets the header through the unity source).
+function(pelnari_pch_skips_moc_file target)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+        return()
+    endif()
+    get_target_property(autogen_dir ${target} AUTOGEN_BUILD_DIR)
+    if(NOT autogen_dir)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set(autogen_dir "${binary_dir}/${target}_autogen")
+    endif()
+    set_source_files_properties("${autogen_dir}/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(pelnari_unity target)
     set_target_properties(${target} PROPERTIES
         UNITY_BUILD ON
@@ -149,6 +170,7 @@ function(pelnari_speed_up_targets)
 
     # One precompiled header per group of targets with the same flags.
     target_precompile_headers(app_core PRIVATE ${PELNARI_PCH_CORE})
+    pelnari_pch_skips_moc_file(app_core)
     if(TARGET app_core_qml)
         pelnari_pch_donor(pelnari_pch_qml LIBS app_core Qt6::Qml Qt6::Quick
             HEADERS ${PELNARI_PCH_QML})
@@ -157,7 +179,6 @@ function(pelnari_speed_up_targets)
         pelnari_pch_donor(pelnari_pch_tests LIBS test_support app_core
             HEADERS ${PELNARI_PCH_TESTS})
     endif()
-    set(plugin_donor "")
 
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
@@ -171,22 +192,16 @@ function(pelnari_speed_up_targets)
         elseif("test_support" IN_LIST libs)
             # A test area.
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_tests)
+            pelnari_pch_skips_moc_file(${target})
             pelnari_unity(${target})
         elseif(qml_uri AND "app_core" IN_LIST libs)
             # A presentation module's library.
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_qml)
+            pelnari_pch_skips_moc_file(${target})
             pelnari_unity(${target})
-        elseif(target MATCHES "_qmlplugin(_init)?$")
-            # Qt's generated plugin classes and their import files: one small file each, all with
-            # the same flags, so the first one's header serves them all.
-            if(plugin_donor)
-                set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${plugin_donor})
-            else()
-                target_precompile_headers(${target} PRIVATE ${PELNARI_PCH_QML_PLUGIN})
-                set(plugin_donor ${target})
-            endif()
         elseif("app_core" IN_LIST libs)
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM app_core)
+            pelnari_pch_skips_moc_file(${target})
             pelnari_unity(${target})
         elseif(target STREQUAL "fake_backend")
             pelnari_unity(${target})
