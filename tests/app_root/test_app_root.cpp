@@ -9,6 +9,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
 #include "qml_plugin_imports.h"
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "ui_support/ui_test_env.h"
 
@@ -130,7 +131,7 @@ private slots:
         painter.drawImage(0, 0, success);
         painter.drawImage(0, success.height(), error);
         painter.end();
-        const QString dir = QStringLiteral(PELNARI_BIN_DIR) + QStringLiteral("/../screenshots");
+        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);
         const QString path = QDir(dir).absoluteFilePath(QStringLiteral("app_root_toasts.png"));
         QVERIFY(sheet.save(path));

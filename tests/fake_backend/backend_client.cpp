@@ -1,5 +1,7 @@
 #include "backend_client.h"
 
+#include "seed_folder.h"
+
 #include <QEventLoop>
 
 const QString BackendClient::email = QStringLiteral("dewi.lestari@toko-contoh.test");
@@ -8,7 +10,7 @@ const QString BackendClient::password = QStringLiteral("rahasia-demo-1");
 bool BackendClient::start() {
     m_backend = std::make_unique<FakeBackend>();
     QString error;
-    if (!m_backend->loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR), &error)) {
+    if (!m_backend->loadSeed(bundledSeedFolder(), &error)) {
         qWarning("seed: %s", qPrintable(error));
         return false;
     }

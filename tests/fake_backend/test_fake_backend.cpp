@@ -1,4 +1,5 @@
 #include "fake_backend.h"
+#include "seed_folder.h"
 #include "support/test_registry.h"
 
 #include <QEventLoop>
@@ -62,8 +63,7 @@ private slots:
     void init() {
         m_backend = std::make_unique<FakeBackend>();
         QString error;
-        QVERIFY2(m_backend->loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR), &error),
-                 qPrintable(error));
+        QVERIFY2(m_backend->loadSeed(bundledSeedFolder(), &error), qPrintable(error));
         QVERIFY(m_backend->start() != 0);
     }
     void cleanup() { m_backend.reset(); }

@@ -1,6 +1,7 @@
 #include "core/services/http/http_breadcrumbs.h"
 #include "core/services/http/multipart_form.h"
 #include "support/http_fixture.h"
+#include "support/optional_metatypes.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -8,8 +9,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 

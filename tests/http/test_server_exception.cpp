@@ -1,14 +1,13 @@
 #include "core/exceptions/json_type_error.h"
 #include "core/exceptions/server_exception.h"
 #include "core/services/http/api_reply.h"
+#include "support/optional_metatypes.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<TransportErrorKind>)
 
 namespace {

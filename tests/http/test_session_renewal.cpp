@@ -2,6 +2,7 @@
 #include "core/services/http/multipart_form.h"
 #include "core/services/navigator_key.h"
 #include "core/utils/waiting_room.h"
+#include "seed_folder.h"
 #include "support/http_fixture.h"
 #include "support/test_registry.h"
 
@@ -199,7 +200,7 @@ private slots:
 
     void laterBaseUrlReachesTheRenewalClient() {
         FakeBackend moved;
-        QVERIFY(moved.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR)));
+        QVERIFY(moved.loadSeed(bundledSeedFolder()));
         QVERIFY(moved.start() != 0);
         const auto session = moved.accounts().signIn(seedEmail(), seedPassword());
         m_fx->tokens.token = session->token;

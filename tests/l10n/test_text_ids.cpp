@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@
 namespace {
 
 QString sourceRoot() {
-    return QDir(QStringLiteral(PELNARI_FIXTURES_DIR "/../..")).absolutePath();
+    return testPaths::sourceRoot();
 }
 
 // id -> number of non-empty languages on its line of texts.tsv.

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ private slots:
         env.remove(QStringLiteral("XDG_DATA_HOME"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         app.setProcessEnvironment(env);
-        app.start(QStringLiteral(PELNARI_BIN_DIR "/pelnari_chat"), {});
+        app.start(testPaths::binaries() + QStringLiteral("/pelnari_chat"), {});
         QVERIFY(app.waitForStarted());
 
         const QString logPath =

@@ -1,6 +1,7 @@
 #include "support/http_fixture.h"
 
 #include "core/services/navigator_key.h"
+#include "seed_folder.h"
 #include "support/wait_for.h"
 
 #include <QCoro/QCoroTask>
@@ -47,7 +48,7 @@ HttpFixture::HttpFixture(SessionTokenStore* tokenStore) {
     if (tokenStore)
         this->tokenStore = tokenStore;
     QString error;
-    if (!backend.loadSeed(QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR), &error))
+    if (!backend.loadSeed(bundledSeedFolder(), &error))
         qFatal("seed: %s", qPrintable(error));
     if (backend.start() == 0)
         qFatal("fake backend did not start");

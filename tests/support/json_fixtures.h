@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/test_paths.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
@@ -11,7 +13,7 @@ namespace fixtures {
 
 // A whole reply body.
 inline QJsonObject body(const char* fileName) {
-    QFile file(QStringLiteral(PELNARI_FIXTURES_DIR "/") + QLatin1String(fileName));
+    QFile file(testPaths::fixtures() + QLatin1Char('/') + QLatin1String(fileName));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", fileName);
     QJsonParseError error{};

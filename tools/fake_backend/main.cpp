@@ -1,5 +1,6 @@
 // The fake backend as a program, for the demo: serves the seeded data on 127.0.0.1.
 #include "fake_backend.h"
+#include "seed_folder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,9 +15,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port on 127.0.0.1 (0 picks a free one)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption seedOption(
-        QStringLiteral("seed"), QStringLiteral("Folder of the seed JSON files."),
-        QStringLiteral("folder"), QStringLiteral(PELNARI_FAKE_BACKEND_SEED_DIR));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Folder of the seed JSON files."),
+                                        QStringLiteral("folder"), bundledSeedFolder());
     parser.addOption(portOption);
     parser.addOption(seedOption);
     parser.process(app);

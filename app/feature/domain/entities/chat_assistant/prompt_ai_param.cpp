@@ -1,17 +1,13 @@
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
 
 #include "core/utils/json_reader.h"
+#include "feature/domain/entities/copy_changes.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
+using copy_changes::take;
 
 namespace {
-
-template <typename T>
-void take(std::optional<T>& field, const std::optional<T>& change) {
-    if (change)
-        field = change;
-}
 
 bool hasText(const std::optional<QString>& text) {
     return text && !text->isEmpty();

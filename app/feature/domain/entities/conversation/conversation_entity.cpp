@@ -1,6 +1,7 @@
 #include "feature/domain/entities/conversation/conversation_entity.h"
 
 #include "core/utils/json_reader.h"
+#include "feature/domain/entities/copy_changes.h"
 #include "feature/domain/entities/profile/buyer_profile_entity.h"
 #include "feature/domain/entities/store/channel_icon_asset.h"
 
@@ -8,16 +9,7 @@
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-template <typename T>
-void take(std::optional<T>& field, const std::optional<T>& change) {
-    if (change)
-        field = change;
-}
-
-} // namespace
+using copy_changes::take;
 
 ConversationEntity ConversationEntity::fromJson(const QJsonObject& json) {
     ConversationEntity e;

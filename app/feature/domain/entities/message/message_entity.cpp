@@ -1,11 +1,13 @@
 #include "feature/domain/entities/message/message_entity.h"
 
 #include "core/utils/json_reader.h"
+#include "feature/domain/entities/copy_changes.h"
 #include "l10n/app_localizations.h"
 
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
+using copy_changes::take;
 
 namespace {
 
@@ -42,12 +44,6 @@ QString textForm(const QJsonValue& value) {
 bool holds(const QJsonObject& map, QLatin1StringView key) {
     const QJsonValue v = map.value(key);
     return !v.isUndefined() && !v.isNull();
-}
-
-template <typename T>
-void take(std::optional<T>& field, const std::optional<T>& change) {
-    if (change)
-        field = change;
 }
 
 } // namespace
