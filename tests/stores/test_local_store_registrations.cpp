@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString userJson =
+const QString registeredUserJson =
     QStringLiteral(R"({"user_id":7,"email":"ana@example.com","name":"Ana","role_id":4})");
 
 // A locator with the local stores of one installation under `folder`.
@@ -48,7 +48,7 @@ private slots:
         const std::unique_ptr<ServiceLocator> one = storesLocator(first.path());
         const std::unique_ptr<ServiceLocator> other = storesLocator(second.path());
 
-        awaitTask(one->get<LocalDataSource>().setUser(userJson));
+        awaitTask(one->get<LocalDataSource>().setUser(registeredUserJson));
         QVERIFY(one->get<AccountHelper>().user());
         QCOMPARE(one->get<AccountHelper>().user()->userId, 7);
         QVERIFY(!other->get<AccountHelper>().user());
