@@ -22,8 +22,8 @@ ChatAssistantDetailEntity ChatAssistantDetailEntity::fromJson(const QJsonObject&
     e.stores = json::optRecordList<ChannelStoreEntity>(json, "stores"_L1);
     e.modeAutoReply = json::optBool(json, "mode_auto_reply"_L1);
     e.modeAssistOnly = json::optBool(json, "mode_assist_only"_L1);
-    e.fallback = record_json::optTextList(json, "fallback"_L1);
-    e.scheduleDays = record_json::optIntList(json, "schedule_days"_L1);
+    e.fallback = json::optTextList(json, "fallback"_L1);
+    e.scheduleDays = json::optIntList(json, "schedule_days"_L1);
     e.scheduleStartTime = json::optString(json, "schedule_start_time"_L1);
     e.scheduleEndTime = json::optString(json, "schedule_end_time"_L1);
     e.is24Hours = json::optBool(json, "is_24_hours"_L1);
@@ -34,7 +34,7 @@ ChatAssistantDetailEntity ChatAssistantDetailEntity::fromJson(const QJsonObject&
     e.instantShippingTime = json::optString(json, "instant_shipping_time"_L1);
     e.holidayShipping = json::optBool(json, "holiday_shipping"_L1);
     e.productRecommendation = json::optBool(json, "product_recommendation"_L1);
-    e.holidayShippingDays = record_json::optTextList(json, "holiday_shipping_days"_L1);
+    e.holidayShippingDays = json::optTextList(json, "holiday_shipping_days"_L1);
     e.customInstructions =
         json::optRecordList<CustomInstructionEntity>(json, "custom_instructions"_L1);
     e.charts = json::optRecordList<ChartEntity>(json, "charts"_L1);

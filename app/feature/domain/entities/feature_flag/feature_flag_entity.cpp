@@ -11,7 +11,7 @@ FeatureFlagEntity FeatureFlagEntity::fromJson(const QJsonObject& json) {
     e.username = json::optString(json, "username"_L1);
     e.tenantId = json::optString(json, "tenant_id"_L1);
     e.companyName = json::optString(json, "company_name"_L1);
-    e.activeFeatures = record_json::optTextList(json, "active_features"_L1);
+    e.activeFeatures = json::optTextList(json, "active_features"_L1);
     return e;
 }
 
