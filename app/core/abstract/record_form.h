@@ -13,12 +13,13 @@
 // table QML and list models read (`fields()`), the JSON reader and the JSON writer. A record's
 // .cpp holds
 //
-//     constexpr auto description = record_form::describe(
+//     constexpr record_form::Description describedFields{
 //         RECORD_FIELD(TagEntity, tagId, "tag_id", Required),
 //         RECORD_FIELD(TagEntity, tagName, "tag_name"),
-//         RECORD_LOCAL_FIELD(TagEntity, picked));   // never in JSON
+//         RECORD_LOCAL_FIELD(TagEntity, picked), // never in JSON
+//     };
 //
-// and its fields() / fromJson / toJson return description.table / readJson / writeJson.
+// and its fields() / fromJson / toJson return describedFields.table / readJson / writeJson.
 // Each field is a type of its own, so the reader and the writer unfold at compile time into
 // the same code as a hand-written one (bench/bench_records.cpp).
 #define RECORD_FIELD(Record, member, key, ...)                                                     \
@@ -80,7 +81,9 @@ struct Field {
     static constexpr bool reads = !(Rules & (NotRead | localOnly));
     static constexpr bool writes = !(Rules & localOnly) && record_values::Writable<Plain>;
 
-    constexpr RecordField<Record> entry() const { return {name, &readField<Member>, key}; }
+    constexpr RecordField<Record> entry() const {
+        return {name, &readField<Member>, key, record_values::Optional<Value>::value};
+    }
 
     void readJson(Record& record, const QJsonObject& json) const {
         if constexpr (reads) {
@@ -116,15 +119,10 @@ struct Description {
     std::tuple<First, Rest...> fields;
     std::array<RecordField<Record>, 1 + sizeof...(Rest)> table;
 
-    constexpr explicit Description(First first, Rest... rest)
+    constexpr Description(First first, Rest... rest)
         : fields(first, rest...)
         , table{first.entry(), rest.entry()...} {}
 };
-
-template <typename... F>
-constexpr auto describe(F... fields) {
-    return Description<F...>(fields...);
-}
 
 // Every described key, each by its member's type and rules; fields the description does not
 // read keep what the record holds.

@@ -21,9 +21,4 @@ QJsonValue intArray(const std::optional<QList<qint64>>& list) {
     return intArray(*list);
 }
 
-QJsonValue carried(const QJsonObject& obj, QLatin1StringView key) {
-    const QJsonValue v = obj.value(key);
-    return v.isUndefined() ? QJsonValue(QJsonValue::Null) : v;
-}
-
 } // namespace record_json

@@ -35,7 +35,4 @@ QJsonValue recordArray(const std::optional<QList<T>>& list) {
     return json::recordArray(*list);
 }
 
-// A value carried unread: absent reads as null so that it is written back as null.
-QJsonValue carried(const QJsonObject& obj, QLatin1StringView key);
-
 } // namespace record_json

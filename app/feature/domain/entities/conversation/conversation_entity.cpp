@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto description = record_form::describe(
+constexpr record_form::Description describedFields{
     RECORD_FIELD(ConversationEntity, buyerId, "buyer_id", Required),
     RECORD_FIELD(ConversationEntity, buyerName, "buyer_name"),
     RECORD_FIELD(ConversationEntity, thumbnail, "thumbnail"),
@@ -44,7 +44,8 @@ constexpr auto description = record_form::describe(
     RECORD_FIELD(ConversationEntity, isAiReply, "is_ai_reply"),
     RECORD_FIELD(ConversationEntity, isNeedUpdate, "isNeedUpdate"),
     // Absent: the random colour the row was made with stays.
-    RECORD_FIELD(ConversationEntity, profileColor, "profileColor"));
+    RECORD_FIELD(ConversationEntity, profileColor, "profileColor"),
+};
 
 template <typename T>
 void take(std::optional<T>& field, const std::optional<T>& change) {
@@ -55,15 +56,15 @@ void take(std::optional<T>& field, const std::optional<T>& change) {
 } // namespace
 
 std::span<const RecordField<ConversationEntity>> ConversationEntity::fields() {
-    return description.table;
+    return describedFields.table;
 }
 
 ConversationEntity ConversationEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(description, json);
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject ConversationEntity::toJson() const {
-    return record_form::writeJson(description, *this);
+    return record_form::writeJson(describedFields, *this);
 }
 
 QVariantMap ConversationEntity::toVariantMap() const {

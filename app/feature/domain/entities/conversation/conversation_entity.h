@@ -96,7 +96,6 @@ public:
     bool operator==(const ConversationEntity&) const = default;
 
     static std::span<const RecordField<ConversationEntity>> fields();
-    // Every field by name, an absent one null: what a screen binds to for one record.
     Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "buyer_id" is required; "profileColor" is drawn at random when absent.

@@ -6,28 +6,29 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto description =
-    record_form::describe(RECORD_FIELD(ConversationListResponse, status, "status"),
-                          RECORD_FIELD(ConversationListResponse, message, "message"),
-                          RECORD_FIELD(ConversationListResponse, data, "data"),
-                          RECORD_FIELD(ConversationListResponse, totalSentiment, "total_sentiment"),
-                          RECORD_FIELD(ConversationListResponse, hasMore, "has_more"),
-                          RECORD_FIELD(ConversationListResponse, hasPrevious, "has_previous"),
-                          RECORD_FIELD(ConversationListResponse, nextCursor, "next_cursor"),
-                          RECORD_FIELD(ConversationListResponse, prevCursor, "prev_cursor"));
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ConversationListResponse, status, "status"),
+    RECORD_FIELD(ConversationListResponse, message, "message"),
+    RECORD_FIELD(ConversationListResponse, data, "data"),
+    RECORD_FIELD(ConversationListResponse, totalSentiment, "total_sentiment"),
+    RECORD_FIELD(ConversationListResponse, hasMore, "has_more"),
+    RECORD_FIELD(ConversationListResponse, hasPrevious, "has_previous"),
+    RECORD_FIELD(ConversationListResponse, nextCursor, "next_cursor"),
+    RECORD_FIELD(ConversationListResponse, prevCursor, "prev_cursor"),
+};
 
 } // namespace
 
 std::span<const RecordField<ConversationListResponse>> ConversationListResponse::fields() {
-    return description.table;
+    return describedFields.table;
 }
 
 ConversationListResponse ConversationListResponse::fromJson(const QJsonObject& json) {
-    return record_form::readJson(description, json);
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject ConversationListResponse::toJson() const {
-    return record_form::writeJson(description, *this);
+    return record_form::writeJson(describedFields, *this);
 }
 
 QVariantMap ConversationListResponse::toVariantMap() const {

@@ -27,7 +27,6 @@ public:
     bool operator==(const ConversationListResponse&) const = default;
 
     static std::span<const RecordField<ConversationListResponse>> fields();
-    // Every field by name, an absent one null: what a screen binds to for one record.
     Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ConversationListResponse fromJson(const QJsonObject& json);

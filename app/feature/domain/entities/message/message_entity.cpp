@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto description = record_form::describe(
+constexpr record_form::Description describedFields{
     RECORD_FIELD(MessageEntity, messageId, "message_id", IntegersOnly),
     RECORD_FIELD(MessageEntity, sessionId, "session_id"),
     RECORD_FIELD(MessageEntity, senderId, "sender_id"),
@@ -46,7 +46,8 @@ constexpr auto description = record_form::describe(
     RECORD_FIELD(MessageEntity, sentimentDescription, "sentiment_description"),
     RECORD_FIELD(MessageEntity, needHumanIntervention, "need_human_intervention"),
     RECORD_FIELD(MessageEntity, humanInterventionReason, "human_intervention_reason"),
-    RECORD_FIELD(MessageEntity, isAiReply, "is_ai_reply"));
+    RECORD_FIELD(MessageEntity, isAiReply, "is_ai_reply"),
+};
 
 // The history sends the map as an object or as JSON text; the empty text, a single character
 // and the text "\"\"" mean no map.
@@ -90,11 +91,11 @@ void take(std::optional<T>& field, const std::optional<T>& change) {
 } // namespace
 
 std::span<const RecordField<MessageEntity>> MessageEntity::fields() {
-    return description.table;
+    return describedFields.table;
 }
 
 MessageEntity MessageEntity::fromJson(const QJsonObject& json) {
-    MessageEntity m = record_form::readJson(description, json);
+    MessageEntity m = record_form::readJson(describedFields, json);
     // Replies without "content" carry it as "message".
     m.content = json::optString(json, "content"_L1);
     if (!m.content)
@@ -106,7 +107,7 @@ MessageEntity MessageEntity::fromJson(const QJsonObject& json) {
 }
 
 QJsonObject MessageEntity::toJson() const {
-    return record_form::writeJson(description, *this);
+    return record_form::writeJson(describedFields, *this);
 }
 
 QVariantMap MessageEntity::toVariantMap() const {

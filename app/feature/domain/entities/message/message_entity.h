@@ -94,7 +94,6 @@ public:
     bool operator==(const MessageEntity&) const = default;
 
     static std::span<const RecordField<MessageEntity>> fields();
-    // Every field by name, an absent one null: what a screen binds to for one record.
     Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // A read message is confirmed (state 1) and waits for nothing; local fields stay empty.

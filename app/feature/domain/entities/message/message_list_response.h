@@ -26,7 +26,6 @@ public:
     bool operator==(const MessageListResponse&) const = default;
 
     static std::span<const RecordField<MessageListResponse>> fields();
-    // Every field by name, an absent one null: what a screen binds to for one record.
     Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static MessageListResponse fromJson(const QJsonObject& json);

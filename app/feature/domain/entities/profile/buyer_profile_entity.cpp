@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto description = record_form::describe(
+constexpr record_form::Description describedFields{
     RECORD_FIELD(BuyerProfileEntity, buyerId, "buyer_id", Required),
     RECORD_FIELD(BuyerProfileEntity, buyerName, "buyer_name"),
     RECORD_FIELD(BuyerProfileEntity, thumbnail, "thumbnail"),
@@ -16,7 +16,8 @@ constexpr auto description = record_form::describe(
     RECORD_FIELD(BuyerProfileEntity, storeId, "store_id"),
     RECORD_FIELD(BuyerProfileEntity, channelName, "channel_name"),
     RECORD_FIELD(BuyerProfileEntity, phoneNumber, "phone_number"),
-    RECORD_FIELD(BuyerProfileEntity, email, "email"), RECORD_FIELD(BuyerProfileEntity, tag, "tag"),
+    RECORD_FIELD(BuyerProfileEntity, email, "email"),
+    RECORD_FIELD(BuyerProfileEntity, tag, "tag"),
     RECORD_FIELD(BuyerProfileEntity, messageIdMp, "message_id_mp"),
     RECORD_FIELD(BuyerProfileEntity, agentId, "agent_id"),
     RECORD_FIELD(BuyerProfileEntity, groupId, "group_id"),
@@ -29,20 +30,21 @@ constexpr auto description = record_form::describe(
     RECORD_FIELD(BuyerProfileEntity, sentimentDescription, "sentiment_description"),
     RECORD_FIELD(BuyerProfileEntity, isClosed, "is_closed"),
     RECORD_FIELD(BuyerProfileEntity, closedBy, "closed_by"),
-    RECORD_FIELD(BuyerProfileEntity, closedAt, "closed_at"));
+    RECORD_FIELD(BuyerProfileEntity, closedAt, "closed_at"),
+};
 
 } // namespace
 
 std::span<const RecordField<BuyerProfileEntity>> BuyerProfileEntity::fields() {
-    return description.table;
+    return describedFields.table;
 }
 
 BuyerProfileEntity BuyerProfileEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(description, json);
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject BuyerProfileEntity::toJson() const {
-    return record_form::writeJson(description, *this);
+    return record_form::writeJson(describedFields, *this);
 }
 
 QVariantMap BuyerProfileEntity::toVariantMap() const {

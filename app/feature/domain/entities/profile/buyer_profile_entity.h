@@ -43,7 +43,6 @@ public:
     bool operator==(const BuyerProfileEntity&) const = default;
 
     static std::span<const RecordField<BuyerProfileEntity>> fields();
-    // Every field by name, an absent one null: what a screen binds to for one record.
     Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "buyer_id" is required.

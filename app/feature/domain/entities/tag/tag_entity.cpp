@@ -7,18 +7,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto description = record_form::describe(
-    RECORD_FIELD(TagEntity, tagId, "tag_id"), RECORD_FIELD(TagEntity, tagName, "tag_name"),
-    RECORD_FIELD(TagEntity, tagCode, "tag_code"), RECORD_FIELD(TagEntity, tagColor, "tag_color"));
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(TagEntity, tagId, "tag_id"),
+    RECORD_FIELD(TagEntity, tagName, "tag_name"),
+    RECORD_FIELD(TagEntity, tagCode, "tag_code"),
+    RECORD_FIELD(TagEntity, tagColor, "tag_color"),
+};
 
 } // namespace
 
 std::span<const RecordField<TagEntity>> TagEntity::fields() {
-    return description.table;
+    return describedFields.table;
 }
 
 TagEntity TagEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(description, json);
+    return record_form::readJson(describedFields, json);
 }
 
 QList<TagEntity> TagEntity::toList(const QJsonValue& list) {
@@ -26,7 +29,7 @@ QList<TagEntity> TagEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject TagEntity::toJson() const {
-    return record_form::writeJson(description, *this);
+    return record_form::writeJson(describedFields, *this);
 }
 
 QVariantMap TagEntity::toVariantMap() const {
