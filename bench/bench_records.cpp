@@ -109,3 +109,14 @@ static void BM_ThreadRows_FromJson(benchmark::State& state) {
             benchmark::DoNotOptimize(MessageEntity::fromJson(row));
 }
 BENCHMARK(BM_ThreadRows_FromJson);
+
+// What a screen or a list role pays to show a record to QML.
+static void BM_ConversationRows_ToVariantMap(benchmark::State& state) {
+    QList<ConversationEntity> records;
+    for (const QJsonObject& row : rows(conversationPage(1000)))
+        records.append(ConversationEntity::fromJson(row));
+    for (auto _ : state)
+        for (const ConversationEntity& record : records)
+            benchmark::DoNotOptimize(record.toVariantMap());
+}
+BENCHMARK(BM_ConversationRows_ToVariantMap);

@@ -1,5 +1,4 @@
-#include "feature/domain/entities/conversation/conversation_entity.h"
-#include "feature/domain/entities/message/message_entity.h"
+#include "full_records.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
 
@@ -73,25 +72,6 @@ class RecordsInQmlTest : public QObject {
     ShownRecords m_shown;
     std::unique_ptr<QObject> m_screen;
 
-    static QJsonObject messageLocalState() {
-        return {{"resendStatus"_L1, 0},
-                {"deleteStatus"_L1, 0},
-                {"isNeedUpdate"_L1, true},
-                {"isSendMessage"_L1, MessageEntity::failed},
-                {"imagePath"_L1, "/home/seller/Pictures/stock.png"_L1}};
-    }
-
-    static MessageEntity fullMessage() {
-        MessageEntity m = MessageEntity::fromJson(fixtures::body("message_row_full.json"));
-        const QJsonObject local = messageLocalState();
-        m.resendStatus = local.value("resendStatus"_L1).toInteger();
-        m.deleteStatus = local.value("deleteStatus"_L1).toInteger();
-        m.isNeedUpdate = local.value("isNeedUpdate"_L1).toBool();
-        m.isSendMessage = local.value("isSendMessage"_L1).toInteger();
-        m.imagePath = local.value("imagePath"_L1).toString();
-        return m;
-    }
-
     QVariant evaluate(const QString& code) {
         QQmlExpression expression(qmlContext(m_screen.get()), m_screen.get(), code);
         const QVariant value = expression.evaluate();
@@ -124,7 +104,7 @@ private slots:
                                          fixtures::body("conversation_row_full.json"),
                                          {{"tagBuyer"_L1, tagInQml}});
         addFieldRows<MessageEntity>("message", fixtures::body("message_row_full.json"),
-                                    messageLocalState());
+                                    full_records::messageLocalState());
     }
     void everyFieldReadsItsValueOrNull() {
         QFETCH(QString, path);
@@ -132,8 +112,7 @@ private slots:
         QFETCH(bool, optional);
         QVERIFY2(value != "[null]", "the sample sets every field");
 
-        m_shown.show(ConversationEntity::fromJson(fixtures::body("conversation_row_full.json")),
-                     fullMessage());
+        m_shown.show(full_records::conversation(), full_records::message());
         QCOMPARE(evaluate(u"JSON.stringify([%1])"_s.arg(path)).toByteArray(), value);
 
         m_shown.show(ConversationEntity{}, MessageEntity{});

@@ -4,6 +4,7 @@
 #include "core/utils/iso_date_time.h"
 #include "core/utils/json_reader.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,6 +64,12 @@ inline QVariant toVariant(const QJsonObject& v) {
 }
 inline QVariant toVariant(const QJsonValue& v) {
     return v.toVariant();
+}
+inline QVariant toVariant(const QColor& v) {
+    return QVariant(v);
+}
+inline QVariant toVariant(const QVariant& v) {
+    return v;
 }
 
 template <typename E>
@@ -212,22 +219,24 @@ struct Json<QList<qint64>> {
     }
 };
 
-// A nested record, read and written by its own JSON form.
-template <ReadsJson R>
-struct Json<R> {
-    static std::optional<R> read(const QJsonObject& o, QLatin1StringView k, json::NumberRule) {
+// A nested record, read and written by its own JSON form (a record may have only one of them).
+template <typename R>
+requires(ReadsJson<R> || WritesJson<R>) struct Json<R> {
+    static std::optional<R> read(const QJsonObject& o, QLatin1StringView k,
+                                 json::NumberRule) requires ReadsJson<R> {
         return json::optRecord<R>(o, k);
     }
-    static R require(const QJsonObject& o, QLatin1StringView k, json::NumberRule) {
+    static R require(const QJsonObject& o, QLatin1StringView k,
+                     json::NumberRule) requires ReadsJson<R> {
         return R::fromJson(json::requireObject(o, k));
     }
     static QJsonValue write(const R& v) requires WritesJson<R> { return v.toJson(); }
 };
 
-template <ReadsJson R>
-struct Json<QList<R>> {
+template <typename R>
+requires(ReadsJson<R> || WritesJson<R>) struct Json<QList<R>> {
     static std::optional<QList<R>> read(const QJsonObject& o, QLatin1StringView k,
-                                        json::NumberRule) {
+                                        json::NumberRule) requires ReadsJson<R> {
         return json::optRecordList<R>(o, k);
     }
     static QJsonValue write(const QList<R>& v) requires WritesJson<R> {
