@@ -13,13 +13,13 @@
 // table QML and list models read (`fields()`), the JSON reader and the JSON writer. A record's
 // .cpp holds
 //
-//     constexpr record_form::Description describedFields{
+//     constexpr record_form::Description recordFormFields{
 //         RECORD_FIELD(TagEntity, tagId, "tag_id", Required),
 //         RECORD_FIELD(TagEntity, tagName, "tag_name"),
 //         RECORD_LOCAL_FIELD(TagEntity, picked), // never in JSON
 //     };
 //
-// and its fields() / fromJson / toJson return describedFields.table / readJson / writeJson.
+// and its fields() / fromJson / toJson return recordFormFields.table / readJson / writeJson.
 // Each field is a type of its own, so the reader and the writer unfold at compile time into
 // the same code as a hand-written one (bench/bench_records.cpp).
 #define RECORD_FIELD(Record, member, key, ...)                                                     \

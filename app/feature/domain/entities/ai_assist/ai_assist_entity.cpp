@@ -7,18 +7,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description aiAssistEntityFields{
     RECORD_FIELD(AIAssistEntity, content, "content"),
 };
 
 } // namespace
 
 std::span<const RecordField<AIAssistEntity>> AIAssistEntity::fields() {
-    return describedFields.table;
+    return aiAssistEntityFields.table;
 }
 
 AIAssistEntity AIAssistEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(aiAssistEntityFields, json);
 }
 
 QList<AIAssistEntity> AIAssistEntity::toList(const QJsonValue& list) {
@@ -26,7 +26,7 @@ QList<AIAssistEntity> AIAssistEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AIAssistEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(aiAssistEntityFields, *this);
 }
 
 QVariantMap AIAssistEntity::toVariantMap() const {

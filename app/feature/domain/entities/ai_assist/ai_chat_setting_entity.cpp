@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description aiChatSettingEntityFields{
     RECORD_FIELD(AIChatSettingEntity, isAiActive, "is_ai_active"),
     RECORD_FIELD(AIChatSettingEntity, hasTemplate, "template"),
     RECORD_FIELD(AIChatSettingEntity, nonactiveAiAt, "nonactive_ai_at"),
@@ -14,15 +14,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<AIChatSettingEntity>> AIChatSettingEntity::fields() {
-    return describedFields.table;
+    return aiChatSettingEntityFields.table;
 }
 
 AIChatSettingEntity AIChatSettingEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(aiChatSettingEntityFields, json);
 }
 
 QJsonObject AIChatSettingEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(aiChatSettingEntityFields, *this);
 }
 
 QVariantMap AIChatSettingEntity::toVariantMap() const {

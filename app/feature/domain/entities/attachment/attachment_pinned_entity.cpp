@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description attachmentPinnedEntityFields{
     RECORD_FIELD(AttachmentPinnedEntity, product, "product"),
     RECORD_FIELD(AttachmentPinnedEntity, order, "order"),
 };
@@ -12,15 +12,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<AttachmentPinnedEntity>> AttachmentPinnedEntity::fields() {
-    return describedFields.table;
+    return attachmentPinnedEntityFields.table;
 }
 
 AttachmentPinnedEntity AttachmentPinnedEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(attachmentPinnedEntityFields, json);
 }
 
 QJsonObject AttachmentPinnedEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(attachmentPinnedEntityFields, *this);
 }
 
 QVariantMap AttachmentPinnedEntity::toVariantMap() const {

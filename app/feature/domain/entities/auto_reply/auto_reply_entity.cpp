@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description autoReplyEntityFields{
     RECORD_FIELD(AutoReplyEntity, autoReplyId, "auto_reply_id", Required),
     RECORD_FIELD(AutoReplyEntity, channelId, "channel_id", Required),
     RECORD_FIELD(AutoReplyEntity, storeId, "store_id", Required),
@@ -31,11 +31,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<AutoReplyEntity>> AutoReplyEntity::fields() {
-    return describedFields.table;
+    return autoReplyEntityFields.table;
 }
 
 AutoReplyEntity AutoReplyEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(autoReplyEntityFields, json);
 }
 
 QList<AutoReplyEntity> AutoReplyEntity::toList(const QJsonValue& list) {
@@ -43,7 +43,7 @@ QList<AutoReplyEntity> AutoReplyEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AutoReplyEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(autoReplyEntityFields, *this);
 }
 
 QVariantMap AutoReplyEntity::toVariantMap() const {

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description aiMessageEntityFields{
     RECORD_FIELD(AIMessageEntity, id, "id"),
     RECORD_FIELD(AIMessageEntity, content, "content"),
     RECORD_FIELD(AIMessageEntity, role, "role"),
@@ -20,11 +20,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<AIMessageEntity>> AIMessageEntity::fields() {
-    return describedFields.table;
+    return aiMessageEntityFields.table;
 }
 
 AIMessageEntity AIMessageEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(aiMessageEntityFields, json);
 }
 
 QList<AIMessageEntity> AIMessageEntity::toList(const QJsonValue& list) {
@@ -32,7 +32,7 @@ QList<AIMessageEntity> AIMessageEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AIMessageEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(aiMessageEntityFields, *this);
 }
 
 QVariantMap AIMessageEntity::toVariantMap() const {

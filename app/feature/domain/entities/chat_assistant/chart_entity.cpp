@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description chartEntityFields{
     RECORD_FIELD(ChartEntity, name, "name", Required),
     RECORD_FIELD(ChartEntity, description, "description", Required),
 };
@@ -12,15 +12,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChartEntity>> ChartEntity::fields() {
-    return describedFields.table;
+    return chartEntityFields.table;
 }
 
 ChartEntity ChartEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(chartEntityFields, json);
 }
 
 QJsonObject ChartEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(chartEntityFields, *this);
 }
 
 QVariantMap ChartEntity::toVariantMap() const {

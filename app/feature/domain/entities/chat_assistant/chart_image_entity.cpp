@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description chartImageEntityFields{
     RECORD_FIELD(ChartImageEntity, sizeChartType, "sizeChartType"),
     RECORD_FIELD(ChartImageEntity, sizeChartInText, "sizeChartInText"),
 };
@@ -12,11 +12,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChartImageEntity>> ChartImageEntity::fields() {
-    return describedFields.table;
+    return chartImageEntityFields.table;
 }
 
 ChartImageEntity ChartImageEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(chartImageEntityFields, json);
 }
 
 QVariantMap ChartImageEntity::toVariantMap() const {

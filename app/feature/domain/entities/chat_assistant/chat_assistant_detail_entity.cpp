@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description chatAssistantDetailEntityFields{
     RECORD_FIELD(ChatAssistantDetailEntity, id, "id", Required),
     RECORD_FIELD(ChatAssistantDetailEntity, title, "title"),
     RECORD_FIELD(ChatAssistantDetailEntity, createdAt, "created_at"),
@@ -42,15 +42,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChatAssistantDetailEntity>> ChatAssistantDetailEntity::fields() {
-    return describedFields.table;
+    return chatAssistantDetailEntityFields.table;
 }
 
 ChatAssistantDetailEntity ChatAssistantDetailEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(chatAssistantDetailEntityFields, json);
 }
 
 QJsonObject ChatAssistantDetailEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(chatAssistantDetailEntityFields, *this);
 }
 
 QVariantMap ChatAssistantDetailEntity::toVariantMap() const {

@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description chatAssistantEntityFields{
     RECORD_FIELD(ChatAssistantEntity, id, "id", Required),
     RECORD_FIELD(ChatAssistantEntity, title, "title"),
     RECORD_FIELD(ChatAssistantEntity, createdAt, "created_at"),
@@ -23,11 +23,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChatAssistantEntity>> ChatAssistantEntity::fields() {
-    return describedFields.table;
+    return chatAssistantEntityFields.table;
 }
 
 ChatAssistantEntity ChatAssistantEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(chatAssistantEntityFields, json);
 }
 
 QList<ChatAssistantEntity> ChatAssistantEntity::toList(const QJsonValue& list) {
@@ -35,7 +35,7 @@ QList<ChatAssistantEntity> ChatAssistantEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ChatAssistantEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(chatAssistantEntityFields, *this);
 }
 
 QVariantMap ChatAssistantEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description customInstructionEntityFields{
     RECORD_FIELD(CustomInstructionEntity, name, "name", Required),
     RECORD_FIELD(CustomInstructionEntity, description, "description", Required),
 };
@@ -12,15 +12,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<CustomInstructionEntity>> CustomInstructionEntity::fields() {
-    return describedFields.table;
+    return customInstructionEntityFields.table;
 }
 
 CustomInstructionEntity CustomInstructionEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(customInstructionEntityFields, json);
 }
 
 QJsonObject CustomInstructionEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(customInstructionEntityFields, *this);
 }
 
 QVariantMap CustomInstructionEntity::toVariantMap() const {

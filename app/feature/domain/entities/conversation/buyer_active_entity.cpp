@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description buyerActiveEntityFields{
     RECORD_LOCAL_FIELD(BuyerActiveEntity, conversation),
     RECORD_LOCAL_FIELD(BuyerActiveEntity, ongoing),
 };
@@ -12,7 +12,7 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<BuyerActiveEntity>> BuyerActiveEntity::fields() {
-    return describedFields.table;
+    return buyerActiveEntityFields.table;
 }
 
 QVariantMap BuyerActiveEntity::toVariantMap() const {

@@ -14,7 +14,7 @@ using copy_changes::take;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description conversationEntityFields{
     RECORD_FIELD(ConversationEntity, buyerId, "buyer_id", Required),
     RECORD_FIELD(ConversationEntity, buyerName, "buyer_name"),
     RECORD_FIELD(ConversationEntity, thumbnail, "thumbnail"),
@@ -53,15 +53,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ConversationEntity>> ConversationEntity::fields() {
-    return describedFields.table;
+    return conversationEntityFields.table;
 }
 
 ConversationEntity ConversationEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(conversationEntityFields, json);
 }
 
 QJsonObject ConversationEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(conversationEntityFields, *this);
 }
 
 QVariantMap ConversationEntity::toVariantMap() const {

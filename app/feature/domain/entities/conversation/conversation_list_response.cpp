@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description conversationListResponseFields{
     RECORD_FIELD(ConversationListResponse, status, "status"),
     RECORD_FIELD(ConversationListResponse, message, "message"),
     RECORD_FIELD(ConversationListResponse, data, "data"),
@@ -20,15 +20,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ConversationListResponse>> ConversationListResponse::fields() {
-    return describedFields.table;
+    return conversationListResponseFields.table;
 }
 
 ConversationListResponse ConversationListResponse::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(conversationListResponseFields, json);
 }
 
 QJsonObject ConversationListResponse::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(conversationListResponseFields, *this);
 }
 
 QVariantMap ConversationListResponse::toVariantMap() const {

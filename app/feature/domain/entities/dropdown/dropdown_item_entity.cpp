@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description dropdownItemEntityFields{
     RECORD_LOCAL_FIELD(DropdownItemEntity, value),
     RECORD_LOCAL_FIELD(DropdownItemEntity, label),
     RECORD_LOCAL_FIELD(DropdownItemEntity, colour),
@@ -14,7 +14,7 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<DropdownItemEntity>> DropdownItemEntity::fields() {
-    return describedFields.table;
+    return dropdownItemEntityFields.table;
 }
 
 QVariantMap DropdownItemEntity::toVariantMap() const {

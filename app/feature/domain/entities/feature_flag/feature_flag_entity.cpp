@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description featureFlagEntityFields{
     RECORD_FIELD(FeatureFlagEntity, userId, "user_id"),
     RECORD_FIELD(FeatureFlagEntity, username, "username"),
     RECORD_FIELD(FeatureFlagEntity, tenantId, "tenant_id"),
@@ -15,15 +15,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<FeatureFlagEntity>> FeatureFlagEntity::fields() {
-    return describedFields.table;
+    return featureFlagEntityFields.table;
 }
 
 FeatureFlagEntity FeatureFlagEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(featureFlagEntityFields, json);
 }
 
 QJsonObject FeatureFlagEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(featureFlagEntityFields, *this);
 }
 
 QVariantMap FeatureFlagEntity::toVariantMap() const {

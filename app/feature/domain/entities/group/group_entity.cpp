@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description groupEntityFields{
     RECORD_FIELD(GroupEntity, userId, "user_id"),
     RECORD_FIELD(GroupEntity, groupId, "group_id", Required),
     RECORD_FIELD(GroupEntity, groupName, "group_name", Required),
@@ -20,11 +20,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<GroupEntity>> GroupEntity::fields() {
-    return describedFields.table;
+    return groupEntityFields.table;
 }
 
 GroupEntity GroupEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(groupEntityFields, json);
 }
 
 QList<GroupEntity> GroupEntity::toList(const QJsonValue& list) {
@@ -32,7 +32,7 @@ QList<GroupEntity> GroupEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject GroupEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(groupEntityFields, *this);
 }
 
 QVariantMap GroupEntity::toVariantMap() const {

@@ -12,7 +12,7 @@ using copy_changes::take;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description messageEntityFields{
     RECORD_FIELD(MessageEntity, messageId, "message_id", IntegersOnly),
     RECORD_FIELD(MessageEntity, sessionId, "session_id"),
     RECORD_FIELD(MessageEntity, senderId, "sender_id"),
@@ -88,11 +88,11 @@ bool holds(const QJsonObject& map, QLatin1StringView key) {
 } // namespace
 
 std::span<const RecordField<MessageEntity>> MessageEntity::fields() {
-    return describedFields.table;
+    return messageEntityFields.table;
 }
 
 MessageEntity MessageEntity::fromJson(const QJsonObject& json) {
-    MessageEntity m = record_form::readJson(describedFields, json);
+    MessageEntity m = record_form::readJson(messageEntityFields, json);
     // Replies without "content" carry it as "message".
     m.content = json::optString(json, "content"_L1);
     if (!m.content)
@@ -104,7 +104,7 @@ MessageEntity MessageEntity::fromJson(const QJsonObject& json) {
 }
 
 QJsonObject MessageEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(messageEntityFields, *this);
 }
 
 QVariantMap MessageEntity::toVariantMap() const {

@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description messageListResponseFields{
     RECORD_FIELD(MessageListResponse, status, "status"),
     RECORD_FIELD(MessageListResponse, message, "message"),
     RECORD_FIELD(MessageListResponse, data, "data"),
@@ -19,15 +19,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<MessageListResponse>> MessageListResponse::fields() {
-    return describedFields.table;
+    return messageListResponseFields.table;
 }
 
 MessageListResponse MessageListResponse::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(messageListResponseFields, json);
 }
 
 QJsonObject MessageListResponse::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(messageListResponseFields, *this);
 }
 
 QVariantMap MessageListResponse::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description statusChatResponseEntityFields{
     RECORD_FIELD(StatusChatResponseEntity, buyerId, "buyer_id"),
     RECORD_FIELD(StatusChatResponseEntity, buyerName, "buyer_name"),
     RECORD_FIELD(StatusChatResponseEntity, isClosed, "is_closed", Required),
@@ -15,15 +15,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<StatusChatResponseEntity>> StatusChatResponseEntity::fields() {
-    return describedFields.table;
+    return statusChatResponseEntityFields.table;
 }
 
 StatusChatResponseEntity StatusChatResponseEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(statusChatResponseEntityFields, json);
 }
 
 QJsonObject StatusChatResponseEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(statusChatResponseEntityFields, *this);
 }
 
 QVariantMap StatusChatResponseEntity::toVariantMap() const {

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description orderDetailEntityFields{
     RECORD_FIELD(OrderDetailEntity, orderId, "order_id", NotRead),
     RECORD_FIELD(OrderDetailEntity, orderIdOmni, "order_id_omni"),
     RECORD_FIELD(OrderDetailEntity, grandTotal, "grand_total", IntegersOnly),
@@ -31,11 +31,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<OrderDetailEntity>> OrderDetailEntity::fields() {
-    return describedFields.table;
+    return orderDetailEntityFields.table;
 }
 
 OrderDetailEntity OrderDetailEntity::fromJson(const QJsonObject& json) {
-    OrderDetailEntity e = record_form::readJson(describedFields, json);
+    OrderDetailEntity e = record_form::readJson(orderDetailEntityFields, json);
     const QJsonValue orderId = json.value("order_id"_L1);
     if (!orderId.isUndefined() && !orderId.isNull())
         e.orderId = json_text_form::of(orderId);

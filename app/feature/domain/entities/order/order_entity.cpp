@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description orderEntityFields{
     RECORD_FIELD(OrderEntity, orderId, "order_id", NotRead),
     RECORD_FIELD(OrderEntity, orderIdOmni, "order_id_omni"),
     RECORD_FIELD(OrderEntity, orderImgUrl, "order_img_url"),
@@ -29,7 +29,7 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<OrderEntity>> OrderEntity::fields() {
-    return describedFields.table;
+    return orderEntityFields.table;
 }
 
 std::optional<QString> OrderEntity::orderIdParser(const QJsonValue& value) {
@@ -41,7 +41,7 @@ std::optional<QString> OrderEntity::orderIdParser(const QJsonValue& value) {
 }
 
 OrderEntity OrderEntity::fromJson(const QJsonObject& json) {
-    OrderEntity e = record_form::readJson(describedFields, json);
+    OrderEntity e = record_form::readJson(orderEntityFields, json);
     e.orderId = orderIdParser(json.value("order_id"_L1));
     return e;
 }
@@ -51,7 +51,7 @@ QList<OrderEntity> OrderEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OrderEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(orderEntityFields, *this);
 }
 
 QVariantMap OrderEntity::toVariantMap() const {

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description orderHistoryEntityFields{
     RECORD_FIELD(OrderHistoryEntity, id, "id", NotRead),
     RECORD_FIELD(OrderHistoryEntity, status, "status"),
     RECORD_FIELD(OrderHistoryEntity, createdBy, "created_by"),
@@ -19,7 +19,7 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<OrderHistoryEntity>> OrderHistoryEntity::fields() {
-    return describedFields.table;
+    return orderHistoryEntityFields.table;
 }
 
 OrderHistoryEntity OrderHistoryEntity::fromJson(const QJsonObject& json) {
@@ -29,7 +29,7 @@ OrderHistoryEntity OrderHistoryEntity::fromJson(const QJsonObject& json) {
     const qint64 id = json::requireString(json, "id"_L1).toLongLong(&isInteger);
     if (isInteger)
         e.id = id;
-    record_form::readJson(describedFields, e, json);
+    record_form::readJson(orderHistoryEntityFields, e, json);
     e.done = true;
     return e;
 }
@@ -39,7 +39,7 @@ QList<OrderHistoryEntity> OrderHistoryEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OrderHistoryEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(orderHistoryEntityFields, *this);
 }
 
 QVariantMap OrderHistoryEntity::toVariantMap() const {

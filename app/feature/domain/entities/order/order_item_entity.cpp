@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description orderItemEntityFields{
     RECORD_FIELD(OrderItemEntity, itemCode, "item_code"),
     RECORD_FIELD(OrderItemEntity, itemName, "item_name"),
     RECORD_FIELD(OrderItemEntity, variation, "variation"),
@@ -21,11 +21,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<OrderItemEntity>> OrderItemEntity::fields() {
-    return describedFields.table;
+    return orderItemEntityFields.table;
 }
 
 OrderItemEntity OrderItemEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(orderItemEntityFields, json);
 }
 
 QList<OrderItemEntity> OrderItemEntity::toList(const QJsonValue& list) {
@@ -33,7 +33,7 @@ QList<OrderItemEntity> OrderItemEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OrderItemEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(orderItemEntityFields, *this);
 }
 
 QVariantMap OrderItemEntity::toVariantMap() const {

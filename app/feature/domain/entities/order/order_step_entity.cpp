@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description orderStepEntityFields{
     RECORD_FIELD(OrderStepEntity, orderStatus, "order_status"),
     RECORD_FIELD(OrderStepEntity, createdDate, "created_date"),
 };
@@ -12,11 +12,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<OrderStepEntity>> OrderStepEntity::fields() {
-    return describedFields.table;
+    return orderStepEntityFields.table;
 }
 
 OrderStepEntity OrderStepEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(orderStepEntityFields, json);
 }
 
 QVariantMap OrderStepEntity::toVariantMap() const {

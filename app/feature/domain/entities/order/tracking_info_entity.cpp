@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description trackingInfoEntityFields{
     RECORD_FIELD(TrackingInfoEntity, description, "description"),
     RECORD_FIELD(TrackingInfoEntity, updateTime, "update_time"),
     RECORD_FIELD(TrackingInfoEntity, logisticsStatus, "logistics_status"),
@@ -16,11 +16,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<TrackingInfoEntity>> TrackingInfoEntity::fields() {
-    return describedFields.table;
+    return trackingInfoEntityFields.table;
 }
 
 TrackingInfoEntity TrackingInfoEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(trackingInfoEntityFields, json);
 }
 
 QList<TrackingInfoEntity> TrackingInfoEntity::toList(const QJsonValue& list) {
@@ -28,7 +28,7 @@ QList<TrackingInfoEntity> TrackingInfoEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject TrackingInfoEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(trackingInfoEntityFields, *this);
 }
 
 QVariantMap TrackingInfoEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description productDataFields{
     RECORD_FIELD(ProductData, data, "data"),
     RECORD_FIELD(ProductData, nextOffset, "next_offset", IntegersOnly),
     RECORD_FIELD(ProductData, hasNextPage, "has_next_page"),
@@ -14,11 +14,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ProductData>> ProductData::fields() {
-    return describedFields.table;
+    return productDataFields.table;
 }
 
 ProductData ProductData::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(productDataFields, json);
 }
 
 QVariantMap ProductData::toVariantMap() const {

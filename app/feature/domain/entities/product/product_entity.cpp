@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description productEntityFields{
     RECORD_FIELD(ProductEntity, productId, "product_id"),
     RECORD_FIELD(ProductEntity, productName, "product_name"),
     RECORD_FIELD(ProductEntity, productImgUrl, "product_img_url"),
@@ -26,11 +26,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ProductEntity>> ProductEntity::fields() {
-    return describedFields.table;
+    return productEntityFields.table;
 }
 
 ProductEntity ProductEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(productEntityFields, json);
 }
 
 QList<ProductEntity> ProductEntity::toList(const QJsonValue& list) {
@@ -38,7 +38,7 @@ QList<ProductEntity> ProductEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ProductEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(productEntityFields, *this);
 }
 
 QVariantMap ProductEntity::toVariantMap() const {

@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description buyerProfileEntityFields{
     RECORD_FIELD(BuyerProfileEntity, buyerId, "buyer_id", Required),
     RECORD_FIELD(BuyerProfileEntity, buyerName, "buyer_name"),
     RECORD_FIELD(BuyerProfileEntity, thumbnail, "thumbnail"),
@@ -36,15 +36,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<BuyerProfileEntity>> BuyerProfileEntity::fields() {
-    return describedFields.table;
+    return buyerProfileEntityFields.table;
 }
 
 BuyerProfileEntity BuyerProfileEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(buyerProfileEntityFields, json);
 }
 
 QJsonObject BuyerProfileEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(buyerProfileEntityFields, *this);
 }
 
 QVariantMap BuyerProfileEntity::toVariantMap() const {

@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description categoryEntityFields{
     RECORD_FIELD(CategoryEntity, categoryId, "category_id", Required),
     RECORD_FIELD(CategoryEntity, categoryName, "category_name", Required),
     RECORD_FIELD(CategoryEntity, isActive, "is_active", Required),
@@ -16,11 +16,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<CategoryEntity>> CategoryEntity::fields() {
-    return describedFields.table;
+    return categoryEntityFields.table;
 }
 
 CategoryEntity CategoryEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(categoryEntityFields, json);
 }
 
 QList<CategoryEntity> CategoryEntity::toList(const QJsonValue& list) {
@@ -28,7 +28,7 @@ QList<CategoryEntity> CategoryEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject CategoryEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(categoryEntityFields, *this);
 }
 
 QVariantMap CategoryEntity::toVariantMap() const {

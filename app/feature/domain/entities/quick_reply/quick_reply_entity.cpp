@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description quickReplyEntityFields{
     RECORD_FIELD(QuickReplyEntity, frId, "fr_id", Required),
     RECORD_FIELD(QuickReplyEntity, templateName, "template_name", Required),
     RECORD_FIELD(QuickReplyEntity, categoryId, "category_id", Required),
@@ -25,11 +25,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<QuickReplyEntity>> QuickReplyEntity::fields() {
-    return describedFields.table;
+    return quickReplyEntityFields.table;
 }
 
 QuickReplyEntity QuickReplyEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(quickReplyEntityFields, json);
 }
 
 QList<QuickReplyEntity> QuickReplyEntity::toList(const QJsonValue& list) {
@@ -37,7 +37,7 @@ QList<QuickReplyEntity> QuickReplyEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject QuickReplyEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(quickReplyEntityFields, *this);
 }
 
 QVariantMap QuickReplyEntity::toVariantMap() const {

@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description shortcutEntityFields{
     RECORD_FIELD(ShortcutEntity, frId, "fr_id", Required),
     RECORD_FIELD(ShortcutEntity, templateName, "template_name", Required),
     RECORD_FIELD(ShortcutEntity, categoryId, "category_id", Required),
@@ -20,11 +20,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ShortcutEntity>> ShortcutEntity::fields() {
-    return describedFields.table;
+    return shortcutEntityFields.table;
 }
 
 ShortcutEntity ShortcutEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(shortcutEntityFields, json);
 }
 
 QList<ShortcutEntity> ShortcutEntity::toList(const QJsonValue& list) {
@@ -32,7 +32,7 @@ QList<ShortcutEntity> ShortcutEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ShortcutEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(shortcutEntityFields, *this);
 }
 
 QVariantMap ShortcutEntity::toVariantMap() const {

@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description messageRealtimeEntityFields{
     RECORD_FIELD(MessageRealtimeEntity, messageId, "message_id"),
     RECORD_FIELD(MessageRealtimeEntity, buyerId, "buyer_id", Required),
     RECORD_FIELD(MessageRealtimeEntity, buyerName, "buyer_name"),
@@ -43,15 +43,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<MessageRealtimeEntity>> MessageRealtimeEntity::fields() {
-    return describedFields.table;
+    return messageRealtimeEntityFields.table;
 }
 
 MessageRealtimeEntity MessageRealtimeEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(messageRealtimeEntityFields, json);
 }
 
 QJsonObject MessageRealtimeEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(messageRealtimeEntityFields, *this);
 }
 
 QVariantMap MessageRealtimeEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description notificationDataEntityFields{
     RECORD_FIELD(NotificationDataEntity, buyerId, "buyerId"),
     RECORD_FIELD(NotificationDataEntity, storeId, "storeId"),
     RECORD_FIELD(NotificationDataEntity, buyerName, "buyerName"),
@@ -13,11 +13,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<NotificationDataEntity>> NotificationDataEntity::fields() {
-    return describedFields.table;
+    return notificationDataEntityFields.table;
 }
 
 QJsonObject NotificationDataEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(notificationDataEntityFields, *this);
 }
 
 QVariantMap NotificationDataEntity::toVariantMap() const {

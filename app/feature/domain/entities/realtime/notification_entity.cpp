@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description notificationEntityFields{
     RECORD_FIELD(NotificationEntity, id, "id"),
     RECORD_FIELD(NotificationEntity, title, "title"),
     RECORD_FIELD(NotificationEntity, body, "body"),
@@ -14,11 +14,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<NotificationEntity>> NotificationEntity::fields() {
-    return describedFields.table;
+    return notificationEntityFields.table;
 }
 
 QJsonObject NotificationEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(notificationEntityFields, *this);
 }
 
 QVariantMap NotificationEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description ringtoneEntityFields{
     RECORD_LOCAL_FIELD(RingtoneEntity, id),
     RECORD_LOCAL_FIELD(RingtoneEntity, name),
     RECORD_LOCAL_FIELD(RingtoneEntity, soundPath),
@@ -13,7 +13,7 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<RingtoneEntity>> RingtoneEntity::fields() {
-    return describedFields.table;
+    return ringtoneEntityFields.table;
 }
 
 QVariantMap RingtoneEntity::toVariantMap() const {

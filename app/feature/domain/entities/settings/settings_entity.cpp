@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description settingsEntityFields{
     RECORD_FIELD(SettingsEntity, enterToSendMessage, "enter_to_send_message"),
     RECORD_FIELD(SettingsEntity, sound, "sound"),
     RECORD_FIELD(SettingsEntity, ringtone, "ringtone"),
@@ -13,15 +13,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<SettingsEntity>> SettingsEntity::fields() {
-    return describedFields.table;
+    return settingsEntityFields.table;
 }
 
 SettingsEntity SettingsEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(settingsEntityFields, json);
 }
 
 QJsonObject SettingsEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(settingsEntityFields, *this);
 }
 
 QVariantMap SettingsEntity::toVariantMap() const {

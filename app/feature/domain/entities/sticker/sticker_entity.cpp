@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description stickerEntityFields{
     RECORD_FIELD(StickerEntity, stickerPackageId, "sticker_package_id"),
     RECORD_FIELD(StickerEntity, stickerId, "sticker_id"),
     RECORD_FIELD(StickerEntity, stickerName, "sticker_name"),
@@ -19,11 +19,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<StickerEntity>> StickerEntity::fields() {
-    return describedFields.table;
+    return stickerEntityFields.table;
 }
 
 StickerEntity StickerEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(stickerEntityFields, json);
 }
 
 QList<StickerEntity> StickerEntity::toList(const QJsonValue& list) {
@@ -31,7 +31,7 @@ QList<StickerEntity> StickerEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject StickerEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(stickerEntityFields, *this);
 }
 
 QVariantMap StickerEntity::toVariantMap() const {

@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description channelEntityFields{
     RECORD_FIELD(ChannelEntity, channelName, "channel_name"),
     RECORD_FIELD(ChannelEntity, channelId, "channel_id"),
     RECORD_FIELD(ChannelEntity, channelCount, "channel_count"),
@@ -18,11 +18,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChannelEntity>> ChannelEntity::fields() {
-    return describedFields.table;
+    return channelEntityFields.table;
 }
 
 ChannelEntity ChannelEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(channelEntityFields, json);
 }
 
 QList<ChannelEntity> ChannelEntity::toList(const QJsonValue& list) {
@@ -30,7 +30,7 @@ QList<ChannelEntity> ChannelEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ChannelEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(channelEntityFields, *this);
 }
 
 QVariantMap ChannelEntity::toVariantMap() const {

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description channelStoreEntityFields{
     RECORD_FIELD(ChannelStoreEntity, channelName, "channel_name"),
     RECORD_FIELD(ChannelStoreEntity, channelId, "channel_id"),
     RECORD_FIELD(ChannelStoreEntity, channelUserId, "channel_user_id"),
@@ -29,11 +29,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChannelStoreEntity>> ChannelStoreEntity::fields() {
-    return describedFields.table;
+    return channelStoreEntityFields.table;
 }
 
 ChannelStoreEntity ChannelStoreEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(channelStoreEntityFields, json);
 }
 
 QList<ChannelStoreEntity> ChannelStoreEntity::toList(const QJsonValue& list) {
@@ -41,7 +41,7 @@ QList<ChannelStoreEntity> ChannelStoreEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ChannelStoreEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(channelStoreEntityFields, *this);
 }
 
 QVariantMap ChannelStoreEntity::toVariantMap() const {

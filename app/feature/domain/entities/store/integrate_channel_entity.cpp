@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description integrateChannelEntityFields{
     RECORD_FIELD(IntegrateChannelEntity, integrationName, "integration_name", Required),
     RECORD_FIELD(IntegrateChannelEntity, integrationId, "integration_id", Required),
 };
@@ -15,11 +15,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<IntegrateChannelEntity>> IntegrateChannelEntity::fields() {
-    return describedFields.table;
+    return integrateChannelEntityFields.table;
 }
 
 IntegrateChannelEntity IntegrateChannelEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(integrateChannelEntityFields, json);
 }
 
 QList<IntegrateChannelEntity> IntegrateChannelEntity::toList(const QJsonValue& list) {
@@ -27,7 +27,7 @@ QList<IntegrateChannelEntity> IntegrateChannelEntity::toList(const QJsonValue& l
 }
 
 QJsonObject IntegrateChannelEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(integrateChannelEntityFields, *this);
 }
 
 QVariantMap IntegrateChannelEntity::toVariantMap() const {

@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description omnichannelEntityFields{
     RECORD_FIELD(OmnichannelEntity, companyId, "company_id"),
     RECORD_FIELD(OmnichannelEntity, channelId, "channel_id"),
     RECORD_FIELD(OmnichannelEntity, channelName, "channel_name"),
@@ -22,11 +22,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<OmnichannelEntity>> OmnichannelEntity::fields() {
-    return describedFields.table;
+    return omnichannelEntityFields.table;
 }
 
 OmnichannelEntity OmnichannelEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(omnichannelEntityFields, json);
 }
 
 QList<OmnichannelEntity> OmnichannelEntity::toList(const QJsonValue& list) {
@@ -34,7 +34,7 @@ QList<OmnichannelEntity> OmnichannelEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OmnichannelEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(omnichannelEntityFields, *this);
 }
 
 QVariantMap OmnichannelEntity::toVariantMap() const {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description storeConnectedEntityFields{
     RECORD_FIELD(StoreConnectedEntity, channelId, "channel_id"),
     RECORD_FIELD(StoreConnectedEntity, channelName, "channel_name"),
     RECORD_FIELD(StoreConnectedEntity, omniStoreId, "omni_store_id"),
@@ -23,15 +23,15 @@ bool StoreConnectedEntity::operator==(const StoreConnectedEntity& other) const {
 }
 
 std::span<const RecordField<StoreConnectedEntity>> StoreConnectedEntity::fields() {
-    return describedFields.table;
+    return storeConnectedEntityFields.table;
 }
 
 StoreConnectedEntity StoreConnectedEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(storeConnectedEntityFields, json);
 }
 
 QJsonObject StoreConnectedEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(storeConnectedEntityFields, *this);
 }
 
 QVariantMap StoreConnectedEntity::toVariantMap() const {

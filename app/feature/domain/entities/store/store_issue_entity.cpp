@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description storeIssueEntityFields{
     RECORD_FIELD(StoreIssueEntity, data, "data"),
     RECORD_FIELD(StoreIssueEntity, total, "total", NotRead),
 };
@@ -30,11 +30,11 @@ std::optional<qint64> parseTotal(const QJsonValue& total) {
 } // namespace
 
 std::span<const RecordField<StoreIssueEntity>> StoreIssueEntity::fields() {
-    return describedFields.table;
+    return storeIssueEntityFields.table;
 }
 
 StoreIssueEntity StoreIssueEntity::fromReply(const QJsonObject& body) {
-    StoreIssueEntity issue = record_form::readJson(describedFields, body);
+    StoreIssueEntity issue = record_form::readJson(storeIssueEntityFields, body);
     issue.total = parseTotal(body.value("total"_L1)).value_or(issue.data.size());
     return issue;
 }

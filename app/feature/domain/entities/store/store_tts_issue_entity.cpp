@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description storeTtsIssueEntityFields{
     RECORD_FIELD(StoreTtsIssueEntity, channelName, "channel_name"),
     RECORD_FIELD(StoreTtsIssueEntity, channelId, "channel_id"),
     RECORD_FIELD(StoreTtsIssueEntity, channelUserId, "channel_user_id"),
@@ -28,11 +28,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<StoreTtsIssueEntity>> StoreTtsIssueEntity::fields() {
-    return describedFields.table;
+    return storeTtsIssueEntityFields.table;
 }
 
 StoreTtsIssueEntity StoreTtsIssueEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(storeTtsIssueEntityFields, json);
 }
 
 QList<StoreTtsIssueEntity> StoreTtsIssueEntity::toList(const QJsonValue& list) {
@@ -40,7 +40,7 @@ QList<StoreTtsIssueEntity> StoreTtsIssueEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject StoreTtsIssueEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(storeTtsIssueEntityFields, *this);
 }
 
 QVariantMap StoreTtsIssueEntity::toVariantMap() const {

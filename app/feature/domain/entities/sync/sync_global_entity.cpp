@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description syncGlobalEntityFields{
     RECORD_FIELD(SyncGlobalEntity, status, "status"),
     RECORD_FIELD(SyncGlobalEntity, totalNegativeSentiment, "total_negative_sentiment"),
 };
@@ -12,15 +12,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<SyncGlobalEntity>> SyncGlobalEntity::fields() {
-    return describedFields.table;
+    return syncGlobalEntityFields.table;
 }
 
 SyncGlobalEntity SyncGlobalEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(syncGlobalEntityFields, json);
 }
 
 QJsonObject SyncGlobalEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(syncGlobalEntityFields, *this);
 }
 
 QVariantMap SyncGlobalEntity::toVariantMap() const {

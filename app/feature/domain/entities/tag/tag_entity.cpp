@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description tagEntityFields{
     RECORD_FIELD(TagEntity, tagId, "tag_id"),
     RECORD_FIELD(TagEntity, tagName, "tag_name"),
     RECORD_FIELD(TagEntity, tagCode, "tag_code"),
@@ -17,11 +17,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<TagEntity>> TagEntity::fields() {
-    return describedFields.table;
+    return tagEntityFields.table;
 }
 
 TagEntity TagEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(tagEntityFields, json);
 }
 
 QList<TagEntity> TagEntity::toList(const QJsonValue& list) {
@@ -29,7 +29,7 @@ QList<TagEntity> TagEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject TagEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(tagEntityFields, *this);
 }
 
 QVariantMap TagEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description tagResponseEntityFields{
     RECORD_FIELD(TagResponseEntity, tagBuyer, "tag_buyer"),
     RECORD_FIELD(TagResponseEntity, groupId, "group_id"),
     RECORD_FIELD(TagResponseEntity, groupName, "group_name"),
@@ -15,15 +15,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<TagResponseEntity>> TagResponseEntity::fields() {
-    return describedFields.table;
+    return tagResponseEntityFields.table;
 }
 
 TagResponseEntity TagResponseEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(tagResponseEntityFields, json);
 }
 
 QJsonObject TagResponseEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(tagResponseEntityFields, *this);
 }
 
 QVariantMap TagResponseEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description loginEntityFields{
     RECORD_FIELD(LoginEntity, data, "data"),
     RECORD_FIELD(LoginEntity, message, "message", Required),
     RECORD_FIELD(LoginEntity, token, "token"),
@@ -14,15 +14,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<LoginEntity>> LoginEntity::fields() {
-    return describedFields.table;
+    return loginEntityFields.table;
 }
 
 LoginEntity LoginEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(loginEntityFields, json);
 }
 
 QJsonObject LoginEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(loginEntityFields, *this);
 }
 
 QVariantMap LoginEntity::toVariantMap() const {

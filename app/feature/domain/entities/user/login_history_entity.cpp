@@ -4,22 +4,22 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description loginHistoryEntityFields{
     RECORD_FIELD(LoginHistoryEntity, email, "email"),
 };
 
 } // namespace
 
 std::span<const RecordField<LoginHistoryEntity>> LoginHistoryEntity::fields() {
-    return describedFields.table;
+    return loginHistoryEntityFields.table;
 }
 
 LoginHistoryEntity LoginHistoryEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(loginHistoryEntityFields, json);
 }
 
 QJsonObject LoginHistoryEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(loginHistoryEntityFields, *this);
 }
 
 QVariantMap LoginHistoryEntity::toVariantMap() const {

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description userEntityFields{
     RECORD_FIELD(UserEntity, userId, "user_id", Required),
     RECORD_FIELD(UserEntity, email, "email", Required),
     RECORD_FIELD(UserEntity, name, "name", Required),
@@ -28,11 +28,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<UserEntity>> UserEntity::fields() {
-    return describedFields.table;
+    return userEntityFields.table;
 }
 
 UserEntity UserEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(userEntityFields, json);
 }
 
 QList<UserEntity> UserEntity::toList(const QJsonValue& list) {
@@ -40,7 +40,7 @@ QList<UserEntity> UserEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject UserEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(userEntityFields, *this);
 }
 
 QVariantMap UserEntity::toVariantMap() const {

@@ -4,22 +4,22 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description vaultDataFields{
     RECORD_FIELD(VaultData, apiUrlChat, "API_URL_CHAT"),
 };
 
 } // namespace
 
 std::span<const RecordField<VaultData>> VaultData::fields() {
-    return describedFields.table;
+    return vaultDataFields.table;
 }
 
 VaultData VaultData::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(vaultDataFields, json);
 }
 
 QJsonObject VaultData::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(vaultDataFields, *this);
 }
 
 QVariantMap VaultData::toVariantMap() const {

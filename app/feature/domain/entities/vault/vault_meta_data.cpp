@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description vaultMetaDataFields{
     RECORD_FIELD(VaultMetaData, createdTime, "created_time"),
     RECORD_FIELD(VaultMetaData, customMetadata, "custom_metadata"),
     RECORD_FIELD(VaultMetaData, deletionTime, "deletion_time"),
@@ -15,15 +15,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<VaultMetaData>> VaultMetaData::fields() {
-    return describedFields.table;
+    return vaultMetaDataFields.table;
 }
 
 VaultMetaData VaultMetaData::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(vaultMetaDataFields, json);
 }
 
 QJsonObject VaultMetaData::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(vaultMetaDataFields, *this);
 }
 
 QVariantMap VaultMetaData::toVariantMap() const {

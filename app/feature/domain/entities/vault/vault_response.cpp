@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description vaultResponseFields{
     RECORD_FIELD(VaultResponse, requestId, "request_id"),
     RECORD_FIELD(VaultResponse, leaseId, "lease_id"),
     RECORD_FIELD(VaultResponse, renewable, "renewable"),
@@ -18,15 +18,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<VaultResponse>> VaultResponse::fields() {
-    return describedFields.table;
+    return vaultResponseFields.table;
 }
 
 VaultResponse VaultResponse::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(vaultResponseFields, json);
 }
 
 QJsonObject VaultResponse::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(vaultResponseFields, *this);
 }
 
 QVariantMap VaultResponse::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description vaultResponseDataFields{
     RECORD_FIELD(VaultResponseData, data, "data"),
     RECORD_FIELD(VaultResponseData, metadata, "metadata"),
 };
@@ -12,15 +12,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<VaultResponseData>> VaultResponseData::fields() {
-    return describedFields.table;
+    return vaultResponseDataFields.table;
 }
 
 VaultResponseData VaultResponseData::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(vaultResponseDataFields, json);
 }
 
 QJsonObject VaultResponseData::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(vaultResponseDataFields, *this);
 }
 
 QVariantMap VaultResponseData::toVariantMap() const {

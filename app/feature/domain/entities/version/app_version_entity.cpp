@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description appVersionEntityFields{
     RECORD_FIELD(AppVersionEntity, changelogId, "changelog_id"),
     RECORD_FIELD(AppVersionEntity, version, "version"),
     RECORD_FIELD(AppVersionEntity, platform, "platform"),
@@ -21,11 +21,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<AppVersionEntity>> AppVersionEntity::fields() {
-    return describedFields.table;
+    return appVersionEntityFields.table;
 }
 
 AppVersionEntity AppVersionEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(appVersionEntityFields, json);
 }
 
 QList<AppVersionEntity> AppVersionEntity::toList(const QJsonValue& list) {
@@ -33,7 +33,7 @@ QList<AppVersionEntity> AppVersionEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AppVersionEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(appVersionEntityFields, *this);
 }
 
 QVariantMap AppVersionEntity::toVariantMap() const {

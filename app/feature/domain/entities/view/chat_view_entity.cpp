@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description chatViewEntityFields{
     RECORD_FIELD(ChatViewEntity, totalChat, "total_chat"),
     RECORD_FIELD(ChatViewEntity, assignToMe, "assign_to_me"),
     RECORD_FIELD(ChatViewEntity, totalChatResolved, "total_chat_resolved"),
@@ -15,11 +15,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ChatViewEntity>> ChatViewEntity::fields() {
-    return describedFields.table;
+    return chatViewEntityFields.table;
 }
 
 ChatViewEntity ChatViewEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(chatViewEntityFields, json);
 }
 
 QVariantMap ChatViewEntity::toVariantMap() const {

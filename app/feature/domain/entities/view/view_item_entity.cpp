@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description viewItemEntityFields{
     RECORD_FIELD(ViewItemEntity, viewId, "view_id"),
     RECORD_FIELD(ViewItemEntity, viewName, "view_name"),
     RECORD_FIELD(ViewItemEntity, shareToOther, "share_to_other"),
@@ -22,11 +22,11 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<ViewItemEntity>> ViewItemEntity::fields() {
-    return describedFields.table;
+    return viewItemEntityFields.table;
 }
 
 ViewItemEntity ViewItemEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(viewItemEntityFields, json);
 }
 
 QList<ViewItemEntity> ViewItemEntity::toList(const QJsonValue& list) {

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description voucherEntityFields{
     RECORD_FIELD(VoucherEntity, voucherId, "voucher_id"),
     RECORD_FIELD(VoucherEntity, voucherCode, "voucher_code"),
     RECORD_FIELD(VoucherEntity, discountAmount, "discount_amount"),
@@ -41,11 +41,11 @@ bool VoucherEntity::operator==(const VoucherEntity& other) const {
 }
 
 std::span<const RecordField<VoucherEntity>> VoucherEntity::fields() {
-    return describedFields.table;
+    return voucherEntityFields.table;
 }
 
 VoucherEntity VoucherEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(voucherEntityFields, json);
 }
 
 QList<VoucherEntity> VoucherEntity::toList(const QJsonValue& list) {
@@ -53,7 +53,7 @@ QList<VoucherEntity> VoucherEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject VoucherEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(voucherEntityFields, *this);
 }
 
 QVariantMap VoucherEntity::toVariantMap() const {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description voucherRedemptionDurationEntityFields{
     RECORD_FIELD(VoucherRedemptionDurationEntity, startTime, "start_time", Required),
     RECORD_FIELD(VoucherRedemptionDurationEntity, endTime, "end_time", Required),
 };
@@ -13,15 +13,15 @@ constexpr record_form::Description describedFields{
 
 std::span<const RecordField<VoucherRedemptionDurationEntity>>
 VoucherRedemptionDurationEntity::fields() {
-    return describedFields.table;
+    return voucherRedemptionDurationEntityFields.table;
 }
 
 VoucherRedemptionDurationEntity VoucherRedemptionDurationEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(voucherRedemptionDurationEntityFields, json);
 }
 
 QJsonObject VoucherRedemptionDurationEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(voucherRedemptionDurationEntityFields, *this);
 }
 
 QVariantMap VoucherRedemptionDurationEntity::toVariantMap() const {

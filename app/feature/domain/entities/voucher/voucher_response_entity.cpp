@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr record_form::Description describedFields{
+constexpr record_form::Description voucherResponseEntityFields{
     RECORD_FIELD(VoucherResponseEntity, nextPageToken, "next_page_token"),
     RECORD_FIELD(VoucherResponseEntity, data, "data"),
 };
@@ -12,15 +12,15 @@ constexpr record_form::Description describedFields{
 } // namespace
 
 std::span<const RecordField<VoucherResponseEntity>> VoucherResponseEntity::fields() {
-    return describedFields.table;
+    return voucherResponseEntityFields.table;
 }
 
 VoucherResponseEntity VoucherResponseEntity::fromJson(const QJsonObject& json) {
-    return record_form::readJson(describedFields, json);
+    return record_form::readJson(voucherResponseEntityFields, json);
 }
 
 QJsonObject VoucherResponseEntity::toJson() const {
-    return record_form::writeJson(describedFields, *this);
+    return record_form::writeJson(voucherResponseEntityFields, *this);
 }
 
 QVariantMap VoucherResponseEntity::toVariantMap() const {
