@@ -129,42 +129,44 @@ private slots:
         LoadedScreen screen = loadScreen();
         QVERIFY(screen.holder);
         QVERIFY(shown(screen.tree, "exampleInboxLoading"));
-        QTRY_VERIFY2(screen.holder->rows().count() == ExampleInboxCubit::kPageSize,
+        QTRY_COMPARE(screen.holder->rows().count(), ExampleInboxCubit::kPageSize);
                      qPrintable(screen.holder->state().message +
                                 QString::number(screen.holder->state().statusValue()) +
                                 QString::number(screen.holder->rows().count())));
-        QVERIFY(!shown(screen.tree, "exampleInboxLoading"));
+                     QVERIFY(!shown(screen.tree, "exampleInboxLoading"));
 
-        QTRY_VERIFY(screen.tree.find("exampleInboxRow1"));
-        QCOMPARE(textOf(screen.tree.find("exampleInboxRowName")), QString());
-        QCOMPARE(textOf(screen.tree.find("exampleInboxRowStore")), QString());
-        QCOMPARE(textOf(screen.tree.find("exampleInboxRowMessage")), QString());
-        QVERIFY(!shown(screen.tree, "exampleInboxRowUnread"));
-        const ConversationEntity& second = screen.holder->rows().at(1);
-        QObject* secondRow = screen.tree.find("exampleInboxRow1");
-        QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowName"_s)),
-                 *second.buyerName);
-        QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowStore"_s)),
-                 *second.storeName);
+                     QTRY_VERIFY(screen.tree.find("exampleInboxRow1"));
+                     QCOMPARE(textOf(screen.tree.find("exampleInboxRowName")), QString());
+                     QCOMPARE(textOf(screen.tree.find("exampleInboxRowStore")), QString());
+                     QCOMPARE(textOf(screen.tree.find("exampleInboxRowMessage")), QString());
+                     QVERIFY(!shown(screen.tree, "exampleInboxRowUnread"));
+                     const ConversationEntity& second = screen.holder->rows().at(1);
+                     QObject* secondRow = screen.tree.find("exampleInboxRow1");
+                     QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowName"_s)),
+                              *second.buyerName);
+                     QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowStore"_s)),
+                              *second.storeName);
 
-        for (int pages = 2; pages <= 3; ++pages) {
-            scrollToEnd(screen.tree);
-            QTRY_COMPARE(screen.holder->rows().count(), pages * ExampleInboxCubit::kPageSize);
-        }
-        const int total = static_cast<int>(world.conversations.rows().size());
-        QCOMPARE(total, 60);
-        scrollToEnd(screen.tree);
-        QTRY_VERIFY(shown(screen.tree, "exampleInboxEnd"));
-        QVERIFY(!screen.holder->rows().canFetchMore({}));
+                     for (int pages = 2; pages <= 3; ++pages) {
+                         scrollToEnd(screen.tree);
+                         QTRY_COMPARE(screen.holder->rows().count(),
+                                      pages * ExampleInboxCubit::kPageSize);
+                     }
+                     const int total = static_cast<int>(world.conversations.rows().size());
+                     QCOMPARE(total, 60);
+                     scrollToEnd(screen.tree);
+                     QTRY_VERIFY(shown(screen.tree, "exampleInboxEnd"));
+                     QVERIFY(!screen.holder->rows().canFetchMore({}));
 
-        const QStringList cursors = cursorsRequested(kit);
-        QCOMPARE(cursors.size(), 3);
-        QCOMPARE(cursors.first(), QString());
-        QVERIFY(!cursors[1].isEmpty() && !cursors[2].isEmpty() && cursors[1] != cursors[2]);
-        QSet<qint64> keys;
-        for (const ConversationEntity& row : screen.holder->rows().items())
-            keys.insert(row.buyerId);
-        QCOMPARE(keys.size(), total);
+                     const QStringList cursors = cursorsRequested(kit);
+                     QCOMPARE(cursors.size(), 3);
+                     QCOMPARE(cursors.first(), QString());
+                     QVERIFY(!cursors[1].isEmpty() && !cursors[2].isEmpty() &&
+                             cursors[1] != cursors[2]);
+                     QSet<qint64> keys;
+                     for (const ConversationEntity& row : screen.holder->rows().items())
+                         keys.insert(row.buyerId);
+                     QCOMPARE(keys.size(), total);
     }
 
     // The model asks for more whenever its view nears the end; the holder sends one request
@@ -305,13 +307,14 @@ private slots:
         QVERIFY(!screen.holder->rows().canFetchMore({}));
 
         kit.backend.clearFaults();
+        scrollToEnd(screen.tree); // the footer grew with the error
         click(screen.tree.window(), screen.tree.find<QQuickItem>("exampleInboxRetryMore"));
         QTRY_COMPARE(screen.holder->rows().count(), 2 * ExampleInboxCubit::kPageSize);
         QVERIFY(!shown(screen.tree, "exampleInboxErrorMore"));
     }
 
-    // Artefacts for people: the list with a selected row in the light and the dark theme, and
-    // the error state with its toast.
+    // Artefacts for people: the list with a selected row in the light and the dark theme, its
+    // end, and the error state with its toast.
     void screenshots() {
         KitBackend kit;
         LoadedScreen screen = loadScreen();
@@ -323,6 +326,16 @@ private slots:
         saveScreenshot(screen.tree.window(), QStringLiteral("kit_example_inbox.png"));
         AppTheme::instance().setDark(true);
         saveScreenshot(screen.tree.window(), QStringLiteral("kit_example_inbox_dark.png"));
+        AppTheme::instance().setDark(false);
+        while (!screen.holder->state().complete()) {
+            const int before = screen.holder->rows().count();
+            scrollToEnd(screen.tree);
+            QTRY_VERIFY(screen.holder->rows().count() > before);
+        }
+        scrollToEnd(screen.tree);
+        QTRY_VERIFY(shown(screen.tree, "exampleInboxEnd"));
+        saveScreenshot(screen.tree.window(), QStringLiteral("kit_example_inbox_end.png"));
+        AppTheme::instance().setDark(true);
 
         kit.backend.injectFault("GET", listPattern, FakeFault::dropped());
         screen.holder->load();

@@ -98,13 +98,8 @@ Rectangle {
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(13)
                 }
-                Button {
+                RetryButton {
                     objectName: "exampleInboxRetryMore"
-                    text: qsTrId("retry")
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: Scaled.sp(13)
-                    palette.button: AppTheme.colors.primary
-                    palette.buttonText: AppTheme.colors.onSecondary
                     onClicked: ExampleInboxCubit.retry()
                 }
             }
@@ -156,14 +151,9 @@ Rectangle {
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
         }
-        Button {
+        RetryButton {
             objectName: "exampleInboxRetry"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("retry")
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(14)
-            palette.button: AppTheme.colors.primary
-            palette.buttonText: AppTheme.colors.onSecondary
             onClicked: inbox.retry()
         }
     }

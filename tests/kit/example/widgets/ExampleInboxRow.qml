@@ -116,8 +116,8 @@ Rectangle {
         anchors.left: name.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 1
-        color: AppTheme.colors.dividerColor
+        height: AppTheme.components.dividerThickness
+        color: AppTheme.components.dividerColor
     }
 
     MouseArea {
