@@ -130,43 +130,41 @@ private slots:
         QVERIFY(screen.holder);
         QVERIFY(shown(screen.tree, "exampleInboxLoading"));
         QTRY_COMPARE(screen.holder->rows().count(), ExampleInboxCubit::kPageSize);
-                     qPrintable(screen.holder->state().message +
-                                QString::number(screen.holder->state().statusValue()) +
-                                QString::number(screen.holder->rows().count())));
-                     QVERIFY(!shown(screen.tree, "exampleInboxLoading"));
+        QVERIFY(!shown(screen.tree, "exampleInboxLoading"));
 
-                     QTRY_VERIFY(screen.tree.find("exampleInboxRow1"));
-                     QCOMPARE(textOf(screen.tree.find("exampleInboxRowName")), QString());
-                     QCOMPARE(textOf(screen.tree.find("exampleInboxRowStore")), QString());
-                     QCOMPARE(textOf(screen.tree.find("exampleInboxRowMessage")), QString());
-                     QVERIFY(!shown(screen.tree, "exampleInboxRowUnread"));
-                     const ConversationEntity& second = screen.holder->rows().at(1);
-                     QObject* secondRow = screen.tree.find("exampleInboxRow1");
-                     QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowName"_s)),
-                              *second.buyerName);
-                     QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowStore"_s)),
-                              *second.storeName);
+        QTRY_VERIFY(screen.tree.find("exampleInboxRow1"));
+        QObject* firstRow = screen.tree.find("exampleInboxRow0");
+        QVERIFY(firstRow);
+        QCOMPARE(screen.holder->rows().at(0).buyerId, newest);
+        for (const char* part :
+             {"exampleInboxRowName", "exampleInboxRowStore", "exampleInboxRowMessage"})
+            QCOMPARE(textOf(firstRow->findChild<QObject*>(QLatin1String(part))), QString());
+        QVERIFY(!firstRow->findChild<QQuickItem*>(u"exampleInboxRowUnread"_s)->isVisible());
+        const ConversationEntity& second = screen.holder->rows().at(1);
+        QObject* secondRow = screen.tree.find("exampleInboxRow1");
+        QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowName"_s)),
+                 *second.buyerName);
+        QCOMPARE(textOf(secondRow->findChild<QObject*>(u"exampleInboxRowStore"_s)),
+                 *second.storeName);
 
-                     for (int pages = 2; pages <= 3; ++pages) {
-                         scrollToEnd(screen.tree);
-                         QTRY_COMPARE(screen.holder->rows().count(),
-                                      pages * ExampleInboxCubit::kPageSize);
-                     }
-                     const int total = static_cast<int>(world.conversations.rows().size());
-                     QCOMPARE(total, 60);
-                     scrollToEnd(screen.tree);
-                     QTRY_VERIFY(shown(screen.tree, "exampleInboxEnd"));
-                     QVERIFY(!screen.holder->rows().canFetchMore({}));
+        for (int pages = 2; pages <= 3; ++pages) {
+            scrollToEnd(screen.tree);
+            QTRY_COMPARE(screen.holder->rows().count(), pages * ExampleInboxCubit::kPageSize);
+        }
+        const int total = static_cast<int>(world.conversations.rows().size());
+        QCOMPARE(total, 60);
+        scrollToEnd(screen.tree);
+        QTRY_VERIFY(shown(screen.tree, "exampleInboxEnd"));
+        QVERIFY(!screen.holder->rows().canFetchMore({}));
 
-                     const QStringList cursors = cursorsRequested(kit);
-                     QCOMPARE(cursors.size(), 3);
-                     QCOMPARE(cursors.first(), QString());
-                     QVERIFY(!cursors[1].isEmpty() && !cursors[2].isEmpty() &&
-                             cursors[1] != cursors[2]);
-                     QSet<qint64> keys;
-                     for (const ConversationEntity& row : screen.holder->rows().items())
-                         keys.insert(row.buyerId);
-                     QCOMPARE(keys.size(), total);
+        const QStringList cursors = cursorsRequested(kit);
+        QCOMPARE(cursors.size(), 3);
+        QCOMPARE(cursors.first(), QString());
+        QVERIFY(!cursors[1].isEmpty() && !cursors[2].isEmpty() && cursors[1] != cursors[2]);
+        QSet<qint64> keys;
+        for (const ConversationEntity& row : screen.holder->rows().items())
+            keys.insert(row.buyerId);
+        QCOMPARE(keys.size(), total);
     }
 
     // The model asks for more whenever its view nears the end; the holder sends one request
@@ -188,7 +186,7 @@ private slots:
         QTRY_COMPARE(holder.rows().count(), 3 * ExampleInboxCubit::kPageSize);
         QVERIFY(holder.state().complete());
         holder.rows().fetchMore({});
-        QTest::qWait(50);
+        QVERIFY(!holder.state().loadingMore());
         QCOMPARE(cursorsRequested(kit).size(), 3);
     }
 
