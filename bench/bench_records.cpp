@@ -43,6 +43,15 @@ const QByteArray& threadPage() {
     return bytes;
 }
 
+// The rows of a page already parsed, so a benchmark sees the records' own cost alone.
+QList<QJsonObject> rows(const QByteArray& page) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& row :
+         QJsonDocument::fromJson(page).object().value(QLatin1String("data")).toArray())
+        out.append(row.toObject());
+    return out;
+}
+
 } // namespace
 
 static void BM_ConversationPage_BareParse(benchmark::State& state) {
@@ -74,3 +83,40 @@ static void BM_ThreadPage_Records(benchmark::State& state) {
             MessageListResponse::fromJson(QJsonDocument::fromJson(bytes).object()));
 }
 BENCHMARK(BM_ThreadPage_Records);
+
+static void BM_ConversationRows_FromJson(benchmark::State& state) {
+    const QList<QJsonObject> objects = rows(conversationPage(1000));
+    for (auto _ : state)
+        for (const QJsonObject& row : objects)
+            benchmark::DoNotOptimize(ConversationEntity::fromJson(row));
+}
+BENCHMARK(BM_ConversationRows_FromJson);
+
+static void BM_ConversationRows_ToJson(benchmark::State& state) {
+    QList<ConversationEntity> records;
+    for (const QJsonObject& row : rows(conversationPage(1000)))
+        records.append(ConversationEntity::fromJson(row));
+    for (auto _ : state)
+        for (const ConversationEntity& record : records)
+            benchmark::DoNotOptimize(record.toJson());
+}
+BENCHMARK(BM_ConversationRows_ToJson);
+
+static void BM_ThreadRows_FromJson(benchmark::State& state) {
+    const QList<QJsonObject> objects = rows(threadPage());
+    for (auto _ : state)
+        for (const QJsonObject& row : objects)
+            benchmark::DoNotOptimize(MessageEntity::fromJson(row));
+}
+BENCHMARK(BM_ThreadRows_FromJson);
+
+// What a screen or a list role pays to show a record to QML.
+static void BM_ConversationRows_ToVariantMap(benchmark::State& state) {
+    QList<ConversationEntity> records;
+    for (const QJsonObject& row : rows(conversationPage(1000)))
+        records.append(ConversationEntity::fromJson(row));
+    for (auto _ : state)
+        for (const ConversationEntity& record : records)
+            benchmark::DoNotOptimize(record.toVariantMap());
+}
+BENCHMARK(BM_ConversationRows_ToVariantMap);

@@ -4,6 +4,7 @@
 #include "feature/data/local/box/settings_entity_codec.h"
 #include "feature/domain/entities/message/message_entity.h"
 #include "feature/domain/entities/settings/settings_entity.h"
+#include "full_records.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
 
@@ -61,6 +62,9 @@ private slots:
         QCOMPARE(back.imagePath, m.imagePath);
         QCOMPARE(back.isSendMessage, MessageEntity::failed);
         QCOMPARE(codec.read(codec.write(MessageEntity())), MessageEntity());
+        // Every field the message describes, local state included, survives the box.
+        const MessageEntity full = full_records::message();
+        QCOMPARE(codec.read(codec.write(full)), full);
     }
 
     void settingsRoundTrip() {

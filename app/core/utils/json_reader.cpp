@@ -120,6 +120,28 @@ bool requireBool(const QJsonObject& obj, QLatin1StringView key) {
     throw JsonTypeError(keyText(key), QStringLiteral("a required true or false"));
 }
 
+std::optional<QStringList> optTextList(const QJsonObject& obj, QLatin1StringView key) {
+    const auto array = optArray(obj, key);
+    if (!array)
+        return std::nullopt;
+    QStringList out;
+    out.reserve(array->size());
+    for (const QJsonValue& element : *array)
+        out.append(toString(element, key));
+    return out;
+}
+
+std::optional<QList<qint64>> optIntList(const QJsonObject& obj, QLatin1StringView key) {
+    const auto array = optArray(obj, key);
+    if (!array)
+        return std::nullopt;
+    QList<qint64> out;
+    out.reserve(array->size());
+    for (const QJsonValue& element : *array)
+        out.append(toInt(element, key));
+    return out;
+}
+
 std::optional<QJsonObject> objectFromText(const QString& text, QLatin1StringView key) {
     // Wrapped in a list so that any top-level value parses; more than one value is not JSON.
     QJsonParseError error{};

@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Strict readers for backend JSON. An absent key and a null both read as "no value"; a value
@@ -30,6 +31,10 @@ qint64 requireInt(const QJsonObject& obj, QLatin1StringView key,
 QString requireString(const QJsonObject& obj, QLatin1StringView key);
 QJsonObject requireObject(const QJsonObject& obj, QLatin1StringView key);
 bool requireBool(const QJsonObject& obj, QLatin1StringView key);
+
+// Lists of plain values; every element must be of the stated kind.
+std::optional<QStringList> optTextList(const QJsonObject& obj, QLatin1StringView key);
+std::optional<QList<qint64>> optIntList(const QJsonObject& obj, QLatin1StringView key);
 
 // JSON text that must decode to an object or null (null gives no value). Text that is not
 // JSON throws JsonFormatError, any other value JsonTypeError, both naming the key.

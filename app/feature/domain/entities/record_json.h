@@ -23,10 +23,6 @@ QList<T> toList(const QJsonValue& value, QLatin1StringView key) {
     return out;
 }
 
-// Lists of plain values; every element must be of the stated kind.
-std::optional<QStringList> optTextList(const QJsonObject& obj, QLatin1StringView key);
-std::optional<QList<qint64>> optIntList(const QJsonObject& obj, QLatin1StringView key);
-
 // Writers: an empty list field is written as JSON null.
 QJsonValue textArray(const std::optional<QStringList>& list);
 QJsonValue intArray(const std::optional<QList<qint64>>& list);
@@ -38,8 +34,5 @@ QJsonValue recordArray(const std::optional<QList<T>>& list) {
         return QJsonValue(QJsonValue::Null);
     return json::recordArray(*list);
 }
-
-// A value carried unread: absent reads as null so that it is written back as null.
-QJsonValue carried(const QJsonObject& obj, QLatin1StringView key);
 
 } // namespace record_json

@@ -1,12 +1,24 @@
 #include "feature/domain/entities/ai_assist/ai_assist_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(AIAssistEntity, content, "content"),
+};
+
+} // namespace
+
+std::span<const RecordField<AIAssistEntity>> AIAssistEntity::fields() {
+    return describedFields.table;
+}
+
 AIAssistEntity AIAssistEntity::fromJson(const QJsonObject& json) {
-    return AIAssistEntity{json::optString(json, "content"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QList<AIAssistEntity> AIAssistEntity::toList(const QJsonValue& list) {
@@ -14,5 +26,9 @@ QList<AIAssistEntity> AIAssistEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AIAssistEntity::toJson() const {
-    return {{"content"_L1, json::value(content)}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap AIAssistEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

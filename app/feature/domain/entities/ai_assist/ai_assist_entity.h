@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One AI reply suggestion.
@@ -15,6 +18,9 @@ public:
     std::optional<QString> content;
 
     bool operator==(const AIAssistEntity&) const = default;
+
+    static std::span<const RecordField<AIAssistEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static AIAssistEntity fromJson(const QJsonObject& json);
     // Nothing gives an empty list.

@@ -1,25 +1,32 @@
 #include "feature/domain/entities/ai_assist/ai_chat_setting_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(AIChatSettingEntity, isAiActive, "is_ai_active"),
+    RECORD_FIELD(AIChatSettingEntity, hasTemplate, "template"),
+    RECORD_FIELD(AIChatSettingEntity, nonactiveAiAt, "nonactive_ai_at"),
+    RECORD_FIELD(AIChatSettingEntity, nonactiveAiBy, "nonactive_ai_by"),
+};
+
+} // namespace
+
+std::span<const RecordField<AIChatSettingEntity>> AIChatSettingEntity::fields() {
+    return describedFields.table;
+}
 
 AIChatSettingEntity AIChatSettingEntity::fromJson(const QJsonObject& json) {
-    AIChatSettingEntity e;
-    e.isAiActive = json::optBool(json, "is_ai_active"_L1);
-    e.hasTemplate = json::optBool(json, "template"_L1);
-    e.nonactiveAiAt = json::optString(json, "nonactive_ai_at"_L1);
-    e.nonactiveAiBy = json::optString(json, "nonactive_ai_by"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject AIChatSettingEntity::toJson() const {
-    return {
-        {"is_ai_active"_L1, json::value(isAiActive)},
-        {"template"_L1, json::value(hasTemplate)},
-        {"nonactive_ai_at"_L1, json::value(nonactiveAiAt)},
-        {"nonactive_ai_by"_L1, json::value(nonactiveAiBy)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap AIChatSettingEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 AIChatSettingEntity AIChatSettingEntity::copyWith(const Changes& changes) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The AI auto-reply setting of one conversation. `hasTemplate` ("template"; the word is taken in
@@ -25,6 +28,9 @@ public:
     };
 
     bool operator==(const AIChatSettingEntity&) const = default;
+
+    static std::span<const RecordField<AIChatSettingEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static AIChatSettingEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

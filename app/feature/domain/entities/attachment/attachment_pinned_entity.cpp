@@ -1,14 +1,28 @@
 #include "feature/domain/entities/attachment/attachment_pinned_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(AttachmentPinnedEntity, product, "product"),
+    RECORD_FIELD(AttachmentPinnedEntity, order, "order"),
+};
+
+} // namespace
+
+std::span<const RecordField<AttachmentPinnedEntity>> AttachmentPinnedEntity::fields() {
+    return describedFields.table;
+}
 
 AttachmentPinnedEntity AttachmentPinnedEntity::fromJson(const QJsonObject& json) {
-    return {json::optRecord<ProductEntity>(json, "product"_L1),
-            json::optRecord<OrderEntity>(json, "order"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject AttachmentPinnedEntity::toJson() const {
-    return {{"product"_L1, json::value(product)}, {"order"_L1, json::value(order)}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap AttachmentPinnedEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

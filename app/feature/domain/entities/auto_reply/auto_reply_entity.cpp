@@ -1,31 +1,41 @@
 #include "feature/domain/entities/auto_reply/auto_reply_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(AutoReplyEntity, autoReplyId, "auto_reply_id", Required),
+    RECORD_FIELD(AutoReplyEntity, channelId, "channel_id", Required),
+    RECORD_FIELD(AutoReplyEntity, storeId, "store_id", Required),
+    RECORD_FIELD(AutoReplyEntity, storeName, "store_name"),
+    RECORD_FIELD(AutoReplyEntity, maxResponseTime, "max_response_time"),
+    RECORD_FIELD(AutoReplyEntity, frequencyPeriod, "frequency_period"),
+    RECORD_FIELD(AutoReplyEntity, content, "content", Required),
+    RECORD_FIELD(AutoReplyEntity, image, "image"),
+    RECORD_FIELD(AutoReplyEntity, shareTo, "share_to"),
+    RECORD_FIELD(AutoReplyEntity, groupId, "group_id"),
+    RECORD_FIELD(AutoReplyEntity, agentId, "agent_id"),
+    RECORD_FIELD(AutoReplyEntity, typeReply, "type_reply", Required),
+    RECORD_FIELD(AutoReplyEntity, createdAt, "created_at"),
+    RECORD_FIELD(AutoReplyEntity, createdBy, "created_by"),
+    RECORD_FIELD(AutoReplyEntity, updatedAt, "updated_at"),
+    RECORD_FIELD(AutoReplyEntity, updatedBy, "updated_by"),
+    RECORD_FIELD(AutoReplyEntity, isActive, "is_active", Required),
+    RECORD_FIELD(AutoReplyEntity, isSelected, "isSelected"),
+};
+
+} // namespace
+
+std::span<const RecordField<AutoReplyEntity>> AutoReplyEntity::fields() {
+    return describedFields.table;
+}
+
 AutoReplyEntity AutoReplyEntity::fromJson(const QJsonObject& json) {
-    AutoReplyEntity e;
-    e.autoReplyId = json::requireInt(json, "auto_reply_id"_L1);
-    e.channelId = json::requireInt(json, "channel_id"_L1);
-    e.storeId = json::requireInt(json, "store_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.maxResponseTime = json::optInt(json, "max_response_time"_L1);
-    e.frequencyPeriod = json::optInt(json, "frequency_period"_L1);
-    e.content = json::requireString(json, "content"_L1);
-    e.image = json::optString(json, "image"_L1);
-    e.shareTo = json::optString(json, "share_to"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    e.agentId = json::optInt(json, "agent_id"_L1);
-    e.typeReply = json::requireString(json, "type_reply"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.createdBy = json::optString(json, "created_by"_L1);
-    e.updatedAt = json::optString(json, "updated_at"_L1);
-    e.updatedBy = json::optString(json, "updated_by"_L1);
-    e.isActive = json::requireBool(json, "is_active"_L1);
-    e.isSelected = json::optBool(json, "isSelected"_L1).value_or(false);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<AutoReplyEntity> AutoReplyEntity::toList(const QJsonValue& list) {
@@ -33,26 +43,11 @@ QList<AutoReplyEntity> AutoReplyEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AutoReplyEntity::toJson() const {
-    return {
-        {"auto_reply_id"_L1, autoReplyId},
-        {"channel_id"_L1, channelId},
-        {"store_id"_L1, storeId},
-        {"store_name"_L1, json::value(storeName)},
-        {"max_response_time"_L1, json::value(maxResponseTime)},
-        {"frequency_period"_L1, json::value(frequencyPeriod)},
-        {"content"_L1, content},
-        {"image"_L1, json::value(image)},
-        {"share_to"_L1, json::value(shareTo)},
-        {"group_id"_L1, json::value(groupId)},
-        {"agent_id"_L1, json::value(agentId)},
-        {"type_reply"_L1, typeReply},
-        {"created_at"_L1, json::value(createdAt)},
-        {"created_by"_L1, json::value(createdBy)},
-        {"updated_at"_L1, json::value(updatedAt)},
-        {"updated_by"_L1, json::value(updatedBy)},
-        {"is_active"_L1, isActive},
-        {"isSelected"_L1, isSelected},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap AutoReplyEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 AutoReplyEntity AutoReplyEntity::copyWith(std::optional<bool> active,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One automatic responder rule.
@@ -43,6 +46,9 @@ public:
     bool isSelected = false;
 
     bool operator==(const AutoReplyEntity&) const = default;
+
+    static std::span<const RecordField<AutoReplyEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static AutoReplyEntity fromJson(const QJsonObject& json);
     static QList<AutoReplyEntity> toList(const QJsonValue& list);

@@ -1,20 +1,30 @@
 #include "feature/domain/entities/chat_assistant/ai_message_entity.h"
 
+#include "core/abstract/record_form.h"
 #include "core/utils/iso_date_time.h"
-#include "core/utils/json_reader.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(AIMessageEntity, id, "id"),
+    RECORD_FIELD(AIMessageEntity, content, "content"),
+    RECORD_FIELD(AIMessageEntity, role, "role"),
+    RECORD_FIELD(AIMessageEntity, status, "status"),
+    RECORD_FIELD(AIMessageEntity, createdAt, "created_at"),
+    RECORD_FIELD(AIMessageEntity, errorMessage, "error_message"),
+};
+
+} // namespace
+
+std::span<const RecordField<AIMessageEntity>> AIMessageEntity::fields() {
+    return describedFields.table;
+}
+
 AIMessageEntity AIMessageEntity::fromJson(const QJsonObject& json) {
-    AIMessageEntity e;
-    e.id = json::optInt(json, "id"_L1).value_or(-1);
-    e.content = json::optString(json, "content"_L1).value_or(QString());
-    e.role = json::optString(json, "role"_L1).value_or(u"user"_s);
-    e.status = json::optString(json, "status"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.errorMessage = json::optString(json, "error_message"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<AIMessageEntity> AIMessageEntity::toList(const QJsonValue& list) {
@@ -22,14 +32,11 @@ QList<AIMessageEntity> AIMessageEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AIMessageEntity::toJson() const {
-    return {
-        {"id"_L1, id},
-        {"content"_L1, content},
-        {"role"_L1, role},
-        {"status"_L1, json::value(status)},
-        {"created_at"_L1, json::value(createdAt)},
-        {"error_message"_L1, json::value(errorMessage)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap AIMessageEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 AIMessageEntity AIMessageEntity::copyWith(const QString& newStatus,

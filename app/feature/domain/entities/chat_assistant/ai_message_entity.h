@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One message of the assistant's preview chat.
@@ -25,6 +28,9 @@ public:
     std::optional<QString> errorMessage;
 
     bool operator==(const AIMessageEntity&) const = default;
+
+    static std::span<const RecordField<AIMessageEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static AIMessageEntity fromJson(const QJsonObject& json);
     static QList<AIMessageEntity> toList(const QJsonValue& list);

@@ -1,13 +1,28 @@
 #include "feature/domain/entities/chat_assistant/chart_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ChartEntity, name, "name", Required),
+    RECORD_FIELD(ChartEntity, description, "description", Required),
+};
+
+} // namespace
+
+std::span<const RecordField<ChartEntity>> ChartEntity::fields() {
+    return describedFields.table;
+}
 
 ChartEntity ChartEntity::fromJson(const QJsonObject& json) {
-    return {json::requireString(json, "name"_L1), json::requireString(json, "description"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject ChartEntity::toJson() const {
-    return {{"name"_L1, name}, {"description"_L1, description}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ChartEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

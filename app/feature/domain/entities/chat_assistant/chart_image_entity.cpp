@@ -1,9 +1,24 @@
 #include "feature/domain/entities/chat_assistant/chart_image_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ChartImageEntity, sizeChartType, "sizeChartType"),
+    RECORD_FIELD(ChartImageEntity, sizeChartInText, "sizeChartInText"),
+};
+
+} // namespace
+
+std::span<const RecordField<ChartImageEntity>> ChartImageEntity::fields() {
+    return describedFields.table;
+}
 
 ChartImageEntity ChartImageEntity::fromJson(const QJsonObject& json) {
-    return {json::optString(json, "sizeChartType"_L1), json::optString(json, "sizeChartInText"_L1)};
+    return record_form::readJson(describedFields, json);
+}
+
+QVariantMap ChartImageEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The text read out of a size-chart image: the chart row's name and description.
@@ -14,6 +17,9 @@ public:
     std::optional<QString> sizeChartInText;
 
     bool operator==(const ChartImageEntity&) const = default;
+
+    static std::span<const RecordField<ChartImageEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ChartImageEntity fromJson(const QJsonObject& json);
 };

@@ -1,73 +1,60 @@
 #include "feature/domain/entities/chat_assistant/chat_assistant_detail_entity.h"
 
+#include "core/abstract/record_form.h"
 #include "core/constants/enums/day_enum.h"
-#include "core/utils/json_reader.h"
 #include "feature/domain/entities/chat_assistant/chat_assistant_entity.h"
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
-#include "feature/domain/entities/record_json.h"
 #include "l10n/app_localizations.h"
 
 #include <bitset>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ChatAssistantDetailEntity, id, "id", Required),
+    RECORD_FIELD(ChatAssistantDetailEntity, title, "title"),
+    RECORD_FIELD(ChatAssistantDetailEntity, createdAt, "created_at"),
+    RECORD_FIELD(ChatAssistantDetailEntity, createdBy, "created_by"),
+    RECORD_FIELD(ChatAssistantDetailEntity, updatedAt, "updated_at"),
+    RECORD_FIELD(ChatAssistantDetailEntity, updatedBy, "updated_by"),
+    RECORD_FIELD(ChatAssistantDetailEntity, stores, "stores"),
+    RECORD_FIELD(ChatAssistantDetailEntity, modeAutoReply, "mode_auto_reply"),
+    RECORD_FIELD(ChatAssistantDetailEntity, modeAssistOnly, "mode_assist_only"),
+    RECORD_FIELD(ChatAssistantDetailEntity, fallback, "fallback"),
+    RECORD_FIELD(ChatAssistantDetailEntity, scheduleDays, "schedule_days"),
+    RECORD_FIELD(ChatAssistantDetailEntity, scheduleStartTime, "schedule_start_time"),
+    RECORD_FIELD(ChatAssistantDetailEntity, scheduleEndTime, "schedule_end_time"),
+    RECORD_FIELD(ChatAssistantDetailEntity, is24Hours, "is_24_hours"),
+    RECORD_FIELD(ChatAssistantDetailEntity, regularShippingTime, "regular_shipping_time"),
+    RECORD_FIELD(ChatAssistantDetailEntity, samedayShipping, "sameday_shipping"),
+    RECORD_FIELD(ChatAssistantDetailEntity, samedayShippingTime, "sameday_shipping_time"),
+    RECORD_FIELD(ChatAssistantDetailEntity, instantShipping, "instant_shipping"),
+    RECORD_FIELD(ChatAssistantDetailEntity, instantShippingTime, "instant_shipping_time"),
+    RECORD_FIELD(ChatAssistantDetailEntity, holidayShipping, "holiday_shipping"),
+    RECORD_FIELD(ChatAssistantDetailEntity, productRecommendation, "product_recommendation"),
+    RECORD_FIELD(ChatAssistantDetailEntity, holidayShippingDays, "holiday_shipping_days"),
+    RECORD_FIELD(ChatAssistantDetailEntity, customInstructions, "custom_instructions"),
+    RECORD_FIELD(ChatAssistantDetailEntity, charts, "charts"),
+};
+
+} // namespace
+
+std::span<const RecordField<ChatAssistantDetailEntity>> ChatAssistantDetailEntity::fields() {
+    return describedFields.table;
+}
+
 ChatAssistantDetailEntity ChatAssistantDetailEntity::fromJson(const QJsonObject& json) {
-    ChatAssistantDetailEntity e;
-    e.id = json::requireInt(json, "id"_L1);
-    e.title = json::optString(json, "title"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.createdBy = json::optString(json, "created_by"_L1);
-    e.updatedAt = json::optString(json, "updated_at"_L1);
-    e.updatedBy = json::optString(json, "updated_by"_L1);
-    e.stores = json::optRecordList<ChannelStoreEntity>(json, "stores"_L1);
-    e.modeAutoReply = json::optBool(json, "mode_auto_reply"_L1);
-    e.modeAssistOnly = json::optBool(json, "mode_assist_only"_L1);
-    e.fallback = record_json::optTextList(json, "fallback"_L1);
-    e.scheduleDays = record_json::optIntList(json, "schedule_days"_L1);
-    e.scheduleStartTime = json::optString(json, "schedule_start_time"_L1);
-    e.scheduleEndTime = json::optString(json, "schedule_end_time"_L1);
-    e.is24Hours = json::optBool(json, "is_24_hours"_L1);
-    e.regularShippingTime = json::optString(json, "regular_shipping_time"_L1);
-    e.samedayShipping = json::optBool(json, "sameday_shipping"_L1);
-    e.samedayShippingTime = json::optString(json, "sameday_shipping_time"_L1);
-    e.instantShipping = json::optBool(json, "instant_shipping"_L1);
-    e.instantShippingTime = json::optString(json, "instant_shipping_time"_L1);
-    e.holidayShipping = json::optBool(json, "holiday_shipping"_L1);
-    e.productRecommendation = json::optBool(json, "product_recommendation"_L1);
-    e.holidayShippingDays = record_json::optTextList(json, "holiday_shipping_days"_L1);
-    e.customInstructions =
-        json::optRecordList<CustomInstructionEntity>(json, "custom_instructions"_L1);
-    e.charts = json::optRecordList<ChartEntity>(json, "charts"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject ChatAssistantDetailEntity::toJson() const {
-    return {
-        {"id"_L1, id},
-        {"title"_L1, json::value(title)},
-        {"created_at"_L1, json::value(createdAt)},
-        {"created_by"_L1, json::value(createdBy)},
-        {"updated_at"_L1, json::value(updatedAt)},
-        {"updated_by"_L1, json::value(updatedBy)},
-        {"stores"_L1, record_json::recordArray(stores)},
-        {"mode_auto_reply"_L1, json::value(modeAutoReply)},
-        {"mode_assist_only"_L1, json::value(modeAssistOnly)},
-        {"fallback"_L1, record_json::textArray(fallback)},
-        {"schedule_days"_L1, record_json::intArray(scheduleDays)},
-        {"schedule_start_time"_L1, json::value(scheduleStartTime)},
-        {"schedule_end_time"_L1, json::value(scheduleEndTime)},
-        {"is_24_hours"_L1, json::value(is24Hours)},
-        {"regular_shipping_time"_L1, json::value(regularShippingTime)},
-        {"sameday_shipping"_L1, json::value(samedayShipping)},
-        {"sameday_shipping_time"_L1, json::value(samedayShippingTime)},
-        {"instant_shipping"_L1, json::value(instantShipping)},
-        {"instant_shipping_time"_L1, json::value(instantShippingTime)},
-        {"holiday_shipping"_L1, json::value(holidayShipping)},
-        {"product_recommendation"_L1, json::value(productRecommendation)},
-        {"holiday_shipping_days"_L1, record_json::textArray(holidayShippingDays)},
-        {"custom_instructions"_L1, record_json::recordArray(customInstructions)},
-        {"charts"_L1, record_json::recordArray(charts)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ChatAssistantDetailEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 ChatAssistantEntity ChatAssistantDetailEntity::toChatAssistantEntity() const {

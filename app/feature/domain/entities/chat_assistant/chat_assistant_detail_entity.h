@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/chat_assistant/chart_entity.h"
 #include "feature/domain/entities/chat_assistant/custom_instruction_entity.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 class AppLocalizations;
@@ -49,6 +51,9 @@ public:
     std::optional<QList<ChartEntity>> charts;
 
     bool operator==(const ChatAssistantDetailEntity&) const = default;
+
+    static std::span<const RecordField<ChatAssistantDetailEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ChatAssistantDetailEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

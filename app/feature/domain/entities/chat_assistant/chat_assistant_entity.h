@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One row of the assistant template list.
@@ -29,6 +31,9 @@ public:
     bool isSelected = false;
 
     bool operator==(const ChatAssistantEntity&) const = default;
+
+    static std::span<const RecordField<ChatAssistantEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ChatAssistantEntity fromJson(const QJsonObject& json);
     static QList<ChatAssistantEntity> toList(const QJsonValue& list);

@@ -1,13 +1,28 @@
 #include "feature/domain/entities/chat_assistant/custom_instruction_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(CustomInstructionEntity, name, "name", Required),
+    RECORD_FIELD(CustomInstructionEntity, description, "description", Required),
+};
+
+} // namespace
+
+std::span<const RecordField<CustomInstructionEntity>> CustomInstructionEntity::fields() {
+    return describedFields.table;
+}
 
 CustomInstructionEntity CustomInstructionEntity::fromJson(const QJsonObject& json) {
-    return {json::requireString(json, "name"_L1), json::requireString(json, "description"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject CustomInstructionEntity::toJson() const {
-    return {{"name"_L1, name}, {"description"_L1, description}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap CustomInstructionEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // A free instruction to the chat assistant.
 struct CustomInstructionEntity {
@@ -16,6 +19,9 @@ public:
     QString description;
 
     bool operator==(const CustomInstructionEntity&) const = default;
+
+    static std::span<const RecordField<CustomInstructionEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static CustomInstructionEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

@@ -1,6 +1,6 @@
 #include "feature/domain/entities/conversation/conversation_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/profile/buyer_profile_entity.h"
 #include "feature/domain/entities/store/channel_icon_asset.h"
 
@@ -11,6 +11,42 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ConversationEntity, buyerId, "buyer_id", Required),
+    RECORD_FIELD(ConversationEntity, buyerName, "buyer_name"),
+    RECORD_FIELD(ConversationEntity, thumbnail, "thumbnail"),
+    RECORD_FIELD(ConversationEntity, storeName, "store_name"),
+    RECORD_FIELD(ConversationEntity, channelId, "channel_id"),
+    RECORD_FIELD(ConversationEntity, channelName, "channel_name"),
+    RECORD_FIELD(ConversationEntity, lastMessage, "last_message"),
+    RECORD_FIELD(ConversationEntity, sendDate, "send_date"),
+    RECORD_FIELD(ConversationEntity, tag, "tag"),
+    RECORD_FIELD(ConversationEntity, channelThumb, "channel_thumb"),
+    RECORD_FIELD(ConversationEntity, agentId, "agent_id"),
+    RECORD_FIELD(ConversationEntity, agentName, "agent_name"),
+    RECORD_FIELD(ConversationEntity, groupId, "group_id"),
+    RECORD_FIELD(ConversationEntity, groupName, "group_name"),
+    RECORD_FIELD(ConversationEntity, unreadMessageCount, "unread_message_count"),
+    RECORD_FIELD(ConversationEntity, attachmentType, "attachment_type"),
+    RECORD_FIELD(ConversationEntity, iconMp, "icon_mp"),
+    RECORD_FIELD(ConversationEntity, storeId, "store_id"),
+    RECORD_FIELD(ConversationEntity, isDelivered, "is_delivered"),
+    RECORD_FIELD(ConversationEntity, isOpposite, "is_opposite"),
+    RECORD_FIELD(ConversationEntity, isUnReply, "is_unreply"),
+    RECORD_FIELD(ConversationEntity, isAutoReply, "is_auto_reply"),
+    RECORD_FIELD(ConversationEntity, tagBuyer, "tag_buyer"),
+    RECORD_FIELD(ConversationEntity, sentiment, "sentiment"),
+    RECORD_FIELD(ConversationEntity, sentimentDescription, "sentiment_description"),
+    RECORD_FIELD(ConversationEntity, isClosed, "is_closed"),
+    RECORD_FIELD(ConversationEntity, closedBy, "closed_by"),
+    RECORD_FIELD(ConversationEntity, closedAt, "closed_at"),
+    RECORD_FIELD(ConversationEntity, needHumanIntervention, "need_human_intervention"),
+    RECORD_FIELD(ConversationEntity, isAiReply, "is_ai_reply"),
+    RECORD_FIELD(ConversationEntity, isNeedUpdate, "isNeedUpdate"),
+    // Absent: the random colour the row was made with stays.
+    RECORD_FIELD(ConversationEntity, profileColor, "profileColor"),
+};
+
 template <typename T>
 void take(std::optional<T>& field, const std::optional<T>& change) {
     if (change)
@@ -19,79 +55,20 @@ void take(std::optional<T>& field, const std::optional<T>& change) {
 
 } // namespace
 
+std::span<const RecordField<ConversationEntity>> ConversationEntity::fields() {
+    return describedFields.table;
+}
+
 ConversationEntity ConversationEntity::fromJson(const QJsonObject& json) {
-    ConversationEntity e;
-    e.buyerId = json::requireInt(json, "buyer_id"_L1);
-    e.buyerName = json::optString(json, "buyer_name"_L1);
-    e.thumbnail = json::optString(json, "thumbnail"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.lastMessage = json::optString(json, "last_message"_L1);
-    e.sendDate = json::optString(json, "send_date"_L1);
-    e.tag = json::optInt(json, "tag"_L1);
-    e.channelThumb = json::optString(json, "channel_thumb"_L1);
-    e.agentId = json::optInt(json, "agent_id"_L1);
-    e.agentName = json::optString(json, "agent_name"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    e.groupName = json::optString(json, "group_name"_L1);
-    e.unreadMessageCount = json::optInt(json, "unread_message_count"_L1);
-    e.attachmentType = json::optInt(json, "attachment_type"_L1);
-    e.iconMp = json::optString(json, "icon_mp"_L1);
-    e.storeId = json::optInt(json, "store_id"_L1);
-    e.isDelivered = json::optBool(json, "is_delivered"_L1);
-    e.isOpposite = json::optBool(json, "is_opposite"_L1);
-    e.isUnReply = json::optBool(json, "is_unreply"_L1);
-    e.isAutoReply = json::optBool(json, "is_auto_reply"_L1);
-    e.tagBuyer = json::optRecord<TagEntity>(json, "tag_buyer"_L1);
-    e.sentiment = json::optString(json, "sentiment"_L1);
-    e.sentimentDescription = json::optString(json, "sentiment_description"_L1);
-    e.isClosed = json::optBool(json, "is_closed"_L1);
-    e.closedBy = json::optString(json, "closed_by"_L1);
-    e.closedAt = json::optString(json, "closed_at"_L1);
-    e.needHumanIntervention = json::optBool(json, "need_human_intervention"_L1);
-    e.isAiReply = json::optBool(json, "is_ai_reply"_L1);
-    e.isNeedUpdate = json::optBool(json, "isNeedUpdate"_L1);
-    if (auto color = json::optInt(json, "profileColor"_L1))
-        e.profileColor = *color;
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject ConversationEntity::toJson() const {
-    return {
-        {"buyer_id"_L1, buyerId},
-        {"buyer_name"_L1, json::value(buyerName)},
-        {"thumbnail"_L1, json::value(thumbnail)},
-        {"store_name"_L1, json::value(storeName)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_name"_L1, json::value(channelName)},
-        {"last_message"_L1, json::value(lastMessage)},
-        {"send_date"_L1, json::value(sendDate)},
-        {"tag"_L1, json::value(tag)},
-        {"channel_thumb"_L1, json::value(channelThumb)},
-        {"agent_id"_L1, json::value(agentId)},
-        {"agent_name"_L1, json::value(agentName)},
-        {"group_id"_L1, json::value(groupId)},
-        {"group_name"_L1, json::value(groupName)},
-        {"unread_message_count"_L1, json::value(unreadMessageCount)},
-        {"attachment_type"_L1, json::value(attachmentType)},
-        {"icon_mp"_L1, json::value(iconMp)},
-        {"store_id"_L1, json::value(storeId)},
-        {"is_delivered"_L1, json::value(isDelivered)},
-        {"is_opposite"_L1, json::value(isOpposite)},
-        {"is_unreply"_L1, json::value(isUnReply)},
-        {"is_auto_reply"_L1, json::value(isAutoReply)},
-        {"tag_buyer"_L1, json::value(tagBuyer)},
-        {"sentiment"_L1, json::value(sentiment)},
-        {"sentiment_description"_L1, json::value(sentimentDescription)},
-        {"is_closed"_L1, json::value(isClosed)},
-        {"closed_by"_L1, json::value(closedBy)},
-        {"closed_at"_L1, json::value(closedAt)},
-        {"need_human_intervention"_L1, json::value(needHumanIntervention)},
-        {"is_ai_reply"_L1, json::value(isAiReply)},
-        {"isNeedUpdate"_L1, json::value(isNeedUpdate)},
-        {"profileColor"_L1, profileColor},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ConversationEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 ConversationEntity ConversationEntity::copyWith(const Changes& c) const {

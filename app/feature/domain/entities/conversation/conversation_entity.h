@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/tag/tag_entity.h"
 
 #include <QColor>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 struct BuyerProfileEntity;
@@ -92,6 +94,9 @@ public:
     };
 
     bool operator==(const ConversationEntity&) const = default;
+
+    static std::span<const RecordField<ConversationEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "buyer_id" is required; "profileColor" is drawn at random when absent.
     static ConversationEntity fromJson(const QJsonObject& json);

@@ -1,32 +1,36 @@
 #include "feature/domain/entities/conversation/conversation_list_response.h"
 
-#include "core/utils/json_reader.h"
-#include "feature/domain/entities/record_json.h"
+#include "core/abstract/record_form.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ConversationListResponse, status, "status"),
+    RECORD_FIELD(ConversationListResponse, message, "message"),
+    RECORD_FIELD(ConversationListResponse, data, "data"),
+    RECORD_FIELD(ConversationListResponse, totalSentiment, "total_sentiment"),
+    RECORD_FIELD(ConversationListResponse, hasMore, "has_more"),
+    RECORD_FIELD(ConversationListResponse, hasPrevious, "has_previous"),
+    RECORD_FIELD(ConversationListResponse, nextCursor, "next_cursor"),
+    RECORD_FIELD(ConversationListResponse, prevCursor, "prev_cursor"),
+};
+
+} // namespace
+
+std::span<const RecordField<ConversationListResponse>> ConversationListResponse::fields() {
+    return describedFields.table;
+}
+
 ConversationListResponse ConversationListResponse::fromJson(const QJsonObject& json) {
-    ConversationListResponse r;
-    r.status = json::optInt(json, "status"_L1);
-    r.message = json::optString(json, "message"_L1);
-    r.data = json::optRecordList<ConversationEntity>(json, "data"_L1);
-    r.totalSentiment = json::optString(json, "total_sentiment"_L1);
-    r.hasMore = json::optBool(json, "has_more"_L1);
-    r.hasPrevious = json::optBool(json, "has_previous"_L1);
-    r.nextCursor = json::optInt(json, "next_cursor"_L1);
-    r.prevCursor = json::optInt(json, "prev_cursor"_L1);
-    return r;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject ConversationListResponse::toJson() const {
-    return {
-        {"status"_L1, json::value(status)},
-        {"message"_L1, json::value(message)},
-        {"data"_L1, record_json::recordArray(data)},
-        {"total_sentiment"_L1, json::value(totalSentiment)},
-        {"has_more"_L1, json::value(hasMore)},
-        {"has_previous"_L1, json::value(hasPrevious)},
-        {"next_cursor"_L1, json::value(nextCursor)},
-        {"prev_cursor"_L1, json::value(prevCursor)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ConversationListResponse::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

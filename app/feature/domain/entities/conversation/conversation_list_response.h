@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One inbox page as the backend returns it, envelope included.
@@ -23,6 +25,9 @@ public:
     std::optional<qint64> prevCursor;
 
     bool operator==(const ConversationListResponse&) const = default;
+
+    static std::span<const RecordField<ConversationListResponse>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ConversationListResponse fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

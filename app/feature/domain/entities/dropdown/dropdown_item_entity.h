@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <optional>
 
 // One option of a dropdown. The leading visual is whatever the screen draws before the label
@@ -21,4 +24,7 @@ public:
     QVariant leadingVisual;
 
     bool operator==(const DropdownItemEntity&) const = default;
+
+    static std::span<const RecordField<DropdownItemEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 };

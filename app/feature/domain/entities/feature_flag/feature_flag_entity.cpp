@@ -1,26 +1,31 @@
 #include "feature/domain/entities/feature_flag/feature_flag_entity.h"
 
-#include "core/utils/json_reader.h"
-#include "feature/domain/entities/record_json.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(FeatureFlagEntity, userId, "user_id"),
+    RECORD_FIELD(FeatureFlagEntity, username, "username"),
+    RECORD_FIELD(FeatureFlagEntity, tenantId, "tenant_id"),
+    RECORD_FIELD(FeatureFlagEntity, companyName, "company_name"),
+    RECORD_FIELD(FeatureFlagEntity, activeFeatures, "active_features"),
+};
+
+} // namespace
+
+std::span<const RecordField<FeatureFlagEntity>> FeatureFlagEntity::fields() {
+    return describedFields.table;
+}
 
 FeatureFlagEntity FeatureFlagEntity::fromJson(const QJsonObject& json) {
-    FeatureFlagEntity e;
-    e.userId = json::optInt(json, "user_id"_L1);
-    e.username = json::optString(json, "username"_L1);
-    e.tenantId = json::optString(json, "tenant_id"_L1);
-    e.companyName = json::optString(json, "company_name"_L1);
-    e.activeFeatures = record_json::optTextList(json, "active_features"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject FeatureFlagEntity::toJson() const {
-    return {
-        {"user_id"_L1, json::value(userId)},
-        {"username"_L1, json::value(username)},
-        {"tenant_id"_L1, json::value(tenantId)},
-        {"company_name"_L1, json::value(companyName)},
-        {"active_features"_L1, record_json::textArray(activeFeatures)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap FeatureFlagEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

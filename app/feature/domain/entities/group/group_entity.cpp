@@ -1,20 +1,30 @@
 #include "feature/domain/entities/group/group_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(GroupEntity, userId, "user_id"),
+    RECORD_FIELD(GroupEntity, groupId, "group_id", Required),
+    RECORD_FIELD(GroupEntity, groupName, "group_name", Required),
+    RECORD_FIELD(GroupEntity, description, "description"),
+    RECORD_FIELD(GroupEntity, totalAgent, "total_agent"),
+    RECORD_FIELD(GroupEntity, groupStores, "group_stores"),
+    RECORD_FIELD(GroupEntity, isSelected, "isSelected"),
+};
+
+} // namespace
+
+std::span<const RecordField<GroupEntity>> GroupEntity::fields() {
+    return describedFields.table;
+}
+
 GroupEntity GroupEntity::fromJson(const QJsonObject& json) {
-    GroupEntity e;
-    e.userId = json::optInt(json, "user_id"_L1);
-    e.groupId = json::requireInt(json, "group_id"_L1);
-    e.groupName = json::requireString(json, "group_name"_L1);
-    e.description = json::optString(json, "description"_L1);
-    e.totalAgent = json::optInt(json, "total_agent"_L1);
-    e.groupStores = json::optRecordList<ChannelStoreEntity>(json, "group_stores"_L1);
-    e.isSelected = json::optBool(json, "isSelected"_L1).value_or(false);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<GroupEntity> GroupEntity::toList(const QJsonValue& list) {
@@ -22,15 +32,11 @@ QList<GroupEntity> GroupEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject GroupEntity::toJson() const {
-    return {
-        {"user_id"_L1, json::value(userId)},
-        {"group_id"_L1, groupId},
-        {"group_name"_L1, groupName},
-        {"description"_L1, json::value(description)},
-        {"total_agent"_L1, json::value(totalAgent)},
-        {"group_stores"_L1, record_json::recordArray(groupStores)},
-        {"isSelected"_L1, isSelected},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap GroupEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 GroupEntity GroupEntity::copyWith(std::optional<bool> selected) const {

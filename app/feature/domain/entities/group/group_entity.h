@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One agent group.
@@ -27,6 +29,9 @@ public:
     bool isSelected = false;
 
     bool operator==(const GroupEntity&) const = default;
+
+    static std::span<const RecordField<GroupEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static GroupEntity fromJson(const QJsonObject& json);
     static QList<GroupEntity> toList(const QJsonValue& list);

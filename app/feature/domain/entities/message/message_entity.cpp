@@ -1,6 +1,6 @@
 #include "feature/domain/entities/message/message_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "l10n/app_localizations.h"
 
 #include <cmath>
@@ -9,7 +9,45 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto integersOnly = json::NumberRule::IntegersOnly;
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(MessageEntity, messageId, "message_id", IntegersOnly),
+    RECORD_FIELD(MessageEntity, sessionId, "session_id"),
+    RECORD_FIELD(MessageEntity, senderId, "sender_id"),
+    RECORD_FIELD(MessageEntity, senderName, "sender_name"),
+    RECORD_FIELD(MessageEntity, receiverId, "receiver_id"),
+    RECORD_FIELD(MessageEntity, agentId, "agent_id", IntegersOnly),
+    RECORD_FIELD(MessageEntity, content, "content", NotRead),
+    RECORD_FIELD(MessageEntity, extraInfo, "extra_info", NotRead),
+    RECORD_FIELD(MessageEntity, isRead, "is_read"),
+    RECORD_FIELD(MessageEntity, isOpposite, "is_opposite"),
+    RECORD_FIELD(MessageEntity, sendDate, "send_date"),
+    RECORD_FIELD(MessageEntity, receivedDate, "received_date"),
+    RECORD_FIELD(MessageEntity, viewedAt, "viewed_at"),
+    RECORD_FIELD(MessageEntity, buyerId, "buyer_id", IntegersOnly),
+    RECORD_FIELD(MessageEntity, isSendMessage, "is_send_message", NotRead),
+    RECORD_FIELD(MessageEntity, createdAt, "created_at"),
+    RECORD_FIELD(MessageEntity, isAutoReply, "is_auto_reply"),
+    RECORD_FIELD(MessageEntity, storeId, "store_id", IntegersOnly),
+    RECORD_FIELD(MessageEntity, companyId, "company_id", IntegersOnly),
+    RECORD_FIELD(MessageEntity, isDelivered, "is_delivered"),
+    RECORD_FIELD(MessageEntity, internalMsgId, "internal_msg_id", IntegersOnly),
+    RECORD_FIELD(MessageEntity, buyerName, "buyer_name"),
+    RECORD_FIELD(MessageEntity, resendStatus, "resend_status", NotRead),
+    RECORD_FIELD(MessageEntity, deleteStatus, "delete_status", NotRead),
+    RECORD_FIELD(MessageEntity, isNeedUpdate, "is_need_update", NotRead),
+    RECORD_FIELD(MessageEntity, logMessage, "log_message"),
+    RECORD_FIELD(MessageEntity, thumbnail, "thumbnail"),
+    RECORD_FIELD(MessageEntity, storeName, "store_name"),
+    RECORD_FIELD(MessageEntity, channelThumb, "channel_thumb"),
+    RECORD_FIELD(MessageEntity, isSellerCenter, "is_seller_center"),
+    RECORD_FIELD(MessageEntity, isResend, "is_resend"),
+    RECORD_LOCAL_FIELD(MessageEntity, imagePath),
+    RECORD_FIELD(MessageEntity, sentiment, "sentiment"),
+    RECORD_FIELD(MessageEntity, sentimentDescription, "sentiment_description"),
+    RECORD_FIELD(MessageEntity, needHumanIntervention, "need_human_intervention"),
+    RECORD_FIELD(MessageEntity, humanInterventionReason, "human_intervention_reason"),
+    RECORD_FIELD(MessageEntity, isAiReply, "is_ai_reply"),
+};
 
 // The history sends the map as an object or as JSON text; the empty text, a single character
 // and the text "\"\"" mean no map.
@@ -52,86 +90,28 @@ void take(std::optional<T>& field, const std::optional<T>& change) {
 
 } // namespace
 
+std::span<const RecordField<MessageEntity>> MessageEntity::fields() {
+    return describedFields.table;
+}
+
 MessageEntity MessageEntity::fromJson(const QJsonObject& json) {
-    MessageEntity m;
-    m.messageId = json::optInt(json, "message_id"_L1, integersOnly);
-    m.sessionId = json::optString(json, "session_id"_L1);
-    m.senderId = json::optString(json, "sender_id"_L1);
-    m.senderName = json::optString(json, "sender_name"_L1);
-    m.receiverId = json::optString(json, "receiver_id"_L1);
-    m.agentId = json::optInt(json, "agent_id"_L1, integersOnly);
+    MessageEntity m = record_form::readJson(describedFields, json);
+    // Replies without "content" carry it as "message".
     m.content = json::optString(json, "content"_L1);
     if (!m.content)
         m.content = json::optString(json, "message"_L1);
     m.extraInfo = readExtraInfo(json);
-    m.isRead = json::optBool(json, "is_read"_L1);
-    m.isOpposite = json::optBool(json, "is_opposite"_L1);
-    m.sendDate = json::optString(json, "send_date"_L1).value_or(u""_s);
-    m.receivedDate = json::optString(json, "received_date"_L1).value_or(u""_s);
-    m.viewedAt = json::optString(json, "viewed_at"_L1);
-    m.buyerId = json::optInt(json, "buyer_id"_L1, integersOnly);
-    m.createdAt = json::optString(json, "created_at"_L1);
-    m.isAutoReply = json::optBool(json, "is_auto_reply"_L1);
-    m.storeId = json::optInt(json, "store_id"_L1, integersOnly);
-    m.companyId = json::optInt(json, "company_id"_L1, integersOnly);
-    m.isDelivered = json::optBool(json, "is_delivered"_L1);
-    m.internalMsgId = json::optInt(json, "internal_msg_id"_L1, integersOnly);
-    m.buyerName = json::optString(json, "buyer_name"_L1);
-    m.logMessage = json::optString(json, "log_message"_L1);
-    m.thumbnail = json::optString(json, "thumbnail"_L1);
-    m.storeName = json::optString(json, "store_name"_L1);
-    m.channelThumb = json::optString(json, "channel_thumb"_L1);
-    m.isSellerCenter = json::optBool(json, "is_seller_center"_L1);
-    m.isResend = json::optBool(json, "is_resend"_L1);
-    m.sentiment = json::optString(json, "sentiment"_L1);
-    m.sentimentDescription = json::optString(json, "sentiment_description"_L1);
-    m.needHumanIntervention = json::optBool(json, "need_human_intervention"_L1);
-    m.humanInterventionReason = json::optString(json, "human_intervention_reason"_L1);
-    m.isAiReply = json::optBool(json, "is_ai_reply"_L1);
     m.isSendMessage = sent;
     m.isNeedUpdate = false;
     return m;
 }
 
 QJsonObject MessageEntity::toJson() const {
-    return {
-        {"message_id"_L1, json::value(messageId)},
-        {"session_id"_L1, json::value(sessionId)},
-        {"sender_id"_L1, json::value(senderId)},
-        {"sender_name"_L1, json::value(senderName)},
-        {"receiver_id"_L1, json::value(receiverId)},
-        {"agent_id"_L1, json::value(agentId)},
-        {"content"_L1, json::value(content)},
-        {"extra_info"_L1, json::value(extraInfo)},
-        {"is_read"_L1, json::value(isRead)},
-        {"is_opposite"_L1, json::value(isOpposite)},
-        {"send_date"_L1, sendDate},
-        {"received_date"_L1, receivedDate},
-        {"viewed_at"_L1, json::value(viewedAt)},
-        {"buyer_id"_L1, json::value(buyerId)},
-        {"is_send_message"_L1, isSendMessage},
-        {"created_at"_L1, json::value(createdAt)},
-        {"is_auto_reply"_L1, json::value(isAutoReply)},
-        {"store_id"_L1, json::value(storeId)},
-        {"company_id"_L1, json::value(companyId)},
-        {"is_delivered"_L1, json::value(isDelivered)},
-        {"internal_msg_id"_L1, json::value(internalMsgId)},
-        {"buyer_name"_L1, json::value(buyerName)},
-        {"resend_status"_L1, json::value(resendStatus)},
-        {"delete_status"_L1, json::value(deleteStatus)},
-        {"is_need_update"_L1, json::value(isNeedUpdate)},
-        {"log_message"_L1, json::value(logMessage)},
-        {"thumbnail"_L1, json::value(thumbnail)},
-        {"store_name"_L1, json::value(storeName)},
-        {"channel_thumb"_L1, json::value(channelThumb)},
-        {"is_seller_center"_L1, json::value(isSellerCenter)},
-        {"is_resend"_L1, json::value(isResend)},
-        {"sentiment"_L1, json::value(sentiment)},
-        {"sentiment_description"_L1, json::value(sentimentDescription)},
-        {"need_human_intervention"_L1, json::value(needHumanIntervention)},
-        {"human_intervention_reason"_L1, json::value(humanInterventionReason)},
-        {"is_ai_reply"_L1, json::value(isAiReply)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap MessageEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 MessageEntity MessageEntity::copyWith(const Changes& c) const {

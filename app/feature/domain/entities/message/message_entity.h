@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "core/constants/enums/message_attachment_enum.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 class AppLocalizations;
@@ -90,6 +92,9 @@ public:
     };
 
     bool operator==(const MessageEntity&) const = default;
+
+    static std::span<const RecordField<MessageEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // A read message is confirmed (state 1) and waits for nothing; local fields stay empty.
     static MessageEntity fromJson(const QJsonObject& json);

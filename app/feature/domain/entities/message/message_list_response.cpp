@@ -1,30 +1,35 @@
 #include "feature/domain/entities/message/message_list_response.h"
 
-#include "core/utils/json_reader.h"
-#include "feature/domain/entities/record_json.h"
+#include "core/abstract/record_form.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(MessageListResponse, status, "status"),
+    RECORD_FIELD(MessageListResponse, message, "message"),
+    RECORD_FIELD(MessageListResponse, data, "data"),
+    RECORD_FIELD(MessageListResponse, hasMore, "has_more"),
+    RECORD_FIELD(MessageListResponse, hasPrevious, "has_previous"),
+    RECORD_FIELD(MessageListResponse, nextCursor, "next_cursor"),
+    RECORD_FIELD(MessageListResponse, prevCursor, "prev_cursor"),
+};
+
+} // namespace
+
+std::span<const RecordField<MessageListResponse>> MessageListResponse::fields() {
+    return describedFields.table;
+}
+
 MessageListResponse MessageListResponse::fromJson(const QJsonObject& json) {
-    MessageListResponse r;
-    r.status = json::optInt(json, "status"_L1);
-    r.message = json::optString(json, "message"_L1);
-    r.data = json::optRecordList<MessageEntity>(json, "data"_L1);
-    r.hasMore = json::optBool(json, "has_more"_L1);
-    r.hasPrevious = json::optBool(json, "has_previous"_L1);
-    r.nextCursor = json::optInt(json, "next_cursor"_L1);
-    r.prevCursor = json::optInt(json, "prev_cursor"_L1);
-    return r;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject MessageListResponse::toJson() const {
-    return {
-        {"status"_L1, json::value(status)},
-        {"message"_L1, json::value(message)},
-        {"data"_L1, record_json::recordArray(data)},
-        {"has_more"_L1, json::value(hasMore)},
-        {"has_previous"_L1, json::value(hasPrevious)},
-        {"next_cursor"_L1, json::value(nextCursor)},
-        {"prev_cursor"_L1, json::value(prevCursor)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap MessageListResponse::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,25 +1,31 @@
 #include "feature/domain/entities/message/status_chat_response_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(StatusChatResponseEntity, buyerId, "buyer_id"),
+    RECORD_FIELD(StatusChatResponseEntity, buyerName, "buyer_name"),
+    RECORD_FIELD(StatusChatResponseEntity, isClosed, "is_closed", Required),
+    RECORD_FIELD(StatusChatResponseEntity, closedBy, "closed_by"),
+    RECORD_FIELD(StatusChatResponseEntity, closedAt, "closed_at"),
+};
+
+} // namespace
+
+std::span<const RecordField<StatusChatResponseEntity>> StatusChatResponseEntity::fields() {
+    return describedFields.table;
+}
 
 StatusChatResponseEntity StatusChatResponseEntity::fromJson(const QJsonObject& json) {
-    StatusChatResponseEntity e;
-    e.buyerId = json::optInt(json, "buyer_id"_L1);
-    e.buyerName = json::optString(json, "buyer_name"_L1);
-    e.isClosed = json::requireBool(json, "is_closed"_L1);
-    e.closedBy = json::optString(json, "closed_by"_L1);
-    e.closedAt = json::optString(json, "closed_at"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject StatusChatResponseEntity::toJson() const {
-    return {
-        {"buyer_id"_L1, json::value(buyerId)},
-        {"buyer_name"_L1, json::value(buyerName)},
-        {"is_closed"_L1, isClosed},
-        {"closed_by"_L1, json::value(closedBy)},
-        {"closed_at"_L1, json::value(closedAt)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap StatusChatResponseEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

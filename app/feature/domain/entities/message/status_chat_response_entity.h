@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The result of closing or reopening a conversation.
@@ -18,6 +21,9 @@ public:
     std::optional<QString> closedAt;
 
     bool operator==(const StatusChatResponseEntity&) const = default;
+
+    static std::span<const RecordField<StatusChatResponseEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "is_closed" is required.
     static StatusChatResponseEntity fromJson(const QJsonObject& json);

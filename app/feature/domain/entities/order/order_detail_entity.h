@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/order/order_history_entity.h"
 #include "feature/domain/entities/order/order_item_entity.h"
 #include "feature/domain/entities/order/order_step_entity.h"
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The detail of one order: its lines, progress, status history and shipment tracking. Read
@@ -41,6 +43,9 @@ public:
     QList<TrackingInfoEntity> trackingInfo;
 
     bool operator==(const OrderDetailEntity&) const = default;
+
+    static std::span<const RecordField<OrderDetailEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static OrderDetailEntity fromJson(const QJsonObject& json);
 };

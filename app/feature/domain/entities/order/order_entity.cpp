@@ -1,10 +1,36 @@
 #include "feature/domain/entities/order/order_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "core/utils/json_text_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(OrderEntity, orderId, "order_id", NotRead),
+    RECORD_FIELD(OrderEntity, orderIdOmni, "order_id_omni"),
+    RECORD_FIELD(OrderEntity, orderImgUrl, "order_img_url"),
+    RECORD_FIELD(OrderEntity, originalPriceTotal, "original_price_total"),
+    RECORD_FIELD(OrderEntity, grandTotal, "grand_total"),
+    RECORD_FIELD(OrderEntity, attachmentType, "attachment_type"),
+    RECORD_FIELD(OrderEntity, orderStatus, "order_status"),
+    RECORD_FIELD(OrderEntity, shippingCarrierOrder, "shipping_carrier_order"),
+    RECORD_FIELD(OrderEntity, paymentMethod, "payment_method"),
+    RECORD_FIELD(OrderEntity, wmsStatus, "wms_status"),
+    RECORD_FIELD(OrderEntity, marketPlaceStatus, "market_place_status"),
+    RECORD_FIELD(OrderEntity, transactionDate, "transaction_date"),
+    RECORD_FIELD(OrderEntity, isOriginalTokopedia, "is_original_tokopedia"),
+    RECORD_FIELD(OrderEntity, trackingNumber, "tracking_number"),
+    RECORD_FIELD(OrderEntity, channelId, "channel_id"),
+};
+
+} // namespace
+
+std::span<const RecordField<OrderEntity>> OrderEntity::fields() {
+    return describedFields.table;
+}
 
 std::optional<QString> OrderEntity::orderIdParser(const QJsonValue& value) {
     if (value.isString())
@@ -15,22 +41,8 @@ std::optional<QString> OrderEntity::orderIdParser(const QJsonValue& value) {
 }
 
 OrderEntity OrderEntity::fromJson(const QJsonObject& json) {
-    OrderEntity e;
+    OrderEntity e = record_form::readJson(describedFields, json);
     e.orderId = orderIdParser(json.value("order_id"_L1));
-    e.orderIdOmni = json::optString(json, "order_id_omni"_L1);
-    e.orderImgUrl = json::optString(json, "order_img_url"_L1);
-    e.originalPriceTotal = json::optInt(json, "original_price_total"_L1);
-    e.grandTotal = json::optInt(json, "grand_total"_L1);
-    e.attachmentType = json::optInt(json, "attachment_type"_L1).value_or(kAttachmentType);
-    e.orderStatus = json::optString(json, "order_status"_L1);
-    e.shippingCarrierOrder = json::optString(json, "shipping_carrier_order"_L1);
-    e.paymentMethod = json::optString(json, "payment_method"_L1);
-    e.wmsStatus = json::optString(json, "wms_status"_L1);
-    e.marketPlaceStatus = json::optString(json, "market_place_status"_L1);
-    e.transactionDate = json::optString(json, "transaction_date"_L1);
-    e.isOriginalTokopedia = json::optBool(json, "is_original_tokopedia"_L1);
-    e.trackingNumber = json::optString(json, "tracking_number"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
     return e;
 }
 
@@ -39,21 +51,9 @@ QList<OrderEntity> OrderEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OrderEntity::toJson() const {
-    return {
-        {"order_id"_L1, json::value(orderId)},
-        {"order_id_omni"_L1, json::value(orderIdOmni)},
-        {"order_img_url"_L1, json::value(orderImgUrl)},
-        {"original_price_total"_L1, json::value(originalPriceTotal)},
-        {"grand_total"_L1, json::value(grandTotal)},
-        {"attachment_type"_L1, attachmentType},
-        {"order_status"_L1, json::value(orderStatus)},
-        {"shipping_carrier_order"_L1, json::value(shippingCarrierOrder)},
-        {"payment_method"_L1, json::value(paymentMethod)},
-        {"wms_status"_L1, json::value(wmsStatus)},
-        {"market_place_status"_L1, json::value(marketPlaceStatus)},
-        {"transaction_date"_L1, json::value(transactionDate)},
-        {"is_original_tokopedia"_L1, json::value(isOriginalTokopedia)},
-        {"tracking_number"_L1, json::value(trackingNumber)},
-        {"channel_id"_L1, json::value(channelId)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap OrderEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One order as listed for a buyer and as carried in an order message: toJson is exactly the
@@ -33,6 +36,9 @@ public:
     std::optional<qint64> channelId;
 
     bool operator==(const OrderEntity&) const = default;
+
+    static std::span<const RecordField<OrderEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static OrderEntity fromJson(const QJsonObject& json);
     static QList<OrderEntity> toList(const QJsonValue& list);

@@ -1,23 +1,35 @@
 #include "feature/domain/entities/order/order_history_entity.h"
 
-#include "core/utils/iso_date_time.h"
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/order/order_status.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(OrderHistoryEntity, id, "id", NotRead),
+    RECORD_FIELD(OrderHistoryEntity, status, "status"),
+    RECORD_FIELD(OrderHistoryEntity, createdBy, "created_by"),
+    RECORD_FIELD(OrderHistoryEntity, createdDate, "created_date", Required),
+    RECORD_LOCAL_FIELD(OrderHistoryEntity, done),
+};
+
+} // namespace
+
+std::span<const RecordField<OrderHistoryEntity>> OrderHistoryEntity::fields() {
+    return describedFields.table;
+}
+
 OrderHistoryEntity OrderHistoryEntity::fromJson(const QJsonObject& json) {
     OrderHistoryEntity e;
+    // A text on the wire, kept as a number when it is one.
     bool isInteger = false;
     const qint64 id = json::requireString(json, "id"_L1).toLongLong(&isInteger);
     if (isInteger)
         e.id = id;
-    e.status = json::optString(json, "status"_L1);
-    e.createdBy = json::optString(json, "created_by"_L1);
-    e.createdDate = iso_date_time::parse(json::requireString(json, "created_date"_L1));
-    if (!e.createdDate)
-        throw JsonTypeError(u"created_date"_s, u"an ISO-8601 date-time"_s);
+    record_form::readJson(describedFields, e, json);
     e.done = true;
     return e;
 }
@@ -27,13 +39,11 @@ QList<OrderHistoryEntity> OrderHistoryEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OrderHistoryEntity::toJson() const {
-    return {
-        {"id"_L1, json::value(id)},
-        {"status"_L1, json::value(status)},
-        {"created_by"_L1, json::value(createdBy)},
-        {"created_date"_L1,
-         createdDate ? QJsonValue(iso_date_time::toText(*createdDate)) : QJsonValue()},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap OrderHistoryEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 QString OrderHistoryEntity::getStepIcon() const {

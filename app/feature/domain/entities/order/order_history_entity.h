@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One entry of an order's status history. Entries read from the backend are done; the steps
@@ -23,6 +26,9 @@ public:
     bool done = false;
 
     bool operator==(const OrderHistoryEntity&) const = default;
+
+    static std::span<const RecordField<OrderHistoryEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "id" (a text) and "created_date" (an ISO-8601 text) are required.
     static OrderHistoryEntity fromJson(const QJsonObject& json);

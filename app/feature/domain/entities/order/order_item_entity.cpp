@@ -1,21 +1,31 @@
 #include "feature/domain/entities/order/order_item_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(OrderItemEntity, itemCode, "item_code"),
+    RECORD_FIELD(OrderItemEntity, itemName, "item_name"),
+    RECORD_FIELD(OrderItemEntity, variation, "variation"),
+    RECORD_FIELD(OrderItemEntity, price, "price"),
+    RECORD_FIELD(OrderItemEntity, amount, "amount"),
+    RECORD_FIELD(OrderItemEntity, discount, "discount"),
+    RECORD_FIELD(OrderItemEntity, qtyInBase, "qty_in_base"),
+    RECORD_FIELD(OrderItemEntity, thumbnail, "thumbnail"),
+};
+
+} // namespace
+
+std::span<const RecordField<OrderItemEntity>> OrderItemEntity::fields() {
+    return describedFields.table;
+}
+
 OrderItemEntity OrderItemEntity::fromJson(const QJsonObject& json) {
-    OrderItemEntity e;
-    e.itemCode = json::optString(json, "item_code"_L1);
-    e.itemName = json::optString(json, "item_name"_L1);
-    e.variation = json::optString(json, "variation"_L1);
-    e.price = json::optInt(json, "price"_L1);
-    e.amount = json::optInt(json, "amount"_L1);
-    e.discount = json::optInt(json, "discount"_L1);
-    e.qtyInBase = json::optInt(json, "qty_in_base"_L1);
-    e.thumbnail = json::optString(json, "thumbnail"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<OrderItemEntity> OrderItemEntity::toList(const QJsonValue& list) {
@@ -23,10 +33,9 @@ QList<OrderItemEntity> OrderItemEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OrderItemEntity::toJson() const {
-    return {
-        {"item_code"_L1, json::value(itemCode)},    {"item_name"_L1, json::value(itemName)},
-        {"variation"_L1, json::value(variation)},   {"price"_L1, json::value(price)},
-        {"amount"_L1, json::value(amount)},         {"discount"_L1, json::value(discount)},
-        {"qty_in_base"_L1, json::value(qtyInBase)}, {"thumbnail"_L1, json::value(thumbnail)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap OrderItemEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One line of an order.
@@ -24,6 +27,9 @@ public:
     std::optional<QString> thumbnail;
 
     bool operator==(const OrderItemEntity&) const = default;
+
+    static std::span<const RecordField<OrderItemEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static OrderItemEntity fromJson(const QJsonObject& json);
     static QList<OrderItemEntity> toList(const QJsonValue& list);

@@ -1,12 +1,24 @@
 #include "feature/domain/entities/order/order_step_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(OrderStepEntity, orderStatus, "order_status"),
+    RECORD_FIELD(OrderStepEntity, createdDate, "created_date"),
+};
+
+} // namespace
+
+std::span<const RecordField<OrderStepEntity>> OrderStepEntity::fields() {
+    return describedFields.table;
+}
 
 OrderStepEntity OrderStepEntity::fromJson(const QJsonObject& json) {
-    OrderStepEntity e;
-    e.orderStatus = json::optString(json, "order_status"_L1);
-    e.createdDate = json::optString(json, "created_date"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
+}
+
+QVariantMap OrderStepEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

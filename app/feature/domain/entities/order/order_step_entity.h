@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One step of an order's progress view.
@@ -17,6 +20,9 @@ public:
     bool done = false;
 
     bool operator==(const OrderStepEntity&) const = default;
+
+    static std::span<const RecordField<OrderStepEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static OrderStepEntity fromJson(const QJsonObject& json);
 };

@@ -1,16 +1,26 @@
 #include "feature/domain/entities/order/tracking_info_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(TrackingInfoEntity, description, "description"),
+    RECORD_FIELD(TrackingInfoEntity, updateTime, "update_time"),
+    RECORD_FIELD(TrackingInfoEntity, logisticsStatus, "logistics_status"),
+};
+
+} // namespace
+
+std::span<const RecordField<TrackingInfoEntity>> TrackingInfoEntity::fields() {
+    return describedFields.table;
+}
+
 TrackingInfoEntity TrackingInfoEntity::fromJson(const QJsonObject& json) {
-    TrackingInfoEntity e;
-    e.description = json::optString(json, "description"_L1);
-    e.updateTime = json::optString(json, "update_time"_L1);
-    e.logisticsStatus = json::optString(json, "logistics_status"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<TrackingInfoEntity> TrackingInfoEntity::toList(const QJsonValue& list) {
@@ -18,9 +28,9 @@ QList<TrackingInfoEntity> TrackingInfoEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject TrackingInfoEntity::toJson() const {
-    return {
-        {"description"_L1, json::value(description)},
-        {"update_time"_L1, json::value(updateTime)},
-        {"logistics_status"_L1, json::value(logisticsStatus)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap TrackingInfoEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

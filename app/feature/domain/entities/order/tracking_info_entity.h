@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One shipment event of an order's tracking.
@@ -17,6 +20,9 @@ public:
     std::optional<QString> logisticsStatus;
 
     bool operator==(const TrackingInfoEntity&) const = default;
+
+    static std::span<const RecordField<TrackingInfoEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static TrackingInfoEntity fromJson(const QJsonObject& json);
     static QList<TrackingInfoEntity> toList(const QJsonValue& list);

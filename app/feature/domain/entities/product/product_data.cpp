@@ -1,14 +1,26 @@
 #include "feature/domain/entities/product/product_data.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ProductData, data, "data"),
+    RECORD_FIELD(ProductData, nextOffset, "next_offset", IntegersOnly),
+    RECORD_FIELD(ProductData, hasNextPage, "has_next_page"),
+    RECORD_FIELD(ProductData, isConnectedOmnichannel, "is_connected_omnichannel"),
+};
+
+} // namespace
+
+std::span<const RecordField<ProductData>> ProductData::fields() {
+    return describedFields.table;
+}
 
 ProductData ProductData::fromJson(const QJsonObject& json) {
-    ProductData page;
-    page.data = ProductEntity::toList(json.value("data"_L1));
-    page.nextOffset = json::optInt(json, "next_offset"_L1, json::NumberRule::IntegersOnly);
-    page.hasNextPage = json::optBool(json, "has_next_page"_L1);
-    page.isConnectedOmnichannel = json::optBool(json, "is_connected_omnichannel"_L1);
-    return page;
+    return record_form::readJson(describedFields, json);
+}
+
+QVariantMap ProductData::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

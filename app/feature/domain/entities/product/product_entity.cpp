@@ -1,26 +1,36 @@
 #include "feature/domain/entities/product/product_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ProductEntity, productId, "product_id"),
+    RECORD_FIELD(ProductEntity, productName, "product_name"),
+    RECORD_FIELD(ProductEntity, productImgUrl, "product_img_url"),
+    RECORD_FIELD(ProductEntity, currentPrice, "current_price"),
+    RECORD_FIELD(ProductEntity, originalPrice, "original_price"),
+    RECORD_FIELD(ProductEntity, specialPrice, "special_price"),
+    RECORD_FIELD(ProductEntity, price, "price"),
+    RECORD_FIELD(ProductEntity, productUrl, "product_url"),
+    RECORD_FIELD(ProductEntity, productSku, "product_sku"),
+    RECORD_FIELD(ProductEntity, totalAvailableStock, "total_available_stock"),
+    RECORD_FIELD(ProductEntity, attachmentType, "attachment_type"),
+    RECORD_FIELD(ProductEntity, minPrice, "min_price"),
+    RECORD_FIELD(ProductEntity, maxPrice, "max_price"),
+};
+
+} // namespace
+
+std::span<const RecordField<ProductEntity>> ProductEntity::fields() {
+    return describedFields.table;
+}
+
 ProductEntity ProductEntity::fromJson(const QJsonObject& json) {
-    ProductEntity e;
-    e.productId = json::optInt(json, "product_id"_L1);
-    e.productName = json::optString(json, "product_name"_L1);
-    e.productImgUrl = json::optString(json, "product_img_url"_L1);
-    e.currentPrice = json::optInt(json, "current_price"_L1);
-    e.originalPrice = json::optInt(json, "original_price"_L1);
-    e.specialPrice = json::optInt(json, "special_price"_L1);
-    e.price = json::optInt(json, "price"_L1);
-    e.productUrl = json::optString(json, "product_url"_L1);
-    e.productSku = json::optString(json, "product_sku"_L1);
-    e.totalAvailableStock = json::optInt(json, "total_available_stock"_L1);
-    e.attachmentType = json::optInt(json, "attachment_type"_L1);
-    e.minPrice = json::optString(json, "min_price"_L1);
-    e.maxPrice = json::optString(json, "max_price"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<ProductEntity> ProductEntity::toList(const QJsonValue& list) {
@@ -28,21 +38,11 @@ QList<ProductEntity> ProductEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ProductEntity::toJson() const {
-    return {
-        {"product_id"_L1, json::value(productId)},
-        {"product_name"_L1, json::value(productName)},
-        {"product_img_url"_L1, json::value(productImgUrl)},
-        {"current_price"_L1, json::value(currentPrice)},
-        {"original_price"_L1, json::value(originalPrice)},
-        {"special_price"_L1, json::value(specialPrice)},
-        {"price"_L1, json::value(price)},
-        {"product_url"_L1, json::value(productUrl)},
-        {"product_sku"_L1, json::value(productSku)},
-        {"total_available_stock"_L1, json::value(totalAvailableStock)},
-        {"attachment_type"_L1, json::value(attachmentType)},
-        {"min_price"_L1, json::value(minPrice)},
-        {"max_price"_L1, json::value(maxPrice)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ProductEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 QJsonObject ProductEntity::toExtraInfoJson() const {

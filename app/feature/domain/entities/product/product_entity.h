@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One product of a store, as listed and as pinned to a conversation.
@@ -30,6 +33,9 @@ public:
     std::optional<QString> maxPrice;
 
     bool operator==(const ProductEntity&) const = default;
+
+    static std::span<const RecordField<ProductEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ProductEntity fromJson(const QJsonObject& json);
     static QList<ProductEntity> toList(const QJsonValue& list);

@@ -1,63 +1,52 @@
 #include "feature/domain/entities/profile/buyer_profile_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(BuyerProfileEntity, buyerId, "buyer_id", Required),
+    RECORD_FIELD(BuyerProfileEntity, buyerName, "buyer_name"),
+    RECORD_FIELD(BuyerProfileEntity, thumbnail, "thumbnail"),
+    RECORD_FIELD(BuyerProfileEntity, channelId, "channel_id"),
+    RECORD_FIELD(BuyerProfileEntity, channelUserId, "channel_user_id"),
+    RECORD_FIELD(BuyerProfileEntity, storeName, "store_name"),
+    RECORD_FIELD(BuyerProfileEntity, storeId, "store_id"),
+    RECORD_FIELD(BuyerProfileEntity, channelName, "channel_name"),
+    RECORD_FIELD(BuyerProfileEntity, phoneNumber, "phone_number"),
+    RECORD_FIELD(BuyerProfileEntity, email, "email"),
+    RECORD_FIELD(BuyerProfileEntity, tag, "tag"),
+    RECORD_FIELD(BuyerProfileEntity, messageIdMp, "message_id_mp"),
+    RECORD_FIELD(BuyerProfileEntity, agentId, "agent_id"),
+    RECORD_FIELD(BuyerProfileEntity, groupId, "group_id"),
+    RECORD_FIELD(BuyerProfileEntity, iconMp, "icon_mp"),
+    RECORD_FIELD(BuyerProfileEntity, conversationIdShopee, "conversation_id_shopee"),
+    RECORD_FIELD(BuyerProfileEntity, agentName, "agent_name"),
+    RECORD_FIELD(BuyerProfileEntity, groupName, "group_name"),
+    RECORD_FIELD(BuyerProfileEntity, tagBuyer, "tag_buyer"),
+    RECORD_FIELD(BuyerProfileEntity, sentiment, "sentiment"),
+    RECORD_FIELD(BuyerProfileEntity, sentimentDescription, "sentiment_description"),
+    RECORD_FIELD(BuyerProfileEntity, isClosed, "is_closed"),
+    RECORD_FIELD(BuyerProfileEntity, closedBy, "closed_by"),
+    RECORD_FIELD(BuyerProfileEntity, closedAt, "closed_at"),
+};
+
+} // namespace
+
+std::span<const RecordField<BuyerProfileEntity>> BuyerProfileEntity::fields() {
+    return describedFields.table;
+}
+
 BuyerProfileEntity BuyerProfileEntity::fromJson(const QJsonObject& json) {
-    BuyerProfileEntity e;
-    e.buyerId = json::requireInt(json, "buyer_id"_L1);
-    e.buyerName = json::optString(json, "buyer_name"_L1);
-    e.thumbnail = json::optString(json, "thumbnail"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelUserId = json::optString(json, "channel_user_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.storeId = json::optInt(json, "store_id"_L1);
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.phoneNumber = json::optString(json, "phone_number"_L1);
-    e.email = json::optString(json, "email"_L1);
-    e.tag = json::optInt(json, "tag"_L1);
-    e.messageIdMp = json::optString(json, "message_id_mp"_L1);
-    e.agentId = json::optInt(json, "agent_id"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    e.iconMp = json::optString(json, "icon_mp"_L1);
-    e.conversationIdShopee = json::optString(json, "conversation_id_shopee"_L1);
-    e.agentName = json::optString(json, "agent_name"_L1);
-    e.groupName = json::optString(json, "group_name"_L1);
-    e.tagBuyer = json::optRecord<TagEntity>(json, "tag_buyer"_L1);
-    e.sentiment = json::optString(json, "sentiment"_L1);
-    e.sentimentDescription = json::optString(json, "sentiment_description"_L1);
-    e.isClosed = json::optBool(json, "is_closed"_L1);
-    e.closedBy = json::optString(json, "closed_by"_L1);
-    e.closedAt = json::optString(json, "closed_at"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject BuyerProfileEntity::toJson() const {
-    return {
-        {"buyer_id"_L1, buyerId},
-        {"buyer_name"_L1, json::value(buyerName)},
-        {"thumbnail"_L1, json::value(thumbnail)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_user_id"_L1, json::value(channelUserId)},
-        {"store_name"_L1, json::value(storeName)},
-        {"store_id"_L1, json::value(storeId)},
-        {"channel_name"_L1, json::value(channelName)},
-        {"phone_number"_L1, json::value(phoneNumber)},
-        {"email"_L1, json::value(email)},
-        {"tag"_L1, json::value(tag)},
-        {"message_id_mp"_L1, json::value(messageIdMp)},
-        {"agent_id"_L1, json::value(agentId)},
-        {"group_id"_L1, json::value(groupId)},
-        {"icon_mp"_L1, json::value(iconMp)},
-        {"conversation_id_shopee"_L1, json::value(conversationIdShopee)},
-        {"agent_name"_L1, json::value(agentName)},
-        {"group_name"_L1, json::value(groupName)},
-        {"tag_buyer"_L1, json::value(tagBuyer)},
-        {"sentiment"_L1, json::value(sentiment)},
-        {"sentiment_description"_L1, json::value(sentimentDescription)},
-        {"is_closed"_L1, json::value(isClosed)},
-        {"closed_by"_L1, json::value(closedBy)},
-        {"closed_at"_L1, json::value(closedAt)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap BuyerProfileEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

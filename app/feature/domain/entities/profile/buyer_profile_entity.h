@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/tag/tag_entity.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The profile of the buyer of the open conversation.
@@ -39,6 +41,9 @@ public:
     std::optional<QString> closedAt;
 
     bool operator==(const BuyerProfileEntity&) const = default;
+
+    static std::span<const RecordField<BuyerProfileEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "buyer_id" is required.
     static BuyerProfileEntity fromJson(const QJsonObject& json);

@@ -1,16 +1,26 @@
 #include "feature/domain/entities/quick_reply/category_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(CategoryEntity, categoryId, "category_id", Required),
+    RECORD_FIELD(CategoryEntity, categoryName, "category_name", Required),
+    RECORD_FIELD(CategoryEntity, isActive, "is_active", Required),
+};
+
+} // namespace
+
+std::span<const RecordField<CategoryEntity>> CategoryEntity::fields() {
+    return describedFields.table;
+}
+
 CategoryEntity CategoryEntity::fromJson(const QJsonObject& json) {
-    CategoryEntity e;
-    e.categoryId = json::requireInt(json, "category_id"_L1);
-    e.categoryName = json::requireString(json, "category_name"_L1);
-    e.isActive = json::requireBool(json, "is_active"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<CategoryEntity> CategoryEntity::toList(const QJsonValue& list) {
@@ -18,9 +28,9 @@ QList<CategoryEntity> CategoryEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject CategoryEntity::toJson() const {
-    return {
-        {"category_id"_L1, categoryId},
-        {"category_name"_L1, categoryName},
-        {"is_active"_L1, isActive},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap CategoryEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

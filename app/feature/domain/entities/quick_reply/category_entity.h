@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // One quick-reply category.
 struct CategoryEntity {
@@ -19,6 +22,9 @@ public:
     bool isActive = false;
 
     bool operator==(const CategoryEntity&) const = default;
+
+    static std::span<const RecordField<CategoryEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static CategoryEntity fromJson(const QJsonObject& json);
     static QList<CategoryEntity> toList(const QJsonValue& list);

@@ -1,25 +1,35 @@
 #include "feature/domain/entities/quick_reply/quick_reply_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(QuickReplyEntity, frId, "fr_id", Required),
+    RECORD_FIELD(QuickReplyEntity, templateName, "template_name", Required),
+    RECORD_FIELD(QuickReplyEntity, categoryId, "category_id", Required),
+    RECORD_FIELD(QuickReplyEntity, content, "content", Required),
+    RECORD_FIELD(QuickReplyEntity, shortcutCode, "shortcut_code", Required),
+    RECORD_FIELD(QuickReplyEntity, image, "image"),
+    RECORD_FIELD(QuickReplyEntity, shareTo, "share_to"),
+    RECORD_FIELD(QuickReplyEntity, groupId, "group_id"),
+    RECORD_FIELD(QuickReplyEntity, createdAt, "created_at"),
+    RECORD_FIELD(QuickReplyEntity, createdBy, "created_by"),
+    RECORD_FIELD(QuickReplyEntity, updatedAt, "updated_at"),
+    RECORD_FIELD(QuickReplyEntity, updatedBy, "updated_by"),
+};
+
+} // namespace
+
+std::span<const RecordField<QuickReplyEntity>> QuickReplyEntity::fields() {
+    return describedFields.table;
+}
+
 QuickReplyEntity QuickReplyEntity::fromJson(const QJsonObject& json) {
-    QuickReplyEntity e;
-    e.frId = json::requireInt(json, "fr_id"_L1);
-    e.templateName = json::requireString(json, "template_name"_L1);
-    e.categoryId = json::requireInt(json, "category_id"_L1);
-    e.content = json::requireString(json, "content"_L1);
-    e.shortcutCode = json::requireString(json, "shortcut_code"_L1);
-    e.image = json::optString(json, "image"_L1);
-    e.shareTo = json::optString(json, "share_to"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.createdBy = json::optString(json, "created_by"_L1);
-    e.updatedAt = json::optString(json, "updated_at"_L1);
-    e.updatedBy = json::optString(json, "updated_by"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<QuickReplyEntity> QuickReplyEntity::toList(const QJsonValue& list) {
@@ -27,18 +37,9 @@ QList<QuickReplyEntity> QuickReplyEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject QuickReplyEntity::toJson() const {
-    return {
-        {"fr_id"_L1, frId},
-        {"template_name"_L1, templateName},
-        {"category_id"_L1, categoryId},
-        {"content"_L1, content},
-        {"shortcut_code"_L1, shortcutCode},
-        {"image"_L1, json::value(image)},
-        {"share_to"_L1, json::value(shareTo)},
-        {"group_id"_L1, json::value(groupId)},
-        {"created_at"_L1, json::value(createdAt)},
-        {"created_by"_L1, json::value(createdBy)},
-        {"updated_at"_L1, json::value(updatedAt)},
-        {"updated_by"_L1, json::value(updatedBy)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap QuickReplyEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One quick-reply template.
@@ -34,6 +37,9 @@ public:
     std::optional<QString> updatedBy;
 
     bool operator==(const QuickReplyEntity&) const = default;
+
+    static std::span<const RecordField<QuickReplyEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static QuickReplyEntity fromJson(const QJsonObject& json);
     static QList<QuickReplyEntity> toList(const QJsonValue& list);

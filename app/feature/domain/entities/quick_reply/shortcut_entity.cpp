@@ -1,20 +1,30 @@
 #include "feature/domain/entities/quick_reply/shortcut_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ShortcutEntity, frId, "fr_id", Required),
+    RECORD_FIELD(ShortcutEntity, templateName, "template_name", Required),
+    RECORD_FIELD(ShortcutEntity, categoryId, "category_id", Required),
+    RECORD_FIELD(ShortcutEntity, categoryName, "category_name", Required),
+    RECORD_FIELD(ShortcutEntity, content, "content", Required),
+    RECORD_FIELD(ShortcutEntity, shortcutCode, "shortcut_code", Required),
+    RECORD_FIELD(ShortcutEntity, images, "images"),
+};
+
+} // namespace
+
+std::span<const RecordField<ShortcutEntity>> ShortcutEntity::fields() {
+    return describedFields.table;
+}
+
 ShortcutEntity ShortcutEntity::fromJson(const QJsonObject& json) {
-    ShortcutEntity e;
-    e.frId = json::requireInt(json, "fr_id"_L1);
-    e.templateName = json::requireString(json, "template_name"_L1);
-    e.categoryId = json::requireInt(json, "category_id"_L1);
-    e.categoryName = json::requireString(json, "category_name"_L1);
-    e.content = json::requireString(json, "content"_L1);
-    e.shortcutCode = json::requireString(json, "shortcut_code"_L1);
-    e.images = json::optString(json, "images"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<ShortcutEntity> ShortcutEntity::toList(const QJsonValue& list) {
@@ -22,13 +32,9 @@ QList<ShortcutEntity> ShortcutEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ShortcutEntity::toJson() const {
-    return {
-        {"fr_id"_L1, frId},
-        {"template_name"_L1, templateName},
-        {"category_id"_L1, categoryId},
-        {"category_name"_L1, categoryName},
-        {"content"_L1, content},
-        {"shortcut_code"_L1, shortcutCode},
-        {"images"_L1, json::value(images)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ShortcutEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One template as the composer's shortcut search returns it.
@@ -28,6 +31,9 @@ public:
     std::optional<QString> images;
 
     bool operator==(const ShortcutEntity&) const = default;
+
+    static std::span<const RecordField<ShortcutEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ShortcutEntity fromJson(const QJsonObject& json);
     static QList<ShortcutEntity> toList(const QJsonValue& list);

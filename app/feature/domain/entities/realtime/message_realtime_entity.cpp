@@ -1,76 +1,61 @@
 #include "feature/domain/entities/realtime/message_realtime_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 #include "feature/domain/entities/message/message_entity.h"
 #include "feature/domain/entities/realtime/notification_entity.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(MessageRealtimeEntity, messageId, "message_id"),
+    RECORD_FIELD(MessageRealtimeEntity, buyerId, "buyer_id", Required),
+    RECORD_FIELD(MessageRealtimeEntity, buyerName, "buyer_name"),
+    RECORD_FIELD(MessageRealtimeEntity, thumbnail, "thumbnail"),
+    RECORD_FIELD(MessageRealtimeEntity, channelId, "channel_id"),
+    RECORD_FIELD(MessageRealtimeEntity, storeId, "store_id"),
+    RECORD_FIELD(MessageRealtimeEntity, storeName, "store_name"),
+    RECORD_FIELD(MessageRealtimeEntity, lastMessage, "last_message"),
+    RECORD_FIELD(MessageRealtimeEntity, extraInfo, "extra_info"),
+    RECORD_FIELD(MessageRealtimeEntity, tagBuyer, "tag_buyer"),
+    RECORD_FIELD(MessageRealtimeEntity, senderName, "sender_name"),
+    RECORD_FIELD(MessageRealtimeEntity, sendDate, "send_date"),
+    RECORD_FIELD(MessageRealtimeEntity, receivedDate, "received_date"),
+    RECORD_FIELD(MessageRealtimeEntity, attachmentType, "attachment_type"),
+    RECORD_FIELD(MessageRealtimeEntity, isDelivered, "is_delivered"),
+    RECORD_FIELD(MessageRealtimeEntity, isOpposite, "is_opposite"),
+    RECORD_FIELD(MessageRealtimeEntity, isUnReply, "is_unreply"),
+    RECORD_FIELD(MessageRealtimeEntity, isAutoReply, "is_auto_reply"),
+    RECORD_FIELD(MessageRealtimeEntity, isAiReply, "is_ai_reply"),
+    RECORD_FIELD(MessageRealtimeEntity, isSellerCenter, "is_seller_center"),
+    RECORD_FIELD(MessageRealtimeEntity, isResend, "is_resend"),
+    RECORD_FIELD(MessageRealtimeEntity, logMessage, "log_message"),
+    RECORD_FIELD(MessageRealtimeEntity, sentiment, "sentiment"),
+    RECORD_FIELD(MessageRealtimeEntity, sentimentDescription, "sentiment_description"),
+    RECORD_FIELD(MessageRealtimeEntity, needHumanIntervention, "need_human_intervention"),
+    RECORD_FIELD(MessageRealtimeEntity, humanInterventionReason, "human_intervention_reason"),
+    RECORD_FIELD(MessageRealtimeEntity, agentId, "agent_id"),
+    RECORD_FIELD(MessageRealtimeEntity, groupId, "group_id"),
+};
+
+} // namespace
+
+std::span<const RecordField<MessageRealtimeEntity>> MessageRealtimeEntity::fields() {
+    return describedFields.table;
+}
+
 MessageRealtimeEntity MessageRealtimeEntity::fromJson(const QJsonObject& json) {
-    MessageRealtimeEntity e;
-    e.messageId = json::optInt(json, "message_id"_L1).value_or(-1);
-    e.buyerId = json::requireInt(json, "buyer_id"_L1);
-    e.buyerName = json::optString(json, "buyer_name"_L1);
-    e.thumbnail = json::optString(json, "thumbnail"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.storeId = json::optInt(json, "store_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.lastMessage = json::optString(json, "last_message"_L1);
-    e.extraInfo = json::optString(json, "extra_info"_L1);
-    e.tagBuyer = json::optRecord<TagEntity>(json, "tag_buyer"_L1);
-    e.senderName = json::optString(json, "sender_name"_L1);
-    e.sendDate = json::optString(json, "send_date"_L1);
-    e.receivedDate = json::optString(json, "received_date"_L1);
-    e.attachmentType = json::optInt(json, "attachment_type"_L1);
-    e.isDelivered = json::optBool(json, "is_delivered"_L1);
-    e.isOpposite = json::optBool(json, "is_opposite"_L1);
-    e.isUnReply = json::optBool(json, "is_unreply"_L1);
-    e.isAutoReply = json::optBool(json, "is_auto_reply"_L1);
-    e.isAiReply = json::optBool(json, "is_ai_reply"_L1);
-    e.isSellerCenter = json::optBool(json, "is_seller_center"_L1);
-    e.isResend = json::optBool(json, "is_resend"_L1);
-    e.logMessage = json::optString(json, "log_message"_L1);
-    e.sentiment = json::optString(json, "sentiment"_L1);
-    e.sentimentDescription = json::optString(json, "sentiment_description"_L1);
-    e.needHumanIntervention = json::optBool(json, "need_human_intervention"_L1);
-    e.humanInterventionReason = json::optString(json, "human_intervention_reason"_L1);
-    e.agentId = json::optInt(json, "agent_id"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject MessageRealtimeEntity::toJson() const {
-    return {
-        {"message_id"_L1, messageId},
-        {"buyer_id"_L1, buyerId},
-        {"buyer_name"_L1, json::value(buyerName)},
-        {"thumbnail"_L1, json::value(thumbnail)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"store_id"_L1, json::value(storeId)},
-        {"store_name"_L1, json::value(storeName)},
-        {"last_message"_L1, json::value(lastMessage)},
-        {"extra_info"_L1, json::value(extraInfo)},
-        {"tag_buyer"_L1, json::value(tagBuyer)},
-        {"sender_name"_L1, json::value(senderName)},
-        {"send_date"_L1, json::value(sendDate)},
-        {"received_date"_L1, json::value(receivedDate)},
-        {"attachment_type"_L1, json::value(attachmentType)},
-        {"is_delivered"_L1, json::value(isDelivered)},
-        {"is_opposite"_L1, json::value(isOpposite)},
-        {"is_unreply"_L1, json::value(isUnReply)},
-        {"is_auto_reply"_L1, json::value(isAutoReply)},
-        {"is_ai_reply"_L1, json::value(isAiReply)},
-        {"is_seller_center"_L1, json::value(isSellerCenter)},
-        {"is_resend"_L1, json::value(isResend)},
-        {"log_message"_L1, json::value(logMessage)},
-        {"sentiment"_L1, json::value(sentiment)},
-        {"sentiment_description"_L1, json::value(sentimentDescription)},
-        {"need_human_intervention"_L1, json::value(needHumanIntervention)},
-        {"human_intervention_reason"_L1, json::value(humanInterventionReason)},
-        {"agent_id"_L1, json::value(agentId)},
-        {"group_id"_L1, json::value(groupId)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap MessageRealtimeEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 ConversationEntity MessageRealtimeEntity::toConversationEntity() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/tag/tag_entity.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 struct ConversationEntity;
@@ -50,6 +52,9 @@ public:
     std::optional<qint64> groupId;
 
     bool operator==(const MessageRealtimeEntity&) const = default;
+
+    static std::span<const RecordField<MessageRealtimeEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // "buyer_id" is required; "extra_info" must be text.
     static MessageRealtimeEntity fromJson(const QJsonObject& json);

@@ -1,13 +1,25 @@
 #include "feature/domain/entities/realtime/notification_data_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(NotificationDataEntity, buyerId, "buyerId"),
+    RECORD_FIELD(NotificationDataEntity, storeId, "storeId"),
+    RECORD_FIELD(NotificationDataEntity, buyerName, "buyerName"),
+};
+
+} // namespace
+
+std::span<const RecordField<NotificationDataEntity>> NotificationDataEntity::fields() {
+    return describedFields.table;
+}
 
 QJsonObject NotificationDataEntity::toJson() const {
-    return {
-        {"buyerId"_L1, buyerId},
-        {"storeId"_L1, json::value(storeId)},
-        {"buyerName"_L1, json::value(buyerName)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap NotificationDataEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

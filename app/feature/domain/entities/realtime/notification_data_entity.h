@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // What a desktop notification opens; its JSON text is the toast's launch payload.
@@ -16,6 +19,9 @@ public:
     std::optional<QString> buyerName;
 
     bool operator==(const NotificationDataEntity&) const = default;
+
+    static std::span<const RecordField<NotificationDataEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // {"buyerId", "storeId", "buyerName"}
     QJsonObject toJson() const;

@@ -1,14 +1,26 @@
 #include "feature/domain/entities/realtime/notification_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(NotificationEntity, id, "id"),
+    RECORD_FIELD(NotificationEntity, title, "title"),
+    RECORD_FIELD(NotificationEntity, body, "body"),
+    RECORD_FIELD(NotificationEntity, data, "data"),
+};
+
+} // namespace
+
+std::span<const RecordField<NotificationEntity>> NotificationEntity::fields() {
+    return describedFields.table;
+}
 
 QJsonObject NotificationEntity::toJson() const {
-    return {
-        {"id"_L1, json::value(id)},
-        {"title"_L1, title},
-        {"body"_L1, json::value(body)},
-        {"data"_L1, data.toJson()},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap NotificationEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

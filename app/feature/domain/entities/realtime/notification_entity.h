@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/realtime/notification_data_entity.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // A desktop notification of a new message.
@@ -20,6 +22,9 @@ public:
     NotificationDataEntity data;
 
     bool operator==(const NotificationEntity&) const = default;
+
+    static std::span<const RecordField<NotificationEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     // {"id", "title", "body", "data"}
     QJsonObject toJson() const;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One choice of notification sound, matched to SettingsEntity::ringtone by its id.
@@ -17,4 +20,7 @@ public:
     std::optional<QString> soundPath;
 
     bool operator==(const RingtoneEntity&) const = default;
+
+    static std::span<const RecordField<RingtoneEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 };

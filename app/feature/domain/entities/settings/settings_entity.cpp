@@ -1,23 +1,31 @@
 #include "feature/domain/entities/settings/settings_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(SettingsEntity, enterToSendMessage, "enter_to_send_message"),
+    RECORD_FIELD(SettingsEntity, sound, "sound"),
+    RECORD_FIELD(SettingsEntity, ringtone, "ringtone"),
+};
+
+} // namespace
+
+std::span<const RecordField<SettingsEntity>> SettingsEntity::fields() {
+    return describedFields.table;
+}
 
 SettingsEntity SettingsEntity::fromJson(const QJsonObject& json) {
-    SettingsEntity s;
-    s.enterToSendMessage = json::optBool(json, "enter_to_send_message"_L1);
-    s.sound = json::optString(json, "sound"_L1);
-    s.ringtone = json::optString(json, "ringtone"_L1);
-    return s;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject SettingsEntity::toJson() const {
-    return {
-        {"enter_to_send_message"_L1, json::value(enterToSendMessage)},
-        {"sound"_L1, json::value(sound)},
-        {"ringtone"_L1, json::value(ringtone)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap SettingsEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 SettingsEntity SettingsEntity::copyWith(const Changes& changes) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The user's chat settings, read from the backend and kept in the box store. The field order
@@ -24,6 +27,9 @@ public:
     };
 
     bool operator==(const SettingsEntity&) const = default;
+
+    static std::span<const RecordField<SettingsEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static SettingsEntity fromJson(const QJsonObject& json);
     // {"enter_to_send_message", "sound", "ringtone"}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // A marketplace sticker offered in the composer.
@@ -22,6 +25,9 @@ public:
     qint64 attachmentType = 6;
 
     bool operator==(const StickerEntity&) const = default;
+
+    static std::span<const RecordField<StickerEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static StickerEntity fromJson(const QJsonObject& json);
     // Nothing gives an empty list.

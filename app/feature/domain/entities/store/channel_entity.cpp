@@ -1,18 +1,28 @@
 #include "feature/domain/entities/store/channel_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ChannelEntity, channelName, "channel_name"),
+    RECORD_FIELD(ChannelEntity, channelId, "channel_id"),
+    RECORD_FIELD(ChannelEntity, channelCount, "channel_count"),
+    RECORD_FIELD(ChannelEntity, channelThumb, "channel_thumb"),
+    RECORD_FIELD(ChannelEntity, tenantChannels, "tenant_channels"),
+};
+
+} // namespace
+
+std::span<const RecordField<ChannelEntity>> ChannelEntity::fields() {
+    return describedFields.table;
+}
+
 ChannelEntity ChannelEntity::fromJson(const QJsonObject& json) {
-    ChannelEntity e;
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelCount = json::optInt(json, "channel_count"_L1);
-    e.channelThumb = json::optString(json, "channel_thumb"_L1);
-    e.tenantChannels = json::optRecordList<ChannelStoreEntity>(json, "tenant_channels"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<ChannelEntity> ChannelEntity::toList(const QJsonValue& list) {
@@ -20,11 +30,9 @@ QList<ChannelEntity> ChannelEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ChannelEntity::toJson() const {
-    return {
-        {"channel_name"_L1, json::value(channelName)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_count"_L1, json::value(channelCount)},
-        {"channel_thumb"_L1, json::value(channelThumb)},
-        {"tenant_channels"_L1, record_json::recordArray(tenantChannels)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ChannelEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // A marketplace channel with the seller's stores on it. Compared by nothing: the channel
@@ -20,6 +22,9 @@ public:
     std::optional<qint64> channelCount;
     std::optional<QString> channelThumb;
     std::optional<QList<ChannelStoreEntity>> tenantChannels;
+
+    static std::span<const RecordField<ChannelEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ChannelEntity fromJson(const QJsonObject& json);
     static QList<ChannelEntity> toList(const QJsonValue& list);

@@ -1,30 +1,39 @@
 #include "feature/domain/entities/store/channel_store_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 #include "feature/domain/entities/store/channel_icon_asset.h"
-#include "feature/domain/entities/store/store_expiry_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ChannelStoreEntity, channelName, "channel_name"),
+    RECORD_FIELD(ChannelStoreEntity, channelId, "channel_id"),
+    RECORD_FIELD(ChannelStoreEntity, channelUserId, "channel_user_id"),
+    RECORD_FIELD(ChannelStoreEntity, storeName, "store_name"),
+    RECORD_FIELD(ChannelStoreEntity, storeId, "store_id"),
+    RECORD_FIELD(ChannelStoreEntity, isActive, "is_active"),
+    RECORD_FIELD(ChannelStoreEntity, createdAt, "created_at"),
+    RECORD_FIELD(ChannelStoreEntity, imageThumb, "img_thumb"),
+    RECORD_FIELD(ChannelStoreEntity, tokopediaShopType, "tokopedia_shop_type"),
+    RECORD_FIELD(ChannelStoreEntity, isExpired, "is_expired"),
+    RECORD_FIELD(ChannelStoreEntity, isOmnichannel, "is_omnichannel"),
+    RECORD_FIELD(ChannelStoreEntity, groupName, "group_name"),
+    RECORD_FIELD(ChannelStoreEntity, storeExpiredAt, "store_expired_at"),
+    RECORD_FIELD(ChannelStoreEntity, connectedStore, "connected_store"),
+    RECORD_FIELD(ChannelStoreEntity, omniStoreId, "omni_store_id"),
+};
+
+} // namespace
+
+std::span<const RecordField<ChannelStoreEntity>> ChannelStoreEntity::fields() {
+    return describedFields.table;
+}
+
 ChannelStoreEntity ChannelStoreEntity::fromJson(const QJsonObject& json) {
-    ChannelStoreEntity e;
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelUserId = json::optString(json, "channel_user_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.storeId = json::optInt(json, "store_id"_L1);
-    e.isActive = json::optBool(json, "is_active"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.imageThumb = json::optString(json, "img_thumb"_L1);
-    e.tokopediaShopType = json::optString(json, "tokopedia_shop_type"_L1);
-    e.isExpired = json::optBool(json, "is_expired"_L1);
-    e.isOmnichannel = json::optBool(json, "is_omnichannel"_L1);
-    e.groupName = json::optString(json, "group_name"_L1);
-    e.storeExpiredAt = store_expiry_json::read(json);
-    e.connectedStore = json::optRecord<StoreConnectedEntity>(json, "connected_store"_L1);
-    e.omniStoreId = json::optInt(json, "omni_store_id"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<ChannelStoreEntity> ChannelStoreEntity::toList(const QJsonValue& list) {
@@ -32,23 +41,11 @@ QList<ChannelStoreEntity> ChannelStoreEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject ChannelStoreEntity::toJson() const {
-    return {
-        {"channel_name"_L1, json::value(channelName)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_user_id"_L1, json::value(channelUserId)},
-        {"store_name"_L1, json::value(storeName)},
-        {"store_id"_L1, json::value(storeId)},
-        {"is_active"_L1, json::value(isActive)},
-        {"created_at"_L1, json::value(createdAt)},
-        {"img_thumb"_L1, json::value(imageThumb)},
-        {"tokopedia_shop_type"_L1, json::value(tokopediaShopType)},
-        {"is_expired"_L1, json::value(isExpired)},
-        {"is_omnichannel"_L1, json::value(isOmnichannel)},
-        {"group_name"_L1, json::value(groupName)},
-        {"store_expired_at"_L1, store_expiry_json::write(storeExpiredAt)},
-        {"connected_store"_L1, json::value(connectedStore)},
-        {"omni_store_id"_L1, json::value(omniStoreId)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap ChannelStoreEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 ChannelStoreEntity ChannelStoreEntity::copyWith(std::optional<bool> active) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/store/store_connected_entity.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One connected marketplace store of the seller.
@@ -34,6 +36,9 @@ public:
     std::optional<qint64> omniStoreId;
 
     bool operator==(const ChannelStoreEntity&) const = default;
+
+    static std::span<const RecordField<ChannelStoreEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ChannelStoreEntity fromJson(const QJsonObject& json);
     static QList<ChannelStoreEntity> toList(const QJsonValue& list);

@@ -1,15 +1,25 @@
 #include "feature/domain/entities/store/integrate_channel_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(IntegrateChannelEntity, integrationName, "integration_name", Required),
+    RECORD_FIELD(IntegrateChannelEntity, integrationId, "integration_id", Required),
+};
+
+} // namespace
+
+std::span<const RecordField<IntegrateChannelEntity>> IntegrateChannelEntity::fields() {
+    return describedFields.table;
+}
+
 IntegrateChannelEntity IntegrateChannelEntity::fromJson(const QJsonObject& json) {
-    IntegrateChannelEntity e;
-    e.integrationName = json::requireString(json, "integration_name"_L1);
-    e.integrationId = json::requireInt(json, "integration_id"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<IntegrateChannelEntity> IntegrateChannelEntity::toList(const QJsonValue& list) {
@@ -17,8 +27,9 @@ QList<IntegrateChannelEntity> IntegrateChannelEntity::toList(const QJsonValue& l
 }
 
 QJsonObject IntegrateChannelEntity::toJson() const {
-    return {
-        {"integration_name"_L1, integrationName},
-        {"integration_id"_L1, integrationId},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap IntegrateChannelEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

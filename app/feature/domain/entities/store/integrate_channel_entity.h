@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // One Tokopedia integration option; the chosen id becomes the power-merchant integration type.
 struct IntegrateChannelEntity {
@@ -17,6 +20,9 @@ public:
     qint64 integrationId = 0;
 
     bool operator==(const IntegrateChannelEntity&) const = default;
+
+    static std::span<const RecordField<IntegrateChannelEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static IntegrateChannelEntity fromJson(const QJsonObject& json);
     static QList<IntegrateChannelEntity> toList(const QJsonValue& list);

@@ -1,22 +1,32 @@
 #include "feature/domain/entities/store/omnichannel_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(OmnichannelEntity, companyId, "company_id"),
+    RECORD_FIELD(OmnichannelEntity, channelId, "channel_id"),
+    RECORD_FIELD(OmnichannelEntity, channelName, "channel_name"),
+    RECORD_FIELD(OmnichannelEntity, channelUserId, "channel_user_id"),
+    RECORD_FIELD(OmnichannelEntity, storeName, "store_name"),
+    RECORD_FIELD(OmnichannelEntity, storeId, "store_id"),
+    RECORD_FIELD(OmnichannelEntity, isActive, "is_active"),
+    RECORD_FIELD(OmnichannelEntity, channelFullName, "channel_full_name"),
+    RECORD_FIELD(OmnichannelEntity, isExpired, "is_expired"),
+};
+
+} // namespace
+
+std::span<const RecordField<OmnichannelEntity>> OmnichannelEntity::fields() {
+    return describedFields.table;
+}
+
 OmnichannelEntity OmnichannelEntity::fromJson(const QJsonObject& json) {
-    OmnichannelEntity e;
-    e.companyId = json::optInt(json, "company_id"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.channelUserId = json::optString(json, "channel_user_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.storeId = json::optInt(json, "store_id"_L1);
-    e.isActive = json::optBool(json, "is_active"_L1);
-    e.channelFullName = json::optString(json, "channel_full_name"_L1);
-    e.isExpired = json::optBool(json, "is_expired"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<OmnichannelEntity> OmnichannelEntity::toList(const QJsonValue& list) {
@@ -24,15 +34,9 @@ QList<OmnichannelEntity> OmnichannelEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject OmnichannelEntity::toJson() const {
-    return {
-        {"company_id"_L1, json::value(companyId)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_name"_L1, json::value(channelName)},
-        {"channel_user_id"_L1, json::value(channelUserId)},
-        {"store_name"_L1, json::value(storeName)},
-        {"store_id"_L1, json::value(storeId)},
-        {"is_active"_L1, json::value(isActive)},
-        {"channel_full_name"_L1, json::value(channelFullName)},
-        {"is_expired"_L1, json::value(isExpired)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap OmnichannelEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

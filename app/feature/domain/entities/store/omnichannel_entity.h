@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // A back-office store offered for connection.
@@ -23,6 +26,9 @@ public:
     std::optional<bool> isExpired;
 
     bool operator==(const OmnichannelEntity&) const = default;
+
+    static std::span<const RecordField<OmnichannelEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static OmnichannelEntity fromJson(const QJsonObject& json);
     static QList<OmnichannelEntity> toList(const QJsonValue& list);

@@ -1,9 +1,20 @@
 #include "feature/domain/entities/store/store_connected_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/store/channel_icon_asset.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(StoreConnectedEntity, channelId, "channel_id"),
+    RECORD_FIELD(StoreConnectedEntity, channelName, "channel_name"),
+    RECORD_FIELD(StoreConnectedEntity, omniStoreId, "omni_store_id"),
+    RECORD_FIELD(StoreConnectedEntity, storeName, "store_name"),
+    RECORD_FIELD(StoreConnectedEntity, imageThumb, "img_thumb"),
+    RECORD_FIELD(StoreConnectedEntity, isIntegratedChat, "is_integrated_chat"),
+};
+
+} // namespace
 
 bool StoreConnectedEntity::operator==(const StoreConnectedEntity& other) const {
     return channelId == other.channelId && omniStoreId == other.omniStoreId &&
@@ -11,26 +22,20 @@ bool StoreConnectedEntity::operator==(const StoreConnectedEntity& other) const {
            isIntegratedChat == other.isIntegratedChat;
 }
 
+std::span<const RecordField<StoreConnectedEntity>> StoreConnectedEntity::fields() {
+    return describedFields.table;
+}
+
 StoreConnectedEntity StoreConnectedEntity::fromJson(const QJsonObject& json) {
-    StoreConnectedEntity e;
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.omniStoreId = json::optInt(json, "omni_store_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.imageThumb = json::optString(json, "img_thumb"_L1);
-    e.isIntegratedChat = json::optBool(json, "is_integrated_chat"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject StoreConnectedEntity::toJson() const {
-    return {
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_name"_L1, json::value(channelName)},
-        {"omni_store_id"_L1, json::value(omniStoreId)},
-        {"store_name"_L1, json::value(storeName)},
-        {"img_thumb"_L1, json::value(imageThumb)},
-        {"is_integrated_chat"_L1, json::value(isIntegratedChat)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap StoreConnectedEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 std::optional<QString> StoreConnectedEntity::getIconAssetChannel() const {

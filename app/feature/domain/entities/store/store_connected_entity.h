@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The back-office store linked to a marketplace store.
@@ -19,6 +22,9 @@ public:
 
     // The channel's display name does not tell two linked stores apart.
     bool operator==(const StoreConnectedEntity& other) const;
+
+    static std::span<const RecordField<StoreConnectedEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static StoreConnectedEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

@@ -1,29 +1,38 @@
 #include "feature/domain/entities/store/store_tts_issue_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
-#include "feature/domain/entities/store/store_expiry_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(StoreTtsIssueEntity, channelName, "channel_name"),
+    RECORD_FIELD(StoreTtsIssueEntity, channelId, "channel_id"),
+    RECORD_FIELD(StoreTtsIssueEntity, channelUserId, "channel_user_id"),
+    RECORD_FIELD(StoreTtsIssueEntity, storeName, "store_name"),
+    RECORD_FIELD(StoreTtsIssueEntity, omniStoreId, "omni_store_id"),
+    RECORD_FIELD(StoreTtsIssueEntity, isActive, "is_active"),
+    RECORD_FIELD(StoreTtsIssueEntity, createdAt, "created_at"),
+    RECORD_FIELD(StoreTtsIssueEntity, imageThumb, "img_thumb"),
+    RECORD_FIELD(StoreTtsIssueEntity, tokopediaShopType, "tokopedia_shop_type"),
+    RECORD_FIELD(StoreTtsIssueEntity, isExpired, "is_expired"),
+    RECORD_FIELD(StoreTtsIssueEntity, isOmnichannel, "is_omnichannel"),
+    RECORD_FIELD(StoreTtsIssueEntity, groupName, "group_name"),
+    RECORD_FIELD(StoreTtsIssueEntity, storeExpiredAt, "store_expired_at"),
+    RECORD_FIELD(StoreTtsIssueEntity, connectedStore, "connected_store"),
+    RECORD_FIELD(StoreTtsIssueEntity, isIntegratedChat, "is_integrated_chat"),
+};
+
+} // namespace
+
+std::span<const RecordField<StoreTtsIssueEntity>> StoreTtsIssueEntity::fields() {
+    return describedFields.table;
+}
+
 StoreTtsIssueEntity StoreTtsIssueEntity::fromJson(const QJsonObject& json) {
-    StoreTtsIssueEntity e;
-    e.channelName = json::optString(json, "channel_name"_L1);
-    e.channelId = json::optInt(json, "channel_id"_L1);
-    e.channelUserId = json::optString(json, "channel_user_id"_L1);
-    e.storeName = json::optString(json, "store_name"_L1);
-    e.omniStoreId = json::optInt(json, "omni_store_id"_L1);
-    e.isActive = json::optBool(json, "is_active"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.imageThumb = json::optString(json, "img_thumb"_L1);
-    e.tokopediaShopType = json::optString(json, "tokopedia_shop_type"_L1);
-    e.isExpired = json::optBool(json, "is_expired"_L1);
-    e.isOmnichannel = json::optBool(json, "is_omnichannel"_L1);
-    e.groupName = json::optString(json, "group_name"_L1);
-    e.storeExpiredAt = store_expiry_json::read(json);
-    e.connectedStore = json::optRecord<StoreConnectedEntity>(json, "connected_store"_L1);
-    e.isIntegratedChat = json::optBool(json, "is_integrated_chat"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<StoreTtsIssueEntity> StoreTtsIssueEntity::toList(const QJsonValue& list) {
@@ -31,21 +40,9 @@ QList<StoreTtsIssueEntity> StoreTtsIssueEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject StoreTtsIssueEntity::toJson() const {
-    return {
-        {"channel_name"_L1, json::value(channelName)},
-        {"channel_id"_L1, json::value(channelId)},
-        {"channel_user_id"_L1, json::value(channelUserId)},
-        {"store_name"_L1, json::value(storeName)},
-        {"omni_store_id"_L1, json::value(omniStoreId)},
-        {"is_active"_L1, json::value(isActive)},
-        {"created_at"_L1, json::value(createdAt)},
-        {"img_thumb"_L1, json::value(imageThumb)},
-        {"tokopedia_shop_type"_L1, json::value(tokopediaShopType)},
-        {"is_expired"_L1, json::value(isExpired)},
-        {"is_omnichannel"_L1, json::value(isOmnichannel)},
-        {"group_name"_L1, json::value(groupName)},
-        {"store_expired_at"_L1, store_expiry_json::write(storeExpiredAt)},
-        {"connected_store"_L1, json::value(connectedStore)},
-        {"is_integrated_chat"_L1, json::value(isIntegratedChat)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap StoreTtsIssueEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

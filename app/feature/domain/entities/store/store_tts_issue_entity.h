@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/store/store_connected_entity.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // A TikTok Shop store of the store-binding sync list.
@@ -32,6 +34,9 @@ public:
     std::optional<bool> isIntegratedChat;
 
     bool operator==(const StoreTtsIssueEntity&) const = default;
+
+    static std::span<const RecordField<StoreTtsIssueEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static StoreTtsIssueEntity fromJson(const QJsonObject& json);
     static QList<StoreTtsIssueEntity> toList(const QJsonValue& list);

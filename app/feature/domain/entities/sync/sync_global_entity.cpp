@@ -1,15 +1,28 @@
 #include "feature/domain/entities/sync/sync_global_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(SyncGlobalEntity, status, "status"),
+    RECORD_FIELD(SyncGlobalEntity, totalNegativeSentiment, "total_negative_sentiment"),
+};
+
+} // namespace
+
+std::span<const RecordField<SyncGlobalEntity>> SyncGlobalEntity::fields() {
+    return describedFields.table;
+}
 
 SyncGlobalEntity SyncGlobalEntity::fromJson(const QJsonObject& json) {
-    return {json::optBool(json, "status"_L1).value_or(false),
-            json::optInt(json, "total_negative_sentiment"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject SyncGlobalEntity::toJson() const {
-    return {{"status"_L1, status},
-            {"total_negative_sentiment"_L1, json::value(totalNegativeSentiment)}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap SyncGlobalEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

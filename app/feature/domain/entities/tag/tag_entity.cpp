@@ -1,17 +1,27 @@
 #include "feature/domain/entities/tag/tag_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(TagEntity, tagId, "tag_id"),
+    RECORD_FIELD(TagEntity, tagName, "tag_name"),
+    RECORD_FIELD(TagEntity, tagCode, "tag_code"),
+    RECORD_FIELD(TagEntity, tagColor, "tag_color"),
+};
+
+} // namespace
+
+std::span<const RecordField<TagEntity>> TagEntity::fields() {
+    return describedFields.table;
+}
+
 TagEntity TagEntity::fromJson(const QJsonObject& json) {
-    TagEntity e;
-    e.tagId = json::optInt(json, "tag_id"_L1);
-    e.tagName = json::optString(json, "tag_name"_L1);
-    e.tagCode = json::optString(json, "tag_code"_L1);
-    e.tagColor = json::optString(json, "tag_color"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<TagEntity> TagEntity::toList(const QJsonValue& list) {
@@ -19,10 +29,9 @@ QList<TagEntity> TagEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject TagEntity::toJson() const {
-    return {
-        {"tag_id"_L1, json::value(tagId)},
-        {"tag_name"_L1, json::value(tagName)},
-        {"tag_code"_L1, json::value(tagCode)},
-        {"tag_color"_L1, json::value(tagColor)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap TagEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One buyer tag. The colour is six upper-case hexadecimal digits RRGGBB when our tag form
@@ -19,6 +22,9 @@ public:
     std::optional<QString> tagColor;
 
     bool operator==(const TagEntity&) const = default;
+
+    static std::span<const RecordField<TagEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static TagEntity fromJson(const QJsonObject& json);
     // Nothing gives an empty list.

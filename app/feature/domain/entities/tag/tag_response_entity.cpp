@@ -1,23 +1,31 @@
 #include "feature/domain/entities/tag/tag_response_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(TagResponseEntity, tagBuyer, "tag_buyer"),
+    RECORD_FIELD(TagResponseEntity, groupId, "group_id"),
+    RECORD_FIELD(TagResponseEntity, groupName, "group_name"),
+    RECORD_FIELD(TagResponseEntity, agentId, "agent_id"),
+    RECORD_FIELD(TagResponseEntity, agentName, "agent_name"),
+};
+
+} // namespace
+
+std::span<const RecordField<TagResponseEntity>> TagResponseEntity::fields() {
+    return describedFields.table;
+}
 
 TagResponseEntity TagResponseEntity::fromJson(const QJsonObject& json) {
-    TagResponseEntity e;
-    e.tagBuyer = json::optRecord<TagEntity>(json, "tag_buyer"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    e.groupName = json::optString(json, "group_name"_L1);
-    e.agentId = json::optInt(json, "agent_id"_L1);
-    e.agentName = json::optString(json, "agent_name"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject TagResponseEntity::toJson() const {
-    return {
-        {"tag_buyer"_L1, json::value(tagBuyer)},   {"group_id"_L1, json::value(groupId)},
-        {"group_name"_L1, json::value(groupName)}, {"agent_id"_L1, json::value(agentId)},
-        {"agent_name"_L1, json::value(agentName)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap TagResponseEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

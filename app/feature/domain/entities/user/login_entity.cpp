@@ -1,23 +1,30 @@
 #include "feature/domain/entities/user/login_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(LoginEntity, data, "data"),
+    RECORD_FIELD(LoginEntity, message, "message", Required),
+    RECORD_FIELD(LoginEntity, token, "token"),
+    RECORD_FIELD(LoginEntity, refreshToken, "refresh_token"),
+};
+
+} // namespace
+
+std::span<const RecordField<LoginEntity>> LoginEntity::fields() {
+    return describedFields.table;
+}
 
 LoginEntity LoginEntity::fromJson(const QJsonObject& json) {
-    LoginEntity e;
-    e.data = json::optRecord<UserEntity>(json, "data"_L1);
-    e.message = json::requireString(json, "message"_L1);
-    e.token = json::optString(json, "token"_L1);
-    e.refreshToken = json::optString(json, "refresh_token"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject LoginEntity::toJson() const {
-    return {
-        {"data"_L1, json::value(data)},
-        {"message"_L1, message},
-        {"token"_L1, json::value(token)},
-        {"refresh_token"_L1, json::value(refreshToken)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap LoginEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

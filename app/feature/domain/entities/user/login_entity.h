@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/user/user_entity.h"
 
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // The sign-in reply, read from the whole body. No token means the sign-in failed.
@@ -19,6 +21,9 @@ public:
     std::optional<QString> refreshToken;
 
     bool operator==(const LoginEntity&) const = default;
+
+    static std::span<const RecordField<LoginEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static LoginEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

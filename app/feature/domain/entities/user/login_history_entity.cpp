@@ -1,13 +1,27 @@
 #include "feature/domain/entities/user/login_history_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(LoginHistoryEntity, email, "email"),
+};
+
+} // namespace
+
+std::span<const RecordField<LoginHistoryEntity>> LoginHistoryEntity::fields() {
+    return describedFields.table;
+}
 
 LoginHistoryEntity LoginHistoryEntity::fromJson(const QJsonObject& json) {
-    return {json::optString(json, "email"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject LoginHistoryEntity::toJson() const {
-    return {{"email"_L1, json::value(email)}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap LoginHistoryEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

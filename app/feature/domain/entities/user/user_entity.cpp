@@ -1,29 +1,38 @@
 #include "feature/domain/entities/user/user_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 #include "l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(UserEntity, userId, "user_id", Required),
+    RECORD_FIELD(UserEntity, email, "email", Required),
+    RECORD_FIELD(UserEntity, name, "name", Required),
+    RECORD_FIELD(UserEntity, roleId, "role_id", Required),
+    RECORD_FIELD(UserEntity, roleName, "role_name"),
+    RECORD_FIELD(UserEntity, usersGroups, "users_groups"),
+    RECORD_FIELD(UserEntity, picture, "picture"),
+    RECORD_FIELD(UserEntity, companyId, "company_id"),
+    RECORD_FIELD(UserEntity, isOwner, "is_owner"),
+    RECORD_FIELD(UserEntity, isActive, "is_active"),
+    RECORD_FIELD(UserEntity, isNewTenant, "is_new_tenant"),
+    RECORD_FIELD(UserEntity, tenantId, "tenant_id"),
+    RECORD_FIELD(UserEntity, groups, "groups"),
+    RECORD_FIELD(UserEntity, isSelected, "isSelected"),
+};
+
+} // namespace
+
+std::span<const RecordField<UserEntity>> UserEntity::fields() {
+    return describedFields.table;
+}
+
 UserEntity UserEntity::fromJson(const QJsonObject& json) {
-    UserEntity e;
-    e.userId = json::requireInt(json, "user_id"_L1);
-    e.email = json::requireString(json, "email"_L1);
-    e.name = json::requireString(json, "name"_L1);
-    e.roleId = json::requireInt(json, "role_id"_L1);
-    e.roleName = json::optString(json, "role_name"_L1);
-    e.usersGroups =
-        json::optRecordList<GroupEntity>(json, "users_groups"_L1).value_or(QList<GroupEntity>());
-    e.picture = json::optString(json, "picture"_L1);
-    e.companyId = json::optInt(json, "company_id"_L1);
-    e.isOwner = json::optBool(json, "is_owner"_L1);
-    e.isActive = json::optBool(json, "is_active"_L1);
-    e.isNewTenant = json::optBool(json, "is_new_tenant"_L1);
-    e.tenantId = json::optString(json, "tenant_id"_L1);
-    e.groups = json::optRecordList<GroupEntity>(json, "groups"_L1);
-    e.isSelected = json::optBool(json, "isSelected"_L1).value_or(false);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<UserEntity> UserEntity::toList(const QJsonValue& list) {
@@ -31,22 +40,11 @@ QList<UserEntity> UserEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject UserEntity::toJson() const {
-    return {
-        {"user_id"_L1, userId},
-        {"email"_L1, email},
-        {"name"_L1, name},
-        {"role_id"_L1, roleId},
-        {"role_name"_L1, json::value(roleName)},
-        {"users_groups"_L1, json::recordArray(usersGroups)},
-        {"picture"_L1, json::value(picture)},
-        {"company_id"_L1, json::value(companyId)},
-        {"is_owner"_L1, json::value(isOwner)},
-        {"is_active"_L1, json::value(isActive)},
-        {"is_new_tenant"_L1, json::value(isNewTenant)},
-        {"tenant_id"_L1, json::value(tenantId)},
-        {"groups"_L1, record_json::recordArray(groups)},
-        {"isSelected"_L1, isSelected},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap UserEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 UserEntity UserEntity::copyWith(const Changes& changes) const {

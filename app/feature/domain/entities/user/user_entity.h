@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/group/group_entity.h"
 
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 class AppLocalizations;
@@ -45,6 +47,9 @@ public:
     bool isSelected = false;
 
     bool operator==(const UserEntity&) const = default;
+
+    static std::span<const RecordField<UserEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static UserEntity fromJson(const QJsonObject& json);
     static QList<UserEntity> toList(const QJsonValue& list);

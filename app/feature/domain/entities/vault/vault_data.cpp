@@ -1,13 +1,27 @@
 #include "feature/domain/entities/vault/vault_data.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(VaultData, apiUrlChat, "API_URL_CHAT"),
+};
+
+} // namespace
+
+std::span<const RecordField<VaultData>> VaultData::fields() {
+    return describedFields.table;
+}
 
 VaultData VaultData::fromJson(const QJsonObject& json) {
-    return {json::optString(json, "API_URL_CHAT"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject VaultData::toJson() const {
-    return {{"API_URL_CHAT"_L1, json::value(apiUrlChat)}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap VaultData::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,26 +1,31 @@
 #include "feature/domain/entities/vault/vault_meta_data.h"
 
-#include "core/utils/json_reader.h"
-#include "feature/domain/entities/record_json.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(VaultMetaData, createdTime, "created_time"),
+    RECORD_FIELD(VaultMetaData, customMetadata, "custom_metadata"),
+    RECORD_FIELD(VaultMetaData, deletionTime, "deletion_time"),
+    RECORD_FIELD(VaultMetaData, destroyed, "destroyed"),
+    RECORD_FIELD(VaultMetaData, version, "version"),
+};
+
+} // namespace
+
+std::span<const RecordField<VaultMetaData>> VaultMetaData::fields() {
+    return describedFields.table;
+}
 
 VaultMetaData VaultMetaData::fromJson(const QJsonObject& json) {
-    VaultMetaData e;
-    e.createdTime = json::optString(json, "created_time"_L1);
-    e.customMetadata = record_json::carried(json, "custom_metadata"_L1);
-    e.deletionTime = json::optString(json, "deletion_time"_L1);
-    e.destroyed = json::optBool(json, "destroyed"_L1);
-    e.version = json::optInt(json, "version"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject VaultMetaData::toJson() const {
-    return {
-        {"created_time"_L1, json::value(createdTime)},
-        {"custom_metadata"_L1, customMetadata},
-        {"deletion_time"_L1, json::value(deletionTime)},
-        {"destroyed"_L1, json::value(destroyed)},
-        {"version"_L1, json::value(version)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap VaultMetaData::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

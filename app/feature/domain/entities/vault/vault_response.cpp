@@ -1,32 +1,34 @@
 #include "feature/domain/entities/vault/vault_response.h"
 
-#include "core/utils/json_reader.h"
-#include "feature/domain/entities/record_json.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(VaultResponse, requestId, "request_id"),
+    RECORD_FIELD(VaultResponse, leaseId, "lease_id"),
+    RECORD_FIELD(VaultResponse, renewable, "renewable"),
+    RECORD_FIELD(VaultResponse, leaseDuration, "lease_duration"),
+    RECORD_FIELD(VaultResponse, data, "data"),
+    RECORD_FIELD(VaultResponse, wrapInfo, "wrap_info"),
+    RECORD_FIELD(VaultResponse, warnings, "warnings"),
+    RECORD_FIELD(VaultResponse, auth, "auth"),
+};
+
+} // namespace
+
+std::span<const RecordField<VaultResponse>> VaultResponse::fields() {
+    return describedFields.table;
+}
 
 VaultResponse VaultResponse::fromJson(const QJsonObject& json) {
-    VaultResponse e;
-    e.requestId = json::optString(json, "request_id"_L1);
-    e.leaseId = json::optString(json, "lease_id"_L1);
-    e.renewable = json::optBool(json, "renewable"_L1);
-    e.leaseDuration = json::optInt(json, "lease_duration"_L1);
-    e.data = json::optRecord<VaultResponseData>(json, "data"_L1);
-    e.wrapInfo = record_json::carried(json, "wrap_info"_L1);
-    e.warnings = record_json::carried(json, "warnings"_L1);
-    e.auth = record_json::carried(json, "auth"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject VaultResponse::toJson() const {
-    return {
-        {"request_id"_L1, json::value(requestId)},
-        {"lease_id"_L1, json::value(leaseId)},
-        {"renewable"_L1, json::value(renewable)},
-        {"lease_duration"_L1, json::value(leaseDuration)},
-        {"data"_L1, json::value(data)},
-        {"wrap_info"_L1, wrapInfo},
-        {"warnings"_L1, warnings},
-        {"auth"_L1, auth},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap VaultResponse::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,14 +1,28 @@
 #include "feature/domain/entities/vault/vault_response_data.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(VaultResponseData, data, "data"),
+    RECORD_FIELD(VaultResponseData, metadata, "metadata"),
+};
+
+} // namespace
+
+std::span<const RecordField<VaultResponseData>> VaultResponseData::fields() {
+    return describedFields.table;
+}
 
 VaultResponseData VaultResponseData::fromJson(const QJsonObject& json) {
-    return {json::optRecord<VaultData>(json, "data"_L1),
-            json::optRecord<VaultMetaData>(json, "metadata"_L1)};
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject VaultResponseData::toJson() const {
-    return {{"data"_L1, json::value(data)}, {"metadata"_L1, json::value(metadata)}};
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap VaultResponseData::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

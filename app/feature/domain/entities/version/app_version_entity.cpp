@@ -1,21 +1,31 @@
 #include "feature/domain/entities/version/app_version_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(AppVersionEntity, changelogId, "changelog_id"),
+    RECORD_FIELD(AppVersionEntity, version, "version"),
+    RECORD_FIELD(AppVersionEntity, platform, "platform"),
+    RECORD_FIELD(AppVersionEntity, environment, "environment"),
+    RECORD_FIELD(AppVersionEntity, changelogs, "changelogs"),
+    RECORD_FIELD(AppVersionEntity, createdAt, "created_at"),
+    RECORD_FIELD(AppVersionEntity, binaryUrl, "binary_url"),
+    RECORD_FIELD(AppVersionEntity, forceUpdate, "force_update"),
+};
+
+} // namespace
+
+std::span<const RecordField<AppVersionEntity>> AppVersionEntity::fields() {
+    return describedFields.table;
+}
+
 AppVersionEntity AppVersionEntity::fromJson(const QJsonObject& json) {
-    AppVersionEntity e;
-    e.changelogId = json::optInt(json, "changelog_id"_L1);
-    e.version = json::optString(json, "version"_L1);
-    e.platform = json::optString(json, "platform"_L1);
-    e.environment = json::optString(json, "environment"_L1);
-    e.changelogs = json::optString(json, "changelogs"_L1);
-    e.createdAt = json::optString(json, "created_at"_L1);
-    e.binaryUrl = json::optString(json, "binary_url"_L1);
-    e.forceUpdate = json::optBool(json, "force_update"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<AppVersionEntity> AppVersionEntity::toList(const QJsonValue& list) {
@@ -23,14 +33,9 @@ QList<AppVersionEntity> AppVersionEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject AppVersionEntity::toJson() const {
-    return {
-        {"changelog_id"_L1, json::value(changelogId)},
-        {"version"_L1, json::value(version)},
-        {"platform"_L1, json::value(platform)},
-        {"environment"_L1, json::value(environment)},
-        {"changelogs"_L1, json::value(changelogs)},
-        {"created_at"_L1, json::value(createdAt)},
-        {"binary_url"_L1, json::value(binaryUrl)},
-        {"force_update"_L1, json::value(forceUpdate)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap AppVersionEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One published desktop version; the changelog lists the latest first.
@@ -23,6 +26,9 @@ public:
     std::optional<bool> forceUpdate;
 
     bool operator==(const AppVersionEntity&) const = default;
+
+    static std::span<const RecordField<AppVersionEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static AppVersionEntity fromJson(const QJsonObject& json);
     static QList<AppVersionEntity> toList(const QJsonValue& list);

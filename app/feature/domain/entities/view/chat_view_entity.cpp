@@ -1,15 +1,27 @@
 #include "feature/domain/entities/view/chat_view_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ChatViewEntity, totalChat, "total_chat"),
+    RECORD_FIELD(ChatViewEntity, assignToMe, "assign_to_me"),
+    RECORD_FIELD(ChatViewEntity, totalChatResolved, "total_chat_resolved"),
+    RECORD_FIELD(ChatViewEntity, allAssigned, "all_assigned"),
+    RECORD_FIELD(ChatViewEntity, unassigned, "unassigned"),
+};
+
+} // namespace
+
+std::span<const RecordField<ChatViewEntity>> ChatViewEntity::fields() {
+    return describedFields.table;
+}
 
 ChatViewEntity ChatViewEntity::fromJson(const QJsonObject& json) {
-    ChatViewEntity e;
-    e.totalChat = json::optInt(json, "total_chat"_L1);
-    e.assignToMe = json::optInt(json, "assign_to_me"_L1);
-    e.totalChatResolved = json::optInt(json, "total_chat_resolved"_L1);
-    e.allAssigned = json::optInt(json, "all_assigned"_L1);
-    e.unassigned = json::optInt(json, "unassigned"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
+}
+
+QVariantMap ChatViewEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QObject>
+#include <QVariantMap>
 #include <optional>
 
 // The counters of the views panel.
@@ -16,6 +19,9 @@ public:
     std::optional<qint64> unassigned;
 
     bool operator==(const ChatViewEntity&) const = default;
+
+    static std::span<const RecordField<ChatViewEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ChatViewEntity fromJson(const QJsonObject& json);
 };

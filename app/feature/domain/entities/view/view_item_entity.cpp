@@ -1,22 +1,32 @@
 #include "feature/domain/entities/view/view_item_entity.h"
 
-#include "core/utils/json_reader.h"
+#include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(ViewItemEntity, viewId, "view_id"),
+    RECORD_FIELD(ViewItemEntity, viewName, "view_name"),
+    RECORD_FIELD(ViewItemEntity, shareToOther, "share_to_other"),
+    RECORD_FIELD(ViewItemEntity, messageResolved, "message_resolved"),
+    RECORD_FIELD(ViewItemEntity, messageOpened, "message_opened"),
+    RECORD_FIELD(ViewItemEntity, groupId, "group_id"),
+    RECORD_FIELD(ViewItemEntity, agentId, "agent_id"),
+    RECORD_FIELD(ViewItemEntity, totalChat, "total_chat"),
+    RECORD_FIELD(ViewItemEntity, shareTo, "share_to"),
+};
+
+} // namespace
+
+std::span<const RecordField<ViewItemEntity>> ViewItemEntity::fields() {
+    return describedFields.table;
+}
+
 ViewItemEntity ViewItemEntity::fromJson(const QJsonObject& json) {
-    ViewItemEntity e;
-    e.viewId = json::optInt(json, "view_id"_L1);
-    e.viewName = json::optString(json, "view_name"_L1);
-    e.shareToOther = json::optBool(json, "share_to_other"_L1);
-    e.messageResolved = json::optBool(json, "message_resolved"_L1);
-    e.messageOpened = json::optBool(json, "message_opened"_L1);
-    e.groupId = json::optInt(json, "group_id"_L1);
-    e.agentId = json::optInt(json, "agent_id"_L1);
-    e.totalChat = json::optInt(json, "total_chat"_L1);
-    e.shareTo = json::optString(json, "share_to"_L1);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<ViewItemEntity> ViewItemEntity::toList(const QJsonValue& list) {
@@ -40,4 +50,8 @@ QJsonObject ViewItemEntity::toCreateViewJson() const {
         {"agent_id"_L1, json::value(agentId)},
         {"share_to"_L1, json::value(shareTo)},
     };
+}
+
+QVariantMap ViewItemEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

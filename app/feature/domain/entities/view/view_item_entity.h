@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One saved inbox view. `shareTo` is the name of an AssignChatEnum value: "me", "group" or
@@ -24,6 +27,9 @@ public:
     std::optional<QString> shareTo;
 
     bool operator==(const ViewItemEntity&) const = default;
+
+    static std::span<const RecordField<ViewItemEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static ViewItemEntity fromJson(const QJsonObject& json);
     // Nothing gives an empty list.

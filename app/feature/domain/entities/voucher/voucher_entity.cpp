@@ -1,13 +1,28 @@
 #include "feature/domain/entities/voucher/voucher_entity.h"
 
+#include "core/abstract/record_form.h"
 #include "core/exceptions/format_error.h"
 #include "core/utils/custom_date_utils.h"
-#include "core/utils/json_reader.h"
 #include "core/utils/string_extension.h"
 #include "feature/domain/entities/record_json.h"
 #include "l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(VoucherEntity, voucherId, "voucher_id"),
+    RECORD_FIELD(VoucherEntity, voucherCode, "voucher_code"),
+    RECORD_FIELD(VoucherEntity, discountAmount, "discount_amount"),
+    RECORD_FIELD(VoucherEntity, discountPercentage, "discount_percentage"),
+    RECORD_FIELD(VoucherEntity, redemptionDuration, "redemption_duration"),
+    RECORD_FIELD(VoucherEntity, title, "title"),
+    RECORD_FIELD(VoucherEntity, attachmentType, "attachment_type"),
+    RECORD_FIELD(VoucherEntity, enable, "enable"),
+};
+
+} // namespace
 
 namespace {
 
@@ -25,18 +40,12 @@ bool VoucherEntity::operator==(const VoucherEntity& other) const {
            attachmentType == other.attachmentType;
 }
 
+std::span<const RecordField<VoucherEntity>> VoucherEntity::fields() {
+    return describedFields.table;
+}
+
 VoucherEntity VoucherEntity::fromJson(const QJsonObject& json) {
-    VoucherEntity e;
-    e.voucherId = json::optString(json, "voucher_id"_L1);
-    e.voucherCode = json::optString(json, "voucher_code"_L1);
-    e.discountAmount = json::optString(json, "discount_amount"_L1);
-    e.discountPercentage = json::optString(json, "discount_percentage"_L1);
-    e.redemptionDuration =
-        json::optRecord<VoucherRedemptionDurationEntity>(json, "redemption_duration"_L1);
-    e.title = json::optString(json, "title"_L1);
-    e.attachmentType = json::optInt(json, "attachment_type"_L1).value_or(kAttachmentType);
-    e.enable = json::optBool(json, "enable"_L1).value_or(true);
-    return e;
+    return record_form::readJson(describedFields, json);
 }
 
 QList<VoucherEntity> VoucherEntity::toList(const QJsonValue& list) {
@@ -44,16 +53,11 @@ QList<VoucherEntity> VoucherEntity::toList(const QJsonValue& list) {
 }
 
 QJsonObject VoucherEntity::toJson() const {
-    return {
-        {"voucher_id"_L1, json::value(voucherId)},
-        {"voucher_code"_L1, json::value(voucherCode)},
-        {"discount_amount"_L1, json::value(discountAmount)},
-        {"discount_percentage"_L1, json::value(discountPercentage)},
-        {"redemption_duration"_L1, json::value(redemptionDuration)},
-        {"title"_L1, json::value(title)},
-        {"attachment_type"_L1, attachmentType},
-        {"enable"_L1, enable},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap VoucherEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }
 
 QString VoucherEntity::getDiscountAmount(const AppLocalizations& l10n) const {

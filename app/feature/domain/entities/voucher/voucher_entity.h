@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/voucher/voucher_redemption_duration_entity.h"
 
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 class AppLocalizations;
@@ -33,6 +35,9 @@ public:
     bool enable = true;
 
     bool operator==(const VoucherEntity& other) const;
+
+    static std::span<const RecordField<VoucherEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static VoucherEntity fromJson(const QJsonObject& json);
     static QList<VoucherEntity> toList(const QJsonValue& list);

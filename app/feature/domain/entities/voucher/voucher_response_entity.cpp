@@ -1,20 +1,28 @@
 #include "feature/domain/entities/voucher/voucher_response_entity.h"
 
-#include "core/utils/json_reader.h"
-#include "feature/domain/entities/record_json.h"
+#include "core/abstract/record_form.h"
 
-using namespace Qt::Literals::StringLiterals;
+namespace {
+
+constexpr record_form::Description describedFields{
+    RECORD_FIELD(VoucherResponseEntity, nextPageToken, "next_page_token"),
+    RECORD_FIELD(VoucherResponseEntity, data, "data"),
+};
+
+} // namespace
+
+std::span<const RecordField<VoucherResponseEntity>> VoucherResponseEntity::fields() {
+    return describedFields.table;
+}
 
 VoucherResponseEntity VoucherResponseEntity::fromJson(const QJsonObject& json) {
-    VoucherResponseEntity page;
-    page.nextPageToken = json::optString(json, "next_page_token"_L1);
-    page.data = json::optRecordList<VoucherEntity>(json, "data"_L1);
-    return page;
+    return record_form::readJson(describedFields, json);
 }
 
 QJsonObject VoucherResponseEntity::toJson() const {
-    return {
-        {"next_page_token"_L1, json::value(nextPageToken)},
-        {"data"_L1, record_json::recordArray(data)},
-    };
+    return record_form::writeJson(describedFields, *this);
+}
+
+QVariantMap VoucherResponseEntity::toVariantMap() const {
+    return record_form::toVariantMap(*this);
 }

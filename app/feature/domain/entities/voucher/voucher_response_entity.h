@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/abstract/record_fields.h"
 #include "feature/domain/entities/voucher/voucher_entity.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // One page of a store's vouchers: the whole reply body.
@@ -18,6 +20,9 @@ public:
     std::optional<QList<VoucherEntity>> data;
 
     bool operator==(const VoucherResponseEntity&) const = default;
+
+    static std::span<const RecordField<VoucherResponseEntity>> fields();
+    Q_INVOKABLE QVariantMap toVariantMap() const;
 
     static VoucherResponseEntity fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
