@@ -1,14 +1,15 @@
 #pragma once
 
-#include "fake_backend.h"
+#include "support/http_fixture.h"
 
 #include <QSignalSpy>
 #include <memory>
 
 class BaseApiService;
 
-// The fake backend with one signed-in user, and the service locator's API client (the one
-// QML-created holders take) pointed at it. Retries do not wait.
+// The shared HTTP fixture (the seeded fake backend, the first seed user signed in), and the
+// service locator's API client, the one QML-created holders take, pointed at it with the same
+// session. Retries do not wait.
 class KitBackend {
 public:
     KitBackend();
@@ -17,7 +18,8 @@ public:
     // Waits until `count` more replies have reached the client since the last call.
     bool waitForReplies(int count);
 
-    FakeBackend backend;
+    HttpFixture http;
+    FakeBackend& backend = http.backend;
 
 private:
     std::unique_ptr<QSignalSpy> m_finished;

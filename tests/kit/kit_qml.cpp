@@ -3,6 +3,7 @@
 #include "qml_plugin_imports.h"
 
 Q_IMPORT_QML_PLUGIN(Pelnari_KitProbePlugin)
+Q_IMPORT_QML_PLUGIN(Pelnari_KitExamplePlugin)
 
 namespace {
 

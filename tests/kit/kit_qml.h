@@ -6,7 +6,7 @@
 #include <QQuickWindow>
 #include <memory>
 
-// A QML tree made from text, with the app's modules and the kit's probe module.
+// A QML tree made from text, with the app's modules, the kit's probe and its worked example.
 struct KitTree {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;

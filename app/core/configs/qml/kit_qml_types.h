@@ -2,6 +2,7 @@
 
 #include "core/abstract/cubit_base.h"
 #include "core/abstract/effect.h"
+#include "core/abstract/keyed_list_model_base.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -12,6 +13,13 @@
 struct CubitBaseForeign {
     Q_GADGET
     QML_FOREIGN(CubitBase)
+    QML_ANONYMOUS
+};
+
+// The list models that holders expose to their pages: `holder.rows.count`, `.get(row)`.
+struct KeyedListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(KeyedListModelBase)
     QML_ANONYMOUS
 };
 
