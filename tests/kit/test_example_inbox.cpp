@@ -3,6 +3,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "kit_backend.h"
 #include "kit_qml.h"
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ void saveScreenshot(QQuickWindow* window, const QString& name) {
     QTest::qWait(50); // one frame after the last change
     const QImage image = window->grabWindow();
     QVERIFY(!image.isNull());
-    const QString dir = QStringLiteral(PELNARI_BIN_DIR) + QStringLiteral("/../screenshots");
+    const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     const QString path = QDir(dir).absoluteFilePath(name);
     QVERIFY(image.save(path));
