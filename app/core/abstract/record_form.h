@@ -13,13 +13,16 @@
 // table QML and list models read (`fields()`), the JSON reader and the JSON writer. A record's
 // .cpp holds
 //
-//     constexpr record_form::Description recordFormFields{
-//         RECORD_FIELD(TagEntity, tagId, "tag_id", Required),
-//         RECORD_FIELD(TagEntity, tagName, "tag_name"),
-//         RECORD_LOCAL_FIELD(TagEntity, picked), // never in JSON
+//     constexpr record_form::Description messageEntityFields{
+//         RECORD_FIELD(MessageEntity, messageId, "message_id", IntegersOnly),
+//         RECORD_FIELD(MessageEntity, sendDate, "send_date"),
+//         RECORD_LOCAL_FIELD(MessageEntity, imagePath), // never in JSON
 //     };
 //
-// and its fields() / fromJson / toJson return recordFormFields.table / readJson / writeJson.
+// (named after the record, so unity builds keep the tables apart) and its fields() / fromJson /
+// toJson / toVariantMap return messageEntityFields.table / readJson / writeJson / toVariantMap.
+// The member's name is the QML name; its type decides how the value reads and writes
+// (core/abstract/record_field_values.h).
 // Each field is a type of its own, so the reader and the writer unfold at compile time into
 // the same code as a hand-written one (bench/bench_records.cpp).
 #define RECORD_FIELD(Record, member, key, ...)                                                     \
