@@ -1,13 +1,10 @@
 #include "core/platform/file_dialogs.h"
 
 #include "core/services/navigator_key.h"
+#include "core/utils/image_reencode.h"
 #include "core/utils/waiting_room.h"
 
-#include <QDir>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformdialoghelper.h>
@@ -41,26 +38,6 @@ QCoro::Task<std::optional<QString>> runFileDialog(QSharedPointer<QFileDialogOpti
     if (!accepted || files.isEmpty() || !files.first().isLocalFile())
         co_return std::nullopt;
     co_return files.first().toLocalFile();
-}
-
-// The picked image again as JPEG at `quality`, in a file of its own.
-QString reencoded(const QString& path, int quality) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw std::runtime_error(
-            QStringLiteral("cannot read the image: %1").arg(reader.errorString()).toStdString());
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/pelnari_pick_XXXXXX.jpg"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw std::runtime_error("cannot create a file for the picked image");
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(quality);
-    if (!writer.write(image))
-        throw std::runtime_error(
-            QStringLiteral("cannot write the image: %1").arg(writer.errorString()).toStdString());
-    return file.fileName();
 }
 
 // Built outside the coroutines: GCC 12 mishandles initializer lists in coroutine frames.
@@ -99,7 +76,7 @@ public:
         const std::optional<QString> picked = co_await runFileDialog(options);
         if (!picked || !quality)
             co_return picked;
-        co_return reencoded(*picked, *quality);
+        co_return reencodeAsJpeg(*picked, *quality);
     }
 
     QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName,
