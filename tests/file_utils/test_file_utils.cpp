@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -24,6 +26,30 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// A server on 127.0.0.1 that promises a long video and hangs up after its first part: the
+// fake backend always sends whole replies.
+class CutOffServer : public QTcpServer {
+public:
+    CutOffServer() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp4\r\n"
+                              "Content-Length: 100000\r\n\r\n");
+                socket->write(QByteArray(5000, 'v'));
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url() const {
+        return QStringLiteral("http://127.0.0.1:%1/video.mp4").arg(serverPort());
+    }
+};
 
 struct FileUtilsFixture : DownloadFixture {
     RecordingFileDialogs dialogs;
@@ -154,6 +180,18 @@ private slots:
                                      awaitTask(fixture.utils.downloadVideoToFile(url, target)));
             QCOMPARE(contentOf(target), QByteArray("the video saved before"));
         }
+        QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("video.mp4")});
+    }
+
+    void aVideoCutOffMidwayKeepsTheOldFile() {
+        FileUtilsFixture fixture;
+        CutOffServer server;
+        const QString target = fixture.path(QStringLiteral("video.mp4"));
+        writeBytes(target, "the video saved before");
+        QVERIFY_THROWS_EXCEPTION(
+            DownloadError, awaitTask(fixture.utils.downloadVideoToFile(server.url(), target)));
+        QCOMPARE(contentOf(target), QByteArray("the video saved before"));
         QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("video.mp4")});
     }
