@@ -4,6 +4,7 @@
 #include "core/services/crash/crash_reporter.h"
 #include "core/utils/helper_toast.h"
 #include "core/utils/http_download.h"
+#include "l10n/app_localizations.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -21,7 +22,8 @@ QCoro::Task<std::optional<QString>> FileUtils::getImage(ImageSource source,
     if (!picked)
         co_return std::nullopt;
     if (QFileInfo(*picked).size() > maxImageBytes) {
-        showHelperError("image_size_exceeds_2mb");
+        if (const AppLocalizations* texts = helperTexts())
+            showHelperError(texts->text("image_size_exceeds_2mb"));
         co_return std::nullopt;
     }
     co_return picked;

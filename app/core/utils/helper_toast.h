@@ -1,5 +1,12 @@
 #pragma once
 
-// Shows the error toast of a text id in the root navigator's language. Nothing is shown while
-// no root is mounted.
-void showHelperError(const char* textId);
+#include <QString>
+
+class AppLocalizations;
+
+// The texts of the root navigator's language; none while no root is mounted, and then the
+// helpers show nothing.
+const AppLocalizations* helperTexts();
+
+// Shows an error toast on the root navigator.
+void showHelperError(const QString& text);

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <stdexcept>
 
 QString reencodeAsJpeg(const QString& path, int quality) {
