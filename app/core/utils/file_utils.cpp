@@ -45,7 +45,9 @@ QString FileUtils::defaultImageName(const std::optional<QString>& fileName) {
 }
 
 QCoro::Task<bool> FileUtils::saveImage(QString url, std::optional<QString> fileName) {
-    const QByteArray bytes = co_await HttpDownload::bytes(m_network, QUrl(url));
+    // Awaited calls get locals, not temporaries (GCC 12 mishandles those in coroutines).
+    const QUrl address(url);
+    const QByteArray bytes = co_await HttpDownload::bytes(m_network, address);
     const QString suggested = defaultImageName(fileName);
     const std::optional<QString> path =
         co_await m_dialogs.chooseSaveLocation(suggested, SavedFileKind::image);
@@ -70,5 +72,6 @@ QCoro::Task<std::optional<QString>> FileUtils::pickVideoSaveLocation(QString fil
 }
 
 QCoro::Task<> FileUtils::downloadVideoToFile(QString url, QString path) {
-    co_await HttpDownload::toFile(m_network, QUrl(url), path);
+    const QUrl address(url);
+    co_await HttpDownload::toFile(m_network, address, path);
 }
