@@ -1,5 +1,6 @@
 #include "main/app_entry.h"
 
+#include "core/platform/link_source.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
 #include "main/init_config.h"
@@ -27,6 +28,7 @@ QCoro::Task<> attachRoot(QQmlApplicationEngine* engine) {
 } // namespace
 
 void pelnari_app_main(QQmlApplicationEngine* engine) {
+    LinkSource::instance().listenTo(engine);
     static LaunchSequence sequence(
         ErrorLogger::instance(), initConfigSteps(), [engine] { return attachRoot(engine); },
         afterLaunchSteps());
