@@ -7,6 +7,7 @@
 #include "support/test_registry.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -118,6 +119,15 @@ private slots:
         SingleInstance second(InstanceLocation::forCurrentUser());
         QVERIFY(!second.claim());
         QCOMPARE(second.runningProcessId(), QCoreApplication::applicationPid());
+
+        // An instance that has run for a day still holds its lock.
+        QFile lock(first.location().lockFile);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        SingleInstance third(InstanceLocation::forCurrentUser());
+        QVERIFY(!third.claim());
     }
 
     void socketIsPrivateToTheUser() {
