@@ -13,7 +13,12 @@ InstanceLocation InstanceLocation::forCurrentUser() {
         QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
     return {folder + QStringLiteral("/pelnari_chat.lock"), QStringLiteral("pelnari_chat-") + tag};
 #else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Qt gives none when the runtime folder belongs to someone else; the user's own cache
+    // folder is private too.
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                 QStringLiteral("/pelnari_chat");
     return {folder + QStringLiteral("/pelnari_chat.lock"),
             folder + QStringLiteral("/pelnari_chat.socket")};
 #endif
