@@ -7,6 +7,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+// How long a started program may take: generous, the limit is for a hung program, not a
+// measure of speed.
+inline constexpr int processLimitMs = 60000;
+
 // A user of their own for each test: a private runtime folder (where the instance lock and
 // socket live) and an empty home, set for this process and every program it starts, so tests
 // that run in parallel never meet each other's instance.
@@ -30,8 +34,8 @@ public:
     QString runtimeFolder() const { return m_runtime.path(); }
     QString home() const { return m_home.path(); }
 
-    // Starts the built program as this user would; its errors are kept for the test to read.
-    void startProgram(QProcess& process, const QStringList& arguments) const {
+    // The environment of a program this user starts.
+    QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
@@ -39,7 +43,12 @@ public:
         env.remove(QStringLiteral("XDG_CONFIG_HOME"));
         env.remove(QStringLiteral("XDG_DATA_HOME"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
+        return env;
+    }
+
+    // Starts the built program as this user would; its errors are kept for the test to read.
+    void startProgram(QProcess& process, const QStringList& arguments) const {
+        process.setProcessEnvironment(environment());
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(testPaths::binaries() + QStringLiteral("/pelnari_chat"), arguments);
     }

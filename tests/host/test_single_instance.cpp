@@ -19,9 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Generous: the limit is for a hung program, not a measure of speed.
-constexpr int processLimitMs = 60000;
-
 // The running instance's side as the program wires it: the instance, the protocol-handler
 // plugin on an engine stand-in, and the application's link source listening to it.
 struct RunningInstance {
