@@ -74,10 +74,11 @@ private slots:
         QTimer::singleShot(0, window, [window] {
             window->show();
             window->close();
-            // Seen after the refused close: the loop still runs, so this ends it.
-            QTimer::singleShot(50, [window] {
-                if (window->isVisible() && window->property("refused").toInt() == 1)
-                    QCoreApplication::exit(42);
+            // Queued after the host's own look at the refused close: the loop still runs.
+            QTimer::singleShot(0, [window] {
+                const bool stillOpen =
+                    window->isVisible() && window->property("refused").toInt() == 1;
+                QCoreApplication::exit(stillOpen ? 42 : 43);
             });
         });
         QCOMPARE(session.exec(), 42);
