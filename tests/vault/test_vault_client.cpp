@@ -1,3 +1,4 @@
+#include "core/configs/deployment_settings.h"
 #include "core/exceptions/json_format_error.h"
 #include "core/exceptions/json_type_error.h"
 #include "core/services/http/transport_error.h"
@@ -6,6 +7,8 @@
 #include "vault_fixture.h"
 
 #include <QJsonArray>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -144,6 +147,42 @@ private slots:
         const VaultApiServiceImpl vault(environment, options);
         const std::optional<QUrl> recordUrl = vault.recordUrl();
         QCOMPARE(recordUrl ? recordUrl->toString() : QString(), url);
+    }
+
+    // An optional switch: never reported missing, off unless set to 1 or true.
+    void loopbackSwitchIsADeploymentSetting_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("fileValue");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("unset") << ""
+                               << "" << false;
+        QTest::newRow("variable 1") << "1"
+                                    << "" << true;
+        QTest::newRow("variable true") << "TRUE"
+                                       << "" << true;
+        QTest::newRow("variable 0 wins over the file") << "0"
+                                                       << "1" << false;
+        QTest::newRow("file") << ""
+                              << "true" << true;
+        QTest::newRow("other text") << "yes please"
+                                    << "" << false;
+    }
+    void loopbackSwitchIsADeploymentSetting() {
+        QFETCH(QString, variable);
+        QFETCH(QString, fileValue);
+        QFETCH(bool, on);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pelnari.ini"));
+        if (!fileValue.isEmpty()) {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("deployment/secret_store_loopback_http"), fileValue);
+        }
+        QProcessEnvironment variables;
+        if (!variable.isEmpty())
+            variables.insert(QStringLiteral("PELNARI_SECRET_STORE_LOOPBACK_HTTP"), variable);
+        const DeploymentSettings settings = DeploymentSettings::read(variables, file);
+        QCOMPARE(settings.secretStoreLoopbackHttp, on);
+        QVERIFY(!settings.missing().join(u' ').contains(QStringLiteral("LOOPBACK")));
     }
 
     void withoutAUsableHostNothingIsSent() {
