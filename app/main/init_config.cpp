@@ -10,6 +10,7 @@
 #include "injection/local_store_registrations.h"
 #include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
+#include "main/steps/secret_store_step.h"
 #include "main/steps/startup_steps.h"
 
 namespace {
@@ -66,7 +67,7 @@ QList<LaunchStep> initConfigSteps() {
         {QStringLiteral("environment"), initEnvironment},
         {QStringLiteral("theme and window"), [] { return AppThemeMode::instance().initialize(); }},
         pending("notifications"),
-        pending("secret store fetch"),
+        secretStoreFetchStep(),
         {QStringLiteral("video playback"), prepareVideoPlayback},
     };
 }

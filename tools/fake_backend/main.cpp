@@ -18,8 +18,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Folder of the seed JSON files."),
                                         QStringLiteral("folder"), bundledSeedFolder());
+    const QCommandLineOption secretStoreTokenOption(
+        QStringLiteral("secret-store-token"),
+        QStringLiteral("Token the secret store wants in X-Vault-Token."), QStringLiteral("token"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
+    parser.addOption(secretStoreTokenOption);
     parser.process(app);
 
     bool portOk = false;
@@ -35,6 +39,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "seed: %s\n", qPrintable(error));
         return 1;
     }
+    if (parser.isSet(secretStoreTokenOption))
+        backend.secretStore().token = parser.value(secretStoreTokenOption);
     if (backend.start(static_cast<quint16>(port)) == 0) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_accounts.h"
+#include "fake_secret_store.h"
 #include "routing/replies.h"
 #include "routing/route_table.h"
 #include "world/fake_world.h"
@@ -31,6 +32,8 @@ void addUserRoutes(RouteTable& table, RouteContext context);
 void addGroupRoutes(RouteTable& table, RouteContext context);
 void addFileRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
+// The secret store beside the backend (fake_secret_store.h).
+void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
 
 inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addAuthRoutes(table, context);
