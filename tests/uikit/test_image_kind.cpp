@@ -102,6 +102,26 @@ private slots:
         QCOMPARE(ImageKind::initialsOf(name), initials);
     }
 
+    void viewerOpensFor_data() {
+        QTest::addColumn<QVariant>("source");
+        QTest::addColumn<QString>("localFile");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("network") << QVariant(u"https://cdn.example.id/a.png"_qs) << "" << true;
+        QTest::newRow("raster asset") << QVariant(u"assets/images/ic_shopee.png"_qs) << ""
+                                      << true;
+        QTest::newRow("svg asset") << QVariant(u"assets/svg/ic_camera.svg"_qs) << "" << false;
+        QTest::newRow("picked file") << QVariant() << "/tmp/a.png" << true;
+        QTest::newRow("nothing") << QVariant() << "" << false;
+    }
+    void viewerOpensFor() {
+        QFETCH(QVariant, source);
+        QFETCH(QString, localFile);
+        QFETCH(bool, opens);
+        QCOMPARE(ImageKind::opensViewer(ImageKind::sourceOf(source, localFile),
+                                        ImageKind::typeOf(source, localFile)),
+                 opens);
+    }
+
     void avatarDecodesAtShownSize() {
         QCOMPARE(ImageKind::cacheLength(40, 1.5), 60);
         QCOMPARE(ImageKind::cacheLength(33, 1.5), 50); // 49.5 rounds away from zero

@@ -2,6 +2,7 @@
 
 #include "core/constants/images_path.h"
 #include "core/utils/string_extension.h"
+#include "tint_image_provider.h"
 
 #include <QQmlEngine>
 #include <cmath>
@@ -24,7 +25,10 @@ bool namesSvg(const QString& name) {
 
 } // namespace
 
-ImageKind* ImageKind::create(QQmlEngine*, QJSEngine*) {
+ImageKind* ImageKind::create(QQmlEngine* engine, QJSEngine*) {
+    // Each engine that shows kit pictures gets the tint provider with this singleton.
+    if (engine && !engine->imageProvider(QLatin1String(TintImageProvider::kName)))
+        engine->addImageProvider(QLatin1String(TintImageProvider::kName), new TintImageProvider);
     static ImageKind* kind = new ImageKind;
     QQmlEngine::setObjectOwnership(kind, QQmlEngine::CppOwnership);
     return kind;
@@ -80,4 +84,11 @@ QString ImageKind::initialsOf(const QString& name) {
 
 int ImageKind::cacheLength(qreal length, qreal devicePixelRatio) {
     return int(std::lround(length * devicePixelRatio));
+}
+
+QUrl ImageKind::tinted(const QUrl& picture, const QColor& tint) const {
+    const bool ours = picture.scheme() == u"qrc" || picture.isLocalFile();
+    if (!ours || !tint.isValid() || tint.alpha() == 0)
+        return picture;
+    return TintImageProvider::urlFor(picture, tint);
 }

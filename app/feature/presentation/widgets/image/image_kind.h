@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -40,6 +41,14 @@ public:
     // rounded half away from zero.
     static int cacheLength(qreal length, qreal devicePixelRatio);
 
+    // Whether a tap may open the photo viewer: network pictures, raster assets, local files.
+    static bool opensViewer(Source source, Type type) {
+        return source == Network || source == File || (source == Asset && type == Image);
+    }
+
+    Q_INVOKABLE bool viewable(const QVariant& source, const QString& localFile) const {
+        return opensViewer(sourceOf(source, localFile), typeOf(source, localFile));
+    }
     Q_INVOKABLE int source(const QVariant& source, const QString& localFile) const {
         return sourceOf(source, localFile);
     }
@@ -53,6 +62,8 @@ public:
     Q_INVOKABLE int cacheSize(qreal length, qreal devicePixelRatio) const {
         return cacheLength(length, devicePixelRatio);
     }
+    // The picture recoloured to `tint`; assets and local files only, others as they are.
+    Q_INVOKABLE QUrl tinted(const QUrl& picture, const QColor& tint) const;
 
 private:
     ImageKind() = default;
