@@ -1,3 +1,4 @@
+#include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "gallery_window.h"
 #include "kit_theme.h"
 #include "support/test_paths.h"
@@ -11,7 +12,10 @@
 class KitGalleryTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { useDarkTheme(false); }
+    void cleanup() {
+        useDarkTheme(false);
+        Confirmation::instance().cancel();
+    }
 
     void groups_data() {
         QTest::addColumn<QString>("page");
@@ -20,21 +24,37 @@ private slots:
         QTest::newRow("images") << "ImagesGallery" << "images" << 1280;
         QTest::newRow("buttons") << "ButtonsGallery" << "buttons" << 1280;
         QTest::newRow("buttons phone") << "ButtonsGallery" << "buttons_phone" << 390;
+        QTest::newRow("small") << "SmallGallery" << "small" << 1280;
+        QTest::newRow("dialogs") << "DialogsGallery" << "dialogs" << 1280;
+        QTest::newRow("dialogs phone") << "DialogsGallery" << "dialogs_phone" << 390;
+        QTest::newRow("delete") << "DialogsGallery" << "dialogs_delete" << 1280;
+        QTest::newRow("delete phone") << "DialogsGallery" << "dialogs_delete_phone" << 390;
+        QTest::newRow("states") << "StatesGallery" << "states" << 1280;
+        QTest::newRow("fields") << "FieldsGallery" << "fields" << 1280;
+        QTest::newRow("photo") << "PhotoGallery" << "photo" << 1280;
     }
     void groups() {
         QFETCH(QString, page);
         QFETCH(QString, name);
         QFETCH(int, width);
-        const QVariantMap properties{
-            {QStringLiteral("localPicture"),
-             testPaths::sourceRoot() + QStringLiteral("/assets/images/ic_tokopedia.png")}};
+        const QString picture =
+            testPaths::sourceRoot() + QStringLiteral("/assets/images/ic_tokopedia.png");
+        QVariantMap properties;
+        if (page == u"ImagesGallery")
+            properties.insert(QStringLiteral("localPicture"), picture);
+        if (page == u"PhotoGallery")
+            properties.insert(QStringLiteral("picture"), QUrl::fromLocalFile(picture));
         for (const bool dark : {false, true}) {
             useDarkTheme(dark);
-            GalleryWindow gallery =
-                loadGallery(page, width, 720, page == u"ImagesGallery" ? properties : QVariantMap());
+            GalleryWindow gallery = loadGallery(page, width, 720, properties);
             QVERIFY(gallery.page);
+            if (page == u"DialogsGallery") // the open question on top of the page
+                QVERIFY(QMetaObject::invokeMethod(gallery.page, name.contains(u"delete")
+                                                                    ? "askDelete"
+                                                                    : "askSave"));
             gallery.screenshot(QStringLiteral("uikit_") + name +
                                (dark ? QStringLiteral("_dark") : QString()));
+            Confirmation::instance().cancel(); // its callback belongs to this engine
         }
     }
 };

@@ -28,6 +28,12 @@ void InputValidation::check(const QString& text) {
     emit changed();
 }
 
+void InputValidation::count(const QString& text) {
+    const bool category = m_inputType == Category;
+    m_counter = category ? input_rules::categoryCounter(text.size()) : QString();
+    emit changed();
+}
+
 void InputValidation::leftEmpty(const QString& text) {
     if (!m_validate || m_inputType != Category || !text.trimmed().isEmpty())
         return;

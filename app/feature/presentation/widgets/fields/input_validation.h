@@ -28,6 +28,8 @@ public:
 
     // Validates the new text (when validating) and counts it.
     Q_INVOKABLE void check(const QString& text);
+    // Counts the text without judging it: the counter of a field's start text.
+    Q_INVOKABLE void count(const QString& text);
     // A category input left empty: shows its warning without a new message.
     Q_INVOKABLE void leftEmpty(const QString& text);
 

@@ -12,8 +12,8 @@ Item {
 
     // The shadows: black at a few percent, spreading downwards.
     CardShadow { card: card; spread: 1; down: 0; cornerRadius: card.radius }
-    CardShadow { card: card; spread: 3; down: 2; cornerRadius: card.radius }
-    CardShadow { card: card; spread: 8; down: 6; cornerRadius: card.radius }
+    CardShadow { card: card; spread: 2; down: 2; cornerRadius: card.radius }
+    CardShadow { card: card; spread: 4; down: 4; cornerRadius: card.radius }
     Rectangle {
         anchors.fill: parent
         radius: card.radius
