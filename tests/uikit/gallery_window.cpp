@@ -88,7 +88,8 @@ Window {
     gallery.page = gallery.find<QQuickItem>("galleryPage");
     for (auto it = properties.begin(); it != properties.end(); ++it)
         gallery.page->setProperty(it.key().toUtf8(), it.value());
-    if (!QTest::qWaitForWindowExposed(gallery.window.get()))
-        qWarning("gallery window not exposed");
+    gallery.window->requestActivate();
+    if (!QTest::qWaitForWindowActive(gallery.window.get()))
+        qWarning("gallery window not active");
     return gallery;
 }

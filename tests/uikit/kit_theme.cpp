@@ -7,7 +7,7 @@
 
 void useDarkTheme(bool dark) {
     useIsolatedSettings(); // the choice is stored as a preference
-    awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
-                                                     : ThemeSettingEnum::light));
+    awaitTask(
+        AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark : ThemeSettingEnum::light));
     AppTheme::instance().setDark(dark);
 }

@@ -21,17 +21,28 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
-        QTest::newRow("images") << "ImagesGallery" << "images" << 1280;
-        QTest::newRow("buttons") << "ButtonsGallery" << "buttons" << 1280;
-        QTest::newRow("buttons phone") << "ButtonsGallery" << "buttons_phone" << 390;
-        QTest::newRow("small") << "SmallGallery" << "small" << 1280;
-        QTest::newRow("dialogs") << "DialogsGallery" << "dialogs" << 1280;
-        QTest::newRow("dialogs phone") << "DialogsGallery" << "dialogs_phone" << 390;
-        QTest::newRow("delete") << "DialogsGallery" << "dialogs_delete" << 1280;
-        QTest::newRow("delete phone") << "DialogsGallery" << "dialogs_delete_phone" << 390;
-        QTest::newRow("states") << "StatesGallery" << "states" << 1280;
-        QTest::newRow("fields") << "FieldsGallery" << "fields" << 1280;
-        QTest::newRow("photo") << "PhotoGallery" << "photo" << 1280;
+        QTest::newRow("images") << "ImagesGallery"
+                                << "images" << 1280;
+        QTest::newRow("buttons") << "ButtonsGallery"
+                                 << "buttons" << 1280;
+        QTest::newRow("buttons phone") << "ButtonsGallery"
+                                       << "buttons_phone" << 390;
+        QTest::newRow("small") << "SmallGallery"
+                               << "small" << 1280;
+        QTest::newRow("dialogs") << "DialogsGallery"
+                                 << "dialogs" << 1280;
+        QTest::newRow("dialogs phone") << "DialogsGallery"
+                                       << "dialogs_phone" << 390;
+        QTest::newRow("delete") << "DialogsGallery"
+                                << "dialogs_delete" << 1280;
+        QTest::newRow("delete phone") << "DialogsGallery"
+                                      << "dialogs_delete_phone" << 390;
+        QTest::newRow("states") << "StatesGallery"
+                                << "states" << 1280;
+        QTest::newRow("fields") << "FieldsGallery"
+                                << "fields" << 1280;
+        QTest::newRow("photo") << "PhotoGallery"
+                               << "photo" << 1280;
     }
     void groups() {
         QFETCH(QString, page);
@@ -49,9 +60,8 @@ private slots:
             GalleryWindow gallery = loadGallery(page, width, 720, properties);
             QVERIFY(gallery.page);
             if (page == u"DialogsGallery") // the open question on top of the page
-                QVERIFY(QMetaObject::invokeMethod(gallery.page, name.contains(u"delete")
-                                                                    ? "askDelete"
-                                                                    : "askSave"));
+                QVERIFY(QMetaObject::invokeMethod(
+                    gallery.page, name.contains(u"delete") ? "askDelete" : "askSave"));
             gallery.screenshot(QStringLiteral("uikit_") + name +
                                (dark ? QStringLiteral("_dark") : QString()));
             Confirmation::instance().cancel(); // its callback belongs to this engine

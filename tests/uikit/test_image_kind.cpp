@@ -107,8 +107,7 @@ private slots:
         QTest::addColumn<QString>("localFile");
         QTest::addColumn<bool>("opens");
         QTest::newRow("network") << QVariant(u"https://cdn.example.id/a.png"_qs) << "" << true;
-        QTest::newRow("raster asset") << QVariant(u"assets/images/ic_shopee.png"_qs) << ""
-                                      << true;
+        QTest::newRow("raster asset") << QVariant(u"assets/images/ic_shopee.png"_qs) << "" << true;
         QTest::newRow("svg asset") << QVariant(u"assets/svg/ic_camera.svg"_qs) << "" << false;
         QTest::newRow("picked file") << QVariant() << "/tmp/a.png" << true;
         QTest::newRow("nothing") << QVariant() << "" << false;

@@ -60,7 +60,7 @@ Item {
     }
 
     ProgressRing {
-        objectName: "buttonLoading"
+        objectName: "buttonRing"
         anchors.centerIn: parent
         width: button.height / 2
         height: width

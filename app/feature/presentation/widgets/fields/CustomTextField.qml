@@ -90,9 +90,17 @@ Column {
             activeFocusOnTab: true
             Keys.onReturnPressed: (event) => event.accepted = field.maximumLines <= 1
 
+            // The text as last accepted: typing past the maximum puts it back.
+            property string accepted: ""
             onTextChanged: {
-                if (field.maximumLength > 0 && length > field.maximumLength)
-                    remove(field.maximumLength, length)
+                if (field.maximumLength > 0 && length > field.maximumLength
+                        && accepted.length <= field.maximumLength) {
+                    const cursor = Math.max(0, cursorPosition - (length - accepted.length))
+                    text = accepted
+                    cursorPosition = cursor
+                    return
+                }
+                accepted = text
                 if (activeFocus) {
                     field.validateField()
                     field.edited(text)

@@ -27,11 +27,11 @@ QUrl TintImageProvider::urlFor(const QUrl& picture, const QColor& tint) {
                          QString::fromLatin1(QUrl::toPercentEncoding(picture.toString()))));
 }
 
-QImage TintImageProvider::requestImage(const QString& id, QSize* size,
-                                       const QSize& requestedSize) {
+QImage TintImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const qsizetype slash = id.indexOf(u'/');
     const QColor tint(QLatin1Char('#') + id.left(slash));
-    const QString path = readablePath(QUrl(QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1())));
+    const QString path =
+        readablePath(QUrl(QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1())));
     if (slash < 0 || !tint.isValid() || path.isEmpty())
         return {};
     QImageReader reader(path);
