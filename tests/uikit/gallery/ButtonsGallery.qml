@@ -13,8 +13,10 @@ GalleryPage {
 
     Column {
         spacing: Scaled.h(16)
+        width: parent.width
 
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(16)
             CustomButton { objectName: "buttonBasic"; width: page.wide; title: qsTrId("kit_save")
                            onTap: page.taps++ }
@@ -27,7 +29,8 @@ GalleryPage {
             CustomButton { width: page.wide; height: Scaled.h(36); title: qsTrId("kit_save")
                            buttonType: CustomButton.Outline; isLoading: true }
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(16)
             CustomButton { width: page.wide; title: qsTrId("add")
                            prefixIcon: ImagesPath.url("assets/svg/ic_camera.svg") }
@@ -39,7 +42,8 @@ GalleryPage {
             CustomButton { width: Scaled.h(40); icon: ImagesPath.url("assets/svg/ic_copy.svg") }
             CustomLoadingButton { width: page.wide; height: Scaled.h(40) }
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(16)
             DeleteButton { objectName: "deleteButton"; onTap: page.taps++ }
             EditButton { objectName: "editButton" }

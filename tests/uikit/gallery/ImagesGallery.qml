@@ -12,8 +12,10 @@ GalleryPage {
 
     Column {
         spacing: Scaled.h(16)
+        width: parent.width
 
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(24)
             CustomImage { objectName: "imageSvgAsset"; width: page.box; height: page.box
                           source: "assets/svg/ic_camera.svg"; tintColor: AppTheme.colors.primaryColor
@@ -29,7 +31,8 @@ GalleryPage {
             CustomImage { objectName: "imageRemotePath"; width: page.box; height: page.box
                           source: "/etc/passwd" }
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(24)
             CustomInitialImage { objectName: "initialsTwoWords"; width: page.box; height: page.box
                                  name: "Siti Nurhaliza"; fontSize: Scaled.sp(24) }

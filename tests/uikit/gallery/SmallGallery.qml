@@ -16,7 +16,8 @@ GalleryPage {
         spacing: Scaled.h(16)
         width: parent.width
 
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(24)
             ToggleButton { objectName: "toggleButton"; value: true
                            onChanged: (value) => page.requests = page.requests.concat([value]) }
@@ -51,7 +52,8 @@ GalleryPage {
             CustomDivider { width: parent.width; kind: CustomDivider.Thick }
         }
 
-        Row {
+        Flow {
+            width: parent.width
             spacing: Scaled.w(32)
             CardBackground {
                 width: Scaled.w(240); height: Scaled.h(100)

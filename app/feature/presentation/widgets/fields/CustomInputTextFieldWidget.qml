@@ -50,7 +50,8 @@ Column {
         height: field.fieldHeight
         radius: field.radius
         color: field.readOnly ? AppTheme.colors.disabledColor : field.fillColor
-        border.width: AppTheme.dark ? 0.3 : 1
+        // A hairline in the dark theme, but an error always shows a full line.
+        border.width: AppTheme.dark && !field.errorLook ? 0.3 : 1
         border.color: field.errorLook ? "#DF4D4D" : "#D4D5D6"
 
         TextInput {

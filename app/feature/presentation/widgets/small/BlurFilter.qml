@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         layer.enabled: filter.isBlur
         layer.smooth: true
-        layer.textureSize.width: Math.max(1, Math.round(filter.width / 8))
-        layer.textureSize.height: Math.max(1, Math.round(filter.height / 8))
+        layer.textureSize.width: Math.max(1, Math.round(filter.width / 4))
+        layer.textureSize.height: Math.max(1, Math.round(filter.height / 4))
     }
 }
