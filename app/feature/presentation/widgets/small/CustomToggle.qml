@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Core
 import Pelnari.Widgets
 
 // A switch that always draws the `value` it is given (none counts as on). A tap only asks

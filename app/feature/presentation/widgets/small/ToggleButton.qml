@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Core
 import Pelnari.Widgets
 
 // An on/off switch that keeps its own position: `value` sets it once, when shown. A tap
