@@ -39,8 +39,12 @@ private slots:
                                       << "dialogs_delete_phone" << 390;
         QTest::newRow("states") << "StatesGallery"
                                 << "states" << 1280;
+        QTest::newRow("states phone") << "StatesGallery"
+                                      << "states_phone" << 390;
         QTest::newRow("fields") << "FieldsGallery"
                                 << "fields" << 1280;
+        QTest::newRow("fields phone") << "FieldsGallery"
+                                      << "fields_phone" << 390;
         QTest::newRow("photo") << "PhotoGallery"
                                << "photo" << 1280;
     }

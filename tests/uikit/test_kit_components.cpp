@@ -1,3 +1,4 @@
+#include "core/configs/qml/layout_scale.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "gallery_window.h"
 #include "support/test_paths.h"
@@ -283,6 +284,24 @@ private slots:
         gallery.page->setProperty("saving", true);
         QVERIFY(gallery.click("photoSave"));
         QCOMPARE(pageValue(gallery, "saves").toInt(), 1);
+    }
+
+    // The empty state's default picture: half the window wide on phones, 200 units otherwise.
+    void emptyPictureSize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("599") << 599 << true;
+        QTest::newRow("600") << 600 << false;
+    }
+    void emptyPictureSize() {
+        QFETCH(int, width);
+        QFETCH(bool, phone);
+        GalleryWindow gallery = loadGallery(QStringLiteral("AppContentEmpty"), width);
+        auto* image = gallery.find<QQuickItem>("emptyImage");
+        QVERIFY(image);
+        const qreal expected = phone ? width / 2.0 : 200 * LayoutScale::instance().radiusFactor();
+        QCOMPARE(image->width(), expected);
+        QCOMPARE(image->height(), expected);
     }
 
     void contentStates() {

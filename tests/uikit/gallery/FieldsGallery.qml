@@ -8,9 +8,10 @@ import Pelnari.KitGallery
 GalleryPage {
     id: page
     property var events: []
-    readonly property real column: Scaled.w(360)
+    readonly property real column: Math.min(Scaled.w(360), width - 2 * Scaled.w(24))
 
-    Row {
+    Flow {
+        width: parent.width
         spacing: Scaled.w(40)
 
         Column {

@@ -7,22 +7,24 @@ import Pelnari.KitGallery
 GalleryPage {
     id: page
     property int reloads: 0
-    readonly property real cell: (width - 3 * Scaled.w(16) - 2 * Scaled.w(24)) / 4
+    readonly property int perRow: LayoutScale.isMobile ? 2 : 4
+    readonly property real cell: (width - (perRow - 1) * Scaled.w(16) - 2 * Scaled.w(24)) / perRow
+    readonly property real cellHeight: (height - 2 * Scaled.w(24)) / (4 / perRow) - Scaled.h(16)
 
-    Row {
+    Flow {
         spacing: Scaled.w(16)
-        height: parent.height
+        width: parent.width
 
         AppContentEmpty {
             objectName: "contentEmpty"
-            width: page.cell; height: parent.height
+            width: page.cell; height: page.cellHeight
             image: ImagesPath.url("assets/svg/empty_chat.svg")
             imageWidth: Scaled.r(120); imageHeight: Scaled.r(120)
             text: qsTrId("conversation_list_empty")
         }
         AppContentError {
             objectName: "contentError"
-            width: page.cell; height: parent.height
+            width: page.cell; height: page.cellHeight
             image: ImagesPath.url("assets/svg/no_product.svg")
             imageWidth: Scaled.r(120); imageHeight: Scaled.r(120)
             enableReload: true
@@ -40,7 +42,7 @@ GalleryPage {
             CustomShimmer { width: parent.width * 0.6; height: Scaled.h(20) }
         }
         Rectangle {
-            width: page.cell; height: parent.height
+            width: page.cell; height: page.cellHeight
             color: AppTheme.components.dialogBackground
             MessageShimmer { anchors.fill: parent }
         }

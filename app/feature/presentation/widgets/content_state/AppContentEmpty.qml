@@ -26,8 +26,9 @@ Flickable {
         TintedImage {
             objectName: "emptyImage"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: empty.imageWidth
-            height: empty.imageHeight
+            // Never wider than the state itself.
+            width: Math.min(empty.imageWidth, empty.width)
+            height: Math.min(empty.imageHeight, empty.width)
             picture: empty.image
             tint: empty.imageColor
         }

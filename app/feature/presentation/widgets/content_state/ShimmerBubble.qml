@@ -20,7 +20,7 @@ Item {
 
     CustomShimmer {
         id: block
-        width: Scaled.w(bubble.bubbleWidth)
+        width: Math.min(Scaled.w(bubble.bubbleWidth), bubble.width)
         height: Scaled.h(bubble.bubbleHeight)
         x: bubble.side === ShimmerBubble.Incoming ? 0
            : bubble.side === ShimmerBubble.Outgoing ? bubble.width - width
