@@ -1,3 +1,4 @@
+#include "fake_backend.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "gallery_window.h"
 #include "kit_theme.h"
@@ -55,14 +56,21 @@ private slots:
         const QString picture =
             testPaths::sourceRoot() + QStringLiteral("/assets/images/ic_tokopedia.png");
         QVariantMap properties;
-        if (page == u"ImagesGallery")
+        FakeBackend backend; // serves the network pictures
+        QVERIFY(backend.start() != 0);
+        if (page == u"ImagesGallery") {
             properties.insert(QStringLiteral("localPicture"), picture);
+            properties.insert(QStringLiteral("networkPicture"),
+                              backend.baseUrl().toString() + QStringLiteral("files/a/kit.png"));
+        }
         if (page == u"PhotoGallery")
             properties.insert(QStringLiteral("picture"), QUrl::fromLocalFile(picture));
         for (const bool dark : {false, true}) {
             useDarkTheme(dark);
             GalleryWindow gallery = loadGallery(page, width, 720, properties);
             QVERIFY(gallery.page);
+            if (page == u"ImagesGallery")
+                QTRY_VERIFY(gallery.find("avatarNetwork")->property("loaded").toBool());
             if (page == u"DialogsGallery") // the open question on top of the page
                 QVERIFY(QMetaObject::invokeMethod(
                     gallery.page, name.contains(u"delete") ? "askDelete" : "askSave"));

@@ -1,4 +1,5 @@
 #include "core/configs/qml/layout_scale.h"
+#include "fake_backend.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "gallery_window.h"
 #include "support/test_paths.h"
@@ -261,6 +262,32 @@ private slots:
                     ->findChild<QQuickItem*>(QStringLiteral("profileInitials"))
                     ->isVisible());
         QTRY_VERIFY(gallery.find("imageLocalFile")->property("ready").toBool());
+    }
+
+    // A network picture comes from the address and offers saving; an avatar address draws
+    // the picture in place of the initials.
+    void networkPictures() {
+        FakeBackend backend;
+        QVERIFY(backend.start() != 0);
+        const QString address = backend.baseUrl().toString() + QStringLiteral("files/a/kit.png");
+        const QVariantMap properties{
+            {QStringLiteral("networkPicture"), address},
+            {QStringLiteral("localPicture"),
+             testPaths::sourceRoot() + QStringLiteral("/assets/images/ic_tokopedia.png")}};
+        GalleryWindow gallery = loadGallery(QStringLiteral("ImagesGallery"), 1280, 720, properties);
+        QTRY_VERIFY(gallery.find("imageNetwork")->property("ready").toBool());
+        QTRY_VERIFY(gallery.find("avatarNetwork")->property("loaded").toBool());
+        QVERIFY(!gallery.find("avatarNetwork")
+                     ->findChild<QQuickItem*>(QStringLiteral("profileInitials"))
+                     ->isVisible());
+        gallery.screenshot(QStringLiteral("uikit_images_network"));
+
+        QVERIFY(gallery.click("imageNetwork"));
+        QTRY_VERIFY(shown(gallery, "photoSave"));
+        gallery.screenshot(QStringLiteral("uikit_photo_page"));
+        QVERIFY(gallery.click("photoSave"));
+        QCOMPARE(pageValue(gallery, "saveRequests").toStringList(),
+                 QStringList({address, QStringLiteral("struk")}));
     }
 
     // A tap on a local picture opens the viewer without a save button; back closes it.

@@ -8,6 +8,8 @@ import Pelnari.KitGallery
 GalleryPage {
     id: page
     property string localPicture: ""
+    property string networkPicture: ""
+    property var saveRequests: []
     readonly property real box: Scaled.r(72)
 
     Column {
@@ -25,6 +27,10 @@ GalleryPage {
                           tapEnabled: true }
             CustomImage { objectName: "imageLocalFile"; width: page.box; height: page.box
                           localFile: page.localPicture; tapEnabled: true }
+            CustomImage { objectName: "imageNetwork"; width: page.box; height: page.box
+                          source: page.networkPicture; tapEnabled: true; saveToGallery: true
+                          photoName: "struk"
+                          onSaveRequested: (url, name) => page.saveRequests = page.saveRequests.concat([url, name]) }
             CustomImage { objectName: "imageNetworkFails"; width: page.box; height: page.box
                           source: "http://127.0.0.1:9/missing.png" }
             CustomImage { objectName: "imageNothing"; width: page.box; height: page.box }
@@ -40,6 +46,9 @@ GalleryPage {
                                  color: "#5C7E39"; fontSize: Scaled.sp(24) }
             CustomInitialImage { objectName: "initialsFallback"; width: page.box; height: page.box
                                  name: ""; color: "#163A50"; fontSize: Scaled.sp(24) }
+            CustomProfilePicture { objectName: "avatarNetwork"; width: page.box; height: page.box
+                                   name: "Dewi Lestari"; imageUrl: page.networkPicture
+                                   fontSize: Scaled.sp(24) }
             CustomProfilePicture { objectName: "avatarNoPicture"; width: page.box; height: page.box
                                    name: "Budi Santoso"; fontSize: Scaled.sp(24) }
             CustomProfilePicture { objectName: "avatarDefault"; width: page.box; height: page.box
