@@ -2,10 +2,11 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// What a picture shows while it has nothing to show: a light box with the product mark.
+// What a picture shows while it has nothing to show: a quiet box with the product mark,
+// dark in the dark theme so an empty picture does not glare.
 Rectangle {
     id: placeholder
-    color: "#F1F1F1"
+    color: AppTheme.dark ? "#3A3A3C" : "#F1F1F1"
 
     TintedImage {
         anchors.fill: parent
