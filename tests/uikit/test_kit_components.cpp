@@ -175,6 +175,27 @@ private slots:
         QTRY_COMPARE(pageValue(gallery, "cancels").toInt(), 1);
     }
 
+    // The bubble is at least 50 units high and at most 150, scrolling beyond; a tap closes it.
+    void toolTipBubble() {
+        GalleryWindow gallery = loadGallery(QStringLiteral("SmallGallery"));
+        const qreal unit = LayoutScale::instance().heightFactor();
+        QVERIFY(gallery.click("customToolTip"));
+        QObject* bubble =
+            gallery.find("customToolTip")->findChild<QObject*>(QStringLiteral("toolTipBubble"));
+        QTRY_VERIFY(bubble->property("opened").toBool());
+        const qreal height = bubble->property("height").toReal();
+        QVERIFY2(height >= 50 * unit && height < 150 * unit, qPrintable(QString::number(height)));
+        gallery.screenshot(QStringLiteral("uikit_small_tooltip"));
+        QTest::mouseClick(gallery.window.get(), Qt::LeftButton, {}, QPoint(600, 600));
+        QTRY_VERIFY(!bubble->property("opened").toBool());
+
+        QVERIFY(gallery.click("customToolTipLong"));
+        QObject* longBubble =
+            gallery.find("customToolTipLong")->findChild<QObject*>(QStringLiteral("toolTipBubble"));
+        QTRY_VERIFY(longBubble->property("opened").toBool());
+        QCOMPARE(longBubble->property("height").toReal(), 150 * unit);
+    }
+
     // Typed emoji vanish from the bordered input, except in a password; each change is
     // reported in order.
     void inputFiltersEmoji() {

@@ -40,6 +40,13 @@ GalleryPage {
                         { "text": qsTrId("menu_quick_reply") }]
                 CustomText { text: qsTrId("menu_auto_reply") }
             }
+            CustomToolTip {
+                objectName: "customToolTipLong"
+                items: [qsTrId("day_monday"), qsTrId("day_tuesday"), qsTrId("day_wednesday"),
+                        qsTrId("day_thursday"), qsTrId("day_friday"), qsTrId("day_saturday"),
+                        qsTrId("day_sunday"), qsTrId("every_day")].map(day => ({ "text": day }))
+                CustomText { text: qsTrId("every_day") }
+            }
         }
 
         Column {
