@@ -42,9 +42,14 @@ GalleryPage {
             }
             CustomToolTip {
                 objectName: "customToolTipLong"
-                items: [qsTrId("day_monday"), qsTrId("day_tuesday"), qsTrId("day_wednesday"),
-                        qsTrId("day_thursday"), qsTrId("day_friday"), qsTrId("day_saturday"),
-                        qsTrId("day_sunday"), qsTrId("every_day")].map(day => ({ "text": day }))
+                items: [{ "text": qsTrId("day_monday") },
+                        { "text": qsTrId("day_tuesday") },
+                        { "text": qsTrId("day_wednesday") },
+                        { "text": qsTrId("day_thursday") },
+                        { "text": qsTrId("day_friday") },
+                        { "text": qsTrId("day_saturday") },
+                        { "text": qsTrId("day_sunday") },
+                        { "text": qsTrId("every_day") }]
                 CustomText { text: qsTrId("every_day") }
             }
         }
