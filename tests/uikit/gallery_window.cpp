@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(Pelnari_KitGalleryPlugin)
@@ -39,6 +40,13 @@ bool GalleryWindow::click(const char* objectName) const {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
     return true;
+}
+
+void GalleryWindow::waitForFrame() const {
+    QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
+    window->update();
+    if (!frames.wait(5000))
+        qWarning("no frame drawn");
 }
 
 void GalleryWindow::screenshot(const QString& name) const {

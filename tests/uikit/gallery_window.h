@@ -21,6 +21,8 @@ struct GalleryWindow {
     }
     // Clicks the centre of a visible item; false when it is missing or hidden.
     bool click(const char* objectName) const;
+    // Returns once the window has drawn a new frame.
+    void waitForFrame() const;
     // Saves the window under build/dev/screenshots/<name>.png.
     void screenshot(const QString& name) const;
 };

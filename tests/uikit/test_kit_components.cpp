@@ -72,6 +72,7 @@ private slots:
         QVERIFY(gallery.page);
         QVERIFY(ask(gallery, "askSave"));
         QTRY_VERIFY(shown(gallery, "confirmationSubmit"));
+        gallery.waitForFrame();
         QVERIFY(!ask(gallery, "askDelete"));
         QCOMPARE(textOf(gallery, "confirmationMessage"),
                  QStringLiteral("Semua percakapan sudah ditampilkan"));
@@ -88,6 +89,7 @@ private slots:
 
         QVERIFY(ask(gallery, "askSave"));
         QTRY_VERIFY(shown(gallery, "confirmationCancel"));
+        gallery.waitForFrame(); // clicks land on what is drawn
         QVERIFY(gallery.click("confirmationCancel"));
         QVERIFY(!Confirmation::instance().showing());
         QCOMPARE(pageValue(gallery, "submits").toInt(), 1);
