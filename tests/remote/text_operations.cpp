@@ -1,5 +1,7 @@
 #include "text_operations.h"
 
+#include "seed_ids.h"
+
 #include "feature/data/remote/remote_data_source.h"
 #include "feature/domain/entities/auto_reply/auto_reply_responder_rescuer_param.h"
 #include "feature/domain/entities/auto_reply/auto_reply_status_param.h"
@@ -24,20 +26,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using R = RemoteDataSource;
+using namespace seed;
 
 namespace {
-
-// Ids of the seeded world.
-constexpr qint64 buyerId = 90001;
-// A seller message: buyer messages cannot be edited.
-constexpr qint64 sellerMessageId = 880003;
-constexpr qint64 tagId = 2;
-constexpr qint64 viewId = 2;
-constexpr qint64 groupId = 1;
-constexpr qint64 agentId = 103;
-constexpr qint64 storeId = 501;
-constexpr qint64 quickReplyId = 1;
-constexpr qint64 autoReplyId = 1;
 
 ReplyMessageParam sellerReply() {
     ReplyMessageParam param;
