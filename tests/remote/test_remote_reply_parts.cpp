@@ -1,3 +1,4 @@
+#include "core/exceptions/argument_error.h"
 #include "core/exceptions/json_type_error.h"
 #include "feature/domain/entities/chat_assistant/ai_message_entity.h"
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
@@ -8,9 +9,11 @@
 #include "feature/domain/entities/settings/settings_entity.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 #include "feature/domain/entities/store/store_issue_entity.h"
+#include "feature/domain/entities/tag/create_tag_param.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/entities/user/agent_popup_param.h"
 #include "feature/domain/entities/user/user_entity.h"
+#include "feature/domain/entities/view/view_item_entity.h"
 #include "remote_fixture.h"
 #include "seed_ids.h"
 #include "support/test_registry.h"
@@ -168,6 +171,25 @@ private slots:
         } catch (const JsonTypeError& error) {
             QCOMPARE(error.key(), key);
         }
+    }
+
+    // The endpoint's own failures pass on as they are: the server's error with its text and
+    // status, and a call refused before anything is sent.
+    void endpointFailuresPassOnUnchanged() {
+        m_fx->http.backend.injectFault(
+            "POST", u"chat/tags/store"_s,
+            FakeFault::withStatus(422, R"({"status":422,"message":"Nama tag sudah ada"})"));
+        try {
+            (void)awaitTask(m_fx->remote.addTag(CreateTagParam{}));
+            QFAIL("a 422 is no success");
+        } catch (const ServerException& error) {
+            QCOMPARE(error.message(), std::optional(u"Nama tag sudah ada"_s));
+            QCOMPARE(error.statusCode(), std::optional(422));
+        }
+        const qsizetype sent = m_fx->http.backend.requests().size();
+        QVERIFY_THROWS_EXCEPTION(ArgumentError,
+                                 awaitTask(m_fx->remote.updateMyView(ViewItemEntity())));
+        QCOMPARE(m_fx->http.backend.requests().size(), sent);
     }
 
     // Parts that may be absent, and what their absence reads as.
