@@ -26,13 +26,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 using R = RemoteDataSource;
-using namespace seed;
 
 namespace {
 
 ReplyMessageParam sellerReply() {
     ReplyMessageParam param;
-    param.buyerId = buyerId;
+    param.buyerId = seed::buyerId;
     param.content = u"Siap kak, stok masih ada"_s;
     return param;
 }
@@ -65,19 +64,19 @@ AutoReplyResponderRescuerParam responder(std::optional<qint64> id) {
     AutoReplyResponderRescuerParam param;
     param.id = id;
     param.channelId = 128;
-    param.storeId = storeId;
+    param.storeId = seed::storeId;
     param.maxResponseTime = 5;
     param.content = u"Terima kasih, pesan kakak segera kami balas."_s;
     return param;
 }
 
 GroupParam group(std::optional<qint64> id) {
-    return {id, u"Tim Shopee"_s, u"Menangani toko Shopee"_s, {agentId}, {601, 602}};
+    return {id, u"Tim Shopee"_s, u"Menangani toko Shopee"_s, {seed::agentId}, {601, 602}};
 }
 
 QuickReplyEntity seededQuickReply() {
     QuickReplyEntity entity;
-    entity.frId = quickReplyId;
+    entity.frId = seed::quickReplyId;
     return entity;
 }
 
@@ -119,7 +118,7 @@ const QList<TextOperation>& textOperations() {
          },
          u"Kata sandi berhasil disimpan"_s},
         {"deleteAgent", "DELETE", u"user/delete"_s, M::lenient,
-         [](R& r) { return r.deleteAgent({agentId}); }, u"Agen berhasil dihapus"_s},
+         [](R& r) { return r.deleteAgent({seed::agentId}); }, u"Agen berhasil dihapus"_s},
         {"resendEmailVerificationAgent", "POST", u"user/resend_verification"_s, M::orEmpty,
          [](R& r) { return r.resendEmailVerificationAgent(u"nanda.kurnia@toko-contoh.test"_s); },
          u"Email verifikasi telah dikirim ulang"_s},
@@ -142,18 +141,18 @@ const QList<TextOperation>& textOperations() {
 
         // Conversations and messages.
         {"resendMessage", "POST", u"chat/session/{buyerId}/resend/{messageId}"_s, M::required,
-         [](R& r) { return r.resendMessage(buyerId, sellerMessageId); },
+         [](R& r) { return r.resendMessage(seed::buyerId, seed::sellerMessageId); },
          u"Pesan berhasil dikirim ulang"_s},
         {"editMessage", "PUT", u"chat/session/{buyerId}/update/{messageId}"_s, M::orEmpty,
-         [](R& r) { return r.editMessage(sellerMessageId, sellerReply()); },
+         [](R& r) { return r.editMessage(seed::sellerMessageId, sellerReply()); },
          u"Pesan berhasil diubah"_s},
         {"deleteMessage", "DELETE", u"chat/session/{buyerId}/{messageId}"_s, M::orEmpty,
-         [](R& r) { return r.deleteMessage(buyerId, sellerMessageId); },
+         [](R& r) { return r.deleteMessage(seed::buyerId, seed::sellerMessageId); },
          u"Pesan berhasil dihapus"_s},
         {"readMessage", "GET", u"chat/session/{buyerId}/read_message"_s, M::required,
-         [](R& r) { return r.readMessage(buyerId); }, u"Pesan ditandai sudah dibaca"_s},
+         [](R& r) { return r.readMessage(seed::buyerId); }, u"Pesan ditandai sudah dibaca"_s},
         {"unreadMessage", "GET", u"chat/session/{buyerId}/unread_message"_s, M::required,
-         [](R& r) { return r.unreadMessage(UnreadMessageParam{buyerId}); },
+         [](R& r) { return r.unreadMessage(UnreadMessageParam{seed::buyerId}); },
          u"Pesan ditandai belum dibaca"_s},
         {"readChats", "POST", u"chat/session/read_all"_s, M::orEmpty,
          [](R& r) {
@@ -161,7 +160,8 @@ const QList<TextOperation>& textOperations() {
          },
          u"Semua pesan ditandai sudah dibaca"_s},
         {"syncChatByBuyer", "POST", u"chat/{buyerId}/sync"_s, M::required,
-         [](R& r) { return r.syncChatByBuyer(buyerId); }, u"Sinkronisasi percakapan berhasil"_s},
+         [](R& r) { return r.syncChatByBuyer(seed::buyerId); },
+         u"Sinkronisasi percakapan berhasil"_s},
         {"syncChatGlobal", "POST", u"chat/sync/conversation"_s, M::required,
          [](R& r) { return r.syncChatGlobal(); }, u"Sinkronisasi semua percakapan dimulai"_s},
 
@@ -169,20 +169,20 @@ const QList<TextOperation>& textOperations() {
         {"addTag", "POST", u"chat/tags/store"_s, M::required,
          [](R& r) { return r.addTag(tag(std::nullopt)); }, u"Tag berhasil dibuat"_s},
         {"editTag", "POST", u"chat/tags/{tagId}/update"_s, M::required,
-         [](R& r) { return r.editTag(tag(tagId)); }, u"Tag berhasil diubah"_s},
+         [](R& r) { return r.editTag(tag(seed::tagId)); }, u"Tag berhasil diubah"_s},
         {"deleteTag", "POST", u"chat/tags/{tagId}/delete"_s, M::required,
-         [](R& r) { return r.deleteTag(tagId); }, u"Tag berhasil dihapus"_s},
+         [](R& r) { return r.deleteTag(seed::tagId); }, u"Tag berhasil dihapus"_s},
         {"addMyView", "POST", u"chat/views"_s, M::orEmpty,
          [](R& r) { return r.addMyView(view(std::nullopt)); }, u"View berhasil dibuat"_s},
         {"updateMyView", "PUT", u"chat/views/{viewId}"_s, M::orEmpty,
-         [](R& r) { return r.updateMyView(view(viewId)); }, u"View berhasil diubah"_s},
+         [](R& r) { return r.updateMyView(view(seed::viewId)); }, u"View berhasil diubah"_s},
         {"deleteView", "DELETE", u"chat/views/{viewId}"_s, M::orEmpty,
-         [](R& r) { return r.deleteView(viewId); }, u"View berhasil dihapus"_s},
+         [](R& r) { return r.deleteView(seed::viewId); }, u"View berhasil dihapus"_s},
 
         // Stores, channels and marketplace authorisation.
         {"changeStatusStore", "PUT", u"channel/user/mp/{storeId}"_s, M::lenient,
          [](R& r) {
-             return r.changeStatusStore(ChangeStatusParam{storeId, false});
+             return r.changeStatusStore(ChangeStatusParam{seed::storeId, false});
          },
          u"Status toko berhasil diubah"_s},
         {"connectOmnichannelStore", "POST", u"channel/pelnari/connect"_s, M::orEmpty,
@@ -221,16 +221,16 @@ const QList<TextOperation>& textOperations() {
          [](R& r) { return r.addAutoReply(responder(std::nullopt)); },
          u"Auto reply berhasil dibuat"_s},
         {"updateAutoReply", "PUT", u"autoreply/{id}"_s, M::required,
-         [](R& r) { return r.updateAutoReply(responder(autoReplyId)); },
+         [](R& r) { return r.updateAutoReply(responder(seed::autoReplyId)); },
          u"Auto reply berhasil diubah"_s},
         {"changeStatusAutoReplyById", "PUT", u"autoreply/status/{id}"_s, M::lenient,
          [](R& r) {
-             return r.changeStatusAutoReplyById(AutoReplyStatusParam{autoReplyId, false});
+             return r.changeStatusAutoReplyById(AutoReplyStatusParam{seed::autoReplyId, false});
          },
          u"Status auto reply berhasil diubah"_s},
         {"deleteAutoReplyById", "DELETE", u"autoreply/{id}"_s, M::lenient,
          [](R& r) {
-             return r.deleteAutoReplyById(AutoReplyStatusParam{autoReplyId, std::nullopt});
+             return r.deleteAutoReplyById(AutoReplyStatusParam{seed::autoReplyId, std::nullopt});
          },
          u"Auto reply berhasil dihapus"_s},
         {"deleteMultiAutoReplyById", "DELETE", u"autoreply/remove"_s, M::lenient,
@@ -243,9 +243,9 @@ const QList<TextOperation>& textOperations() {
         {"addGroup", "POST", u"groups/create"_s, M::lenient,
          [](R& r) { return r.addGroup(group(std::nullopt)); }, u"Grup berhasil dibuat"_s},
         {"updateGroup", "PUT", u"groups/{id}"_s, M::lenient,
-         [](R& r) { return r.updateGroup(group(groupId)); }, u"Grup berhasil diubah"_s},
+         [](R& r) { return r.updateGroup(group(seed::groupId)); }, u"Grup berhasil diubah"_s},
         {"deleteGroup", "DELETE", u"groups/{id}"_s, M::lenient,
-         [](R& r) { return r.deleteGroup(groupId); }, u"Grup berhasil dihapus"_s},
+         [](R& r) { return r.deleteGroup(seed::groupId); }, u"Grup berhasil dihapus"_s},
         {"deleteMultipleGroup", "POST", u"groups/remove"_s, M::lenient,
          [](R& r) {
              return r.deleteMultipleGroup({2, 3});
@@ -253,7 +253,7 @@ const QList<TextOperation>& textOperations() {
          u"Grup berhasil dihapus"_s},
         {"removeAgentFromGroup", "POST", u"groups/{id}/remove-agent"_s, M::lenient,
          [](R& r) {
-             return r.removeAgentFromGroup(GroupRemoveAgentParam{groupId, {agentId}});
+             return r.removeAgentFromGroup(GroupRemoveAgentParam{seed::groupId, {seed::agentId}});
          },
          u"Agen berhasil dikeluarkan dari grup"_s},
     };
