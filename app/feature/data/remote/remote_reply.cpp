@@ -3,20 +3,13 @@
 #include "core/exceptions/json_type_error.h"
 #include "core/utils/custom_validate.h"
 #include "core/utils/json_reader.h"
+#include "core/utils/loopback_host.h"
 
-#include <QHostAddress>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-bool isLoopbackHost(const QString& host) {
-    if (host.compare("localhost"_L1, Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 bool isWebPage(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
