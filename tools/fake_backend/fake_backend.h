@@ -4,6 +4,7 @@
 #include "fake_fault.h"
 #include "recorded_request.h"
 #include "routing/route_table.h"
+#include "streaming/event_streams.h"
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
@@ -20,6 +21,8 @@ class SocketReply;
 //
 // Every route but sign-in, token refresh, the password-reset calls and the image files wants
 // a valid access token. "echo" (any method, any path below it) answers with the request.
+// "chat/session/list/stream" is an event stream that stays open; the public "fake/stream/..."
+// routes control it (the backend listens on loopback only).
 class FakeBackend : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -37,6 +40,8 @@ public:
 
     FakeAccounts& accounts() { return m_accounts; }
     FakeWorld& world() { return m_world; }
+    // The open event streams: push, split, silence, drop.
+    EventStreams& eventStreams() { return m_streams; }
     const RouteTable& routeTable() const { return m_routes; }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
@@ -74,6 +79,7 @@ private:
     FakeAccounts m_accounts;
     FakeWorld m_world;
     ImageFiles m_images;
+    EventStreams m_streams{m_world};
     RouteTable m_routes;
     QList<RecordedRequest> m_requests;
     QList<ActiveFault> m_faults;

@@ -18,8 +18,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Folder of the seed JSON files."),
                                         QStringLiteral("folder"), bundledSeedFolder());
+    const QCommandLineOption heartbeatOption(
+        QStringLiteral("stream-heartbeat"),
+        QStringLiteral("Seconds between comment lines on open event streams (0: none)."),
+        QStringLiteral("seconds"), QStringLiteral("15"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
+    parser.addOption(heartbeatOption);
     parser.process(app);
 
     bool portOk = false;
@@ -39,6 +44,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
+    backend.eventStreams().setHeartbeat(
+        std::chrono::seconds(parser.value(heartbeatOption).toInt()));
     std::printf("listening on %s\n", qPrintable(backend.baseUrl().toString()));
     std::fflush(stdout);
     return app.exec();

@@ -3,6 +3,7 @@
 #include "fake_accounts.h"
 #include "routing/replies.h"
 #include "routing/route_table.h"
+#include "streaming/event_streams.h"
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
@@ -12,6 +13,7 @@ struct RouteContext {
     FakeWorld& world;
     FakeAccounts& accounts;
     ImageFiles& images;
+    EventStreams& streams;
 };
 
 // One function per area adds that area's routes.
@@ -31,6 +33,7 @@ void addUserRoutes(RouteTable& table, RouteContext context);
 void addGroupRoutes(RouteTable& table, RouteContext context);
 void addFileRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
+void addStreamRoutes(RouteTable& table, RouteContext context);
 
 inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addAuthRoutes(table, context);
@@ -49,4 +52,5 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addGroupRoutes(table, context);
     addFileRoutes(table, context);
     addEchoRoute(table);
+    addStreamRoutes(table, context);
 }
