@@ -10,6 +10,7 @@
 #include "injection/local_store_registrations.h"
 #include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
+#include "main/steps/notifications_step.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ QList<LaunchStep> initConfigSteps() {
         {QStringLiteral("account cache"), initAccountCache},
         {QStringLiteral("environment"), initEnvironment},
         {QStringLiteral("theme and window"), [] { return AppThemeMode::instance().initialize(); }},
-        pending("notifications"),
+        {QStringLiteral("notifications"), initNotifications},
         pending("secret store fetch"),
         pending("video playback"),
     };

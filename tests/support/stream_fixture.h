@@ -18,6 +18,7 @@ struct StreamFixture {
         connectivity = std::make_unique<ConnectivityChecker>(
             [this]() -> QCoro::Task<bool> { co_return networkUp; }, clock);
         manager = std::make_unique<SseManager>(dependencies());
+        stream = manager.get();
     }
 
     SseDependencies dependencies() {
@@ -36,7 +37,7 @@ struct StreamFixture {
     }
     // Waits (events only, never a fixed time) until the manager is in `state`.
     bool reaches(SseConnectionState state) {
-        return QTest::qWaitFor([&] { return manager->connectionState() == state; }, 10000);
+        return QTest::qWaitFor([&] { return stream->connectionState() == state; }, 10000);
     }
     bool streamsOpen(int count) {
         return QTest::qWaitFor([&] { return http.backend.eventStreams().openCount() == count; },
@@ -51,5 +52,7 @@ struct StreamFixture {
     ManualClock clock;
     bool networkUp = true;
     std::unique_ptr<ConnectivityChecker> connectivity;
+    // Owned here until a holder takes it; `stream` stays valid either way.
     std::unique_ptr<SseManager> manager;
+    SseManager* stream = nullptr;
 };
