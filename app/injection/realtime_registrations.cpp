@@ -2,6 +2,7 @@
 
 #include "core/configs/deployment_settings.h"
 #include "core/configs/environment.h"
+#include "core/services/connectivity/connection_service.h"
 #include "core/services/connectivity/connectivity_checker.h"
 #include "core/services/connectivity/http_connectivity_probe.h"
 #include "core/services/http/network_access.h"
@@ -34,6 +35,11 @@ std::unique_ptr<ConnectivityChecker> makeChecker() {
 void registerRealtimeServices(ServiceLocator& locator) {
     if (!locator.isRegistered<ConnectivityChecker>())
         locator.registerLazySingleton<ConnectivityChecker>(makeChecker);
+    if (!locator.isRegistered<ConnectionService>()) {
+        locator.registerLazySingleton<ConnectionService>([&locator] {
+            return std::make_unique<ConnectionService>(locator.get<ConnectivityChecker>());
+        });
+    }
     if (!locator.isRegistered<DesktopNotifier>()) {
         locator.registerLazySingleton<DesktopNotifier>([]() -> std::unique_ptr<DesktopNotifier> {
             return std::make_unique<DbusDesktopNotifier>(QDBusConnection::sessionBus(),
