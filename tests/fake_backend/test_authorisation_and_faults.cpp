@@ -24,7 +24,9 @@ private slots:
         for (const Route& route : m_client.backend().routeTable().routes()) {
             const QByteArray method = route.method == "*" ? QByteArray("GET") : route.method;
             const QString path = route.pattern.sample(QStringLiteral("1"));
-            const bool isOpen = open.contains(route.pattern.text());
+            // The loopback control of the test backend itself ("fake/...") is open too.
+            const bool isOpen = open.contains(route.pattern.text()) ||
+                                route.pattern.text().startsWith(QStringLiteral("fake/"));
             QCOMPARE(route.access == RouteAccess::Public, isOpen);
             const auto anonymous = m_client.send(method, path, "{}", QByteArray());
             const auto stale = m_client.send(method, path, "{}", expired);

@@ -65,7 +65,7 @@ QByteArray readUsersFile(const QString& folder, QString* error) {
 
 FakeBackend::FakeBackend(QObject* parent)
     : QAbstractHttpServer(parent) {
-    addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images});
+    addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images, m_streams});
     addSecretStoreRoutes(m_routes, m_secretStore);
 }
 
@@ -191,6 +191,8 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         }
     }
     const RouteReply answer = dispatch(request);
+    if (answer.eventStream)
+        return m_streams.open(reply.socket());
     reply.send(answer.status, answer.contentType, withFileUrls(answer.body));
 }
 

@@ -6,6 +6,8 @@
 #include "recorded_request.h"
 #include "routing/route_table.h"
 #include "socket_reply.h"
+
+#include "streaming/event_streams.h"
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
@@ -21,6 +23,8 @@
 // Every route but sign-in, token refresh, the password-reset calls and the image files wants
 // a valid access token. The secret store's record is served too (fake_secret_store.h). "echo" (any
 // method, any path below it) answers with the request.
+// "chat/session/list/stream" is an event stream that stays open; the public "fake/stream/..."
+// routes control it (the backend listens on loopback only).
 class FakeBackend : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -39,6 +43,9 @@ public:
     FakeAccounts& accounts() { return m_accounts; }
     FakeWorld& world() { return m_world; }
     FakeSecretStore& secretStore() { return m_secretStore; }
+
+    // The open event streams: push, split, silence, drop.
+    EventStreams& eventStreams() { return m_streams; }
     const RouteTable& routeTable() const { return m_routes; }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
@@ -82,6 +89,8 @@ private:
     FakeWorld m_world;
     ImageFiles m_images;
     FakeSecretStore m_secretStore;
+
+    EventStreams m_streams{m_world};
     RouteTable m_routes;
     QList<RecordedRequest> m_requests;
     QList<std::pair<RecordedRequest, SocketReply>> m_held;

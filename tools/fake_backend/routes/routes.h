@@ -4,6 +4,7 @@
 #include "fake_secret_store.h"
 #include "routing/replies.h"
 #include "routing/route_table.h"
+#include "streaming/event_streams.h"
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
@@ -13,6 +14,7 @@ struct RouteContext {
     FakeWorld& world;
     FakeAccounts& accounts;
     ImageFiles& images;
+    EventStreams& streams;
 };
 
 // One function per area adds that area's routes.
@@ -35,6 +37,8 @@ void addEchoRoute(RouteTable& table);
 // The secret store beside the backend (fake_secret_store.h).
 void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
 
+void addStreamRoutes(RouteTable& table, RouteContext context);
+
 inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addAuthRoutes(table, context);
     addConversationRoutes(table, context);
@@ -52,4 +56,5 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addGroupRoutes(table, context);
     addFileRoutes(table, context);
     addEchoRoute(table);
+    addStreamRoutes(table, context);
 }
