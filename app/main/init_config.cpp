@@ -8,7 +8,6 @@
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/local_store_registrations.h"
-#include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
 #include "main/steps/startup_steps.h"
 
@@ -20,13 +19,6 @@ QCoro::Task<> nothing() {
 
 LaunchStep pending(const char* name) {
     return {QString::fromLatin1(name), nothing};
-}
-
-// Registrations only: every service is made on first use.
-QCoro::Task<> registerServices() {
-    registerLocalStores(di());
-    registerRemoteServices(di());
-    co_return;
 }
 
 QCoro::Task<> initBoxStore() {
@@ -57,7 +49,7 @@ QCoro::Task<> loadSession() {
 QList<LaunchStep> initConfigSteps() {
     return {
         {QStringLiteral("update checker reset"), resetUpdatePrompt},
-        {QStringLiteral("service locator"), registerServices},
+        {QStringLiteral("service locator"), initServiceLocatorStep},
         {QStringLiteral("package information"), readPackageInformation},
         {QStringLiteral("url scheme registration"), registerUrlScheme},
         {QStringLiteral("box store"), initBoxStore},
