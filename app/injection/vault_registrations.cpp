@@ -3,6 +3,7 @@
 #include "core/configs/deployment_settings.h"
 #include "core/configs/environment.h"
 #include "feature/data/remote/api_service.h"
+#include "feature/data/remote/remote_data_source.h"
 #include "feature/data/repositories/vault_repository_impl.h"
 #include "feature/domain/usecases/vault/get_vault_data_use_case.h"
 #include "injection/service_locator.h"
@@ -14,7 +15,7 @@ void registerVaultServices(ServiceLocator& locator, VaultClientOptions options) 
     }
     if (!locator.isRegistered<VaultRepository>()) {
         locator.registerLazySingleton<VaultRepository>([&locator] {
-            return std::make_unique<VaultRepositoryImpl>(locator.get<VaultApiService>(),
+            return std::make_unique<VaultRepositoryImpl>(locator.get<RemoteDataSource>(),
                                                          locator.get<ApiService>(), environment());
         });
     }

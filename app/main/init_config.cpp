@@ -8,21 +8,12 @@
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/local_store_registrations.h"
-#include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
+#include "main/steps/notifications_step.h"
 #include "main/steps/secret_store_step.h"
 #include "main/steps/startup_steps.h"
 
-#include "main/steps/notifications_step.h"
-
 namespace {
-
-// Registrations only: every service is made on first use.
-QCoro::Task<> registerServices() {
-    registerLocalStores(di());
-    registerRemoteServices(di());
-    co_return;
-}
 
 QCoro::Task<> initBoxStore() {
     // Also usable on its own: the stores are registered here when nothing did it before.
@@ -52,7 +43,7 @@ QCoro::Task<> loadSession() {
 QList<LaunchStep> initConfigSteps() {
     return {
         {QStringLiteral("update checker reset"), resetUpdatePrompt},
-        {QStringLiteral("service locator"), registerServices},
+        {QStringLiteral("service locator"), initServiceLocatorStep},
         {QStringLiteral("package information"), readPackageInformation},
         {QStringLiteral("url scheme registration"), registerUrlScheme},
         {QStringLiteral("box store"), initBoxStore},

@@ -13,8 +13,9 @@ namespace {
 // them registered and adds the use case over them.
 std::unique_ptr<ServiceLocator> locatorOver(VaultFixture& fx) {
     auto locator = std::make_unique<ServiceLocator>();
-    locator->registerLazySingleton<VaultRepository>(
-        [&fx] { return std::make_unique<VaultRepositoryImpl>(*fx.vault, fx.api, fx.environment); });
+    locator->registerLazySingleton<VaultRepository>([&fx] {
+        return std::make_unique<VaultRepositoryImpl>(*fx.remote, fx.api, fx.environment);
+    });
     locator->registerLazySingleton<VaultApiService>([&fx] {
         VaultClientOptions options;
         options.loopbackHttp = true;

@@ -36,7 +36,8 @@ VaultFixture::VaultFixture(std::chrono::milliseconds clientTimeout)
     options.loopbackHttp = true;
     options.timeout = clientTimeout;
     vault = std::make_unique<VaultApiServiceImpl>(environment, options);
-    repository = std::make_unique<VaultRepositoryImpl>(*vault, api, environment);
+    remote = std::make_unique<RemoteDataSourceImpl>(api, *vault);
+    repository = std::make_unique<VaultRepositoryImpl>(*remote, api, environment);
     useCase = std::make_unique<GetVaultDataUseCase>(*repository);
 }
 

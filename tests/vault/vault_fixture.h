@@ -3,6 +3,7 @@
 #include "core/abstract/repeating_timer.h"
 #include "core/configs/environment.h"
 #include "feature/data/remote/api_service.h"
+#include "feature/data/remote/remote_data_source_impl.h"
 #include "feature/data/remote/vault_api_service_impl.h"
 #include "feature/data/repositories/vault_repository_impl.h"
 #include "feature/domain/usecases/vault/get_vault_data_use_case.h"
@@ -12,7 +13,8 @@
 
 // The fake backend (which serves the secret store as well), the backend client pointed at it,
 // an environment of its own whose vault host is that backend, and the secret-store chain over
-// them: the real client on plain http to 127.0.0.1, the repository and the use case.
+// them: the real client on plain http to 127.0.0.1, the remote data source, the repository
+// and the use case.
 class VaultFixture {
 public:
     explicit VaultFixture(std::chrono::milliseconds clientTimeout = std::chrono::seconds(30));
@@ -30,6 +32,7 @@ public:
     Environment environment;
     ApiService api;
     std::unique_ptr<VaultApiServiceImpl> vault;
+    std::unique_ptr<RemoteDataSourceImpl> remote;
     std::unique_ptr<VaultRepositoryImpl> repository;
     std::unique_ptr<GetVaultDataUseCase> useCase;
 };

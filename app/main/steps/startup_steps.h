@@ -13,6 +13,9 @@ class UrlSchemeRegistrar;
 QCoro::Task<> resetUpdatePrompt();
 void clearUpdatePrompt(PreferenceStore& preferences);
 
+// Registers every use case, repository, data source and service; nothing is made yet.
+QCoro::Task<> initServiceLocatorStep();
+
 // Reads the program's version text for the crash-report release and the version labels.
 QCoro::Task<> readPackageInformation();
 

@@ -3,7 +3,7 @@
 #include "core/configs/environment.h"
 #include "core/services/http/base_api_service.h"
 #include "feature/data/remote/api_service.h"
-#include "feature/data/remote/vault_api_service.h"
+#include "feature/data/remote/remote_data_source.h"
 #include "feature/data/repositories/backend_url_rule.h"
 #include "feature/domain/entities/vault/vault_response.h"
 
@@ -11,15 +11,14 @@
 
 Q_LOGGING_CATEGORY(lcVaultRepository, "pelnari.vault")
 
-VaultRepositoryImpl::VaultRepositoryImpl(VaultApiService& vault, ApiService& api,
+VaultRepositoryImpl::VaultRepositoryImpl(RemoteDataSource& remote, ApiService& api,
                                          Environment& environment)
-    : m_vault(vault)
+    : m_remote(remote)
     , m_api(api)
     , m_environment(environment) {}
 
 QCoro::Task<VaultActionData> VaultRepositoryImpl::getVaultData() {
-    const QJsonObject body = co_await m_vault.getVaultData();
-    const VaultResponse response = VaultResponse::fromJson(body);
+    const VaultResponse response = co_await m_remote.getVaultData();
     apply(response);
     co_return VaultActionData::none();
 }

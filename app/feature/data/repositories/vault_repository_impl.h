@@ -4,7 +4,7 @@
 
 class ApiService;
 class Environment;
-class VaultApiService;
+class RemoteDataSource;
 struct VaultResponse;
 
 // Reads the secret record and applies its "API_URL_CHAT": an address the rule accepts
@@ -13,14 +13,14 @@ struct VaultResponse;
 // logged without its text and ignored.
 class VaultRepositoryImpl : public VaultRepository {
 public:
-    VaultRepositoryImpl(VaultApiService& vault, ApiService& api, Environment& environment);
+    VaultRepositoryImpl(RemoteDataSource& remote, ApiService& api, Environment& environment);
 
     QCoro::Task<VaultActionData> getVaultData() override;
 
     void apply(const VaultResponse& response);
 
 private:
-    VaultApiService& m_vault;
+    RemoteDataSource& m_remote;
     ApiService& m_api;
     Environment& m_environment;
 };

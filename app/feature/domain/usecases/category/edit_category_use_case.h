@@ -1,0 +1,9 @@
+#pragma once
+
+#include "feature/domain/repositories/category_repository.h"
+#include "feature/domain/usecases/use_case.h"
+
+class EditCategoryUseCase : public ForwardingUseCase<&CategoryRepository::editCategory> {
+public:
+    using ForwardingUseCase::ForwardingUseCase;
+};
