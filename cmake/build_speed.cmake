@@ -136,7 +136,7 @@ set(PELNARI_PCH_TESTS ${PELNARI_PCH_CORE} <QSignalSpy> <QTemporaryDir> <QTest>)
 
 # Files per unity source: large enough to share the work of the headers, small enough to
 # keep 8 cores busy and an edit's rebuild short.
-set(PELNARI_UNITY_BATCH 16 CACHE STRING "Files per unity source")
+set(PELNARI_UNITY_BATCH 32 CACHE STRING "Files per unity source")
 
 # Every target defined in `dir` and the folders below it.
 function(pelnari_targets_below dir out)
@@ -233,6 +233,12 @@ function(pelnari_speed_up_targets)
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_qml)
             pelnari_pch_skips_moc_file(${target})
             pelnari_unity(${target})
+        elseif(target MATCHES "_qmlplugin(_init)?$" AND TARGET pelnari_pch_qml)
+            # Qt's generated plugin class and import file of a module: one small file each.
+            # They lack our warning flags, so an unusable header must fail loudly here.
+            set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_qml)
+            target_compile_options(${target} PRIVATE -Werror=invalid-pch)
+            pelnari_pch_skips_moc_file(${target})
         elseif("app_core" IN_LIST libs)
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM app_core)
             pelnari_pch_skips_moc_file(${target})

@@ -45,7 +45,7 @@ std::pair<Outcome, Outcome> runBoth(QCoro::Task<ApiReply> first, QCoro::Task<Api
 
 HttpFixture::HttpFixture() {
     QString error;
-    if (!backend.loadSeed(bundledSeedFolder(), &error))
+    if (!backend.loadSeed(QString::fromUtf8(bundledSeedFolder()), &error))
         qFatal("seed: %s", qPrintable(error));
     if (backend.start() == 0)
         qFatal("fake backend did not start");
