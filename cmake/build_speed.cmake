@@ -85,12 +85,49 @@ if(PELNARI_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT WIN32)
     add_link_options(-fuse-ld=lld)
 endif()
 
-# Debug builds keep QML as text in the resources: qmlcachegen adds a C++ file per QML file to
-# compile. Errors still surface: the QML tests load the screens and qmllint checks them all.
+# Debug builds keep QML as text in the resources: qmlcachegen adds a C++ file of several
+# seconds' compiling per QML file. So that an error in a screen no test loads still stops the
+# build, pelnari_qml_check compiles every module's QML and JavaScript to byte code only (some
+# milliseconds a file), as the release build's qmlcachegen would.
 set(PELNARI_QML_MODULE_OPTIONS "")
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     list(APPEND PELNARI_QML_MODULE_OPTIONS NO_CACHEGEN)
 endif()
+
+function(pelnari_qml_check targets)
+    if(NOT "NO_CACHEGEN" IN_LIST PELNARI_QML_MODULE_OPTIONS OR NOT TARGET Qt6::qmlcachegen)
+        return()
+    endif()
+    set(stamps "")
+    foreach(target ${targets})
+        get_target_property(uri ${target} QT_QML_MODULE_URI)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        if(NOT uri OR NOT sources)
+            continue()
+        endif()
+        string(REPLACE "." "/" uri_path "${uri}")
+        foreach(file ${sources})
+            if(NOT file MATCHES "\\.(qml|js|mjs)$")
+                continue()
+            endif()
+            get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${source_dir}")
+            file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${file}")
+            get_filename_component(name "${file}" NAME)
+            set(stamp "${CMAKE_BINARY_DIR}/qml_check/${relative}.cpp")
+            add_custom_command(OUTPUT "${stamp}"
+                COMMAND Qt6::qmlcachegen --only-bytecode
+                        --resource-path "/qt/qml/${uri_path}/${name}" -o "${stamp}" "${file}"
+                DEPENDS "${file}" Qt6::qmlcachegen
+                COMMENT "Checking ${relative}"
+                VERBATIM)
+            list(APPEND stamps "${stamp}")
+        endforeach()
+    endforeach()
+    if(stamps)
+        add_custom_target(pelnari_qml_check ALL DEPENDS ${stamps})
+    endif()
+endfunction()
 
 # moc follows every #include it can find, and CMake hands it the compiler's own include folders
 # too: then each header costs about a second of reading the standard library, which holds
@@ -198,6 +235,7 @@ function(pelnari_speed_up_targets)
     endif()
     pelnari_targets_below("${PROJECT_SOURCE_DIR}" targets)
     pelnari_moc_without_std_headers("${targets}")
+    pelnari_qml_check("${targets}")
     if(NOT PELNARI_FAST_BUILD)
         return()
     endif()
