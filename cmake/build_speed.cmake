@@ -171,8 +171,10 @@ set(PELNARI_PCH_CORE
 set(PELNARI_PCH_QML ${PELNARI_PCH_CORE} <QColor> <QQmlEngine> <QtQml/qqmlregistration.h>)
 set(PELNARI_PCH_TESTS ${PELNARI_PCH_CORE} <QSignalSpy> <QTemporaryDir> <QTest>)
 
-# Files per unity source: large enough to share the work of the headers, small enough to
-# keep 8 cores busy and an edit's rebuild short.
+# Files per unity source. Every unity source pays a fixed price (loading the precompiled
+# header, the debug information of the Qt templates it uses), so large batches make the clean
+# build cheap; the price is that an edit recompiles its whole batch. A developer who edits one
+# area for long can lower it in their own build folder.
 set(PELNARI_UNITY_BATCH 32 CACHE STRING "Files per unity source")
 
 # Every target defined in `dir` and the folders below it.
@@ -186,8 +188,12 @@ function(pelnari_targets_below dir out)
     set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# A target that only holds a precompiled header for others with the same flags.
+# A target that only holds a precompiled header for others with the same flags; made once, on
+# first use.
 function(pelnari_pch_donor name)
+    if(TARGET ${name})
+        return()
+    endif()
     cmake_parse_arguments(arg "" "" "LIBS;HEADERS" ${ARGN})
     set(stub "${CMAKE_BINARY_DIR}/pelnari_pch/${name}.cpp")
     if(NOT EXISTS "${stub}")
@@ -240,17 +246,10 @@ function(pelnari_speed_up_targets)
         return()
     endif()
 
-    # One precompiled header per group of targets with the same flags.
+    # One precompiled header per group of targets with the same flags: app_core's own, one for
+    # the presentation modules and Qt's plugin files, one for the test areas.
     target_precompile_headers(app_core PRIVATE ${PELNARI_PCH_CORE})
     pelnari_pch_skips_moc_file(app_core)
-    if(TARGET app_core_qml)
-        pelnari_pch_donor(pelnari_pch_qml LIBS app_core Qt6::Qml Qt6::Quick
-            HEADERS ${PELNARI_PCH_QML})
-    endif()
-    if(TARGET test_support)
-        pelnari_pch_donor(pelnari_pch_tests LIBS test_support app_core
-            HEADERS ${PELNARI_PCH_TESTS})
-    endif()
 
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
@@ -263,19 +262,27 @@ function(pelnari_speed_up_targets)
             pelnari_unity(${target})
         elseif("test_support" IN_LIST libs)
             # A test area.
+            pelnari_pch_donor(pelnari_pch_tests LIBS test_support app_core
+                HEADERS ${PELNARI_PCH_TESTS})
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_tests)
             pelnari_pch_skips_moc_file(${target})
             pelnari_unity(${target})
         elseif(qml_uri AND "app_core" IN_LIST libs)
             # A presentation module's library.
+            pelnari_pch_donor(pelnari_pch_qml LIBS app_core Qt6::Qml Qt6::Quick
+                HEADERS ${PELNARI_PCH_QML})
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_qml)
             pelnari_pch_skips_moc_file(${target})
             pelnari_unity(${target})
-        elseif(target MATCHES "_qmlplugin(_init)?$" AND TARGET pelnari_pch_qml)
+        elseif(target MATCHES "_qmlplugin(_init)?$")
             # Qt's generated plugin class and import file of a module: one small file each.
             # They lack our warning flags, so an unusable header must fail loudly here.
+            pelnari_pch_donor(pelnari_pch_qml LIBS app_core Qt6::Qml Qt6::Quick
+                HEADERS ${PELNARI_PCH_QML})
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM pelnari_pch_qml)
-            target_compile_options(${target} PRIVATE -Werror=invalid-pch)
+            if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+                target_compile_options(${target} PRIVATE -Werror=invalid-pch)
+            endif()
             pelnari_pch_skips_moc_file(${target})
         elseif("app_core" IN_LIST libs)
             set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM app_core)
