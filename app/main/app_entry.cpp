@@ -2,6 +2,7 @@
 
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "main/crash_report_start.h"
 #include "main/init_config.h"
 #include "main/launch_sequence.h"
 
@@ -30,5 +31,6 @@ void pelnari_app_main(QQmlApplicationEngine* engine) {
     static LaunchSequence sequence(
         ErrorLogger::instance(), initConfigSteps(), [engine] { return attachRoot(engine); },
         afterLaunchSteps());
+    sequence.setAppStart(startCrashReports);
     runDetached(sequence.main());
 }

@@ -10,6 +10,7 @@
 #include "injection/local_store_registrations.h"
 #include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
+#include "main/steps/startup_steps.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ QCoro::Task<> loadSession() {
 
 QList<LaunchStep> initConfigSteps() {
     return {
-        pending("update checker reset"),
+        {QStringLiteral("update checker reset"), resetUpdatePrompt},
         {QStringLiteral("service locator"), registerServices},
-        pending("package information"),
-        pending("url scheme registration"),
+        {QStringLiteral("package information"), readPackageInformation},
+        {QStringLiteral("url scheme registration"), registerUrlScheme},
         {QStringLiteral("box store"), initBoxStore},
         {QStringLiteral("secure store reset after reinstall"), clearSecureStorageOnReinstall},
         {QStringLiteral("account cache"), initAccountCache},
@@ -66,7 +67,7 @@ QList<LaunchStep> initConfigSteps() {
         {QStringLiteral("theme and window"), [] { return AppThemeMode::instance().initialize(); }},
         pending("notifications"),
         pending("secret store fetch"),
-        pending("video playback"),
+        {QStringLiteral("video playback"), prepareVideoPlayback},
     };
 }
 

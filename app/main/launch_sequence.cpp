@@ -21,7 +21,9 @@ QCoro::Task<> LaunchSequence::main() {
     try {
         installHttpSettings();
         co_await initConfig();
-        if (m_attachRoot)
+        if (m_appStart)
+            co_await m_appStart(m_attachRoot);
+        else if (m_attachRoot)
             co_await m_attachRoot();
         for (const LaunchStep& step : std::as_const(m_afterLaunchSteps))
             runDetached(step.run());
@@ -37,5 +39,6 @@ QCoro::Task<> LaunchSequence::initConfig() {
     for (const LaunchStep& step : std::as_const(m_configSteps)) {
         co_await step.run();
         m_completed.append(step.name);
+        m_logger.logInfo(QStringLiteral("Start-up step done: ") + step.name);
     }
 }

@@ -14,7 +14,9 @@ struct LaunchStep {
 };
 
 // The process start: logger, error hooks, old-log clean-up, HTTP settings, the configuration
-// steps in order, then the app root, then the after-launch steps, started and not awaited. A
+// steps in order (each logged as it finishes), then the app start (by default the app root
+// alone; the crash-report client wraps it), then the after-launch steps, started and not
+// awaited. A
 // configuration step that throws ends the launch: the CRITICAL entry "Failed to launch app"
 // is written and the error is thrown on to the caller. An after-launch step that throws is
 // logged as a platform error.
@@ -23,6 +25,10 @@ public:
     LaunchSequence(ErrorLogger& logger, QList<LaunchStep> configSteps,
                    std::function<QCoro::Task<>()> attachRoot,
                    QList<LaunchStep> afterLaunchSteps = {});
+
+    // Runs the app root: `start` gets the root's attach and completes once it has run.
+    using AppStart = std::function<QCoro::Task<>(std::function<QCoro::Task<>()> attachRoot)>;
+    void setAppStart(AppStart start) { m_appStart = std::move(start); }
 
     QCoro::Task<> main();
     QCoro::Task<> initConfig();
@@ -35,5 +41,6 @@ private:
     QList<LaunchStep> m_configSteps;
     std::function<QCoro::Task<>()> m_attachRoot;
     QList<LaunchStep> m_afterLaunchSteps;
+    AppStart m_appStart;
     QStringList m_completed;
 };

@@ -34,6 +34,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(QStringLiteral("App launched successfully")),
                                  30000);
         QCOMPARE(app.state(), QProcess::Running);
+        // Links of the app's scheme reach this program.
+        QFile entry(
+            home.path() +
+            QStringLiteral("/.local/share/applications/pelnari-chat-pnchat-handler.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("\nMimeType=x-scheme-handler/pnchat;\n"));
 
         const QString log = readLog();
         const QStringList expectedInOrder{
@@ -41,6 +47,18 @@ private slots:
             QStringLiteral("] [SYSTEM] System Information: {\"Platform\":"),
             QStringLiteral("] [INFO] App starting...\n"),
             QStringLiteral("] [INFO] Error handling setup completed\n"),
+            QStringLiteral("] [INFO] Start-up step done: update checker reset\n"),
+            QStringLiteral("] [INFO] Start-up step done: service locator\n"),
+            QStringLiteral("] [INFO] Start-up step done: package information\n"),
+            QStringLiteral("] [INFO] Start-up step done: url scheme registration\n"),
+            QStringLiteral("] [INFO] Start-up step done: box store\n"),
+            QStringLiteral("] [INFO] Start-up step done: secure store reset after reinstall\n"),
+            QStringLiteral("] [INFO] Start-up step done: account cache\n"),
+            QStringLiteral("] [INFO] Start-up step done: environment\n"),
+            QStringLiteral("] [INFO] Start-up step done: theme and window\n"),
+            QStringLiteral("] [INFO] Start-up step done: notifications\n"),
+            QStringLiteral("] [INFO] Start-up step done: secret store fetch\n"),
+            QStringLiteral("] [INFO] Start-up step done: video playback\n"),
             QStringLiteral("] [INFO] App launched successfully\n")};
         qsizetype at = 0;
         for (const QString& part : expectedInOrder) {

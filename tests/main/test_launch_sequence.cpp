@@ -60,7 +60,30 @@ private slots:
             log.indexOf(QStringLiteral("[INFO] App launched successfully\n"));
         QVERIFY(starting > 0);
         QVERIFY(hooks > starting);
-        QVERIFY(launched > hooks);
+        qsizetype previous = hooks;
+        for (const char* name : {"a", "b", "c"}) {
+            const qsizetype done = log.indexOf(
+                QStringLiteral("[INFO] Start-up step done: %1\n").arg(QLatin1String(name)), hooks);
+            QVERIFY2(done > previous, name);
+            previous = done;
+        }
+        QVERIFY(launched > previous);
+    }
+
+    // The app start (the crash-report client) runs after the steps and wraps the root.
+    void theAppStartWrapsTheRoot() {
+        QStringList ran;
+        LaunchSequence sequence(sharedLogger(), {step("a", ran)}, [&]() -> QCoro::Task<> {
+            ran.append(QStringLiteral("root"));
+            co_return;
+        });
+        sequence.setAppStart([&](std::function<QCoro::Task<>()> attachRoot) -> QCoro::Task<> {
+            ran.append(QStringLiteral("client started"));
+            co_await attachRoot();
+            ran.append(QStringLiteral("client done"));
+        });
+        awaitTask(sequence.main());
+        QCOMPARE(ran, (QStringList{"a", "client started", "root", "client done"}));
     }
 
     // After-launch steps start once the root is attached, and the launch does not wait for

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+enum class ImageSource { camera, gallery };
+enum class SavedFileKind { image, video };
+
+// The platform has no dialog of the asked kind: the user could not choose, which is not a
+// cancel.
+class FileDialogUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The image picker and the save-file dialog.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // The path of one picked image, none when the user cancels. With a quality (0 to 100) the
+    // picker re-encodes the image at that quality; that is the only compression.
+    virtual QCoro::Task<std::optional<QString>> pickImage(ImageSource source,
+                                                          std::optional<int> quality) = 0;
+    // The path the user chose for a new file, proposing `suggestedName`; none when cancelled.
+    virtual QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName,
+                                                                   SavedFileKind kind) = 0;
+};
+
+// The platform's native dialogs (the platform theme's file dialog). Throws
+// FileDialogUnavailable where the platform has none, and for the camera, which belongs to
+// the kit's camera capture.
+std::unique_ptr<FileDialogs> createPlatformFileDialogs();

@@ -1,0 +1,77 @@
+#include "core/utils/file_utils.h"
+
+#include "core/exceptions/download_error.h"
+#include "core/services/crash/crash_reporter.h"
+#include "core/utils/helper_toast.h"
+#include "core/utils/http_download.h"
+#include "l10n/app_localizations.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSaveFile>
+
+FileUtils::FileUtils(FileDialogs& dialogs, QNetworkAccessManager& network,
+                     CrashReporter& crashReporter)
+    : m_dialogs(dialogs)
+    , m_network(network)
+    , m_crashReporter(crashReporter) {}
+
+QCoro::Task<std::optional<QString>> FileUtils::getImage(ImageSource source,
+                                                        std::optional<int> imageQuality) {
+    const std::optional<QString> picked = co_await pickImage(source, imageQuality);
+    if (!picked)
+        co_return std::nullopt;
+    if (QFileInfo(*picked).size() > maxImageBytes) {
+        if (const AppLocalizations* texts = helperTexts())
+            showHelperError(texts->text("image_size_exceeds_2mb"));
+        co_return std::nullopt;
+    }
+    co_return picked;
+}
+
+QCoro::Task<std::optional<QString>> FileUtils::pickImage(ImageSource source,
+                                                         std::optional<int> quality) {
+    std::optional<QString> picked = co_await m_dialogs.pickImage(source, quality);
+    co_return picked;
+}
+
+double FileUtils::getFileSizeInMb(const QString& path) {
+    return double(QFileInfo(path).size()) / 1024 / 1024;
+}
+
+QString FileUtils::defaultImageName(const std::optional<QString>& fileName) {
+    const QString name = fileName.value_or(QString::number(QDateTime::currentMSecsSinceEpoch()));
+    return name + QStringLiteral(".jpg");
+}
+
+QCoro::Task<bool> FileUtils::saveImage(QString url, std::optional<QString> fileName) {
+    // Awaited calls get locals, not temporaries (GCC 12 mishandles those in coroutines).
+    const QUrl address(url);
+    const QByteArray bytes = co_await HttpDownload::bytes(m_network, address);
+    const QString suggested = defaultImageName(fileName);
+    const std::optional<QString> path =
+        co_await m_dialogs.chooseSaveLocation(suggested, SavedFileKind::image);
+    if (!path)
+        co_return false;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw DownloadError(QStringLiteral("cannot write %1: %2").arg(*path, file.errorString()));
+    co_return true;
+}
+
+QCoro::Task<std::optional<QString>> FileUtils::pickVideoSaveLocation(QString fileName) {
+    const QString suggested = fileName + QStringLiteral(".mp4");
+    try {
+        std::optional<QString> path =
+            co_await m_dialogs.chooseSaveLocation(suggested, SavedFileKind::video);
+        co_return path;
+    } catch (...) {
+        m_crashReporter.captureException(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> FileUtils::downloadVideoToFile(QString url, QString path) {
+    const QUrl address(url);
+    co_await HttpDownload::toFile(m_network, address, path);
+}

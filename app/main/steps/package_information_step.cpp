@@ -1,0 +1,7 @@
+#include "core/services/package_version.h"
+#include "main/steps/startup_steps.h"
+
+QCoro::Task<> readPackageInformation() {
+    PackageVersion::instance().read();
+    co_return;
+}

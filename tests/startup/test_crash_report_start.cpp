@@ -1,0 +1,77 @@
+#include "feature/domain/account/account_helper.h"
+#include "main/crash_report_start.h"
+#include "support/recording_crash_reporter.h"
+#include "support/test_registry.h"
+#include "support/wait_for.h"
+
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+CrashReportOptions sampleOptions() {
+    CrashReportOptions options;
+    options.dsn = QStringLiteral("https://key@reports.example/7");
+    options.environment = QStringLiteral("production");
+    options.release = QStringLiteral("1.0.0");
+    return options;
+}
+
+} // namespace
+
+// The app runs inside the crash-report client: started first, then the cached user on the
+// scope, then the root.
+class CrashReportStartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theCachedUserGoesOnTheScopeBeforeTheRoot() {
+        RecordingCrashReporter reporter;
+        AccountHelper account;
+        UserEntity user;
+        user.userId = 4021;
+        user.email = QStringLiteral("dewi@toko-contoh.test");
+        user.name = QStringLiteral("Dewi");
+        account.setUser(user);
+
+        awaitTask(
+            startCrashReportsAndRun(reporter, sampleOptions(), account, [&]() -> QCoro::Task<> {
+                reporter.events.append(QStringLiteral("root"));
+                co_return;
+            }));
+
+        QCOMPARE(reporter.events, (QStringList{"start", "user", "root", "runner done"}));
+        QCOMPARE(reporter.options->dsn, sampleOptions().dsn);
+        QCOMPARE(reporter.options->release, QStringLiteral("1.0.0"));
+        QVERIFY(reporter.options->attachScreenshot);
+        QCOMPARE(reporter.users.size(), 1);
+        QCOMPARE(reporter.users.first().id, QStringLiteral("4021"));
+        QCOMPARE(reporter.users.first().email, user.email);
+        QCOMPARE(reporter.users.first().name, user.name);
+    }
+
+    void withoutAUserOnlyTheRootRuns() {
+        RecordingCrashReporter reporter;
+        AccountHelper account;
+        awaitTask(
+            startCrashReportsAndRun(reporter, sampleOptions(), account, [&]() -> QCoro::Task<> {
+                reporter.events.append(QStringLiteral("root"));
+                co_return;
+            }));
+        QCOMPARE(reporter.events, (QStringList{"start", "root", "runner done"}));
+    }
+
+    void aRootThatFailsFailsTheStart() {
+        RecordingCrashReporter reporter;
+        AccountHelper account;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 awaitTask(startCrashReportsAndRun(
+                                     reporter, sampleOptions(), account, []() -> QCoro::Task<> {
+                                         throw std::runtime_error("no root");
+                                         co_return;
+                                     })));
+        QCOMPARE(reporter.events, QStringList{"start"});
+    }
+};
+
+PELNARI_TEST(CrashReportStartTest)
+#include "test_crash_report_start.moc"
