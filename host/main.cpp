@@ -1,38 +1,76 @@
-// The native program: starts the UI engine and hands it to the application library that
+// The native program: one instance per user. A later start hands its arguments to the
+// running instance and ends; the first runs the UI engine with the application library that
 // lies in the "data" folder beside this program.
+#include "core/exit_codes.h"
+#include "core/hand_over_client.h"
+#include "core/host_session.h"
+#include "core/launch_arguments.h"
+#include "core/protocol_handler_plugin.h"
+#include "core/single_instance.h"
+
 #include <QGuiApplication>
-#include <QLibrary>
-#include <QQmlApplicationEngine>
 #include <cstdio>
+
+#ifdef Q_OS_WIN
+#include "win32/com_apartment.h"
+#include "win32/command_line_arguments.h"
+#include "win32/debug_console.h"
+#include "win32/foreground.h"
+#endif
 
 namespace {
 
-using AppEntry = void (*)(QQmlApplicationEngine*);
+using namespace std::chrono_literals;
 
-QString applicationLibraryPath() {
+// How long a later start tries to reach the running instance.
+constexpr auto handOverLimit = 1500ms;
+
+QStringList launchArguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 #ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/app");
+    const std::vector<std::string> utf8 = collectCommandLineArguments();
 #else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/libapp");
+    const std::vector<std::string> utf8 = collectLaunchArguments(argc, argv);
 #endif
+    QStringList arguments;
+    for (const std::string& argument : utf8)
+        arguments.append(QString::fromStdString(argument));
+    return arguments;
+}
+
+int handOver(const SingleInstance& instance, const QStringList& arguments) {
+#ifdef Q_OS_WIN
+    // This start has the user's attention; the running instance may take the foreground.
+    allowForegroundFor(instance.runningProcessId());
+#endif
+    if (!handOverLaunch(instance.location().serverName, arguments, handOverLimit))
+        std::fprintf(stderr, "pelnari_chat: the running instance did not take the launch\n");
+    return exitCodes::handedOver;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const QStringList arguments = launchArguments(argc, argv);
+    SingleInstance instance(InstanceLocation::forCurrentUser());
+    if (!instance.claim())
+        return handOver(instance, arguments);
+
+#ifdef Q_OS_WIN
+    attachConsoleForDebugging();
+    const ComApartment com;
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("PelnariChat"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pelnari Chat"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pelnari"));
 
-    QQmlApplicationEngine engine;
-    QLibrary library(applicationLibraryPath());
-    auto entry = reinterpret_cast<AppEntry>(library.resolve("pelnari_app_main"));
-    if (!entry) {
-        std::fprintf(stderr, "cannot start the application library: %s\n",
-                     qPrintable(library.errorString()));
-        return 1;
-    }
-    entry(&engine);
-    return app.exec();
+    HostSession session(HostProject::besideProgram(arguments));
+    QObject::connect(&instance, &SingleInstance::launchReceived, &session.protocolHandler(),
+                     &ProtocolHandlerPlugin::deliverLaunch);
+    QObject::connect(&instance, &SingleInstance::launchReceived, &session,
+                     &HostSession::bringToFront);
+    instance.listen();
+    if (!session.start())
+        return exitCodes::startFailed;
+    return session.exec();
 }

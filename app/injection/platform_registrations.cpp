@@ -3,7 +3,7 @@
 #include "core/platform/file_dialogs.h"
 #include "core/platform/url_opener.h"
 #include "core/platform/url_scheme_registrar.h"
-#include "core/services/crash/app_only_crash_reporter.h"
+#include "core/services/crash/reporting_crash_reporter.h"
 #include "core/services/http/network_access.h"
 #include "core/utils/file_utils.h"
 #include "injection/service_locator.h"
@@ -24,10 +24,11 @@ void registerPlatformServices(ServiceLocator& locator) {
         locator.registerLazySingleton<UrlOpener>(&createDesktopUrlOpener);
     if (unregistered<UrlSchemeRegistrar>(locator))
         locator.registerLazySingleton<UrlSchemeRegistrar>(&createPlatformSchemeRegistrar);
-    // The client that sends reports takes this place once it exists; without a DSN this one
-    // only runs the app.
-    if (unregistered<CrashReporter>(locator))
-        locator.singleton<CrashReporter, AppOnlyCrashReporter>();
+    // Sends reports only when start() is given a DSN; otherwise it only runs the app.
+    if (unregistered<CrashReporter>(locator)) {
+        locator.registerLazySingleton<CrashReporter>(
+            [] { return std::make_unique<ReportingCrashReporter>(sharedNetworkAccessManager()); });
+    }
     if (unregistered<FileUtils>(locator)) {
         locator.registerLazySingleton<FileUtils>([&locator] {
             return std::make_unique<FileUtils>(locator.get<FileDialogs>(),

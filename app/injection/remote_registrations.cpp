@@ -4,6 +4,7 @@
 #include "core/services/http/base_api_service.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/data/remote/api_service.h"
+#include "injection/remote_data_source_registration.h"
 #include "injection/service_locator.h"
 
 QUrl environmentHostUrl() {
@@ -21,4 +22,5 @@ void registerRemoteServices(ServiceLocator& locator, std::function<QUrl()> hostU
     }
     if (!locator.isRegistered<ApiService>())
         locator.singleton<ApiService, ApiService, BaseApiService>();
+    registerRemoteDataSource(locator);
 }

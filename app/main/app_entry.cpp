@@ -1,5 +1,6 @@
 #include "main/app_entry.h"
 
+#include "core/platform/link_source.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
 #include "main/crash_report_start.h"
@@ -28,6 +29,7 @@ QCoro::Task<> attachRoot(QQmlApplicationEngine* engine) {
 } // namespace
 
 void pelnari_app_main(QQmlApplicationEngine* engine) {
+    LinkSource::instance().listenTo(engine);
     static LaunchSequence sequence(
         ErrorLogger::instance(), initConfigSteps(), [engine] { return attachRoot(engine); },
         afterLaunchSteps());

@@ -10,17 +10,12 @@
 #include "injection/local_store_registrations.h"
 #include "injection/remote_registrations.h"
 #include "injection/service_locator.h"
+#include "main/steps/secret_store_step.h"
 #include "main/steps/startup_steps.h"
 
+#include "main/steps/notifications_step.h"
+
 namespace {
-
-QCoro::Task<> nothing() {
-    co_return;
-}
-
-LaunchStep pending(const char* name) {
-    return {QString::fromLatin1(name), nothing};
-}
 
 // Registrations only: every service is made on first use.
 QCoro::Task<> registerServices() {
@@ -65,8 +60,8 @@ QList<LaunchStep> initConfigSteps() {
         {QStringLiteral("account cache"), initAccountCache},
         {QStringLiteral("environment"), initEnvironment},
         {QStringLiteral("theme and window"), [] { return AppThemeMode::instance().initialize(); }},
-        pending("notifications"),
-        pending("secret store fetch"),
+        {QStringLiteral("notifications"), initNotifications},
+        secretStoreFetchStep(),
         {QStringLiteral("video playback"), prepareVideoPlayback},
     };
 }

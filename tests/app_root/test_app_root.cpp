@@ -57,6 +57,7 @@ private slots:
         LoadedRoot root = loadAppRoot();
         QVERIFY(root.window);
         QVERIFY(root.find("placeholderPage"));
+        QVERIFY(root.find("vaultUpdateCubit"));
         QObject* navigator = root.find("rootNavigator");
         QVERIFY(navigator);
         QCOMPARE(NavigatorKey::instance().root(), navigator);

@@ -65,7 +65,8 @@ QByteArray readUsersFile(const QString& folder, QString* error) {
 
 FakeBackend::FakeBackend(QObject* parent)
     : QAbstractHttpServer(parent) {
-    addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images});
+    addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images, m_streams});
+    addSecretStoreRoutes(m_routes, m_secretStore);
 }
 
 FakeBackend::~FakeBackend() = default;
@@ -96,6 +97,9 @@ bool FakeBackend::loadSeed(const QString& folder, QString* error) {
 
 quint16 FakeBackend::start(quint16 port) {
     m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port != 0 && !m_secretStore.values.contains(QLatin1String(FakeSecretStore::apiUrlKey)))
+        m_secretStore.values.insert(QLatin1String(FakeSecretStore::apiUrlKey),
+                                    baseUrl().toString());
     return m_port;
 }
 
@@ -171,6 +175,10 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
     if (!reply.isOpen())
         return;
     if (fault) {
+        if (fault->held) {
+            m_held.append({request, reply});
+            return;
+        }
         if (fault->dropConnection)
             return reply.drop();
         if (fault->status)
@@ -183,7 +191,15 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         }
     }
     const RouteReply answer = dispatch(request);
+    if (answer.eventStream)
+        return m_streams.open(reply.socket());
     reply.send(answer.status, answer.contentType, withFileUrls(answer.body));
+}
+
+void FakeBackend::releaseHeldRequests() {
+    const QList<std::pair<RecordedRequest, SocketReply>> held = std::exchange(m_held, {});
+    for (const auto& [request, reply] : held)
+        respond(request, std::nullopt, reply);
 }
 
 RouteReply FakeBackend::dispatch(const RecordedRequest& request) {

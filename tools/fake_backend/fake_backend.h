@@ -2,8 +2,12 @@
 
 #include "fake_accounts.h"
 #include "fake_fault.h"
+#include "fake_secret_store.h"
 #include "recorded_request.h"
 #include "routing/route_table.h"
+#include "socket_reply.h"
+
+#include "streaming/event_streams.h"
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
@@ -11,15 +15,16 @@
 #include <QList>
 #include <QUrl>
 
-class SocketReply;
-
 // A loopback backend for tests (in-process, port 0) and the demo. It serves every route of
 // the app's endpoint catalogue from a seeded world kept in memory (tools/fake_backend/seed),
 // records every request and misbehaves on request by method and path pattern. Replies are
 // written from the wire format, never by the app's records.
 //
 // Every route but sign-in, token refresh, the password-reset calls and the image files wants
-// a valid access token. "echo" (any method, any path below it) answers with the request.
+// a valid access token. The secret store's record is served too (fake_secret_store.h). "echo" (any
+// method, any path below it) answers with the request.
+// "chat/session/list/stream" is an event stream that stays open; the public "fake/stream/..."
+// routes control it (the backend listens on loopback only).
 class FakeBackend : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -37,6 +42,10 @@ public:
 
     FakeAccounts& accounts() { return m_accounts; }
     FakeWorld& world() { return m_world; }
+    FakeSecretStore& secretStore() { return m_secretStore; }
+
+    // The open event streams: push, split, silence, drop.
+    EventStreams& eventStreams() { return m_streams; }
     const RouteTable& routeTable() const { return m_routes; }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
@@ -49,6 +58,11 @@ public:
     // `method` ("*" for any). The latest injected fault that matches wins.
     void injectFault(const QByteArray& method, const QString& pattern, FakeFault fault);
     void clearFaults() { m_faults.clear(); }
+
+    // Requests held by a hanging fault, still unanswered.
+    qsizetype heldRequestCount() const { return m_held.size(); }
+    // Answers every held request as if no fault had been there.
+    void releaseHeldRequests();
 
 signals:
     void requestRecorded();
@@ -74,8 +88,12 @@ private:
     FakeAccounts m_accounts;
     FakeWorld m_world;
     ImageFiles m_images;
+    FakeSecretStore m_secretStore;
+
+    EventStreams m_streams{m_world};
     RouteTable m_routes;
     QList<RecordedRequest> m_requests;
+    QList<std::pair<RecordedRequest, SocketReply>> m_held;
     QList<ActiveFault> m_faults;
     quint16 m_port = 0;
 };

@@ -8,8 +8,9 @@
 #include <utility>
 
 // A misbehaviour the fake backend shows on one path. The parts combine: a delay comes first,
-// then the connection is dropped, or the fixed status is answered, or the broken body, or the
-// 401; without any of those the request is handled normally after the delay.
+// then the request is held unanswered, or the connection is dropped, or the fixed status is
+// answered, or the broken body, or the 401; without any of those the request is handled
+// normally after the delay.
 struct FakeFault {
     std::chrono::milliseconds delay{0};
     bool dropConnection = false;
@@ -20,6 +21,8 @@ struct FakeFault {
     bool malformedBody = false;
     // 401 until the next successful token refresh.
     bool unauthorizedUntilRefresh = false;
+    // No answer until the test releases held requests or the backend goes away.
+    bool held = false;
     // How many requests the fault applies to; -1 until the faults are cleared.
     int times = -1;
 
@@ -44,6 +47,11 @@ struct FakeFault {
     static FakeFault dropped() {
         FakeFault fault;
         fault.dropConnection = true;
+        return fault;
+    }
+    static FakeFault hanging() {
+        FakeFault fault;
+        fault.held = true;
         return fault;
     }
     static FakeFault unauthorizedUntilRenewal() {

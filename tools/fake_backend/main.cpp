@@ -18,8 +18,17 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption seedOption(
         QStringLiteral("seed"), QStringLiteral("Folder of the seed JSON files."),
         QStringLiteral("folder"), QString::fromUtf8(bundledSeedFolder()));
+    const QCommandLineOption secretStoreTokenOption(
+        QStringLiteral("secret-store-token"),
+        QStringLiteral("Token the secret store wants in X-Vault-Token."), QStringLiteral("token"));
+    const QCommandLineOption heartbeatOption(
+        QStringLiteral("stream-heartbeat"),
+        QStringLiteral("Seconds between comment lines on open event streams (0: none)."),
+        QStringLiteral("seconds"), QStringLiteral("15"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
+    parser.addOption(secretStoreTokenOption);
+    parser.addOption(heartbeatOption);
     parser.process(app);
 
     bool portOk = false;
@@ -35,10 +44,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "seed: %s\n", qPrintable(error));
         return 1;
     }
+    if (parser.isSet(secretStoreTokenOption))
+        backend.secretStore().token = parser.value(secretStoreTokenOption);
     if (backend.start(static_cast<quint16>(port)) == 0) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
+    backend.eventStreams().setHeartbeat(
+        std::chrono::seconds(parser.value(heartbeatOption).toInt()));
     std::printf("listening on %s\n", qPrintable(backend.baseUrl().toString()));
     std::fflush(stdout);
     return app.exec();

@@ -14,6 +14,7 @@ public:
         : m_socket(socket) {}
 
     bool isOpen() const { return !m_socket.isNull() && m_socket->isOpen(); }
+    QTcpSocket* socket() const { return m_socket; }
 
     void send(int status, const QByteArray& contentType, const QByteArray& body,
               const QList<std::pair<QByteArray, QByteArray>>& headers = {});

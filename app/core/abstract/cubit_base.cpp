@@ -1,11 +1,14 @@
 #include "core/abstract/cubit_base.h"
 
 CubitBase::~CubitBase() {
-    close();
+    m_closed = true;
 }
 
 void CubitBase::close() {
+    if (m_closed)
+        return;
     m_closed = true;
+    onClosed();
 }
 
 void CubitBase::emitEffect(const Effect& next) {

@@ -24,6 +24,9 @@ signals:
     void effect(const Effect& effect);
 
 protected:
+    // Runs once, at the first close(); not from the destructor (a holder that owns work stops
+    // it in its own destructor as well).
+    virtual void onClosed() {}
     void emitEffect(const Effect& next);
     // A ticket for a new request on `lane`, superseding the lane's earlier requests.
     RequestTicket takeTicket(RequestLane& lane) { return RequestTicket(*this, lane); }

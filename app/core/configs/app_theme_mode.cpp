@@ -53,7 +53,7 @@ QCoro::Task<> AppThemeMode::configureWindowDesktop() {
     options.minimumSize = QSize(800, 500);
     options.maximumSize = QSize(1920, 1080);
     options.fullScreen = false;
-    // The host gives the product its display name; the single-instance check looks for it.
+    // The host gives the product its display name.
     options.title = QGuiApplication::applicationDisplayName();
     controller.setOptions(options);
     controller.setTitleBarDark(m_isDarkMode);

@@ -48,6 +48,15 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
             value = file->value(QLatin1String(entry.fileKey)).toString().trimmed();
         settings.*entry.field = value;
     }
+    QString loopbackHttp =
+        environment.value(QStringLiteral("PELNARI_SECRET_STORE_LOOPBACK_HTTP")).trimmed();
+    if (loopbackHttp.isEmpty() && file)
+        loopbackHttp = file->value(QStringLiteral("deployment/secret_store_loopback_http"))
+                           .toString()
+                           .trimmed();
+    settings.secretStoreLoopbackHttp =
+        loopbackHttp == QLatin1String("1") ||
+        loopbackHttp.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return settings;
 }
 

@@ -14,6 +14,9 @@ struct DeploymentSettings {
     QString secretStoreHost;
     QString secretStoreToken;
     QString connectivityProbeUrl;
+    // Tests and the demo only: the secret store is asked over plain http when its host is this
+    // machine (PELNARI_SECRET_STORE_LOOPBACK_HTTP=1). Every other host is asked over https.
+    bool secretStoreLoopbackHttp = false;
 
     // The settings of this process: its environment and the file beside the program.
     static DeploymentSettings load();
@@ -21,6 +24,7 @@ struct DeploymentSettings {
                                    const QString& settingsFilePath);
     static QString settingsFilePath();
 
-    // Names of the environment variables whose value is missing.
+    // Names of the environment variables whose value is missing; optional switches are not
+    // named.
     QStringList missing() const;
 };

@@ -25,6 +25,10 @@ void setUncaughtErrorHandler(UncaughtErrorHandler handler) {
     handlerSlot() = std::move(handler);
 }
 
+const UncaughtErrorHandler& uncaughtErrorHandler() {
+    return handlerSlot();
+}
+
 void reportUncaughtError(std::exception_ptr error) {
     if (handlerSlot()) {
         handlerSlot()(error);

@@ -9,6 +9,7 @@
 using UncaughtErrorHandler = std::function<void(std::exception_ptr)>;
 
 void setUncaughtErrorHandler(UncaughtErrorHandler handler);
+const UncaughtErrorHandler& uncaughtErrorHandler();
 void reportUncaughtError(std::exception_ptr error);
 
 void runDetached(QCoro::Task<> task);

@@ -37,16 +37,26 @@ QString StringExtension::capitalizeFirstStrict(const QString& text) {
     return text.left(1).toUpper() + text.mid(1).toLower();
 }
 
+namespace {
+
+// The first character of a word, whole: an emoji or other character beyond the first plane
+// is two text units, and half of one draws as a box.
+QString firstCharacter(const QString& word) {
+    return word.left(word.at(0).isHighSurrogate() && word.size() > 1 ? 2 : 1);
+}
+
+} // namespace
+
 QString StringExtension::getFirstWordOfTitle(const QString& text) {
     const QStringList words = text.split(u' ');
     const QString fallback = QStringLiteral("B");
     if (words.first().isEmpty())
         return fallback;
-    QString initials = words.first().left(1);
+    QString initials = firstCharacter(words.first());
     if (words.size() > 1) {
         if (words.at(1).isEmpty())
             return fallback;
-        initials += words.at(1).left(1);
+        initials += firstCharacter(words.at(1));
     }
     return initials.toUpper();
 }

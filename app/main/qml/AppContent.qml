@@ -27,6 +27,11 @@ Item {
         Component.onCompleted: content.appRoot.navigator = navigator
     }
 
+    ConfirmationHost {
+        objectName: "confirmationHost"
+        anchors.fill: parent
+    }
+
     CustomToastHost {
         objectName: "toastHost"
         anchors.fill: parent

@@ -27,6 +27,11 @@ Window {
         id: themeCubit
         objectName: "themeCubit"
     }
+    // The minute-by-minute secret-store refresh; nothing reads its state.
+    VaultUpdateCubit {
+        objectName: "vaultUpdateCubit"
+        Component.onCompleted: listenVaultUpdate()
+    }
 
     AppLocale {
         id: appLocale

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fake_accounts.h"
+#include "fake_secret_store.h"
 #include "routing/replies.h"
 #include "routing/route_table.h"
+#include "streaming/event_streams.h"
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
@@ -12,6 +14,7 @@ struct RouteContext {
     FakeWorld& world;
     FakeAccounts& accounts;
     ImageFiles& images;
+    EventStreams& streams;
 };
 
 // One function per area adds that area's routes.
@@ -31,6 +34,10 @@ void addUserRoutes(RouteTable& table, RouteContext context);
 void addGroupRoutes(RouteTable& table, RouteContext context);
 void addFileRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
+// The secret store beside the backend (fake_secret_store.h).
+void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
+
+void addStreamRoutes(RouteTable& table, RouteContext context);
 
 inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addAuthRoutes(table, context);
@@ -49,4 +56,5 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addGroupRoutes(table, context);
     addFileRoutes(table, context);
     addEchoRoute(table);
+    addStreamRoutes(table, context);
 }

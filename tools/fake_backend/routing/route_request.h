@@ -28,11 +28,14 @@ struct RouteRequest {
     qint64 queryInt(const QString& key, qint64 fallback) const;
 };
 
-// One answer of a route: status, content type and body.
+// One answer of a route: status, content type and body; or an event stream that stays open
+// (no length, chunked) and is written to later.
 struct RouteReply {
     int status = 200;
     QByteArray contentType = "application/json";
     QByteArray body;
+    bool eventStream = false;
 
     static RouteReply json(int status, const QJsonObject& object);
+    static RouteReply stream() { return {200, "text/event-stream", {}, true}; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/crash_reports/crash_report_event.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <exception>
@@ -13,13 +15,6 @@ struct CrashReportOptions {
     // The version alone, without a build number.
     QString release;
     bool attachScreenshot = true;
-};
-
-// The user that reports carry; no other user field is ever sent.
-struct CrashReportUser {
-    QString id;
-    QString email;
-    QString name;
 };
 
 // Runs the app once the client has started: puts the cached user on the scope and attaches

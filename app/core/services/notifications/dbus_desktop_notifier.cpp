@@ -1,0 +1,65 @@
+#include "core/services/notifications/dbus_desktop_notifier.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+
+} // namespace
+
+DbusDesktopNotifier::DbusDesktopNotifier(QDBusConnection bus, QString appName, QString iconPath,
+                                         QObject* parent)
+    : DesktopNotifier(parent)
+    , m_bus(std::move(bus))
+    , m_appName(std::move(appName))
+    , m_iconPath(std::move(iconPath)) {
+    if (!m_bus.isConnected())
+        return;
+    m_bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(onActionInvoked(uint, QString)));
+    m_bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(onClosed(uint, uint)));
+}
+
+QString DbusDesktopNotifier::bodyMarkup(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+bool DbusDesktopNotifier::show(const DesktopNotification& notification) {
+    if (!m_bus.isConnected())
+        return false;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("category"), QStringLiteral("im.received"));
+    hints.insert(QStringLiteral("suppress-sound"), notification.silent);
+    call << m_appName << uint(0) << m_iconPath << notification.title
+         << bodyMarkup(notification.body) << QStringList{QStringLiteral("default"), QString()}
+         << hints << int(-1);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, payload = notification.launchPayload](QDBusPendingCallWatcher* done) {
+                const QDBusPendingReply<uint> reply = *done;
+                if (!reply.isError())
+                    m_payloads.insert(reply.value(), payload);
+                done->deleteLater();
+            });
+    return true;
+}
+
+void DbusDesktopNotifier::onActionInvoked(uint id, const QString& action) {
+    const auto found = m_payloads.constFind(id);
+    if (found == m_payloads.constEnd() || action != QLatin1String("default"))
+        return;
+    emit activated(found.value());
+}
+
+void DbusDesktopNotifier::onClosed(uint id, uint) {
+    m_payloads.remove(id);
+}

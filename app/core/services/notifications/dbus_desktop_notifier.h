@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/services/notifications/desktop_notifier.h"
+
+#include <QDBusConnection>
+#include <QHash>
+
+// Notifications through org.freedesktop.Notifications on the session bus. The body is
+// markup to many servers, so its text is escaped; a click ("default" action) hands back the
+// notification's launch payload.
+class DbusDesktopNotifier : public DesktopNotifier {
+    Q_OBJECT
+public:
+    DbusDesktopNotifier(QDBusConnection bus, QString appName, QString iconPath,
+                        QObject* parent = nullptr);
+
+    bool show(const DesktopNotification& notification) override;
+
+    // Notifications the server has numbered and not closed yet.
+    int openNotifications() const { return static_cast<int>(m_payloads.size()); }
+
+    // The body as markup-safe text.
+    static QString bodyMarkup(const QString& text);
+
+private slots:
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
+
+private:
+    QDBusConnection m_bus;
+    QString m_appName;
+    QString m_iconPath;
+    QHash<uint, QString> m_payloads;
+};

@@ -1,0 +1,125 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The kit's labelled button, filled (Basic) or outlined (Outline). A tap emits `tap` while
+// `isEnabled`; `isLoading` swaps the content for a ring but does not block taps, so forms
+// that must not submit twice disable the button or show CustomLoadingButton instead.
+Item {
+    id: button
+
+    enum CustomButtonType { Basic, Outline }
+
+    property string title: ""
+    property int buttonType: CustomButton.Basic
+    property bool isEnabled: true
+    property bool isLoading: false
+    property color enabledColor: "#E47425"
+    // A disabled filled button must stay readable under its white label.
+    property color disabledColor: "#8C8C8C"
+    property color borderColor: outline ? "#E47425" : "transparent"
+    property color textColor: outline ? "#E47425" : "white"
+    property real fontSize: Scaled.sp(14)
+    property real radius: Scaled.r(8)
+    property url icon
+    property real iconSize: Scaled.r(16)
+    property url prefixIcon
+    property color prefixIconColor: lookColor
+    property real prefixIconSize: Scaled.r(16)
+    property Component prefix: null
+    property url suffixIcon
+    property color suffixIconColor: lookColor
+
+    readonly property bool outline: buttonType === CustomButton.Outline
+    readonly property color lookColor: outline ? "#E47425" : "white"
+    readonly property bool pressed: tapper.pressed
+
+    signal tap()
+
+    implicitWidth: Math.max(content.implicitWidth + Scaled.w(24), Scaled.w(64))
+    implicitHeight: Scaled.h(40)
+    activeFocusOnTab: isEnabled
+    Keys.onReturnPressed: if (isEnabled) tap()
+    Keys.onSpacePressed: if (isEnabled) tap()
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: button.radius
+        antialiasing: true
+        border.width: 1
+        border.color: button.borderColor
+        color: button.outline ? "transparent"
+                              : button.isEnabled ? button.enabledColor : button.disabledColor
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: button.radius
+        color: AppTheme.colors.primaryColor
+        opacity: tapper.pressed && !button.outline ? 0.5 : 0
+    }
+
+    ProgressRing {
+        objectName: "buttonRing"
+        anchors.centerIn: parent
+        width: button.height / 2
+        height: width
+        color: button.lookColor
+        visible: button.isLoading
+    }
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, button.width - Scaled.w(24))
+        spacing: Scaled.w(2)
+        visible: !button.isLoading
+
+        TintedImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: button.iconSize; height: width
+            picture: button.icon
+            tint: button.lookColor
+            visible: String(button.icon) !== ""
+        }
+        TintedImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: button.prefixIconSize; height: width
+            picture: button.prefixIcon
+            tint: button.prefixIconColor
+            visible: button.title !== "" && String(button.prefixIcon) !== ""
+        }
+        Loader {
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: button.prefix
+            active: button.title !== "" && String(button.prefixIcon) === ""
+        }
+        Text {
+            id: label
+            objectName: "buttonLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, button.width - Scaled.w(24) - x)
+            text: button.title
+            visible: button.title !== ""
+            color: button.textColor
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: AppTheme.fontFamily
+            font.pixelSize: button.fontSize
+            font.weight: Font.Medium
+        }
+        TintedImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(16); height: width
+            picture: button.suffixIcon
+            tint: button.suffixIconColor
+            visible: button.title !== "" && String(button.suffixIcon) !== ""
+        }
+    }
+
+    TapHandler {
+        id: tapper
+        onTapped: if (button.isEnabled) button.tap()
+    }
+    HoverHandler { cursorShape: button.isEnabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+}

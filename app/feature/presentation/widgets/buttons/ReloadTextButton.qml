@@ -1,0 +1,21 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// "Reload" as a text button in the primary colour.
+Text {
+    id: button
+
+    signal reload()
+
+    text: qsTrId("kit_reload")
+    color: AppTheme.colors.primaryColor
+    font.family: AppTheme.fontFamily
+    font.pixelSize: Scaled.sp(14)
+    padding: Scaled.r(8)
+    activeFocusOnTab: true
+    Keys.onReturnPressed: button.reload()
+
+    TapHandler { onTapped: button.reload() }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

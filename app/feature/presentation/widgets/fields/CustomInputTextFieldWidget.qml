@@ -1,0 +1,164 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The bordered one-line input of sign-in, password and short forms. Every edit loses its
+// emoji (never in password inputs), is validated by `inputType`, and is reported in this
+// order: `edited(text)`, `validityChanged(valid)`, `messageChanged(message)`. The red border
+// and the warning row show the error; `error` forces them.
+Column {
+    id: field
+
+    property alias text: input.text
+    property string hintText: ""
+    property bool readOnly: false
+    property bool error: false
+    property string initialErrorMessage: ""
+    property int inputType: InputValidation.Text
+    property bool validate: true
+    property bool currentPassword: false
+    property int maximumLength: 99999
+    property color fillColor: AppTheme.components.inputFill
+    property real radius: Scaled.r(8)
+    property real fieldHeight: Scaled.h(40)
+    property bool obscured: true
+
+    readonly property bool errorLook: validation.error
+    readonly property bool password: inputType === InputValidation.Password
+
+    signal edited(string text)
+    signal validityChanged(bool valid)
+    signal messageChanged(string message)
+    signal submitted(string text)
+
+    spacing: Scaled.h(8)
+
+    InputValidation {
+        id: validation
+        inputType: field.inputType
+        validate: field.validate
+        currentPassword: field.currentPassword
+        initialMessage: field.initialErrorMessage
+        forcedError: field.error
+    }
+    Component.onCompleted: validation.count(input.text)
+
+    Rectangle {
+        id: box
+        objectName: "inputBox"
+        width: field.width
+        height: field.fieldHeight
+        radius: field.radius
+        color: field.readOnly ? AppTheme.colors.disabledColor : field.fillColor
+        // A hairline in the dark theme, but an error always shows a full line.
+        border.width: AppTheme.dark && !field.errorLook ? 0.3 : 1
+        border.color: field.errorLook ? "#DF4D4D" : "#D4D5D6"
+
+        TextInput {
+            id: input
+            objectName: "inputText"
+            anchors.left: parent.left
+            anchors.right: eye.visible ? eye.left : parent.right
+            anchors.leftMargin: Scaled.w(12)
+            anchors.rightMargin: Scaled.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            clip: true
+            readOnly: field.readOnly
+            enabled: !field.readOnly
+            maximumLength: field.maximumLength
+            echoMode: field.password && field.obscured ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            color: field.readOnly ? "#BCBCBC" : AppTheme.textTheme.bodyMedium.color
+            selectionColor: AppTheme.components.selectionColor
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(14)
+            activeFocusOnTab: true
+
+            onTextEdited: {
+                if (!field.password) {
+                    const clean = EmojiFilter.strip(text)
+                    if (clean !== text) {
+                        const cursor = EmojiFilter.cursorAfterStrip(text, cursorPosition)
+                        text = clean
+                        cursorPosition = cursor
+                    }
+                }
+                validation.check(text)
+                field.edited(text)
+                field.validityChanged(!validation.error)
+                field.messageChanged(validation.message)
+            }
+            onAccepted: field.submitted(text)
+            onActiveFocusChanged: if (!activeFocus) validation.leftEmpty(text)
+
+            Text {
+                objectName: "inputHint"
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                text: field.hintText
+                visible: input.text === ""
+                color: "#BCBCBC"
+                elide: Text.ElideRight
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(14)
+            }
+        }
+
+        Item {
+            id: eye
+            objectName: "inputEye"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(21); height: width
+            visible: field.password
+            TintedImage {
+                anchors.fill: parent
+                picture: ImagesPath.url("assets/svg/eye_no.svg")
+                tint: AppTheme.colors.iconColor
+                visible: field.obscured
+            }
+            KitGlyph {
+                kind: KitGlyph.Eye
+                size: parent.width
+                color: AppTheme.colors.iconColor
+                visible: !field.obscured
+            }
+            TapHandler { onTapped: field.obscured = !field.obscured }
+        }
+    }
+
+    Text {
+        objectName: "inputCounter"
+        x: Scaled.w(8)
+        visible: text !== ""
+        text: validation.counterText
+        color: AppTheme.colors.hintColor
+        font.family: AppTheme.fontFamily
+        font.pixelSize: Scaled.sp(12)
+    }
+
+    Row {
+        objectName: "inputWarning"
+        width: field.width
+        spacing: Scaled.w(8)
+        visible: field.errorLook
+
+        TintedImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(12); height: width
+            picture: ImagesPath.url("assets/svg/fe_warning.svg")
+            tint: "#DF4D4D"
+            visible: !validation.lengthExceeded
+        }
+        Text {
+            objectName: "inputWarningText"
+            width: parent.width - x
+            text: validation.shownMessage
+            wrapMode: Text.Wrap
+            color: validation.lengthExceeded ? "#DF4D4D" : AppTheme.colors.hintColor
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(12)
+        }
+    }
+}

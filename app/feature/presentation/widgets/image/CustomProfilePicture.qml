@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+
+// A round avatar: the picture at `imageUrl` (http(s) only), decoded at the shown size, or the
+// initials of `name` while it loads, when it fails, when there is none and when it is the
+// generic default avatar. A tap on a loaded picture shows it large.
+Item {
+    id: avatar
+
+    property string imageUrl: ""
+    property string name: ""
+    property color color: "#E47425"
+    property real fontSize: Scaled.sp(14)
+    // The generic avatar the backend hands out for users without a picture.
+    property string defaultAvatarUrl: ""
+
+    readonly property bool hasPicture: ImageKind.source(imageUrl, "") === ImageKind.Network
+                                       && imageUrl !== defaultAvatarUrl
+    readonly property bool loaded: hasPicture && picture.status === Image.Ready
+
+    implicitWidth: Scaled.r(40)
+    implicitHeight: Scaled.r(40)
+
+    CustomInitialImage {
+        objectName: "profileInitials"
+        anchors.fill: parent
+        name: avatar.name
+        color: avatar.color
+        fontSize: avatar.fontSize
+        visible: !avatar.loaded
+    }
+
+    Image {
+        id: picture
+        objectName: "profilePicture"
+        anchors.fill: parent
+        source: avatar.hasPicture ? avatar.imageUrl : ""
+        asynchronous: true
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.width: ImageKind.cacheSize(avatar.width, Screen.devicePixelRatio)
+        sourceSize.height: ImageKind.cacheSize(avatar.height, Screen.devicePixelRatio)
+        visible: false
+    }
+    RoundPicture {
+        anchors.fill: parent
+        picture: picture
+        visible: avatar.loaded
+    }
+
+    TapHandler {
+        enabled: avatar.loaded
+        onTapped: large.open()
+    }
+
+    Popup {
+        id: large
+        objectName: "profilePictureLarge"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        width: Scaled.r(280)
+        height: Scaled.r(280)
+        background: Item {}
+        T.Overlay.modal: Rectangle { color: "#4D000000" }
+        contentItem: RoundPicture { picture: largePicture }
+
+        Image {
+            id: largePicture
+            source: large.opened ? avatar.imageUrl : ""
+            cache: false
+            visible: false
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// How CustomImage reads its inputs. A picture comes either from `source`, a text from data
+// (an http(s) address or an "assets/" path of ours), or from `localFile`, a path that only our
+// own pickers set. A source text is never read as a local path: a remote field holding
+// "C:\..." or "/etc/..." shows the placeholder.
+class ImageKind : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    enum Type { Image, Svg, NoImage };
+    Q_ENUM(Type)
+    enum Source { Network, Asset, File, NoSource };
+    Q_ENUM(Source)
+
+    static ImageKind* create(QQmlEngine*, QJSEngine*);
+
+    // Absent, empty or the text "null" count as no source.
+    static QString sourceText(const QVariant& source);
+    static Source sourceOf(const QVariant& source, const QString& localFile);
+    // Svg by the picture's name (case-insensitive, an address's query ignored); NoImage when
+    // there is nothing to show.
+    static Type typeOf(const QVariant& source, const QString& localFile);
+    // What the image element loads: the address, the bundled asset or the local file; empty
+    // when nothing is shown.
+    static QUrl urlOf(const QVariant& source, const QString& localFile);
+    // Avatar initials: the first letters of the first two words, "B" when a word is missing.
+    static QString initialsOf(const QString& name);
+    // Pixels to decode a picture shown at `length` units: length times the pixel ratio,
+    // rounded half away from zero.
+    static int cacheLength(qreal length, qreal devicePixelRatio);
+
+    // Whether a tap may open the photo viewer: network pictures, raster assets, local files.
+    static bool opensViewer(Source source, Type type) {
+        return source == Network || source == File || (source == Asset && type == Image);
+    }
+
+    Q_INVOKABLE bool viewable(const QVariant& source, const QString& localFile) const {
+        return opensViewer(sourceOf(source, localFile), typeOf(source, localFile));
+    }
+    Q_INVOKABLE int source(const QVariant& source, const QString& localFile) const {
+        return sourceOf(source, localFile);
+    }
+    Q_INVOKABLE int type(const QVariant& source, const QString& localFile) const {
+        return typeOf(source, localFile);
+    }
+    Q_INVOKABLE QUrl url(const QVariant& source, const QString& localFile) const {
+        return urlOf(source, localFile);
+    }
+    Q_INVOKABLE QString initials(const QString& name) const { return initialsOf(name); }
+    Q_INVOKABLE int cacheSize(qreal length, qreal devicePixelRatio) const {
+        return cacheLength(length, devicePixelRatio);
+    }
+    // The picture recoloured to `tint`; assets and local files only, others as they are.
+    Q_INVOKABLE QUrl tinted(const QUrl& picture, const QColor& tint) const;
+
+private:
+    ImageKind() = default;
+};

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The kit's thin scrollbar for a list: attach it with `ScrollBar.vertical: CustomScrollbar {}`.
+ScrollBar {
+    id: bar
+
+    rightPadding: Scaled.w(2)
+    policy: ScrollBar.AsNeeded
+    contentItem: Rectangle {
+        implicitWidth: Scaled.r(4)
+        radius: Scaled.r(8)
+        color: "#BCBCBC"
+        opacity: bar.active || bar.size < 1 ? 1 : 0
+    }
+    background: Item {}
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The look of the kit's switches: a pill, orange with the knob right when on, the off grey
+// with the knob left when off.
+Rectangle {
+    id: pill
+
+    property bool on: false
+
+    signal tap()
+
+    implicitWidth: 40
+    implicitHeight: 20
+    radius: 14
+    color: on ? "#E47425" : ColorConstants.colorToggleFalse
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tap()
+
+    Rectangle {
+        width: 15; height: 15
+        radius: width / 2
+        color: "white"
+        anchors.verticalCenter: parent.verticalCenter
+        x: pill.on ? pill.width - width - 2 : 2
+        Behavior on x { NumberAnimation { duration: 120 } }
+    }
+    TapHandler { onTapped: pill.tap() }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,62 @@
+#include "injection/realtime_registrations.h"
+
+#include "core/configs/deployment_settings.h"
+#include "core/configs/environment.h"
+#include "core/services/connectivity/connection_service.h"
+#include "core/services/connectivity/connectivity_checker.h"
+#include "core/services/connectivity/http_connectivity_probe.h"
+#include "core/services/http/network_access.h"
+#include "core/services/notifications/dbus_desktop_notifier.h"
+#include "core/services/notifications/notification_service.h"
+#include "core/services/notifications/qt_sound_player.h"
+#include "core/utils/clock.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/notifications/buyer_message_toasts.h"
+#include "injection/service_locator.h"
+
+#include <QNetworkInformation>
+
+namespace {
+
+std::unique_ptr<ConnectivityChecker> makeChecker() {
+    HttpConnectivityProbe probe(sharedNetworkAccessManager(),
+                                QUrl(DeploymentSettings::load().connectivityProbeUrl));
+    auto checker = std::make_unique<ConnectivityChecker>(probe, Clock::system());
+    // A change of the machine's networks is checked at once, where Qt can tell.
+    if (QNetworkInformation::load(QNetworkInformation::Feature::Reachability)) {
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged,
+                         checker.get(), [raw = checker.get()] { raw->checkNow(); });
+    }
+    return checker;
+}
+
+} // namespace
+
+void registerRealtimeServices(ServiceLocator& locator) {
+    if (!locator.isRegistered<ConnectivityChecker>())
+        locator.registerLazySingleton<ConnectivityChecker>(makeChecker);
+    if (!locator.isRegistered<ConnectionService>()) {
+        locator.registerLazySingleton<ConnectionService>([&locator] {
+            return std::make_unique<ConnectionService>(locator.get<ConnectivityChecker>());
+        });
+    }
+    if (!locator.isRegistered<DesktopNotifier>()) {
+        locator.registerLazySingleton<DesktopNotifier>([]() -> std::unique_ptr<DesktopNotifier> {
+            return std::make_unique<DbusDesktopNotifier>(QDBusConnection::sessionBus(),
+                                                         environment().appTitle(), QString());
+        });
+    }
+    if (!locator.isRegistered<SoundPlayer>()) {
+        locator.registerLazySingleton<SoundPlayer>(
+            []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<QtSoundPlayer>(); });
+    }
+    if (!locator.isRegistered<NotificationService>()) {
+        locator.registerLazySingleton<NotificationService>([&locator] {
+            return std::make_unique<NotificationService>(
+                locator.get<DesktopNotifier>(), locator.get<SoundPlayer>(), Clock::system());
+        });
+    }
+    if (!locator.isRegistered<BuyerMessageToasts>())
+        locator.singleton<BuyerMessageToasts, BuyerMessageToasts, NotificationService,
+                          AccountHelper>();
+}

@@ -1,0 +1,198 @@
+#include "support/stream_fixture.h"
+#include "support/test_registry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using State = SseConnectionState;
+using Delays = std::vector<std::chrono::milliseconds>;
+
+namespace {
+
+const QString streamPath = QStringLiteral("chat/session/list/stream");
+
+} // namespace
+
+// The stream's connection rules against the fake backend, on a test clock.
+class SseManagerTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<StreamFixture> m_fx;
+
+    SseManager& manager() { return *m_fx->manager; }
+    void connectAndWait() {
+        manager().connect();
+        QVERIFY(m_fx->reaches(State::connected));
+        QVERIFY(m_fx->streamsOpen(1));
+    }
+
+private slots:
+    void init() { m_fx = std::make_unique<StreamFixture>(); }
+    void cleanup() { m_fx.reset(); }
+
+    void deliversEventsWithTheSessionToken() {
+        QSignalSpy events(&manager(), &SseManager::message);
+        connectAndWait();
+        const RecordedRequest request = m_fx->http.backend.requestsTo(streamPath).first();
+        QCOMPARE(request.header("Authorization").value_or(QByteArray()),
+                 "Bearer " + m_fx->http.tokens.token->toUtf8());
+        // Pieces cut inside a line and inside a character still give one whole event.
+        EventStreams& streams = m_fx->http.backend.eventStreams();
+        streams.splitNextInto({9, 21});
+        streams.pushRaw("id: 5\nevent: message\ndata: {\"t\":\"\xF0\x9F\x98\x80\"}\n\n");
+        QVERIFY(events.wait(10000));
+        QCOMPARE(events.size(), 1);
+        const auto message = events.first().first().value<SseMessage>();
+        QCOMPARE(message.data, QString::fromUtf8("{\"t\":\"\xF0\x9F\x98\x80\"}"));
+        QCOMPARE(manager().retryCount(), 0);
+    }
+
+    void connectIsIdempotent() {
+        manager().connect();
+        manager().connect();
+        QVERIFY(m_fx->reaches(State::connected));
+        manager().connect();
+        QVERIFY(m_fx->streamsOpen(1));
+        QCOMPARE(m_fx->streamRequests(), 1);
+    }
+
+    // 2, 4, 6 s after the first, second and third failure; a success resets the count.
+    void backOffGrowsAndResets() {
+        m_fx->http.backend.injectFault(streamPath, FakeFault::withStatus(500, "{}"));
+        manager().connect();
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            QVERIFY(m_fx->reaches(State::waiting));
+            QCOMPARE(manager().retryCount(), attempt);
+            QCOMPARE(m_fx->clock.pendingDelays(), Delays{std::chrono::seconds(2 * attempt)});
+            QCOMPARE(m_fx->streamRequests(), attempt);
+            m_fx->clock.advance(std::chrono::seconds(2 * attempt) - 1ms);
+            QCOMPARE(m_fx->streamRequests(), attempt);
+            if (attempt == 3)
+                m_fx->http.backend.clearFaults();
+            m_fx->clock.advance(1ms);
+        }
+        QVERIFY(m_fx->reaches(State::connected));
+        QCOMPARE(manager().retryCount(), 0);
+        QCOMPARE(m_fx->streamRequests(), 4);
+    }
+
+    void givesUpAfterTheLastAttempt() {
+        m_fx->http.backend.injectFault(streamPath, FakeFault::withStatus(401, "{}"));
+        manager().connect();
+        for (int attempt = 1; attempt <= SseManager::maxRetries; ++attempt) {
+            QVERIFY(m_fx->reaches(State::waiting));
+            m_fx->clock.advance(std::chrono::seconds(2 * attempt));
+        }
+        QVERIFY(m_fx->reaches(State::givenUp));
+        QCOMPARE(manager().retryCount(), SseManager::maxRetries);
+        QVERIFY(m_fx->clock.pendingDelays().empty());
+        QCOMPARE(m_fx->streamRequests(), SseManager::maxRetries + 1);
+    }
+
+    void serverCloseAndDropReconnect_data() {
+        QTest::addColumn<bool>("silentFirst");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("silent, then dropped") << true;
+    }
+    void serverCloseAndDropReconnect() {
+        QFETCH(bool, silentFirst);
+        connectAndWait();
+        m_fx->http.backend.eventStreams().setSilent(silentFirst);
+        m_fx->http.backend.eventStreams().dropAll();
+        QVERIFY(m_fx->reaches(State::waiting));
+        QCOMPARE(m_fx->clock.pendingDelays(), Delays{2s});
+        m_fx->http.backend.eventStreams().setSilent(false);
+        m_fx->clock.advance(2s);
+        QVERIFY(m_fx->reaches(State::connected));
+        QCOMPARE(m_fx->streamRequests(), 2);
+    }
+
+    // Any data, comments included, keeps the connection; 30 s of nothing ends it.
+    void silenceOfThirtySecondsReconnects() {
+        connectAndWait();
+        QSignalSpy events(&manager(), &SseManager::message);
+        m_fx->clock.advance(25s);
+        m_fx->http.backend.eventStreams().pushRaw(": ping\n\n");
+        QVERIFY(events.wait(10000));
+        m_fx->clock.advance(30s);
+        QCOMPARE(manager().connectionState(), State::connected);
+        m_fx->clock.advance(5s);
+        QCOMPARE(manager().connectionState(), State::waiting);
+        QVERIFY(m_fx->streamsOpen(0));
+        m_fx->clock.advance(2s);
+        QVERIFY(m_fx->reaches(State::connected));
+        QCOMPARE(m_fx->streamRequests(), 2);
+    }
+
+    void noReconnectAfterDisconnect_data() {
+        QTest::addColumn<bool>("duringPause");
+        QTest::newRow("while connected") << false;
+        QTest::newRow("during a reconnect pause") << true;
+    }
+    void noReconnectAfterDisconnect() {
+        QFETCH(bool, duringPause);
+        connectAndWait();
+        if (duringPause) {
+            m_fx->http.backend.eventStreams().dropAll();
+            QVERIFY(m_fx->reaches(State::waiting));
+        }
+        manager().disconnect();
+        QCOMPARE(manager().connectionState(), State::stopped);
+        QVERIFY(m_fx->streamsOpen(0));
+        QVERIFY(m_fx->clock.pendingDelays().empty());
+        m_fx->clock.advance(10min);
+        // A returning network does not undo a disconnect either.
+        m_fx->setNetwork(false);
+        m_fx->setNetwork(true);
+        QTest::qWait(0);
+        QCOMPARE(manager().connectionState(), State::stopped);
+        QCOMPARE(m_fx->streamRequests(), 1);
+    }
+
+    // connect() during a pause starts now, and the pause no longer fires a second stream.
+    void connectCancelsThePause() {
+        connectAndWait();
+        m_fx->http.backend.eventStreams().dropAll();
+        QVERIFY(m_fx->reaches(State::waiting));
+        manager().connect();
+        QVERIFY(m_fx->reaches(State::connected));
+        m_fx->clock.advance(1min);
+        QVERIFY(m_fx->streamsOpen(1));
+        QCOMPARE(m_fx->streamRequests(), 2);
+    }
+
+    void networkLossStopsAndReturnResumes() {
+        connectAndWait();
+        m_fx->setNetwork(false);
+        QCOMPARE(manager().connectionState(), State::stopped);
+        QVERIFY(m_fx->streamsOpen(0));
+        m_fx->clock.advance(1min);
+        QCOMPARE(m_fx->streamRequests(), 1);
+        m_fx->setNetwork(true);
+        QVERIFY(m_fx->reaches(State::connected));
+        QCOMPARE(m_fx->streamRequests(), 2);
+    }
+
+    void malformedTextReconnects() {
+        QSignalSpy events(&manager(), &SseManager::message);
+        connectAndWait();
+        m_fx->http.backend.eventStreams().pushRaw("data: ok\n\ndata: \xC3(\n\n");
+        QVERIFY(m_fx->reaches(State::waiting));
+        QCOMPARE(events.size(), 1);
+    }
+
+    void closeEndsEverything() {
+        connectAndWait();
+        manager().close();
+        manager().connect();
+        m_fx->setNetwork(false);
+        m_fx->setNetwork(true);
+        QCOMPARE(manager().connectionState(), State::closed);
+        QVERIFY(m_fx->streamsOpen(0));
+        QCOMPARE(m_fx->streamRequests(), 1);
+    }
+};
+
+PELNARI_TEST(SseManagerTest)
+#include "test_sse_manager.moc"

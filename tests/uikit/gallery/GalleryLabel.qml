@@ -1,0 +1,10 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.KitGallery
+
+// A caption over a row of the gallery.
+Text {
+    color: ColorConstants.colorPrimaryGreyText
+    font.family: AppTheme.fontFamily
+    font.pixelSize: Scaled.sp(12)
+}
