@@ -63,7 +63,8 @@ private slots:
     void init() {
         m_backend = std::make_unique<FakeBackend>();
         QString error;
-        QVERIFY2(m_backend->loadSeed(bundledSeedFolder(), &error), qPrintable(error));
+        QVERIFY2(m_backend->loadSeed(QString::fromUtf8(bundledSeedFolder()), &error),
+                 qPrintable(error));
         QVERIFY(m_backend->start() != 0);
     }
     void cleanup() { m_backend.reset(); }

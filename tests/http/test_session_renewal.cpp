@@ -200,7 +200,7 @@ private slots:
 
     void laterBaseUrlReachesTheRenewalClient() {
         FakeBackend moved;
-        QVERIFY(moved.loadSeed(bundledSeedFolder()));
+        QVERIFY(moved.loadSeed(QString::fromUtf8(bundledSeedFolder())));
         QVERIFY(moved.start() != 0);
         const auto session = moved.accounts().signIn(seedEmail(), seedPassword());
         m_fx->tokens.token = session->token;

@@ -48,7 +48,7 @@ HttpFixture::HttpFixture(SessionTokenStore* tokenStore) {
     if (tokenStore)
         this->tokenStore = tokenStore;
     QString error;
-    if (!backend.loadSeed(bundledSeedFolder(), &error))
+    if (!backend.loadSeed(QString::fromUtf8(bundledSeedFolder()), &error))
         qFatal("seed: %s", qPrintable(error));
     if (backend.start() == 0)
         qFatal("fake backend did not start");

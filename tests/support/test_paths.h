@@ -1,14 +1,24 @@
 #pragma once
 
+#include "support/build_folders.h"
+
 #include <QString>
 
 // Folders of the checkout and of the build that tests read from or start programs in.
 namespace testPaths {
 
-QString sourceRoot();
+inline QString sourceRoot() {
+    return QString::fromUtf8(sourceRootFolder());
+}
+
 // tests/fixtures in the source tree.
-QString fixtures();
+inline QString fixtures() {
+    return sourceRoot() + QStringLiteral("/tests/fixtures");
+}
+
 // The build's bin folder: the programs, and "data" with the application library.
-QString binaries();
+inline QString binaries() {
+    return QString::fromUtf8(binariesFolder());
+}
 
 } // namespace testPaths

@@ -15,9 +15,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port on 127.0.0.1 (0 picks a free one)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"),
-                                        QStringLiteral("Folder of the seed JSON files."),
-                                        QStringLiteral("folder"), bundledSeedFolder());
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"), QStringLiteral("Folder of the seed JSON files."),
+        QStringLiteral("folder"), QString::fromUtf8(bundledSeedFolder()));
     const QCommandLineOption secretStoreTokenOption(
         QStringLiteral("secret-store-token"),
         QStringLiteral("Token the secret store wants in X-Vault-Token."), QStringLiteral("token"));

@@ -46,7 +46,7 @@ RouteReply readAll(RouteContext context, const RouteRequest& request) {
     return replies::message(QStringLiteral("Semua pesan ditandai sudah dibaca"));
 }
 
-RouteReply changeStatus(RouteContext context, const RouteRequest& request) {
+RouteReply changeConversationStatus(RouteContext context, const RouteRequest& request) {
     QJsonObject* row = conversationOf(context.world, request);
     if (!row)
         return notFound();
@@ -177,7 +177,8 @@ void addConversationStateRoutes(RouteTable& table, RouteContext context) {
     table.add("GET", key("chat/session/{buyerId}/read_message"), with(context, markRead));
     table.add("GET", key("chat/session/{buyerId}/unread_message"), with(context, markUnread));
     table.add("POST", key("chat/session/read_all"), with(context, readAll));
-    table.add("POST", key("chat/session/{buyerId}/status"), with(context, changeStatus));
+    table.add("POST", key("chat/session/{buyerId}/status"),
+              with(context, changeConversationStatus));
     table.add("GET", key("chat/session/{buyerId}/ai-chat-assist"), with(context, aiAssist));
     table.add("GET", key("chat/session/{buyerId}/ai-chat-setting"), with(context, aiSetting));
     table.add("PUT", key("chat/session/{buyerId}/ai-chat-setting"), with(context, updateAiSetting));

@@ -63,7 +63,7 @@ RouteReply channelsByGroup(RouteContext context, const RouteRequest& request) {
     return replies::data(data);
 }
 
-RouteReply changeStatus(RouteContext context, const RouteRequest& request) {
+RouteReply changeStoreStatus(RouteContext context, const RouteRequest& request) {
     QJsonObject* row = context.world.stores.find(request.idParam(key("storeId")).value_or(-1));
     if (!row)
         return replies::notFound(QStringLiteral("Toko tidak ditemukan"));
@@ -164,7 +164,7 @@ RouteReply bindTtsStores(RouteContext context, const RouteRequest& request) {
 void addStoreRoutes(RouteTable& table, RouteContext context) {
     table.add("GET", key("channel/user/mp"), with(context, storeList));
     table.add("GET", key("channel/list/group"), with(context, channelsByGroup));
-    table.add("PUT", key("channel/user/mp/{storeId}"), with(context, changeStatus));
+    table.add("PUT", key("channel/user/mp/{storeId}"), with(context, changeStoreStatus));
     table.add("GET", key("channel/status_count/{channelId}"), with(context, issueCount));
     table.add("GET", key("channel/list/store/issue"), with(context, issueStores));
     table.add("GET", key("channel/tokopedia_integrations"),
