@@ -282,6 +282,7 @@ private slots:
         click(window(), minutes, QPointF(minutes->width() / 2, minutes->height() - 10));
         QTRY_COMPARE(hours->property("currentIndex").toInt(), 23);
         QTRY_COMPARE(minutes->property("currentIndex").toInt(), 0);
+        QTest::qWait(1200); // the minutes wheel settles in a second
         for (bool dark : {false, true}) {
             AppTheme::instance().setDark(dark);
             save("groupWheel", dark ? QStringLiteral("wheel_dark") : QStringLiteral("wheel"));

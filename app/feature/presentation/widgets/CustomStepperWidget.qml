@@ -19,6 +19,7 @@ Rectangle {
         y: Scaled.h(36)
         source: ImagesPath.url(ImagesPath.imagePelnariChat)
         fillMode: Image.PreserveAspectFit
+        width: Math.min(implicitWidth, stepper.width - Scaled.w(24))
         height: Scaled.h(40)
     }
     Flickable {
@@ -43,7 +44,7 @@ Rectangle {
                     readonly property color tint: active ? "#E47425" : "#D1D1D0"
                     objectName: "stepperStep" + index
                     width: steps.parent ? steps.parent.width - Scaled.w(40) : 0
-                    height: Scaled.h(56)
+                    height: Scaled.h(48)
                     Rectangle {
                         visible: step.index > 0
                         x: Scaled.r(12) - 1
