@@ -1,5 +1,6 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/services/http/base_api_service.h"
+#include "cubits/chat_channels/chat_channels_state.h"
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
 #include "support/http_fixture.h"
@@ -33,6 +34,7 @@ Window {
     property var reportedDays: []
     property var reportedStores: []
     property var reportedKeys: []
+    property string pickedRole: ""
     ChatChannelsCubit { id: channels; objectName: "channelsHolder" }
     Column {
         objectName: "groupDropdowns"
@@ -40,7 +42,14 @@ Window {
         CustomDropdownWidget {
             objectName: "single"; width: parent.width; label: "Role"; isRequired: true
             hint: "Choose a role"; value: "2"
+            onPicked: key => window.pickedRole = key
             items: [{ key: "1", label: "Admin" }, { key: "2", label: "Agent" }]
+        }
+        CustomDropdownWidget {
+            objectName: "readOnly"; width: parent.width; readOnly: true; isEnabled: false
+            hint: "A hint long enough to need a second line when the field is narrow, and then some more words so that it must end in an ellipsis on that second line"
+            fieldHeight: 60
+            items: [{ key: "1", label: "Admin" }]
         }
         CustomMultipleDropdown {
             objectName: "multi"; width: parent.width; label: "Tags"; hint: "Choose tags"
@@ -233,7 +242,60 @@ private slots:
         QTRY_VERIFY(wednesday->isVisible());
         click(window(), wednesday, QPointF(wednesday->width() - 20, wednesday->height() / 2));
         QTRY_COMPARE(m_root->property("reportedDays").toList(), (QVariantList{1, 2, 4, 5, 6, 7}));
+        for (bool dark : {false, true}) {
+            AppTheme::instance().setDark(dark);
+            save("groupDropdowns",
+                 dark ? QStringLiteral("day_menu_dark") : QStringLiteral("day_menu"));
+        }
         QVERIFY(!findBelow(days, "multiSummary")->property("visible").toBool());
+    }
+
+    void singleDropdownPicksReportsAndValidates() {
+        auto* readOnly = find("readOnly");
+        click(window(), qobject_cast<QQuickItem*>(findBelow(readOnly, "dropdownField")));
+        QTest::qWait(50);
+        QVERIFY(!findBelow(readOnly, "dropdownMenu")->property("opened").toBool());
+        bool valid = true;
+        QVERIFY(QMetaObject::invokeMethod(readOnly, "validate", Q_RETURN_ARG(bool, valid)));
+        QVERIFY(!valid);
+        QCOMPARE(findBelow(readOnly, "dropdownError")->property("text").toString(),
+                 QStringLiteral("Please select item"));
+        QVERIFY(findBelow(readOnly, "dropdownError")->property("visible").toBool());
+
+        auto* single = find("single");
+        click(window(), qobject_cast<QQuickItem*>(findBelow(single, "dropdownField")));
+        QTRY_VERIFY(findBelow(single, "dropdownMenu")->property("opened").toBool());
+        QTRY_VERIFY(find("dropdownEntry0"));
+        click(window(), find("dropdownEntry0"));
+        QCOMPARE(m_root->property("pickedRole").toString(), QStringLiteral("1"));
+        QCOMPARE(findBelow(single, "dropdownText")->property("text").toString(),
+                 QStringLiteral("Admin"));
+    }
+
+    void requiredMultiDropdownShowsItsErrorOnceEmpty() {
+        auto* multi = find("multi");
+        for (int left = 3; left > 0; --left) {
+            auto* remove =
+                qobject_cast<QQuickItem*>(findBelow(findBelow(multi, "multiChip0"), "chipRemove"));
+            QVERIFY(remove);
+            click(window(), remove);
+            QTRY_COMPARE(findBelow(multi, "multiChips")->property("count").toInt(), left - 1);
+        }
+        QVERIFY(findBelow(multi, "multiError")->property("visible").toBool());
+        QCOMPARE(findBelow(multi, "multiError")->property("text").toString(),
+                 QStringLiteral("Tags cannot be empty"));
+        QVERIFY(findBelow(multi, "multiHint")->property("visible").toBool());
+    }
+
+    void failedStoreListKeepsTheSkeleton() {
+        m_http->backend.injectFault("GET", QStringLiteral("channel/user/mp"),
+                                    FakeFault::withStatus(500));
+        QMetaObject::invokeMethod(find<QObject>("channelsHolder"), "getAllChannel",
+                                  Q_ARG(QStringList, QStringList()));
+        QTRY_VERIFY(
+            find<QObject>("channelsHolder")->property("state").value<ChatChannelsState>().failed());
+        QVERIFY(shown("storesSkeleton"));
+        QVERIFY(!shown("storesField"));
     }
 
     void inPlaceListReportsKeysInOrderChosen() {

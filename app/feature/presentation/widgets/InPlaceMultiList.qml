@@ -109,7 +109,7 @@ Column {
                                           : Math.min(Scaled.h(150), picker.items.length * Scaled.h(36))
         radius: Scaled.r(8)
         color: AppTheme.colors.surfaceContainerHigh
-        border.color: AppTheme.colors.dividerColor
+        border.color: AppTheme.components.inputBorder
         clip: true
 
         Text {
