@@ -173,11 +173,14 @@ class PickerGalleryTest : public QObject {
     }
     void save(const char* group, const QString& name) {
         QTest::qWait(50);
-        auto* item = find(group);
-        QVERIFY(item);
-        const QRectF area = item->mapRectToScene(item->boundingRect());
-        const QImage image =
-            window()->grabWindow().copy(area.toAlignedRect().adjusted(-8, -8, 8, 8));
+        // No group: the whole window, for menus that open over other groups.
+        QImage image = window()->grabWindow();
+        if (group) {
+            auto* item = find(group);
+            QVERIFY(item);
+            const QRectF area = item->mapRectToScene(item->boundingRect());
+            image = image.copy(area.toAlignedRect().adjusted(-8, -8, 8, 8));
+        }
         const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);
         QVERIFY(image.save(dir + QStringLiteral("/kit_pickers_") + name + QStringLiteral(".png")));
@@ -244,8 +247,7 @@ private slots:
         QTRY_COMPARE(m_root->property("reportedDays").toList(), (QVariantList{1, 2, 4, 5, 6, 7}));
         for (bool dark : {false, true}) {
             AppTheme::instance().setDark(dark);
-            save("groupDropdowns",
-                 dark ? QStringLiteral("day_menu_dark") : QStringLiteral("day_menu"));
+            save(nullptr, dark ? QStringLiteral("day_menu_dark") : QStringLiteral("day_menu"));
         }
         QVERIFY(!findBelow(days, "multiSummary")->property("visible").toBool());
     }

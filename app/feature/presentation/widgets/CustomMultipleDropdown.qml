@@ -138,7 +138,7 @@ Column {
             background: Rectangle {
                 radius: 8
                 color: AppTheme.colors.surfaceContainerHigh
-                border.color: AppTheme.colors.dividerColor
+                border.color: AppTheme.components.inputBorder
             }
             Column {
                 id: menuColumn
