@@ -119,7 +119,7 @@ Window {
         x: 660; y: 440; width: 600; height: 440
         WheelTimePicker {
             objectName: "wheel"; anchors.centerIn: parent; width: 280
-            title: qsTrId("kit_select_time"); initialHour: 0; initialMinute: 59
+            title: qsTrId("picker_select_time"); initialHour: 0; initialMinute: 59
         }
     }
 }

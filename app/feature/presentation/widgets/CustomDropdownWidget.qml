@@ -21,7 +21,7 @@ Column {
     property real fieldHeight: Scaled.h(44)
     property real iconSize: Scaled.r(24)
     property real menuMaxHeight: (Window.window ? Window.window.height : 600) / 5
-    property string validationMessage: qsTrId("kit_select_item")
+    property string validationMessage: qsTrId("picker_select_item")
     // The field's own value: the last pick, or `value` again when the caller changes it.
     property string current: value
     property bool errorShown: false

@@ -149,7 +149,7 @@ Column {
                     visible: dropdown.isSearchable
                     width: parent.width
                     height: visible ? Scaled.h(46) : 0
-                    placeholderText: qsTrId("kit_search_label").arg(dropdown.label)
+                    placeholderText: qsTrId("picker_search_label").arg(dropdown.label)
                     font.pixelSize: Scaled.sp(14)
                     color: AppTheme.textTheme.bodyMedium.color
                     placeholderTextColor: AppTheme.components.inputHint.color
@@ -223,7 +223,7 @@ Column {
     Text {
         objectName: "multiError"
         visible: dropdown.errorShown
-        text: qsTrId("kit_required_empty").arg(dropdown.label)
+        text: qsTrId("picker_required_empty").arg(dropdown.label)
         color: "red"
         font.pixelSize: Scaled.sp(12)
     }

@@ -50,7 +50,7 @@ ColumnLayout {
             visible: PickerRules.hasPreviousStep(wizard.currentStep)
             Layout.preferredWidth: Scaled.w(160)
             Layout.preferredHeight: Scaled.h(36)
-            text: "\u2039  " + qsTrId("kit_previous")
+            text: "\u2039  " + qsTrId("picker_previous")
             palette.buttonText: "white"
             background: Rectangle { radius: 8; color: "#E47425" }
             onClicked: wizard.previousRequested(wizard.currentStep - 1)
@@ -60,7 +60,7 @@ ColumnLayout {
             visible: PickerRules.hasNextStep(wizard.currentStep, wizard.titles.length)
             Layout.preferredWidth: Scaled.w(160)
             Layout.preferredHeight: Scaled.h(36)
-            text: qsTrId("kit_next") + "  \u203A"
+            text: qsTrId("picker_next") + "  \u203A"
             palette.buttonText: "white"
             background: Rectangle { radius: 8; color: "#E47425" }
             onClicked: wizard.nextRequested(wizard.currentStep + 1)

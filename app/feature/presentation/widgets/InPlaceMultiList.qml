@@ -116,7 +116,7 @@ Column {
             objectName: "inPlaceEmpty"
             visible: picker.items.length === 0
             anchors.centerIn: parent
-            text: qsTrId("kit_data_not_available")
+            text: qsTrId("picker_data_not_available")
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
             color: "#8C8C8C"

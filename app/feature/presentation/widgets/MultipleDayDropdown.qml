@@ -21,8 +21,8 @@ Item {
         objectName: "dayDropdown"
         anchors.fill: parent
         anchors.margins: days.margin
-        label: qsTrId("kit_day")
-        hint: qsTrId("kit_day")
+        label: qsTrId("picker_day")
+        hint: qsTrId("picker_day")
         isRequired: true
         keepItemOrder: true
         showCheckBoxes: true

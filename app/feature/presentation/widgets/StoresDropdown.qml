@@ -58,8 +58,8 @@ Item {
             width: stores.width - 2 * stores.margin
             items: ChatChannelsCubit.state.options
             selectedItems: chosen.entries
-            hint: qsTrId("kit_select_shop")
-            label: qsTrId("kit_store")
+            hint: qsTrId("picker_select_shop")
+            label: qsTrId("picker_store")
             isRequired: stores.isRequired
             menuMaxHeight: stores.menuMaxHeight
             showItemIcons: true

@@ -117,7 +117,7 @@ Rectangle {
                 objectName: "wheelBack"
                 width: parent.buttonWidth
                 height: Scaled.h(36)
-                text: qsTrId("kit_back")
+                text: qsTrId("picker_back")
                 palette.buttonText: "#E47425"
                 background: Rectangle { radius: 8; color: "transparent"; border.color: "#E47425" }
                 onClicked: picker.dismissed()
@@ -126,7 +126,7 @@ Rectangle {
                 objectName: "wheelSave"
                 width: parent.buttonWidth
                 height: Scaled.h(36)
-                text: qsTrId("kit_save")
+                text: qsTrId("picker_save")
                 palette.buttonText: "white"
                 background: Rectangle { radius: 8; color: "#E47425" }
                 onClicked: picker.saved(hours.currentIndex, minutes.currentIndex)

@@ -10,7 +10,7 @@ import Pelnari.Widgets
 Popup {
     id: dialog
 
-    property string title: qsTrId("kit_select_time")
+    property string title: qsTrId("picker_select_time")
     property int initialHour: -1
     property int initialMinute: 0
     signal chosen(int hour, int minute)
