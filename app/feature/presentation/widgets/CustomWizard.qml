@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Pelnari.Core
+import Pelnari.Widgets
+
+// A multi-step flow on wide screens: the step list, the current step's content and
+// Previous / Next. The caller owns the index: the buttons only ask for the neighbour step.
+ColumnLayout {
+    id: wizard
+
+    property int currentStep: 0
+    // Titles of the steps, and one component per step for its content.
+    property var titles: []
+    property list<Component> contents
+    signal nextRequested(int step)
+    signal previousRequested(int step)
+
+    spacing: Scaled.h(20)
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Scaled.w(20)
+        CustomStepperWidget {
+            Layout.fillHeight: true
+            Layout.preferredWidth: (wizard.width - Scaled.w(20)) / 4
+            currentStep: wizard.currentStep
+            titles: wizard.titles
+        }
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            radius: Scaled.r(16)
+            color: AppTheme.colors.surface
+            clip: true
+            Loader {
+                objectName: "wizardContent"
+                anchors.fill: parent
+                anchors.margins: Scaled.r(16)
+                sourceComponent: wizard.contents[wizard.currentStep] ?? null
+            }
+        }
+    }
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: Scaled.w(10)
+        Button {
+            objectName: "wizardPrevious"
+            visible: PickerRules.hasPreviousStep(wizard.currentStep)
+            Layout.preferredWidth: Scaled.w(160)
+            Layout.preferredHeight: Scaled.h(36)
+            text: "\u2039  " + qsTrId("picker_previous")
+            palette.buttonText: "white"
+            background: Rectangle { radius: 8; color: "#E47425" }
+            onClicked: wizard.previousRequested(wizard.currentStep - 1)
+        }
+        Button {
+            objectName: "wizardNext"
+            visible: PickerRules.hasNextStep(wizard.currentStep, wizard.titles.length)
+            Layout.preferredWidth: Scaled.w(160)
+            Layout.preferredHeight: Scaled.h(36)
+            text: qsTrId("picker_next") + "  \u203A"
+            palette.buttonText: "white"
+            background: Rectangle { radius: 8; color: "#E47425" }
+            onClicked: wizard.nextRequested(wizard.currentStep + 1)
+        }
+    }
+}
