@@ -24,12 +24,13 @@ ColumnLayout {
             text: qsTrId("camera_title")
             font.pixelSize: Scaled.sp(16)
             font.bold: true
-            color: AppTheme.colors.onSurface
+            color: (AppTheme.dark ? "white" : "#1F1F1F")
         }
         ToolButton {
             objectName: "imageSourceClose"
             text: "\u2715"
-            palette.buttonText: AppTheme.colors.onSurface
+            focusPolicy: Qt.NoFocus
+            palette.buttonText: (AppTheme.dark ? "white" : "#1F1F1F")
             onClicked: view.dismissed()
         }
     }
@@ -39,7 +40,7 @@ ColumnLayout {
         Layout.preferredWidth: Scaled.w(200)
         Layout.preferredHeight: Scaled.h(36)
         text: qsTrId("image_source_gallery")
-        palette.buttonText: view.outlined ? AppTheme.colors.primary : AppTheme.colors.onPrimary
+        palette.buttonText: view.outlined ? AppTheme.colors.primary : "white"
         background: Rectangle {
             radius: Scaled.r(8)
             color: view.outlined ? "transparent" : AppTheme.colors.primary
@@ -53,7 +54,7 @@ ColumnLayout {
         Layout.preferredWidth: Scaled.w(200)
         Layout.preferredHeight: Scaled.h(36)
         text: qsTrId("image_source_camera")
-        palette.buttonText: view.outlined ? AppTheme.colors.primary : AppTheme.colors.onPrimary
+        palette.buttonText: view.outlined ? AppTheme.colors.primary : "white"
         background: Rectangle {
             radius: Scaled.r(8)
             color: view.outlined ? "transparent" : AppTheme.colors.primary

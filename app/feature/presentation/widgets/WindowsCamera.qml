@@ -35,7 +35,10 @@ Rectangle {
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        id: top
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: Scaled.r(16)
         spacing: Scaled.h(12)
 
@@ -46,12 +49,13 @@ Rectangle {
                 text: qsTrId("camera_title")
                 font.pixelSize: Scaled.sp(16)
                 font.bold: true
-                color: AppTheme.colors.onSurface
+                color: (AppTheme.dark ? "white" : "#1F1F1F")
             }
             ToolButton {
                 objectName: "cameraClose"
                 text: "\u2715"
-                palette.buttonText: AppTheme.colors.onSurface
+                focusPolicy: Qt.NoFocus
+                palette.buttonText: (AppTheme.dark ? "white" : "#1F1F1F")
                 onClicked: capture.dismiss()
             }
         }
@@ -59,7 +63,7 @@ Rectangle {
         Text {
             text: qsTrId("camera_device")
             font.pixelSize: Scaled.sp(14)
-            color: AppTheme.colors.onSurface
+            color: (AppTheme.dark ? "white" : "#1F1F1F")
         }
         ComboBox {
             objectName: "cameraDevices"
@@ -69,11 +73,15 @@ Rectangle {
             displayText: currentIndex < 0 ? qsTrId("camera_device_hint") : currentText
             onActivated: index => capture.selectCamera(index)
         }
+    }
 
-        Item {
+    Item {
             id: body
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.top: top.bottom
+            anchors.bottom: bottom.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(16)
             readonly property real aspect: capture.previewAspect > 0 ? capture.previewAspect : 16 / 9
             readonly property real frameWidth: Math.min(width, height * aspect)
 
@@ -93,7 +101,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("camera_not_found")
                     font.pixelSize: Scaled.sp(16)
-                    color: AppTheme.colors.onSurface
+                    color: (AppTheme.dark ? "white" : "#1F1F1F")
                 }
             }
             VideoOutput {
@@ -116,6 +124,14 @@ Rectangle {
             }
         }
 
+    ColumnLayout {
+        id: bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.r(16)
+        spacing: Scaled.h(12)
+
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
@@ -126,6 +142,7 @@ Rectangle {
             Layout.alignment: Qt.AlignRight
             spacing: Scaled.w(8)
             Layout.preferredHeight: Scaled.h(40)
+            Layout.minimumHeight: Scaled.h(40)
             Button {
                 objectName: "cameraDelete"
                 visible: capture.hasPicture
@@ -142,7 +159,7 @@ Rectangle {
                 Layout.preferredWidth: Scaled.w(120)
                 Layout.preferredHeight: Scaled.h(40)
                 text: view.labelSubmit.length > 0 ? view.labelSubmit : qsTrId("camera_send")
-                palette.buttonText: AppTheme.colors.onPrimary
+                palette.buttonText: "white"
                 background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
                 onClicked: capture.send()
             }
@@ -152,7 +169,7 @@ Rectangle {
                 Layout.preferredWidth: Scaled.w(120)
                 Layout.preferredHeight: Scaled.h(40)
                 text: qsTrId("camera_take")
-                palette.buttonText: AppTheme.colors.onPrimary
+                palette.buttonText: "white"
                 background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
                 onClicked: capture.takePicture()
             }
