@@ -30,6 +30,7 @@ ColumnLayout {
             objectName: "imageSourceClose"
             text: "\u2715"
             focusPolicy: Qt.NoFocus
+            background: Item {}
             palette.buttonText: (AppTheme.dark ? "white" : "#1F1F1F")
             onClicked: view.dismissed()
         }

@@ -55,6 +55,7 @@ Rectangle {
                 objectName: "cameraClose"
                 text: "\u2715"
                 focusPolicy: Qt.NoFocus
+                background: Item {}
                 palette.buttonText: (AppTheme.dark ? "white" : "#1F1F1F")
                 onClicked: capture.dismiss()
             }
