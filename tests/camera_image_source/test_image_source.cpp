@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(CustomToast::instance().showing(), bytes > 2 * 1024 * 1024);
     }
 
+    // Phones: the chooser is a sheet at the bottom with outline buttons; closing it gives
+    // nothing and opens no picker.
+    void phoneSheetClosedGivesNothing() {
+        KitWindow kit = loadKitWindow(dialogQml);
+        QVERIFY2(kit.window, qPrintable(kit.errors));
+        kit.window->resize(400, 720);
+        LayoutScale::instance().setWindowSize(400, 720);
+        QVERIFY(QTest::qWaitForWindowExposed(kit.window.get()));
+        QMetaObject::invokeMethod(kit.find("pickImage"), "open");
+        QTRY_VERIFY(kit.shown("imageSourceGallery"));
+        QVERIFY(kit.find("imageSourceView")->property("outlined").toBool());
+        QQuickItem* sheet = kit.item("imageSourceView");
+        QVERIFY(sheet->mapToScene(QPointF(0, sheet->height())).y() > 600);
+        saveKitScreenshots(kit.window.get(), u"image_source_sheet_phone"_s);
+        auto& dialogs = static_cast<RecordingFileDialogs&>(di().get<FileDialogs>());
+        const qsizetype picks = dialogs.picks.size();
+        QVERIFY(kit.click("imageSourceClose"));
+        QTRY_COMPARE(kit.window->property("result").toString(), QString());
+        QCOMPARE(dialogs.picks.size(), picks);
+        LayoutScale::instance().setWindowSize(1280, 720);
+    }
+
     // The chooser, then the camera: no camera says so and offers nothing to take; with a
     // camera a picture is taken and "Select" hands it over.
     void cameraPathThroughTheDialog() {
