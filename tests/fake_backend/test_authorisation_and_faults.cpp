@@ -17,7 +17,8 @@ private slots:
         const QSet<QString> open{
             QStringLiteral("auth/signin"),         QStringLiteral("auth/refresh-token"),
             QStringLiteral("auth/reset-password"), QStringLiteral("account/update-password"),
-            QStringLiteral("files/{name...}"),     QStringLiteral("v1/secret/data/{name...}")};
+            QStringLiteral("files/{name...}"),     QStringLiteral("v1/secret/data/{name...}"),
+            QStringLiteral("videos/{name...}")};
         const QByteArray expired = m_client.signIn();
         m_client.backend().accounts().expireAllTokens();
         int protectedRoutes = 0;

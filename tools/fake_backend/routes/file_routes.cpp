@@ -49,6 +49,17 @@ RouteReply file(RouteContext context, const RouteRequest& request) {
     return {200, contentType, bytes};
 }
 
+// Chat videos, public like pictures: a made-up body of 300 kB for every name but "missing...".
+RouteReply video(RouteContext, const RouteRequest& request) {
+    const QString name = request.param(key("name"));
+    if (name.isEmpty() || name.startsWith(QLatin1String("missing")))
+        return replies::notFound();
+    QByteArray body(300 * 1000, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i % 251);
+    return {200, QByteArrayLiteral("video/mp4"), body};
+}
+
 } // namespace
 
 void addFileRoutes(RouteTable& table, RouteContext context) {
@@ -56,4 +67,5 @@ void addFileRoutes(RouteTable& table, RouteContext context) {
     table.add("GET", key("changelogs"), with(context, changelogs));
     table.add("GET", key("features/tenant"), with(context, features));
     table.add("GET", key("files/{name...}"), with(context, file), RouteAccess::Public);
+    table.add("GET", key("videos/{name...}"), with(context, video), RouteAccess::Public);
 }

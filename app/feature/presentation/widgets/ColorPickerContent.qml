@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The colour picker's body: the primary and accent palettes and a wheel of hue and
+// saturation, with "Back" (nothing) and "Select" (the colour). Themed Qt Quick Controls stand
+// in for the kit's buttons until those exist.
+ColumnLayout {
+    id: content
+
+    readonly property alias choice: choice
+    readonly property color textColor: AppTheme.dark ? "white" : "#1F1F1F"
+
+    // `colour` is the picked colour, or null for Back.
+    signal closed(var colour)
+
+    spacing: Scaled.h(12)
+
+    ColourChoice { id: choice }
+
+    Text {
+        text: qsTrId("colour_picker_title")
+        font.pixelSize: Scaled.sp(16)
+        font.bold: true
+        color: content.textColor
+    }
+
+    RowLayout {
+        spacing: Scaled.w(12)
+        Rectangle {
+            objectName: "colourPreview"
+            implicitWidth: Scaled.r(40)
+            implicitHeight: Scaled.r(40)
+            radius: Scaled.r(8)
+            color: choice.colour
+            border.color: AppTheme.colors.dividerColor
+        }
+        Text {
+            objectName: "colourHex"
+            text: choice.hexText
+            font.pixelSize: Scaled.sp(14)
+            color: content.textColor
+        }
+    }
+
+    Text {
+        text: qsTrId("colour_picker_primary")
+        font.pixelSize: Scaled.sp(12)
+        color: content.textColor
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: Scaled.r(6)
+        Repeater {
+            model: choice.primaryColours
+            onItemAdded: (index, item) => {
+                const swatch = item as ColourSwatch
+                swatch.group = "primary"
+                swatch.selected = Qt.binding(() => Qt.colorEqual(swatch.modelData, choice.colour))
+                swatch.chosen.connect(colour => choice.colour = colour)
+            }
+            delegate: ColourSwatch {}
+        }
+    }
+
+    Text {
+        text: qsTrId("colour_picker_accent")
+        font.pixelSize: Scaled.sp(12)
+        color: content.textColor
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: Scaled.r(6)
+        Repeater {
+            model: choice.accentColours
+            onItemAdded: (index, item) => {
+                const swatch = item as ColourSwatch
+                swatch.group = "accent"
+                swatch.selected = Qt.binding(() => Qt.colorEqual(swatch.modelData, choice.colour))
+                swatch.chosen.connect(colour => choice.colour = colour)
+            }
+            delegate: ColourSwatch {}
+        }
+    }
+
+    Text {
+        text: qsTrId("colour_picker_wheel")
+        font.pixelSize: Scaled.sp(12)
+        color: content.textColor
+    }
+    Rectangle {
+        id: wheel
+        objectName: "colourWheel"
+        Layout.fillWidth: true
+        implicitHeight: Scaled.h(24)
+        radius: Scaled.r(4)
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "#FF0000" }
+            GradientStop { position: 0.17; color: "#FFFF00" }
+            GradientStop { position: 0.33; color: "#00FF00" }
+            GradientStop { position: 0.5; color: "#00FFFF" }
+            GradientStop { position: 0.67; color: "#0000FF" }
+            GradientStop { position: 0.83; color: "#FF00FF" }
+            GradientStop { position: 1.0; color: "#FF0000" }
+        }
+        TapHandler {
+            onTapped: eventPoint => choice.setFromWheel(eventPoint.position.x / wheel.width,
+                                                        Math.max(choice.saturation, 0.5))
+        }
+    }
+    Slider {
+        objectName: "colourSaturation"
+        Layout.fillWidth: true
+        from: 0; to: 1
+        value: choice.saturation
+        onMoved: choice.setFromWheel(choice.hue, value)
+    }
+
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: Scaled.w(8)
+        Button {
+            objectName: "colourBack"
+            Layout.preferredWidth: Scaled.w(80)
+            Layout.preferredHeight: Scaled.h(34)
+            text: qsTrId("colour_picker_back")
+            palette.buttonText: "#DF4D4D"
+            background: Rectangle { radius: Scaled.r(8); color: "transparent"; border.color: "#DF4D4D" }
+            onClicked: content.closed(null)
+        }
+        Button {
+            objectName: "colourSelect"
+            Layout.preferredWidth: Scaled.w(90)
+            Layout.preferredHeight: Scaled.h(34)
+            text: qsTrId("colour_picker_select")
+            palette.buttonText: "white"
+            background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
+            onClicked: content.closed(choice.colour)
+        }
+    }
+}

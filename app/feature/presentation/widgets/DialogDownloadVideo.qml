@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+
+// Saves a chat video into the file the user already chose and shows how it goes: a spinner
+// with progress, then success or the failure text. A tap outside does not close it; closing
+// while it runs leaves the download to finish on its own. A dialog at most 300 wide; a
+// bottom sheet on phones.
+Popup {
+    id: dialog
+
+    property string videoAddress: ""
+    property string savePath: ""
+    property string fileName: ""
+
+    readonly property bool mobile: LayoutScale.isMobile
+    readonly property color textColor: AppTheme.dark ? "white" : "#1F1F1F"
+
+    function show(address: string, path: string, name: string) {
+        videoAddress = address
+        savePath = path
+        fileName = name
+        open()
+        download.start(address, path)
+    }
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    width: mobile ? parent.width - 2 * Scaled.w(16) : Math.min(Scaled.w(300), parent.width)
+    x: (parent.width - width) / 2
+    y: mobile ? parent.height - height - Scaled.h(16) : (parent.height - height) / 2
+    padding: Scaled.r(16)
+    background: Rectangle {
+        radius: Scaled.r(16)
+        color: dialog.mobile ? AppTheme.components.bottomSheetBackground
+                             : AppTheme.components.dialogBackground
+    }
+
+    VideoDownload {
+        id: download
+        objectName: "videoDownload"
+    }
+
+    contentItem: Column {
+        spacing: Scaled.h(16)
+
+        Item {
+            width: parent.width
+            height: Scaled.h(36)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("video_save_title")
+                font.pixelSize: Scaled.sp(14)
+                font.bold: true
+                color: dialog.textColor
+            }
+            ToolButton {
+                objectName: "videoDialogClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                focusPolicy: Qt.NoFocus
+                background: Item {}
+                text: "\u2715"
+                palette.buttonText: dialog.textColor
+                onClicked: dialog.close()
+            }
+        }
+
+        BusyIndicator {
+            objectName: "videoDownloading"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: download.status === VideoDownload.Loading
+            running: visible
+            width: Scaled.r(30)
+            height: Scaled.r(30)
+        }
+        Text {
+            objectName: "videoOutcomeIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: download.status === VideoDownload.Success || download.status === VideoDownload.Failed
+            text: download.status === VideoDownload.Success ? "\u2714" : "\u26A0"
+            color: download.status === VideoDownload.Success ? "#4CAF50" : "#DF4D4D"
+            font.pixelSize: Scaled.r(34)
+        }
+        Text {
+            objectName: "videoStatusText"
+            width: parent.width
+            visible: download.status !== VideoDownload.Idle
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font.pixelSize: Scaled.sp(14)
+            color: dialog.textColor
+            text: download.status === VideoDownload.Loading
+                  ? qsTrId("video_downloading")
+                    + (download.progress >= 0 ? " " + Math.round(download.progress * 100) + "%" : "")
+                  : download.status === VideoDownload.Success ? qsTrId("video_downloaded")
+                  : download.message
+        }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+
+// One white icon of the video controls.
+Text {
+    id: icon
+
+    property string glyph: ""
+    property real size: 20
+
+    signal activated()
+
+    text: glyph
+    color: "white"
+    font.pixelSize: Math.max(1, size)
+    width: size
+    height: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    TapHandler { onTapped: icon.activated() }
+}

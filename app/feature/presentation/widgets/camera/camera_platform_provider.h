@@ -1,0 +1,7 @@
+#pragma once
+
+class CameraPlatform;
+
+// The locator's camera platform; registers the Qt Multimedia one when nothing else (a test's
+// recording fake) was registered first.
+CameraPlatform& sharedCameraPlatform();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/platform/camera_platform.h"
+
+#include <QPointer>
+#include <memory>
+
+class QCamera;
+class QImageCapture;
+class QMediaCaptureSession;
+
+// The cameras through Qt Multimedia: a capture session with the open camera, its image
+// capture and the preview's video sink. Pictures go to the temporary folder.
+class QtCameraPlatform : public CameraPlatform {
+public:
+    QtCameraPlatform();
+    ~QtCameraPlatform() override;
+
+    QCoro::Task<QList<CameraDescription>> availableCameras() override;
+    QCoro::Task<QSize> open(CameraDescription camera) override;
+    QCoro::Task<QString> takePicture() override;
+    QCoro::Task<> close() override;
+    void setPreviewSink(QObject* sink) override;
+
+private:
+    std::unique_ptr<QMediaCaptureSession> m_session;
+    std::unique_ptr<QCamera> m_camera;
+    std::unique_ptr<QImageCapture> m_capture;
+    QPointer<QObject> m_sink;
+};

@@ -1,0 +1,34 @@
+#include "image_source/image_source_choice.h"
+
+#include "core/utils/detached_task.h"
+#include "core/utils/file_utils.h"
+#include "image_source/picked_image_limit.h"
+#include "injection/service_locator.h"
+
+ImageSourceChoice::ImageSourceChoice(QObject* parent)
+    : ImageSourceChoice(di().get<FileUtils>(), parent) {}
+
+ImageSourceChoice::ImageSourceChoice(FileUtils& files, QObject* parent)
+    : QObject(parent)
+    , m_files(files) {}
+
+void ImageSourceChoice::pickFromGallery() {
+    if (m_busy)
+        return;
+    m_busy = true;
+    emit busyChanged();
+    runDetached([](FileUtils& files, QPointer<ImageSourceChoice> self) -> QCoro::Task<> {
+        std::optional<QString> picked;
+        try {
+            picked = co_await files.pickImage(ImageSource::gallery, imageQuality);
+        } catch (const FileDialogUnavailable&) {
+            picked.reset();
+        }
+        if (!self)
+            co_return;
+        self->m_busy = false;
+        emit self->busyChanged();
+        const bool accepted = picked && PickedImageLimit::accept(*picked);
+        emit self->picked(accepted ? *picked : QString());
+    }(m_files, m_self));
+}

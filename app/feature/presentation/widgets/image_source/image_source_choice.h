@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class FileUtils;
+
+// The library half of the image source choice: the platform picker at quality 25, then the
+// size rule. The camera half is the camera capture, which applies the same rule.
+class ImageSourceChoice : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+public:
+    static constexpr int imageQuality = 25;
+
+    explicit ImageSourceChoice(QObject* parent = nullptr); // QML: the locator's FileUtils
+    ImageSourceChoice(FileUtils& files, QObject* parent = nullptr);
+
+    bool busy() const { return m_busy; }
+    // picked() follows with the path, or "" for a cancel, an oversized picture or no picker.
+    Q_INVOKABLE void pickFromGallery();
+
+signals:
+    void picked(const QString& path);
+    void busyChanged();
+
+private:
+    FileUtils& m_files;
+    QPointer<ImageSourceChoice> m_self{this};
+    bool m_busy = false;
+};
