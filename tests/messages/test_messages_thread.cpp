@@ -1,4 +1,5 @@
 #include "cubits/messages/failed_message_merge.h"
+#include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "support/test_registry.h"
 #include "thread_fixture.h"
 
@@ -35,6 +36,13 @@ private slots:
             ThreadFixture::failedReply(ThreadFixture::otherBuyer, "O", "2024-06-01T10:00:01.000");
         const MessageEntity b =
             ThreadFixture::failedReply(ThreadFixture::buyer, "B", "2024-06-01T10:00:02.000");
+        // More than one page of history.
+        for (int i = 0; i < MessagesCubit::pageSize; ++i) {
+            ReplyMessageParam param;
+            param.buyerId = ThreadFixture::buyer;
+            param.content = QStringLiteral("isi %1").arg(i);
+            awaitTask(m_fx->app.get<ReplyMessageUseCase>().invoke(param));
+        }
         m_fx->keep(a);
         m_fx->keep(other);
         m_fx->keep(b);
@@ -45,8 +53,7 @@ private slots:
         QCOMPARE(first.messages.at(0), a);
         QCOMPARE(first.messages.at(1), b);
         QVERIFY(first.messages.at(2).messageId.value_or(0) > 0);
-        if (first.isLastPage)
-            QSKIP("the seeded thread has one page only");
+        QVERIFY(!first.isLastPage);
         QVERIFY(m_fx->load(ThreadFixture::buyer, false));
         const QList<MessageEntity> all = m_fx->thread->state().messages;
         QVERIFY(all.size() > first.messages.size());
