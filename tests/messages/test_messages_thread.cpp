@@ -121,6 +121,32 @@ private slots:
         QCOMPARE(changes.size(), 0);
     }
 
+    // An outcome finds its row by content and created-at: of two equal texts only its own
+    // turns, and an outcome whose content the backend changed finds none.
+    void outcomeConfirmsByContentAndCreatedAt() {
+        const MessageEntity older = ThreadFixture::failedReply(ThreadFixture::buyer, "sama", "t1");
+        const MessageEntity newer = ThreadFixture::failedReply(ThreadFixture::buyer, "sama", "t2");
+        MessageEntity::Changes sending;
+        sending.isSendMessage = MessageEntity::sending;
+        sending.messageId = 0;
+        m_fx->thread->addMessage(older.copyWith(sending));
+        m_fx->thread->addMessage(newer.copyWith(sending));
+        MessageEntity::Changes confirmed;
+        confirmed.isSendMessage = MessageEntity::sent;
+        confirmed.messageId = 900;
+        m_fx->thread->updateSendingMessage(older.copyWith(confirmed));
+        const QList<MessageEntity> rows = m_fx->thread->state().messages;
+        QCOMPARE(rows.at(0).isSendMessage, MessageEntity::sending);
+        QCOMPARE(rows.at(1).isSendMessage, MessageEntity::sent);
+        QCOMPARE(rows.at(1).messageId, 900);
+
+        QSignalSpy changes(m_fx->thread.get(), &CubitBase::stateChanged);
+        MessageEntity rewritten = newer.copyWith(confirmed);
+        rewritten.content = QStringLiteral("diubah server");
+        m_fx->thread->updateSendingMessage(rewritten);
+        QCOMPARE(changes.size(), 0);
+    }
+
     // One timer per burst; an update queued while a batch is applied survives into the next.
     void realtimeBatchKeepsLateArrivals() {
         m_fx->thread->queueRealtimeUpdate(echo(501, "satu", false));
