@@ -1,0 +1,175 @@
+#include "cubits/message/message_cubit.h"
+
+#include "core/utils/detached_task.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/message/resend_chat_param.h"
+#include "feature/domain/usecases/chat/delete_message_local_use_case.h"
+#include "feature/domain/usecases/chat/delete_message_use_case.h"
+#include "feature/domain/usecases/chat/edit_message_use_case.h"
+#include "feature/domain/usecases/chat/reply_message_use_case.h"
+#include "feature/domain/usecases/chat/resend_message_use_case.h"
+#include "feature/domain/usecases/chat/save_failed_message_use_case.h"
+#include "feature/domain/usecases/storage/upload_image_use_case.h"
+#include "injection/service_locator.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+
+MessageEntity withIds(MessageEntity message, qint64 buyerId, qint64 storeId) {
+    if (!message.buyerId || !message.storeId) {
+        message.buyerId = buyerId;
+        message.storeId = storeId;
+    }
+    return message;
+}
+
+} // namespace
+
+MessageCubit::MessageCubit(QObject* parent)
+    : MessageCubit(di(), parent) {}
+
+MessageCubit::MessageCubit(ServiceLocator& locator, QObject* parent)
+    : Cubit(MessageState{}, parent)
+    , m_services{locator.get<ReplyMessageUseCase>(), locator.get<UploadImageUseCase>(),
+                 locator.get<SaveFailedMessageUseCase>(), locator.get<DeleteMessageLocalUseCase>()}
+    , m_resend(locator.get<ResendMessageUseCase>())
+    , m_delete(locator.get<DeleteMessageUseCase>())
+    , m_edit(locator.get<EditMessageUseCase>()) {
+    if (locator.isRegistered<AccountHelper>())
+        m_account = &locator.get<AccountHelper>();
+}
+
+std::optional<QString> MessageCubit::senderName() const {
+    if (m_account && m_account->user())
+        return m_account->user()->name;
+    return std::nullopt;
+}
+
+void MessageCubit::announce(int kind, const MessageEntity& message, bool success,
+                            const std::optional<MessageEntity>& replaced) {
+    emitState(MessageState{kind, message, success, replaced, ++m_sequence});
+}
+
+QString MessageCubit::isoNow() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+MessageEntity MessageCubit::optimisticMessage(qint64 buyerId, qint64 storeId, const Reply& reply,
+                                              const std::optional<QString>& senderName) {
+    MessageEntity message;
+    message.messageId = 0;
+    message.senderName = senderName;
+    message.content = reply.content.value_or(QString());
+    message.extraInfo = reply.extraInfo;
+    if (!reply.extraInfo && reply.imagePath)
+        message.extraInfo = QJsonObject{{QStringLiteral("attachment_type"), 2}};
+    message.isOpposite = false;
+    message.sendDate = isoNow();
+    message.buyerId = buyerId;
+    message.isSendMessage = MessageEntity::sending;
+    message.createdAt = isoNow();
+    message.storeId = storeId;
+    message.isDelivered = true;
+    message.isNeedUpdate = true;
+    message.imagePath = reply.imagePath;
+    return message;
+}
+
+QCoro::Task<> MessageCubit::replyMessageToMarketPlace(qint64 buyerId, qint64 storeId, Reply reply) {
+    co_await this->reply(buyerId, storeId, std::move(reply), std::nullopt);
+}
+
+void MessageCubit::replyText(qint64 buyerId, qint64 storeId, const QString& content) {
+    Reply text;
+    text.content = content.trimmed();
+    runDetached(replyMessageToMarketPlace(buyerId, storeId, std::move(text)));
+}
+
+QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
+                                  std::optional<MessageEntity> replaced) {
+    ReplyMessageParam param;
+    param.buyerId = buyerId;
+    param.storeId = storeId;
+    param.content = reply.content;
+    param.extraInfo = reply.extraInfo;
+    param.channel = reply.channel;
+    param.storeName = reply.storeName;
+    const MessageEntity optimistic = optimisticMessage(buyerId, storeId, reply, senderName());
+    announce(MessageState::initialReply, optimistic);
+    QPointer<MessageCubit> self(this);
+    // The services are locator singletons: they outlive the holder, so the box work always ends.
+    const ReplyServices services = m_services;
+    const ReplyOutcome outcome = co_await sendReply(services, param, optimistic, replaced);
+    if (self)
+        self->announce(MessageState::updateReply, outcome.message, outcome.success, replaced);
+}
+
+QCoro::Task<> MessageCubit::replyEach(qint64 buyerId, qint64 storeId, QList<Reply> replies) {
+    QPointer<MessageCubit> self(this);
+    for (const Reply& item : replies) {
+        if (!self || self->isClosed())
+            co_return;
+        co_await self->reply(buyerId, storeId, item, std::nullopt);
+    }
+}
+
+QCoro::Task<> MessageCubit::resendMessage(qint64 buyerId, MessageEntity message, qint64 storeId) {
+    message = withIds(std::move(message), buyerId, storeId);
+    announce(MessageState::loadingResend, message);
+    QPointer<MessageCubit> self(this);
+    bool ok = true;
+    try {
+        const ResendChatParam param{buyerId, message.messageId.value_or(-1), std::nullopt};
+        co_await m_resend.invoke(param);
+    } catch (...) {
+        ok = false;
+    }
+    if (self)
+        self->announce(ok ? MessageState::successResend : MessageState::failedUpdateStatus,
+                       message);
+}
+
+QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageEntity message) {
+    message = withIds(std::move(message), buyerId, storeId);
+    if (message.isSendMessage == MessageEntity::failed) {
+        Reply again;
+        again.content = message.content;
+        again.extraInfo = message.extraInfo;
+        again.imagePath = message.imagePath;
+        runDetached(reply(buyerId, storeId, std::move(again), message));
+        co_return;
+    }
+    announce(MessageState::loadingResend, message);
+    QPointer<MessageCubit> self(this);
+    bool ok = true;
+    try {
+        ReplyMessageParam content;
+        content.buyerId = buyerId;
+        content.content = message.content;
+        content.extraInfo = message.extraInfo;
+        const ResendChatParam param{buyerId, message.messageId.value_or(-1), content};
+        co_await m_edit.invoke(param);
+    } catch (...) {
+        ok = false;
+    }
+    if (self)
+        self->announce(ok ? MessageState::successResend : MessageState::failedUpdateStatus,
+                       message);
+}
+
+QCoro::Task<> MessageCubit::deleteMessage(qint64 buyerId, MessageEntity message) {
+    announce(MessageState::loadingDelete, message);
+    QPointer<MessageCubit> self(this);
+    bool ok = true;
+    try {
+        const ResendChatParam param{buyerId, message.messageId.value_or(-1), std::nullopt};
+        co_await m_delete.invoke(param);
+    } catch (...) {
+        ok = false;
+    }
+    if (self)
+        self->announce(ok ? MessageState::successDelete : MessageState::failedUpdateStatus,
+                       message);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/message/message_state.h"
+#include "cubits/message/reply_sending.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <optional>
+
+class ServiceLocator;
+class ResendMessageUseCase;
+class DeleteMessageUseCase;
+class EditMessageUseCase;
+class AccountHelper;
+
+// Writes on single messages: optimistic replies (text, image, attachments), resend, edit and
+// delete. It keeps no list; its states announce each step and the screens apply them to the
+// thread and the inbox. Replies run side by side; each finishes its box work even when the
+// holder closes first.
+class MessageCubit : public PELNARI_CUBIT(MessageState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(MessageCubit, MessageState)
+public:
+    struct Reply {
+        std::optional<QString> content;
+        std::optional<QJsonObject> extraInfo;
+        // A local image file, uploaded before the reply is sent.
+        std::optional<QString> imagePath;
+        std::optional<QString> channel;
+        std::optional<QString> storeName;
+    };
+
+    explicit MessageCubit(QObject* parent = nullptr);
+    explicit MessageCubit(ServiceLocator& locator, QObject* parent = nullptr);
+
+    // Completes once the outcome is stored and announced.
+    QCoro::Task<> replyMessageToMarketPlace(qint64 buyerId, qint64 storeId, Reply reply);
+    Q_INVOKABLE void replyText(qint64 buyerId, qint64 storeId, const QString& content);
+    // Staged items go one reply each, in order, each awaited before the next.
+    QCoro::Task<> replyEach(qint64 buyerId, qint64 storeId, QList<Reply> replies);
+    QCoro::Task<> resendMessage(qint64 buyerId, MessageEntity message, qint64 storeId);
+    // A failed message is sent again as a new reply (it leaves the box once that reply's
+    // outcome is stored); a sent one is edited on the backend.
+    QCoro::Task<> editMessage(qint64 buyerId, qint64 storeId, MessageEntity message);
+    QCoro::Task<> deleteMessage(qint64 buyerId, MessageEntity message);
+
+    static MessageEntity optimisticMessage(qint64 buyerId, qint64 storeId, const Reply& reply,
+                                           const std::optional<QString>& senderName);
+    // Local time, milliseconds, no zone: the text that identifies an optimistic row.
+    static QString isoNow();
+
+private:
+    QCoro::Task<> reply(qint64 buyerId, qint64 storeId, Reply reply,
+                        std::optional<MessageEntity> replaced);
+    void announce(int kind, const MessageEntity& message, bool success = false,
+                  const std::optional<MessageEntity>& replaced = std::nullopt);
+    std::optional<QString> senderName() const;
+
+    ReplyServices m_services;
+    ResendMessageUseCase& m_resend;
+    DeleteMessageUseCase& m_delete;
+    EditMessageUseCase& m_edit;
+    AccountHelper* m_account = nullptr;
+    qint64 m_sequence = 0;
+};

@@ -1,0 +1,104 @@
+#include "reply_sending.h"
+
+#include "core/utils/error_logger.h"
+#include "cubits/message/in_flight_replies.h"
+#include "cubits/message/reply_failure_code.h"
+#include "feature/domain/entities/upload/upload_image_param.h"
+#include "feature/domain/usecases/chat/delete_message_local_use_case.h"
+#include "feature/domain/usecases/chat/reply_message_use_case.h"
+#include "feature/domain/usecases/chat/save_failed_message_use_case.h"
+#include "feature/domain/usecases/storage/upload_image_use_case.h"
+
+#include <exception>
+
+namespace {
+
+void logStoreError(const QString& step, std::exception_ptr error) {
+    QString text = QStringLiteral("unknown error");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    ErrorLogger::instance().logError(step, text);
+}
+
+QCoro::Task<bool> save(SaveFailedMessageUseCase& useCase, MessageEntity message,
+                       const QString& step) {
+    std::exception_ptr error;
+    try {
+        co_await useCase.invoke(message);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        logStoreError(step, error);
+    co_return !error;
+}
+
+QCoro::Task<> drop(DeleteMessageLocalUseCase& useCase, MessageEntity message, const QString& step) {
+    std::exception_ptr error;
+    try {
+        co_await useCase.invoke(message);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        logStoreError(step, error);
+}
+
+QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam param,
+                                   std::optional<QString> imagePath) {
+    if (imagePath) {
+        const UploadImageParam upload{*imagePath};
+        const QString url = co_await services.upload.invoke(upload);
+        param = param.copyWith(QJsonObject{{QStringLiteral("image_url"), url},
+                                           {QStringLiteral("attachment_type"), 2}});
+    }
+    MessageEntity sent = co_await services.reply.invoke(param);
+    co_return sent;
+}
+
+} // namespace
+
+QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
+                                    MessageEntity optimistic,
+                                    std::optional<MessageEntity> replaced) {
+    const qint64 buyerId = optimistic.buyerId.value_or(0);
+    const QString createdAt = optimistic.createdAt.value_or(QString());
+    in_flight_replies::add(buyerId, createdAt);
+    const bool written =
+        co_await save(services.saveFailed, optimistic, QStringLiteral("Writing a reply ahead"));
+
+    ReplyOutcome outcome;
+    std::exception_ptr failure;
+    try {
+        const MessageEntity sent = co_await deliver(services, param, optimistic.imagePath);
+        MessageEntity::Changes confirmed;
+        confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
+        confirmed.content = sent.content ? sent.content : optimistic.content;
+        confirmed.extraInfo = sent.extraInfo ? sent.extraInfo : optimistic.extraInfo;
+        confirmed.isSendMessage = MessageEntity::sent;
+        outcome = {optimistic.copyWith(confirmed), true};
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    bool stored = true;
+    if (failure) {
+        MessageEntity::Changes failed;
+        failed.isSendMessage = MessageEntity::failed;
+        failed.logMessage = replyFailureCode(failure);
+        outcome = {optimistic.copyWith(failed), false};
+        stored = co_await save(services.saveFailed, outcome.message,
+                               QStringLiteral("Saving a failed reply"));
+    }
+    // The write-ahead copy was stored before the failed one, so it is the first match.
+    if (written && stored)
+        co_await drop(services.deleteLocal, optimistic, QStringLiteral("Dropping a sent reply"));
+    if (replaced && (written || stored))
+        co_await drop(services.deleteLocal, *replaced, QStringLiteral("Dropping a resent reply"));
+    in_flight_replies::remove(buyerId, createdAt);
+    co_return outcome;
+}

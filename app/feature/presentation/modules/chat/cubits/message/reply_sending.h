@@ -1,0 +1,33 @@
+#pragma once
+
+#include "feature/domain/entities/message/message_entity.h"
+#include "feature/domain/entities/message/reply_message_param.h"
+
+#include <QCoro/QCoroTask>
+#include <optional>
+
+class ReplyMessageUseCase;
+class SaveFailedMessageUseCase;
+class DeleteMessageLocalUseCase;
+class UploadImageUseCase;
+
+struct ReplyServices {
+    ReplyMessageUseCase& reply;
+    UploadImageUseCase& upload;
+    SaveFailedMessageUseCase& saveFailed;
+    DeleteMessageLocalUseCase& deleteLocal;
+};
+
+struct ReplyOutcome {
+    MessageEntity message;
+    bool success = false;
+};
+
+// Sends one reply and keeps the box right at every step, whatever happens to the holder: the
+// optimistic message is written to the failed-message box before anything goes out, so a kill
+// mid-send leaves it there; a confirmed reply removes it, a failed one is stored as failed
+// first and then the write-ahead copy goes. `replaced` is a failed message being sent again:
+// it leaves the box only once the new send's outcome is stored.
+QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
+                                    MessageEntity optimistic,
+                                    std::optional<MessageEntity> replaced);

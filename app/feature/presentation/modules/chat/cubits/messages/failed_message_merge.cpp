@@ -1,0 +1,71 @@
+#include "failed_message_merge.h"
+
+#include "cubits/message/in_flight_replies.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace {
+
+const QString unknownCode = QStringLiteral("unknown");
+
+bool sameRecord(const MessageEntity& a, const MessageEntity& b) {
+    return a.content == b.content && a.buyerId == b.buyerId && a.createdAt == b.createdAt;
+}
+
+QDateTime timeOf(const std::optional<QString>& text) {
+    if (!text)
+        return {};
+    return QDateTime::fromString(*text, Qt::ISODateWithMs);
+}
+
+bool deliveredIn(const MessageEntity& copy, const QList<MessageEntity>& page) {
+    const QDateTime start = timeOf(copy.createdAt);
+    if (!start.isValid())
+        return false;
+    const QDateTime from =
+        start.addSecs(-std::chrono::seconds(FailedMessageMerge::clockSkew).count());
+    const QDateTime until =
+        start.addSecs(std::chrono::seconds(FailedMessageMerge::sendWindow).count());
+    return std::any_of(page.begin(), page.end(), [&](const MessageEntity& row) {
+        if (row.isOpposite.value_or(false) ||
+            row.content.value_or(QString()) != copy.content.value_or(QString()))
+            return false;
+        const QDateTime at = timeOf(row.createdAt ? row.createdAt : std::optional(row.sendDate));
+        return at.isValid() && at >= from && at <= until;
+    });
+}
+
+} // namespace
+
+FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEntity>& stored,
+                                          const QList<MessageEntity>& page) {
+    FailedMessageMerge out;
+    for (const MessageEntity& record : stored) {
+        if (record.buyerId != buyerId)
+            continue;
+        if (record.isSendMessage != MessageEntity::sending) {
+            out.shown.append(record);
+            continue;
+        }
+        const QString createdAt = record.createdAt.value_or(QString());
+        if (in_flight_replies::contains(buyerId, createdAt)) {
+            out.shown.append(record);
+            continue;
+        }
+        const bool failedCopy =
+            std::any_of(stored.begin(), stored.end(), [&](const MessageEntity& other) {
+                return other.isSendMessage == MessageEntity::failed && sameRecord(other, record);
+            });
+        if (failedCopy || deliveredIn(record, page)) {
+            out.stale.append(record);
+            continue;
+        }
+        MessageEntity::Changes failed;
+        failed.isSendMessage = MessageEntity::failed;
+        if (!record.logMessage)
+            failed.logMessage = unknownCode;
+        out.shown.append(record.copyWith(failed));
+    }
+    return out;
+}

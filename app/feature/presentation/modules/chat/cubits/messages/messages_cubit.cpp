@@ -1,0 +1,277 @@
+#include "cubits/messages/messages_cubit.h"
+
+#include "core/abstract/request_failure.h"
+#include "core/exceptions/server_exception.h"
+#include "core/utils/clock.h"
+#include "core/utils/error_logger.h"
+#include "cubits/messages/failed_message_merge.h"
+#include "feature/domain/entities/message/message_list_response.h"
+#include "feature/domain/entities/message/messages_param.h"
+#include "feature/domain/usecases/chat/delete_message_local_use_case.h"
+#include "feature/domain/usecases/chat/get_failed_messages_use_case.h"
+#include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
+#include "injection/service_locator.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <exception>
+
+namespace {
+
+struct LoadedPage {
+    MessageListResponse response;
+    FailedMessageMerge merge;
+};
+
+// Reads the box, dropping what cannot be read: the page is shown either way.
+QCoro::Task<QList<MessageEntity>> storedMessages(GetFailedMessagesUseCase& failed) {
+    try {
+        QList<MessageEntity> all = co_await failed.invoke();
+        co_return all;
+    } catch (const std::exception& error) {
+        ErrorLogger::instance().logError(QStringLiteral("Reading failed messages"),
+                                         QString::fromUtf8(error.what()));
+    }
+    co_return QList<MessageEntity>();
+}
+
+// Never touches the holder: it may outlive it.
+QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
+                                 GetFailedMessagesUseCase& failed,
+                                 DeleteMessageLocalUseCase& deleteLocal, MessagesParam param) {
+    LoadedPage out;
+    out.response = co_await history.invoke(param);
+    if (param.cursor != 0)
+        co_return out;
+    const QList<MessageEntity> stored = co_await storedMessages(failed);
+    const QList<MessageEntity> page = out.response.data.value_or(QList<MessageEntity>());
+    out.merge = FailedMessageMerge::of(param.buyerId, stored, page);
+    for (const MessageEntity& stale : out.merge.stale) {
+        try {
+            co_await deleteLocal.invoke(stale);
+        } catch (const std::exception& error) {
+            ErrorLogger::instance().logError(QStringLiteral("Dropping a delivered message copy"),
+                                             QString::fromUtf8(error.what()));
+        }
+    }
+    co_return out;
+}
+
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+MessagesCubit::MessagesCubit(QObject* parent)
+    : MessagesCubit(di(), Clock::system(), parent) {}
+
+MessagesCubit::MessagesCubit(ServiceLocator& locator, Clock& clock, QObject* parent)
+    : Cubit(MessagesState{}, parent)
+    , m_history(locator.get<GetHistoryConversationUseCase>())
+    , m_failed(locator.get<GetFailedMessagesUseCase>())
+    , m_deleteLocal(locator.get<DeleteMessageLocalUseCase>())
+    , m_clock(clock) {}
+
+MessagesCubit::~MessagesCubit() = default;
+
+void MessagesCubit::onClosed() {
+    m_batch.reset();
+    m_pending.clear();
+}
+
+bool MessagesCubit::isOpenBuyer(const std::optional<qint64>& buyerId) const {
+    return !buyerId || !state().buyerId || *buyerId == *state().buyerId;
+}
+
+void MessagesCubit::emitList(QList<MessageEntity> messages) {
+    MessagesState next = state();
+    next.messages = std::move(messages);
+    next.time = nowMs();
+    next.messageError.reset();
+    emitState(std::move(next));
+}
+
+void MessagesCubit::getMessages(qint64 buyerId, bool isRefresh) {
+    MessagesState loading = state();
+    if (isRefresh || state().buyerId != buyerId)
+        loading = MessagesState{buyerId, 0, {}, false, nowMs(), std::nullopt, DataStatusEnum::idle};
+    loading.fetchStatus = DataStatusEnum::loading;
+    loading.messageError.reset();
+    emitState(loading);
+    const MessagesParam param{buyerId, loading.cursor, pageSize};
+    request(
+        loadPage(m_history, m_failed, m_deleteLocal, param),
+        [this, buyerId](LoadedPage loaded) {
+            QList<MessageEntity> list = state().messages;
+            list.append(loaded.response.data.value_or(QList<MessageEntity>()));
+            if (state().cursor == 0)
+                list = loaded.merge.shown + list;
+            MessagesState next = state();
+            next.buyerId = buyerId;
+            next.cursor = loaded.response.nextCursor.value_or(0);
+            next.messages = std::move(list);
+            next.isLastPage = !loaded.response.hasMore.value_or(false);
+            next.time = nowMs();
+            next.messageError.reset();
+            next.fetchStatus = DataStatusEnum::loaded;
+            emitState(std::move(next));
+        },
+        [this](const RequestFailure& failure) {
+            MessagesState next = state();
+            next.messageError = failure.expected && failure.message != qtTrId("error_unknown")
+                                    ? failure.message
+                                    : qtTrId("failed_get_history_message");
+            next.fetchStatus = DataStatusEnum::failed;
+            next.time = nowMs();
+            emitState(std::move(next));
+        });
+}
+
+QCoro::Task<QList<MessageEntity>> MessagesCubit::getFailedMessageFromLocal(qint64 buyerId) {
+    const QList<MessageEntity> stored = co_await storedMessages(m_failed);
+    QList<MessageEntity> out;
+    for (const MessageEntity& message : stored) {
+        if (message.buyerId == buyerId)
+            out.append(message);
+    }
+    co_return out;
+}
+
+void MessagesCubit::addMessage(const MessageEntity& message) {
+    if (!isOpenBuyer(message.buyerId))
+        return;
+    QList<MessageEntity> list = state().messages;
+    list.prepend(message);
+    emitList(std::move(list));
+}
+
+void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
+                                         const std::optional<MessageEntity>& replaced) {
+    if (!isOpenBuyer(outcome.buyerId))
+        return;
+    QList<MessageEntity> list = state().messages;
+    bool changed = false;
+    if (replaced) {
+        const qsizetype at = list.indexOf(*replaced);
+        if (at >= 0) {
+            list.removeAt(at);
+            changed = true;
+        }
+    }
+    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
+        return candidate.content == outcome.content && candidate.createdAt == outcome.createdAt;
+    });
+    if (row != list.end()) {
+        if (outcome.isSendMessage == MessageEntity::sent) {
+            MessageEntity::Changes confirmed;
+            confirmed.isSendMessage = MessageEntity::sent;
+            confirmed.messageId = outcome.messageId;
+            confirmed.extraInfo = outcome.extraInfo ? outcome.extraInfo : row->extraInfo;
+            confirmed.nullableImagePath = true;
+            *row = row->copyWith(confirmed);
+        } else {
+            *row = outcome;
+        }
+        changed = true;
+    }
+    if (changed)
+        emitList(std::move(list));
+}
+
+void MessagesCubit::queueRealtimeUpdate(const MessageEntity& message) {
+    if (isClosed())
+        return;
+    m_pending.append(message);
+    if (!m_batch)
+        m_batch = m_clock.singleShot(batchDelay, [this] { flushUpdates(); });
+}
+
+void MessagesCubit::flushUpdates() {
+    // Swapped out first: what arrives while this batch is applied starts the next one.
+    const QList<MessageEntity> batch = std::exchange(m_pending, {});
+    m_batch.reset();
+    for (const MessageEntity& message : batch)
+        updateMessageFromRealtime(message);
+}
+
+void MessagesCubit::updateMessageFromRealtime(const MessageEntity& message) {
+    QList<MessageEntity> list = state().messages;
+    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
+        return (message.messageId && candidate.messageId == message.messageId) ||
+               (candidate.messageId == 0 && candidate.content == message.content);
+    });
+    if (row == list.end()) {
+        if (message.isResend.value_or(false))
+            return;
+        list.prepend(message);
+        emitList(std::move(list));
+        return;
+    }
+    MessageEntity::Changes changes;
+    if (message.messageId && *message.messageId != 0 && message.messageId != row->messageId)
+        changes.messageId = message.messageId;
+    changes.isNeedUpdate = false;
+    if (message.isDelivered.value_or(false))
+        changes.nullableLogMessage = true;
+    else if (message.logMessage)
+        changes.logMessage = message.logMessage;
+    if (message.isDelivered)
+        changes.isDelivered = message.isDelivered;
+    changes.nullableResendStatus = true;
+    *row = row->copyWith(changes);
+    emitList(std::move(list));
+}
+
+void MessagesCubit::removeMessageById(qint64 messageId) {
+    QList<MessageEntity> list = state().messages;
+    list.removeIf([&](const MessageEntity& row) { return row.messageId == messageId; });
+    emitList(std::move(list));
+}
+
+QCoro::Task<> MessagesCubit::removeMessageFromLocal(MessageEntity message) {
+    QPointer<MessagesCubit> self(this);
+    co_await m_deleteLocal.invoke(message);
+    if (!self)
+        co_return;
+    QList<MessageEntity> list = state().messages;
+    const qsizetype at = list.indexOf(message);
+    if (at >= 0)
+        list.removeAt(at);
+    emitList(std::move(list));
+}
+
+void MessagesCubit::updateMessageValue(qint64 messageId, const ValueChanges& changes) {
+    QList<MessageEntity> list = state().messages;
+    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
+        return candidate.messageId == messageId;
+    });
+    if (row == list.end())
+        return;
+    MessageEntity::Changes update;
+    if (changes.clearAllStatus) {
+        update.nullableResendStatus = true;
+        update.nullableDeleteStatus = true;
+    } else {
+        update.resendStatus = changes.resendStatus;
+        update.deleteStatus = changes.deleteStatus;
+    }
+    update.content = changes.content;
+    update.extraInfo = changes.extraInfo;
+    *row = row->copyWith(update);
+    emitList(std::move(list));
+}
+
+QCoro::Task<std::optional<MessageEntity>> MessagesCubit::getLatestMessage(qint64 buyerId) {
+    try {
+        const MessagesParam param{buyerId, 0, 10};
+        const MessageListResponse page = co_await m_history.invoke(param);
+        if (page.data && !page.data->isEmpty()) {
+            const MessageEntity newest = page.data->first();
+            co_return newest;
+        }
+    } catch (const std::exception&) {
+    }
+    co_return std::nullopt;
+}

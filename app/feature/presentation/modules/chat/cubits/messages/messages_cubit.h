@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/messages/messages_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <memory>
+#include <optional>
+
+class Clock;
+class PendingTimer;
+class ServiceLocator;
+class GetHistoryConversationUseCase;
+class GetFailedMessagesUseCase;
+class DeleteMessageLocalUseCase;
+struct FailedMessageMerge;
+
+// The thread of the open conversation: history pages, the failed-message box merged into the
+// first page, optimistic replies and the realtime stream's changes (batched behind one 1 s
+// timer). Only messages of the open buyer reach the list: a load or an outcome that belongs to
+// a buyer opened earlier is dropped.
+class MessagesCubit : public PELNARI_CUBIT(MessagesState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(MessagesCubit, MessagesState)
+public:
+    static constexpr qint64 pageSize = 50;
+    static constexpr std::chrono::seconds batchDelay{1};
+
+    explicit MessagesCubit(QObject* parent = nullptr);
+    MessagesCubit(ServiceLocator& locator, Clock& clock, QObject* parent = nullptr);
+    ~MessagesCubit() override;
+
+    Q_INVOKABLE void getMessages(qint64 buyerId, bool isRefresh = false);
+    QCoro::Task<QList<MessageEntity>> getFailedMessageFromLocal(qint64 buyerId);
+    Q_INVOKABLE void addMessage(const MessageEntity& message);
+    // Applies a reply's outcome to its optimistic row (same content and created-at); with
+    // `replaced`, the failed row it was resent from leaves the thread.
+    void updateSendingMessage(const MessageEntity& outcome,
+                              const std::optional<MessageEntity>& replaced = std::nullopt);
+    Q_INVOKABLE void queueRealtimeUpdate(const MessageEntity& message);
+    void updateMessageFromRealtime(const MessageEntity& message);
+    Q_INVOKABLE void removeMessageById(qint64 messageId);
+    // Removes a failed message from the box, then from the thread. A store failure reaches the
+    // caller and leaves the thread as it was.
+    QCoro::Task<> removeMessageFromLocal(MessageEntity message);
+
+    struct ValueChanges {
+        bool clearAllStatus = false;
+        std::optional<QString> content;
+        std::optional<qint64> deleteStatus;
+        std::optional<QJsonObject> extraInfo;
+        std::optional<qint64> resendStatus;
+    };
+    void updateMessageValue(qint64 messageId, const ValueChanges& changes);
+    QCoro::Task<std::optional<MessageEntity>> getLatestMessage(qint64 buyerId);
+
+protected:
+    void onClosed() override;
+
+private:
+    void flushUpdates();
+    void emitList(QList<MessageEntity> messages);
+    bool isOpenBuyer(const std::optional<qint64>& buyerId) const;
+
+    GetHistoryConversationUseCase& m_history;
+    GetFailedMessagesUseCase& m_failed;
+    DeleteMessageLocalUseCase& m_deleteLocal;
+    Clock& m_clock;
+    QList<MessageEntity> m_pending;
+    std::unique_ptr<PendingTimer> m_batch;
+};

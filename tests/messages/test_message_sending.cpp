@@ -1,0 +1,261 @@
+#include "core/exceptions/server_exception.h"
+#include "core/services/http/network_access.h"
+#include "core/services/http/transport_error.h"
+#include "cubits/message/reply_failure_code.h"
+#include "support/test_registry.h"
+#include "thread_fixture.h"
+
+#include <QJsonDocument>
+#include <QTcpServer>
+
+namespace {
+
+const QString replyPattern = QStringLiteral("chat/session/{buyerId}/reply");
+
+QList<int> kinds(const QList<MessageState>& steps) {
+    QList<int> out;
+    for (const MessageState& step : steps)
+        out.append(step.kind);
+    return out;
+}
+
+} // namespace
+
+// Replies from the optimistic row to the confirmed or failed one, through the real HTTP path.
+class MessageSendingTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ThreadFixture> m_fx;
+    QList<MessageState> m_steps;
+
+    void record() {
+        QObject::connect(m_fx->sender.get(), &CubitBase::stateChanged, m_fx->sender.get(),
+                         [this] { m_steps.append(m_fx->sender->state()); });
+    }
+    QList<QJsonObject> replyBodies() {
+        QList<QJsonObject> out;
+        for (const RecordedRequest& request : m_fx->app.http.backend.requests()) {
+            if (request.path.endsWith(QStringLiteral("/reply")))
+                out.append(QJsonDocument::fromJson(request.body).object());
+        }
+        return out;
+    }
+
+private slots:
+    void init() {
+        m_fx = std::make_unique<ThreadFixture>();
+        m_steps.clear();
+        record();
+        QVERIFY(m_fx->load(ThreadFixture::buyer));
+    }
+    void cleanup() { m_fx.reset(); }
+
+    // Two states; the row turns sent with the server's id; the box ends empty.
+    void textReplyIsConfirmed() {
+        m_fx->sendText(QStringLiteral("Baik, kami proses"));
+        QCOMPARE(kinds(m_steps),
+                 (QList<int>{MessageState::initialReply, MessageState::updateReply}));
+        const MessageEntity optimistic = m_steps.at(0).message;
+        QCOMPARE(optimistic.messageId, 0);
+        QCOMPARE(optimistic.isSendMessage, MessageEntity::sending);
+        QVERIFY(m_steps.at(1).success);
+        const MessageEntity row = m_fx->thread->state().messages.at(0);
+        QCOMPARE(row.isSendMessage, MessageEntity::sent);
+        QVERIFY(row.messageId.value_or(0) > 0);
+        QCOMPARE(row.createdAt, optimistic.createdAt);
+        QVERIFY(m_fx->box().isEmpty());
+    }
+
+    // Every way the backend can fail leaves the text in the box with its code, and a new
+    // thread over the same box shows it on page 1.
+    void failedReplyIsKeptAcrossRestart_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("500 with text") << "500 text"
+                                       << "server rusak";
+        QTest::newRow("500 without text") << "500"
+                                          << "Bad Response";
+        QTest::newRow("dropped connection") << "drop"
+                                            << "";
+        QTest::newRow("unreachable") << "down"
+                                     << "";
+    }
+    void failedReplyIsKeptAcrossRestart() {
+        QFETCH(QString, fault);
+        QFETCH(QString, code);
+        FakeBackend& backend = m_fx->app.http.backend;
+        if (fault == "500 text")
+            backend.injectFault("POST", replyPattern,
+                                FakeFault::withStatus(500, R"({"message":"server rusak"})"));
+        else if (fault == "500")
+            backend.injectFault("POST", replyPattern, FakeFault::withStatus(500, "{}"));
+        else if (fault == "drop")
+            backend.injectFault("POST", replyPattern, FakeFault::dropped());
+        else {
+            for (QTcpServer* server : backend.servers())
+                server->close();
+            sharedNetworkAccessManager().clearConnectionCache();
+        }
+        m_fx->sendText(QStringLiteral("tetap tersimpan"));
+        QCOMPARE(m_steps.size(), 2);
+        QVERIFY(!m_steps.at(1).success);
+        const MessageEntity failed = m_steps.at(1).message;
+        QCOMPARE(failed.isSendMessage, MessageEntity::failed);
+        QVERIFY(!failed.logMessage.value_or(QString()).isEmpty());
+        if (!code.isEmpty())
+            QCOMPARE(failed.logMessage.value_or(QString()), code);
+        QCOMPARE(m_fx->box(), (QList<MessageEntity>{failed}));
+        QCOMPARE(m_fx->thread->state().messages.at(0), failed);
+
+        if (fault == "down")
+            return; // the history cannot load either
+        backend.clearFaults();
+        m_fx->openHolders();
+        QVERIFY(m_fx->load(ThreadFixture::buyer));
+        QCOMPARE(m_fx->thread->state().messages.at(0), failed);
+    }
+
+    // While the backend holds the request, the box already has the reply; it goes on confirm.
+    void hangingReplyIsWrittenAhead() {
+        FakeBackend& backend = m_fx->app.http.backend;
+        backend.injectFault("POST", replyPattern, FakeFault::hanging());
+        MessageCubit::Reply reply;
+        reply.content = QStringLiteral("menunggu");
+        bool done = false;
+        auto send = [&]() -> QCoro::Task<> {
+            co_await m_fx->sender->replyMessageToMarketPlace(ThreadFixture::buyer,
+                                                             ThreadFixture::store, reply);
+            done = true;
+        };
+        runDetached(send());
+        QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 30000));
+        const QList<MessageEntity> ahead = m_fx->box();
+        QCOMPARE(ahead.size(), 1);
+        QCOMPARE(ahead.at(0).content, QStringLiteral("menunggu"));
+        QCOMPARE(ahead.at(0).isSendMessage, MessageEntity::sending);
+        // A reload meanwhile shows it still sending, not failed.
+        QVERIFY(m_fx->load(ThreadFixture::buyer));
+        QCOMPARE(m_fx->thread->state().messages.at(0).isSendMessage, MessageEntity::sending);
+        backend.releaseHeldRequests();
+        QVERIFY(QTest::qWaitFor([&] { return done; }, 30000));
+        QVERIFY(m_steps.last().success);
+        QCOMPARE(m_fx->thread->state().messages.at(0).isSendMessage, MessageEntity::sent);
+        QVERIFY(m_fx->box().isEmpty());
+    }
+
+    void failureCodes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("server text") << 0 << "x";
+        QTest::newRow("server without text") << 1 << "unknown";
+        QTest::newRow("socket error") << 2 << "no_internet";
+        QTest::newRow("transport timeout") << 3 << "Connection Timeout";
+        QTest::newRow("anything else") << 4 << "unknown";
+    }
+    void failureCodes() {
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        std::exception_ptr error;
+        switch (kind) {
+        case 0:
+            error = std::make_exception_ptr(ServerException(QStringLiteral("x"), 500));
+            break;
+        case 1:
+            error = std::make_exception_ptr(ServerException(std::nullopt, std::nullopt));
+            break;
+        case 2:
+            error = std::make_exception_ptr(TransportError(TransportErrorKind::connectionError));
+            break;
+        case 3:
+            error = std::make_exception_ptr(TransportError(TransportErrorKind::connectionTimeout));
+            break;
+        default:
+            error = std::make_exception_ptr(std::runtime_error("file"));
+        }
+        QCOMPARE(replyFailureCode(error), code);
+    }
+
+    // The upload's map replaces the caller's in the request; the row shows the caller's.
+    void imageUploadReplacesTheAttachmentMap() {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), "foto.png", QByteArray("\x89PNG\r\n\x1a\n", 8));
+        MessageCubit::Reply reply;
+        reply.imagePath = path;
+        reply.extraInfo = QJsonObject{{"attachment_type", 3}, {"product_id", 9}};
+        awaitTask(m_fx->sender->replyMessageToMarketPlace(ThreadFixture::buyer,
+                                                          ThreadFixture::store, reply));
+        QCOMPARE(m_steps.at(0).message.extraInfo, reply.extraInfo);
+        QCOMPARE(m_steps.at(0).message.content, QString());
+        const QList<QJsonObject> bodies = replyBodies();
+        QCOMPARE(bodies.size(), 1);
+        QVERIFY(bodies.at(0).value("content").isNull());
+        const QJsonObject sent = bodies.at(0).value("extra_info").toObject();
+        QCOMPARE(sent.keys(), (QStringList{"attachment_type", "image_url"}));
+        QCOMPARE(sent.value("attachment_type").toInt(), 2);
+        QVERIFY(!sent.value("image_url").toString().isEmpty());
+        QVERIFY(m_steps.at(1).success);
+    }
+
+    // Staged items go one reply each, in the order given.
+    void stagedItemsAreSentInOrder() {
+        QList<MessageCubit::Reply> items;
+        for (int i = 1; i <= 3; ++i) {
+            MessageCubit::Reply item;
+            item.content = QStringLiteral("produk %1").arg(i);
+            item.extraInfo = QJsonObject{{"attachment_type", 3}, {"product_id", i}};
+            items.append(item);
+        }
+        awaitTask(m_fx->sender->replyEach(ThreadFixture::buyer, ThreadFixture::store, items));
+        QStringList contents;
+        for (const QJsonObject& body : replyBodies())
+            contents.append(body.value("content").toString());
+        QCOMPARE(contents, (QStringList{"produk 1", "produk 2", "produk 3"}));
+        QCOMPARE(kinds(m_steps).count(MessageState::updateReply), 3);
+    }
+
+    // Sending a failed message again: the old record leaves the box only with the outcome,
+    // and the thread swaps the old row for the new one.
+    void resendOfFailedMessageKeepsItUntilTheOutcome() {
+        FakeBackend& backend = m_fx->app.http.backend;
+        backend.injectFault("POST", replyPattern, FakeFault::withStatus(500, "{}").limitedTo(1));
+        m_fx->sendText(QStringLiteral("coba lagi"));
+        const MessageEntity failed = m_steps.last().message;
+        backend.injectFault("POST", replyPattern, FakeFault::hanging());
+        awaitTask(m_fx->sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, failed));
+        QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 30000));
+        QVERIFY(m_fx->box().contains(failed));
+        backend.releaseHeldRequests();
+        QVERIFY(QTest::qWaitFor([&] { return m_steps.last().kind == MessageState::updateReply; },
+                                30000));
+        QVERIFY(m_steps.last().success);
+        QVERIFY(m_fx->box().isEmpty());
+        const QList<MessageEntity> rows = m_fx->thread->state().messages;
+        QVERIFY(!rows.contains(failed));
+        QCOMPARE(rows.at(0).isSendMessage, MessageEntity::sent);
+    }
+
+    // Resend, edit and delete of a sent message: loading then success, or the failed state;
+    // a message without an id uses -1 in the path.
+    void writesOnSentMessages() {
+        m_fx->sendText(QStringLiteral("akan diubah"));
+        MessageEntity sent = m_fx->thread->state().messages.at(0);
+        m_steps.clear();
+        sent.content = QStringLiteral("sudah diubah");
+        awaitTask(m_fx->sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, sent));
+        awaitTask(m_fx->sender->resendMessage(ThreadFixture::buyer, sent, ThreadFixture::store));
+        awaitTask(m_fx->sender->deleteMessage(ThreadFixture::buyer, sent));
+        MessageEntity noId = sent;
+        noId.messageId.reset();
+        awaitTask(m_fx->sender->deleteMessage(ThreadFixture::buyer, noId));
+        QCOMPARE(kinds(m_steps),
+                 (QList<int>{MessageState::loadingResend, MessageState::successResend,
+                             MessageState::loadingResend, MessageState::successResend,
+                             MessageState::loadingDelete, MessageState::successDelete,
+                             MessageState::loadingDelete, MessageState::failedUpdateStatus}));
+        QCOMPARE(m_fx->app.http.backend.requests().last().path,
+                 QStringLiteral("chat/session/%1/-1").arg(ThreadFixture::buyer));
+    }
+};
+
+PELNARI_TEST(MessageSendingTest)
+#include "test_message_sending.moc"

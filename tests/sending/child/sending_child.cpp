@@ -1,0 +1,78 @@
+// Sends one text reply with the app's own services against the backend named on the command
+// line, then waits for ever: the parent test kills it while the request is unanswered.
+// Arguments: box folder, backend URL, access token, buyer id, store id, text.
+
+#include "core/exceptions/server_exception.h"
+#include "core/services/http/base_api_service.h"
+#include "core/services/local/preference_store.h"
+#include "core/utils/detached_task.h"
+#include "cubits/message/message_cubit.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/data/remote/vault_api_service.h"
+#include "injection/service_locator.h"
+#include "injection/service_locator_init.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/memory_token_store.h"
+
+#include <QGuiApplication>
+#include <QSettings>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+class NoSecretStore : public VaultApiService {
+public:
+    QCoro::Task<QJsonObject> getVaultData() override {
+        throw ServerException(QStringLiteral("no secret store"), std::nullopt);
+        co_return QJsonObject();
+    }
+};
+
+QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, qint64 buyer, qint64 store,
+                    QString text) {
+    co_await locator.get<HiveService>().init();
+    MessageCubit::Reply reply;
+    reply.content = text;
+    co_await sender.replyMessageToMarketPlace(buyer, store, reply);
+    // Only reached when the backend answers after all.
+    QTextStream(stdout) << "finished" << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 7)
+        return 2;
+    const QString folder = args.at(1);
+    const QUrl baseUrl(args.at(2));
+    MemoryTokenStore tokens;
+    tokens.token = args.at(3);
+
+    ServiceLocator locator;
+    locator.registerLazySingleton<PreferenceStore>([folder] {
+        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
+            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
+    });
+    locator.registerLazySingleton<SecureStorageService>(
+        [] { return std::make_unique<InMemorySecureStorage>(); });
+    locator.registerLazySingleton<HiveService>(
+        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
+    BaseApiService::setBaseUrl(baseUrl);
+    locator.registerLazySingleton<BaseApiService>([&tokens, baseUrl] {
+        HttpClientDependencies deps;
+        deps.tokens = &tokens;
+        deps.appHostUrl = [baseUrl] { return baseUrl; };
+        return std::make_unique<BaseApiService>(std::move(deps));
+    });
+    initServiceLocator(locator);
+    if (!locator.isRegistered<VaultApiService>())
+        locator.singleton<VaultApiService, NoSecretStore>();
+
+    MessageCubit sender(locator);
+    runDetached(
+        start(locator, sender, args.at(4).toLongLong(), args.at(5).toLongLong(), args.at(6)));
+    return app.exec();
+}
