@@ -1,3 +1,4 @@
+#include "core/exceptions/box_exception.h"
 #include "core/exceptions/server_exception.h"
 #include "core/services/http/network_access.h"
 #include "core/services/http/transport_error.h"
@@ -5,6 +6,8 @@
 #include "support/test_registry.h"
 #include "thread_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
 
@@ -113,6 +116,25 @@ private slots:
         m_fx->openHolders();
         QVERIFY(m_fx->load(ThreadFixture::buyer));
         QCOMPARE(m_fx->thread->state().messages.at(0), failed);
+    }
+
+    // A box that cannot be written does not hold the reply at "sending": it still turns
+    // failed on screen, with the backend's code.
+    void failedReplyTurnsFailedWhenTheBoxCannotSave() {
+        const QString boxFile = m_fx->app.dir.filePath(
+            QStringLiteral("boxes/%1.sqlite").arg(HiveService::boxFailedMessage));
+        QFile::remove(boxFile);
+        QVERIFY(QDir().mkpath(boxFile)); // a folder where the box file should be
+        m_fx->app.http.backend.injectFault(
+            "POST", replyPattern, FakeFault::withStatus(500, R"({"message":"server rusak"})"));
+        m_fx->sendText(QStringLiteral("tidak tersimpan"));
+        QCOMPARE(kinds(m_steps),
+                 (QList<int>{MessageState::initialReply, MessageState::updateReply}));
+        QVERIFY(!m_steps.at(1).success);
+        QCOMPARE(m_steps.at(1).message.isSendMessage, MessageEntity::failed);
+        QCOMPARE(m_steps.at(1).message.logMessage.value_or(QString()), u"server rusak"_qs);
+        QCOMPARE(m_fx->thread->state().messages.at(0).isSendMessage, MessageEntity::failed);
+        QVERIFY_THROWS_EXCEPTION(BoxException, m_fx->box()); // the box really was unusable
     }
 
     // While the backend holds the request, the box already has the reply; it goes on confirm.
