@@ -27,7 +27,9 @@ BuyersCubit::BuyersCubit(GetConversationListUseCase& list, UnreadMessageUseCase&
     m_selectedRole = m_rows.addExtraRole("selected", [this](const ConversationEntity& row, int) {
         return QVariant(state().isActive(row.buyerId));
     });
-    connect(&m_rows, &KeyedListModelBase::fetchMoreRequested, this, &BuyersCubit::loadNextPage);
+    // Queued: a view asks for more while the model announces a change.
+    connect(&m_rows, &KeyedListModelBase::fetchMoreRequested, this, &BuyersCubit::loadNextPage,
+            Qt::QueuedConnection);
     connect(this, &CubitBase::stateChanged, this, &BuyersCubit::showRows);
 }
 
