@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/abstract/keyed_list_model.h"
+#include "core/configs/qml/state_holder.h"
+#include "cubits/buyers/buyers_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class Clock;
+class PendingTimer;
+class GetConversationListUseCase;
+class UnreadMessageUseCase;
+struct BuyerProfileEntity;
+struct ConversationListResponse;
+struct MessageEntity;
+struct TagEntity;
+
+// The inbox's conversation list: loads pages of the current query without repeating a
+// buyer, keeps the open conversation and drops rows that no longer fit the filter, and keeps
+// rows current from realtime events (applied once a second, in a batch) and from the other
+// inbox holders' results. The rows reach QML through `rows`, which moves and changes rows in
+// place. A reply to a query that a newer load replaced is dropped.
+class BuyersCubit : public PELNARI_CUBIT(BuyersState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(BuyersCubit, BuyersState)
+    Q_PROPERTY(KeyedListModelBase* rows READ rowModel CONSTANT)
+public:
+    using RowModel = KeyedListModel<ConversationEntity, qint64>;
+    static constexpr std::chrono::milliseconds queryPause{700};
+    static constexpr std::chrono::milliseconds realtimeBatch{1000};
+    static constexpr qint64 remoteLookupPageSize = 10;
+
+    explicit BuyersCubit(QObject* parent = nullptr);
+    BuyersCubit(GetConversationListUseCase& list, UnreadMessageUseCase& unread, Clock& clock,
+                QObject* parent = nullptr);
+    ~BuyersCubit() override;
+
+    RowModel& rows() { return m_rows; }
+    KeyedListModelBase* rowModel() { return &m_rows; }
+
+    // A reset, a refresh, a new query (after the query pause with `enableDelay`) or, with
+    // none of them, the next page. Never fails: a failure is the failed state.
+    QCoro::Task<> getConversationList(std::optional<ConversationParam> param = std::nullopt,
+                                      bool isReset = false, bool isRefresh = false,
+                                      bool enableDelay = false);
+    // Loads `param` after the query pause; a later call within the pause replaces it.
+    void onDelayedConversations(const ConversationParam& param);
+    void selectBuyer(std::optional<ConversationEntity> buyer, BuyerOngoingEnum stage,
+                     bool nullableUnreadMessageCount = true);
+    Q_INVOKABLE void removeBuyer(qint64 buyerId);
+
+    // For QML: the three loads the screens start.
+    Q_INVOKABLE void reset() { startLoad(std::nullopt, true, false, false); }
+    Q_INVOKABLE void refresh() { startLoad(std::nullopt, false, true, false); }
+    Q_INVOKABLE void loadNextPage();
+    Q_INVOKABLE void selectBuyerById(qint64 buyerId, int stage);
+    Q_INVOKABLE void clearSelection() { selectBuyer(std::nullopt, BuyerOngoingEnum::none); }
+
+    // Row updates.
+    void queueRealtimeUpdate(const ConversationEntity& row);
+    void updateBuyerFromRealtime(const ConversationEntity& incoming);
+    QCoro::Task<> insertBuyerFromRemote(qint64 buyerId);
+    QCoro::Task<> updateBuyerByMessage(const MessageEntity& message, bool updateTime = false,
+                                       bool updateUnread = true);
+    void updateBuyerFromNewMessage(const MessageEntity& message);
+    void updateBuyerByProfile(const BuyerProfileEntity& profile);
+    void updateAssignChat(qint64 buyerId, std::optional<qint64> agentId,
+                          std::optional<QString> agentName, std::optional<qint64> groupId,
+                          std::optional<QString> groupName);
+    void updateTagBuyer(qint64 buyerId, const std::optional<TagEntity>& tag);
+    void updateStatusConversation(qint64 buyerId, std::optional<QString> closedAt,
+                                  std::optional<QString> closedBy, std::optional<bool> isClosed);
+    QCoro::Task<> updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer = false);
+    Q_INVOKABLE void readChats(const QList<qint64>& buyerIds);
+    Q_INVOKABLE void removeTagInBuyers(qint64 tagId);
+
+    // Realtime rows waiting for the batch.
+    qsizetype pendingUpdateCount() const { return m_pendingUpdates.size(); }
+
+protected:
+    void onClosed() override;
+
+private:
+    void startLoad(std::optional<ConversationParam> param, bool isReset, bool isRefresh,
+                   bool enableDelay);
+    QCoro::Task<> fetchPage(ConversationParam param);
+    void applyPage(const ConversationParam& param, const ConversationListResponse& page);
+    void flushUpdates();
+    // The rows applied to `rows` by one realtime event; false when nothing changed here.
+    bool applyRealtime(QList<ConversationEntity>& rows, const ConversationEntity& incoming);
+    // The state with these rows and a new publication time.
+    BuyersState withRows(QList<ConversationEntity> rows) const;
+    // A publication time after the current one, so every publication differs.
+    qint64 nextTime() const;
+    // Brings the list model in line with the state.
+    void showRows();
+
+    GetConversationListUseCase& m_list;
+    UnreadMessageUseCase& m_unread;
+    Clock& m_clock;
+    std::unique_ptr<PendingTimer> m_debounceTimer;
+    std::unique_ptr<PendingTimer> m_batchTimer;
+    QList<ConversationEntity> m_pendingUpdates;
+    RequestLane m_loads;
+    // Bumped by every load: a remote lookup started for an older query publishes nothing.
+    quint64 m_queryGeneration = 0;
+    RowModel m_rows;
+    int m_selectedRole = -1;
+    std::optional<qint64> m_shownSelection;
+};

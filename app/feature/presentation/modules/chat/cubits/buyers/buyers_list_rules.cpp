@@ -1,0 +1,192 @@
+#include "cubits/buyers/buyers_list_rules.h"
+
+#include "core/exceptions/json_type_error.h"
+#include "feature/domain/entities/message/message_entity.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+namespace buyers_rules {
+
+namespace {
+
+qint64 sendTimeOf(const ConversationEntity& row) {
+    if (!row.sendDate || row.sendDate->isEmpty())
+        return 0;
+    const QDateTime date = QDateTime::fromString(*row.sendDate, Qt::ISODateWithMs);
+    return date.isValid() ? date.toMSecsSinceEpoch() : 0;
+}
+
+template <typename T>
+void takeIfPresent(std::optional<T>& field, const std::optional<T>& incoming) {
+    if (incoming)
+        field = incoming;
+}
+
+} // namespace
+
+int indexOfBuyer(const QList<ConversationEntity>& rows, qint64 buyerId) {
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].buyerId == buyerId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int indexOfBuyerInStore(const QList<ConversationEntity>& rows, std::optional<qint64> buyerId,
+                        std::optional<qint64> storeId) {
+    if (!buyerId)
+        return -1;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].buyerId == *buyerId && rows[i].storeId == storeId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void appendNewBuyers(QList<ConversationEntity>& rows, const QList<ConversationEntity>& page) {
+    QSet<qint64> held;
+    held.reserve(rows.size() + page.size());
+    for (const ConversationEntity& row : std::as_const(rows))
+        held.insert(row.buyerId);
+    for (const ConversationEntity& row : page) {
+        if (held.contains(row.buyerId))
+            continue;
+        held.insert(row.buyerId);
+        rows.append(row);
+    }
+}
+
+void sortBySendDate(QList<ConversationEntity>& rows) {
+    // Each date is read once, not once per comparison.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(static_cast<size_t>(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        order.emplace_back(sendTimeOf(rows[i]), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<ConversationEntity> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [time, index] : order)
+        sorted.append(rows[index]);
+    rows = std::move(sorted);
+}
+
+ConversationEntity mergeRealtime(const ConversationEntity& row, const ConversationEntity& event,
+                                 bool isActive) {
+    ConversationEntity next = row;
+    if (event.agentId && event.agentId != row.agentId && !event.agentName)
+        next.agentName.reset();
+    if (event.groupId && event.groupId != row.groupId && !event.groupName)
+        next.groupName.reset();
+    takeIfPresent(next.buyerName, event.buyerName);
+    takeIfPresent(next.thumbnail, event.thumbnail);
+    takeIfPresent(next.storeName, event.storeName);
+    takeIfPresent(next.channelId, event.channelId);
+    takeIfPresent(next.channelName, event.channelName);
+    takeIfPresent(next.lastMessage, event.lastMessage);
+    takeIfPresent(next.sendDate, event.sendDate);
+    takeIfPresent(next.tag, event.tag);
+    takeIfPresent(next.channelThumb, event.channelThumb);
+    takeIfPresent(next.agentId, event.agentId);
+    takeIfPresent(next.agentName, event.agentName);
+    takeIfPresent(next.groupId, event.groupId);
+    takeIfPresent(next.groupName, event.groupName);
+    takeIfPresent(next.attachmentType, event.attachmentType);
+    takeIfPresent(next.iconMp, event.iconMp);
+    takeIfPresent(next.storeId, event.storeId);
+    takeIfPresent(next.isDelivered, event.isDelivered);
+    takeIfPresent(next.isOpposite, event.isOpposite);
+    takeIfPresent(next.isUnReply, event.isUnReply);
+    takeIfPresent(next.isAutoReply, event.isAutoReply);
+    takeIfPresent(next.tagBuyer, event.tagBuyer);
+    takeIfPresent(next.sentiment, event.sentiment);
+    takeIfPresent(next.sentimentDescription, event.sentimentDescription);
+    takeIfPresent(next.isClosed, event.isClosed);
+    takeIfPresent(next.closedBy, event.closedBy);
+    takeIfPresent(next.closedAt, event.closedAt);
+    takeIfPresent(next.needHumanIntervention, event.needHumanIntervention);
+    takeIfPresent(next.isAiReply, event.isAiReply);
+    takeIfPresent(next.isNeedUpdate, event.isNeedUpdate);
+    const bool fromBuyer = event.isOpposite.value_or(false);
+    if (fromBuyer && next.isClosed.value_or(false)) {
+        next.isClosed = false;
+        next.closedBy.reset();
+        next.closedAt.reset();
+    }
+    if (!isActive && fromBuyer)
+        next.unreadMessageCount = row.unreadMessageCount.value_or(0) + 1;
+    else
+        next.unreadMessageCount =
+            row.unreadMessageCount ? row.unreadMessageCount : event.unreadMessageCount;
+    next.profileColor = row.profileColor;
+    return next;
+}
+
+bool leavesListAfterReading(const ConversationParam& param, const ConversationEntity& previous) {
+    bool leaves = false;
+    const bool closed = previous.isClosed.value_or(false);
+    if (param.status == QStringLiteral("unread"))
+        leaves = true;
+    else if (param.status == QStringLiteral("closed"))
+        leaves = !closed;
+    else if (param.status == QStringLiteral("opened"))
+        leaves = closed;
+    if (param.sentiment == QStringLiteral("negative") &&
+        previous.sentiment != QStringLiteral("negative"))
+        leaves = true;
+    return leaves;
+}
+
+bool isSellerReply(const MessageEntity& message) {
+    return !message.isOpposite.value_or(false) && !message.isAutoReply.value_or(false);
+}
+
+std::optional<qint64> attachmentTypeOf(const MessageEntity& message) {
+    if (!message.extraInfo)
+        return std::nullopt;
+    const QJsonValue value = message.extraInfo->value(QStringLiteral("attachment_type"));
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    const double number = value.toDouble(0.5);
+    if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)))
+        throw JsonTypeError(QStringLiteral("attachment_type"), QStringLiteral("int"));
+    return static_cast<qint64>(number);
+}
+
+QString sendDateOf(const MessageEntity& message) {
+    if (!message.sendDate.isEmpty())
+        return message.sendDate;
+    if (message.createdAt && !message.createdAt->isEmpty())
+        return *message.createdAt;
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+}
+
+ConversationEntity withLastMessage(const ConversationEntity& row, const MessageEntity& message) {
+    ConversationEntity next = row;
+    if (isSellerReply(message) && !message.logMessage)
+        next.isUnReply = false;
+    else if (message.isOpposite.value_or(false))
+        next.isUnReply = true;
+    takeIfPresent(next.isDelivered, message.isDelivered);
+    takeIfPresent(next.isOpposite, message.isOpposite);
+    takeIfPresent(next.isNeedUpdate, message.isNeedUpdate);
+    takeIfPresent(next.lastMessage, message.content);
+    takeIfPresent(next.attachmentType, attachmentTypeOf(message));
+    return next;
+}
+
+ConversationEntity withMessageSignals(const ConversationEntity& row, const MessageEntity& message) {
+    ConversationEntity next = row;
+    if (message.sentiment != row.sentiment) {
+        takeIfPresent(next.sentiment, message.sentiment);
+        takeIfPresent(next.sentimentDescription, message.sentimentDescription);
+    }
+    if (message.isOpposite.value_or(false) && row.isClosed.value_or(false))
+        next.isClosed = false;
+    takeIfPresent(next.needHumanIntervention, message.needHumanIntervention);
+    return next;
+}
+
+} // namespace buyers_rules

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "feature/domain/entities/conversation/conversation_entity.h"
+#include "feature/domain/entities/conversation/conversation_param.h"
+
+#include <QList>
+#include <optional>
+
+struct MessageEntity;
+
+// The rules the inbox list follows, as plain functions over rows so they can be read and
+// measured apart from the holder.
+namespace buyers_rules {
+
+// Most rows a realtime insertion leaves in the list.
+inline constexpr int kRealtimeRowCap = 500;
+
+// The first row of the buyer, or -1.
+int indexOfBuyer(const QList<ConversationEntity>& rows, qint64 buyerId);
+int indexOfBuyerInStore(const QList<ConversationEntity>& rows, std::optional<qint64> buyerId,
+                        std::optional<qint64> storeId);
+// Appends the page's rows whose buyer the list does not hold yet, a repeated one once.
+void appendNewBuyers(QList<ConversationEntity>& rows, const QList<ConversationEntity>& page);
+// Newest send date first; a row without a readable send date counts as the epoch. Stable.
+void sortBySendDate(QList<ConversationEntity>& rows);
+
+// A realtime event applied to the row it is about: the fields the event carries replace the
+// row's, the others stay. A changed agent or group drops the old name; a buyer message
+// reopens a closed conversation. The count rises only for a buyer message to a conversation
+// that is not open.
+ConversationEntity mergeRealtime(const ConversationEntity& row, const ConversationEntity& event,
+                                 bool isActive);
+
+// Whether the conversation that was open leaves a list with this query once another is opened.
+bool leavesListAfterReading(const ConversationParam& param, const ConversationEntity& previous);
+
+// A seller reply that is not automatic: the filters of unanswered rows drop the row.
+bool isSellerReply(const MessageEntity& message);
+// The message's attachment type; throws when present but not an integer.
+std::optional<qint64> attachmentTypeOf(const MessageEntity& message);
+// The message's send date, else its creation time, else now.
+QString sendDateOf(const MessageEntity& message);
+// The row after a message of its conversation was sent, resent or received: last message,
+// attachment, delivery, side, need-update and the unanswered flag.
+ConversationEntity withLastMessage(const ConversationEntity& row, const MessageEntity& message);
+// Sentiment, reopening and human intervention from a message, as the row and the open
+// conversation both take them.
+ConversationEntity withMessageSignals(const ConversationEntity& row, const MessageEntity& message);
+
+} // namespace buyers_rules

@@ -1,0 +1,273 @@
+// The row updates of BuyersCubit: realtime events, messages, profile, assignment, tags,
+// closing and read marks.
+#include "cubits/buyers/buyers_cubit.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/detached_task.h"
+#include "cubits/buyers/buyers_list_rules.h"
+#include "feature/domain/entities/conversation/conversation_list_response.h"
+#include "feature/domain/entities/message/message_entity.h"
+#include "feature/domain/entities/message/unread_message_param.h"
+#include "feature/domain/entities/profile/buyer_profile_entity.h"
+#include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
+#include "feature/domain/usecases/chat/unread_message_use_case.h"
+
+#include <QPointer>
+
+using namespace buyers_rules;
+
+void BuyersCubit::queueRealtimeUpdate(const ConversationEntity& row) {
+    if (isClosed())
+        return;
+    m_pendingUpdates.append(row);
+    if (!m_batchTimer)
+        m_batchTimer = m_clock.singleShot(realtimeBatch, [this] { flushUpdates(); });
+}
+
+void BuyersCubit::flushUpdates() {
+    // Taken out first: rows queued while this batch is applied start the next one.
+    const QList<ConversationEntity> batch = std::exchange(m_pendingUpdates, {});
+    m_batchTimer.reset();
+    QList<ConversationEntity> rows = state().buyers;
+    bool changed = false;
+    for (const ConversationEntity& incoming : batch)
+        changed = applyRealtime(rows, incoming) || changed;
+    // One publication for the whole batch: the list model announces it in one pass.
+    if (changed)
+        emitState(withRows(std::move(rows)));
+}
+
+void BuyersCubit::updateBuyerFromRealtime(const ConversationEntity& incoming) {
+    QList<ConversationEntity> rows = state().buyers;
+    if (applyRealtime(rows, incoming))
+        emitState(withRows(std::move(rows)));
+}
+
+bool BuyersCubit::applyRealtime(QList<ConversationEntity>& rows,
+                                const ConversationEntity& incoming) {
+    const int index = indexOfBuyer(rows, incoming.buyerId);
+    if (index < 0) {
+        if (state().param.isAllFiltered()) {
+            // Only the server knows whether the buyer fits the filter.
+            runDetached(insertBuyerFromRemote(incoming.buyerId));
+            return false;
+        }
+        ConversationEntity added = incoming;
+        added.unreadMessageCount = 1;
+        rows.prepend(std::move(added));
+        if (rows.size() > kRealtimeRowCap)
+            rows.resize(kRealtimeRowCap);
+        return true;
+    }
+    ConversationEntity next =
+        mergeRealtime(rows.at(index), incoming, state().isActive(incoming.buyerId));
+    rows.remove(index);
+    rows.prepend(std::move(next));
+    return true;
+}
+
+QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {
+    ConversationParam query = state().param;
+    query.cursor = 0;
+    query.pageSize = remoteLookupPageSize;
+    const quint64 generation = m_queryGeneration;
+    QPointer<BuyersCubit> self(this);
+    std::optional<ConversationListResponse> page;
+    try {
+        ConversationListResponse reply = co_await m_list.invoke(query);
+        page = std::move(reply);
+    } catch (...) {
+        // Best effort: the row comes with the next load.
+    }
+    if (!page || !self || isClosed() || generation != m_queryGeneration)
+        co_return;
+    const QList<ConversationEntity> data = page->data.value_or(QList<ConversationEntity>());
+    const auto found = std::find_if(data.begin(), data.end(),
+                                    [buyerId](const auto& row) { return row.buyerId == buyerId; });
+    if (found == data.end())
+        co_return;
+    // Applied to the rows as they are now, so changes made meanwhile stay.
+    QList<ConversationEntity> rows = state().buyers;
+    rows.removeIf([buyerId](const ConversationEntity& row) { return row.buyerId == buyerId; });
+    rows.prepend(*found);
+    emitState(withRows(std::move(rows)));
+}
+
+QCoro::Task<> BuyersCubit::updateBuyerByMessage(const MessageEntity& message, bool updateTime,
+                                                bool updateUnread) {
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
+    if (index < 0) {
+        if (message.buyerId) {
+            const qint64 buyerId = *message.buyerId;
+            co_await insertBuyerFromRemote(buyerId);
+        }
+        co_return;
+    }
+    const QString status = state().param.status.value_or(QString());
+    if ((status == QStringLiteral("unread") || status == QStringLiteral("unreply")) &&
+        isSellerReply(message) && rows.size() > 1) {
+        removeBuyer(rows.at(index).buyerId);
+        co_return;
+    }
+    const bool active = state().isActive(rows.at(index).buyerId);
+    ConversationEntity row = rows.at(index);
+    if (message.buyerName && message.buyerName != row.buyerName)
+        row.buyerName = message.buyerName;
+    if (!active && message.isOpposite.value_or(false) && updateUnread)
+        row.unreadMessageCount = row.unreadMessageCount.value_or(0) + 1;
+    row = withMessageSignals(withLastMessage(row, message), message);
+    rows[index] = row;
+    if (updateTime) {
+        rows[index].sendDate = sendDateOf(message);
+        sortBySendDate(rows);
+    }
+    BuyersState next = withRows(std::move(rows));
+    if (active) {
+        ConversationEntity open = withMessageSignals(*state().activeConversation(), message);
+        next.buyerActive = state().buyerActive->copyWith(open);
+    }
+    emitState(std::move(next));
+}
+
+void BuyersCubit::updateBuyerFromNewMessage(const MessageEntity& message) {
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
+    if (index < 0)
+        return;
+    try {
+        rows[index] = withLastMessage(rows.at(index), message);
+    } catch (...) {
+        return;
+    }
+    rows[index].sendDate = sendDateOf(message);
+    sortBySendDate(rows);
+    emitState(withRows(std::move(rows)));
+}
+
+void BuyersCubit::updateBuyerByProfile(const BuyerProfileEntity& profile) {
+    if (!state().isActive(profile.buyerId))
+        return;
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyer(rows, profile.buyerId);
+    if (index >= 0)
+        rows[index] = rows.at(index).copyWithFromBuyerProfile(profile);
+    BuyersState next = state();
+    next.buyers = std::move(rows);
+    next.buyerActive = state().buyerActive->copyWith(
+        state().activeConversation()->copyWithFromBuyerProfile(profile));
+    emitState(std::move(next));
+}
+
+namespace {
+
+// The active conversation changed the same way as its row, when it is that buyer's.
+template <typename Change>
+void applyToActive(BuyersState& next, qint64 buyerId, Change change) {
+    if (!next.isActive(buyerId))
+        return;
+    next.buyerActive = next.buyerActive->copyWith(change(*next.activeConversation()));
+}
+
+} // namespace
+
+void BuyersCubit::updateAssignChat(qint64 buyerId, std::optional<qint64> agentId,
+                                   std::optional<QString> agentName, std::optional<qint64> groupId,
+                                   std::optional<QString> groupName) {
+    const auto change = [&](const ConversationEntity& row) {
+        ConversationEntity::Changes changes;
+        changes.agentId = agentId;
+        changes.agentName = agentName;
+        changes.nullableAgent = !agentId;
+        changes.groupId = groupId;
+        changes.groupName = groupName;
+        changes.nullableGroup = !groupId;
+        return row.copyWith(changes);
+    };
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyer(rows, buyerId);
+    if (index < 0)
+        return;
+    rows[index] = change(rows.at(index));
+    BuyersState next = withRows(std::move(rows));
+    applyToActive(next, buyerId, change);
+    emitState(std::move(next));
+}
+
+void BuyersCubit::updateTagBuyer(qint64 buyerId, const std::optional<TagEntity>& tag) {
+    const auto change = [&](const ConversationEntity& row) {
+        ConversationEntity::Changes changes;
+        changes.tagBuyer = tag;
+        changes.nullableTag = !tag;
+        return row.copyWith(changes);
+    };
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyer(rows, buyerId);
+    if (index < 0)
+        return;
+    rows[index] = change(rows.at(index));
+    BuyersState next = withRows(std::move(rows));
+    applyToActive(next, buyerId, change);
+    emitState(std::move(next));
+}
+
+void BuyersCubit::updateStatusConversation(qint64 buyerId, std::optional<QString> closedAt,
+                                           std::optional<QString> closedBy,
+                                           std::optional<bool> isClosed) {
+    const auto change = [&](const ConversationEntity& row) {
+        ConversationEntity::Changes changes;
+        changes.isClosed = isClosed;
+        changes.closedAt = closedAt;
+        changes.nullableClosedAt = !closedAt;
+        changes.closedBy = closedBy;
+        changes.nullableClosedBy = !closedBy;
+        return row.copyWith(changes);
+    };
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyer(rows, buyerId);
+    if (index >= 0)
+        rows[index] = change(rows.at(index));
+    BuyersState next = withRows(std::move(rows));
+    applyToActive(next, buyerId, change);
+    emitState(std::move(next));
+}
+
+QCoro::Task<> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer) {
+    QPointer<BuyersCubit> self(this);
+    UnreadMessageParam param;
+    param.buyerId = buyerId;
+    bool accepted = false;
+    try {
+        co_await m_unread.invoke(param);
+        accepted = true;
+    } catch (...) {
+        // Nothing to show: the row keeps its count.
+    }
+    if (!accepted || !self || isClosed())
+        co_return;
+    QList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyer(rows, buyerId);
+    if (index < 0)
+        co_return;
+    rows[index].unreadMessageCount = 1;
+    BuyersState next = withRows(std::move(rows));
+    if (removeActiveBuyer)
+        next.buyerActive = BuyerActiveEntity{};
+    emitState(std::move(next));
+}
+
+void BuyersCubit::readChats(const QList<qint64>& buyerIds) {
+    QList<ConversationEntity> rows = state().buyers;
+    for (ConversationEntity& row : rows)
+        if (buyerIds.isEmpty() || buyerIds.contains(row.buyerId))
+            row.unreadMessageCount = 0;
+    emitState(withRows(std::move(rows)));
+}
+
+void BuyersCubit::removeTagInBuyers(qint64 tagId) {
+    QList<ConversationEntity> rows = state().buyers;
+    for (ConversationEntity& row : rows)
+        if (row.tagBuyer && row.tagBuyer->tagId == tagId)
+            row.tagBuyer.reset();
+    emitState(withRows(std::move(rows)));
+}
