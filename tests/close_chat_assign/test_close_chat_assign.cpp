@@ -38,18 +38,17 @@ private slots:
                                    << "Chat {name} berhasil Diselesaikan";
         QTest::newRow("start, id") << "id" << false << ActionReply::served << false << ok
                                    << "Chat {name} berhasil Dimulai";
-        QTest::newRow("no screen") << "" << true << ActionReply::served << false << ok
-                                   << "success";
-        QTest::newRow("server text") << "en" << true << ActionReply::refusedWithText << false
-                                     << failed << serverRefusalText;
-        QTest::newRow("server, no text") << "en" << true << ActionReply::refusedNoText << false
-                                         << failed << "failed";
+        QTest::newRow("no screen") << "" << true << ActionReply::served << false << ok << "success";
+        QTest::newRow("server text")
+            << "en" << true << ActionReply::refusedWithText << false << failed << serverRefusalText;
+        QTest::newRow("server, no text")
+            << "en" << true << ActionReply::refusedNoText << false << failed << "failed";
         QTest::newRow("unreadable, en") << "en" << true << ActionReply::unreadable << false
                                         << failed << "Failed Solved chat with {name}?";
         QTest::newRow("unreadable, id") << "id" << false << ActionReply::unreadable << false
                                         << failed << "Gagal Dimulai chat dengan {name}?";
-        QTest::newRow("unreadable, no screen") << "" << true << ActionReply::unreadable << false
-                                               << failed << "failed";
+        QTest::newRow("unreadable, no screen")
+            << "" << true << ActionReply::unreadable << false << failed << "failed";
         QTest::newRow("invented id") << "en" << true << ActionReply::served << true << failed
                                      << "Failed Solved chat with {name}?";
     }
@@ -102,22 +101,22 @@ private slots:
         const auto failed = int(SetAssignState::failed);
         QTest::newRow("assign me keeps the tag")
             << "en" << false << true << ActionReply::served << false << ok << "";
-        QTest::newRow("tag change") << "en" << true << true << ActionReply::served << false << ok
-                                    << "";
-        QTest::newRow("remove tag") << "en" << true << false << ActionReply::served << false
-                                    << ok << "";
+        QTest::newRow("tag change")
+            << "en" << true << true << ActionReply::served << false << ok << "";
+        QTest::newRow("remove tag")
+            << "en" << true << false << ActionReply::served << false << ok << "";
         QTest::newRow("server text") << "en" << false << true << ActionReply::refusedWithText
                                      << false << failed << serverRefusalText;
-        QTest::newRow("server, no text") << "en" << false << true << ActionReply::refusedNoText
-                                         << false << failed << "";
-        QTest::newRow("unreadable, en") << "en" << false << true << ActionReply::unreadable
-                                        << false << failed << "Assignment failed";
-        QTest::newRow("unreadable, id") << "id" << false << true << ActionReply::unreadable
-                                        << false << failed << "Penugasan gagal";
-        QTest::newRow("unreadable, no screen") << "" << false << true << ActionReply::unreadable
-                                               << false << failed << "failed";
-        QTest::newRow("invented id") << "id" << false << true << ActionReply::served << true
-                                     << failed << "Penugasan gagal";
+        QTest::newRow("server, no text")
+            << "en" << false << true << ActionReply::refusedNoText << false << failed << "";
+        QTest::newRow("unreadable, en") << "en" << false << true << ActionReply::unreadable << false
+                                        << failed << "Assignment failed";
+        QTest::newRow("unreadable, id") << "id" << false << true << ActionReply::unreadable << false
+                                        << failed << "Penugasan gagal";
+        QTest::newRow("unreadable, no screen")
+            << "" << false << true << ActionReply::unreadable << false << failed << "failed";
+        QTest::newRow("invented id")
+            << "id" << false << true << ActionReply::served << true << failed << "Penugasan gagal";
     }
 
     void assign() {

@@ -88,20 +88,19 @@ private slots:
                                  << "Read all chat success" << true;
         QTest::newRow("all, id") << "id" << QList<qint64>{} << ActionReply::served << ok
                                  << "Berhasil membaca semua chat" << true;
-        QTest::newRow("picked, en") << "en" << three << ActionReply::served << ok
-                                    << "Read selected chat success" << true;
+        QTest::newRow("picked, en")
+            << "en" << three << ActionReply::served << ok << "Read selected chat success" << true;
         QTest::newRow("picked, id") << "id" << three << ActionReply::served << ok
                                     << "Berhasil membaca chat terpilih" << true;
-        QTest::newRow("no screen") << "" << three << ActionReply::served << ok << "success"
-                                   << true;
-        QTest::newRow("server text") << "en" << three << ActionReply::refusedWithText << failed
-                                     << serverRefusalText << true;
-        QTest::newRow("server, no text, en") << "en" << three << ActionReply::refusedNoText
-                                             << failed << "Read chat failed" << true;
-        QTest::newRow("unreadable, id") << "id" << three << ActionReply::unreadable << failed
-                                        << "Gagal membaca chat" << true;
-        QTest::newRow("unreadable, no screen") << "" << three << ActionReply::unreadable
-                                               << failed << "failed" << true;
+        QTest::newRow("no screen") << "" << three << ActionReply::served << ok << "success" << true;
+        QTest::newRow("server text")
+            << "en" << three << ActionReply::refusedWithText << failed << serverRefusalText << true;
+        QTest::newRow("server, no text, en")
+            << "en" << three << ActionReply::refusedNoText << failed << "Read chat failed" << true;
+        QTest::newRow("unreadable, id")
+            << "id" << three << ActionReply::unreadable << failed << "Gagal membaca chat" << true;
+        QTest::newRow("unreadable, no screen")
+            << "" << three << ActionReply::unreadable << failed << "failed" << true;
         QTest::newRow("invented id") << "en" << QList<qint64>{1, -1} << ActionReply::served
                                      << failed << "Read chat failed" << false;
     }

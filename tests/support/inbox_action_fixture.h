@@ -13,10 +13,10 @@
 
 // How the backend answers an inbox action's request.
 enum class ActionReply {
-    served,           // the fake backend's own answer
-    refusedWithText,  // 422 with a "message"
-    refusedNoText,    // 422 without one
-    unreadable,       // 200 whose body is no object: an error that is not the server's
+    served,          // the fake backend's own answer
+    refusedWithText, // 422 with a "message"
+    refusedNoText,   // 422 without one
+    unreadable,      // 200 whose body is no object: an error that is not the server's
 };
 Q_DECLARE_METATYPE(ActionReply)
 

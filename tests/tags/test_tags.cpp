@@ -99,44 +99,43 @@ private slots:
         const int ok = TagState::success;
         const int failed = TagState::failed;
         const ActionReply served = ActionReply::served;
-        QTest::newRow("create, en") << "en" << create << false << true << served << ok
-                                    << "Success Add Tag";
-        QTest::newRow("create, id") << "id" << create << false << true << served << ok
-                                    << "Berhasil Menambahkan Tag";
-        QTest::newRow("create, no screen") << "" << create << false << true << served << ok
-                                           << "success";
+        QTest::newRow("create, en")
+            << "en" << create << false << true << served << ok << "Success Add Tag";
+        QTest::newRow("create, id")
+            << "id" << create << false << true << served << ok << "Berhasil Menambahkan Tag";
+        QTest::newRow("create, no screen")
+            << "" << create << false << true << served << ok << "success";
         QTest::newRow("edit, en") << "en" << update << true << true << served << ok
                                   << "Success Edit Tag";
         QTest::newRow("edit, id") << "id" << update << true << true << served << ok
                                   << "Berhasil Mengubah Tag";
-        QTest::newRow("delete, en") << "en" << remove << true << true << served << ok
-                                    << "Successfully Deleted {name}";
-        QTest::newRow("delete, id") << "id" << remove << true << true << served << ok
-                                    << "Berhasil Menghapus {name}";
-        QTest::newRow("delete without a name") << "en" << remove << true << false << served
-                                               << ok << "Successfully Deleted ";
-        QTest::newRow("create, server text") << "en" << create << false << true
-                                             << ActionReply::refusedWithText << failed
-                                             << serverRefusalText;
+        QTest::newRow("delete, en")
+            << "en" << remove << true << true << served << ok << "Successfully Deleted {name}";
+        QTest::newRow("delete, id")
+            << "id" << remove << true << true << served << ok << "Berhasil Menghapus {name}";
+        QTest::newRow("delete without a name")
+            << "en" << remove << true << false << served << ok << "Successfully Deleted ";
+        QTest::newRow("create, server text")
+            << "en" << create << false << true << ActionReply::refusedWithText << failed
+            << serverRefusalText;
         QTest::newRow("create, server without text")
             << "en" << create << false << true << ActionReply::refusedNoText << failed
             << "Failed Add Tag";
-        QTest::newRow("edit, unreadable, id") << "id" << update << true << true
-                                              << ActionReply::unreadable << failed
-                                              << "Gagal Mengubah Tag";
-        QTest::newRow("delete, unreadable, en") << "en" << remove << true << true
-                                                << ActionReply::unreadable << failed
-                                                << "Failed to delete {name}";
-        QTest::newRow("delete, unreadable, id") << "id" << remove << true << true
-                                                << ActionReply::unreadable << failed
-                                                << "Gagal Menghapus {name}";
-        QTest::newRow("delete, unreadable, no screen") << "" << remove << true << true
-                                                       << ActionReply::unreadable << failed
-                                                       << "failed";
-        QTest::newRow("edit, invented id") << "en" << update << false << true << served
-                                           << failed << "Failed Edit Tag";
-        QTest::newRow("delete, invented id") << "id" << remove << false << true << served
-                                             << failed << "Gagal Menghapus {name}";
+        QTest::newRow("edit, unreadable, id")
+            << "id" << update << true << true << ActionReply::unreadable << failed
+            << "Gagal Mengubah Tag";
+        QTest::newRow("delete, unreadable, en")
+            << "en" << remove << true << true << ActionReply::unreadable << failed
+            << "Failed to delete {name}";
+        QTest::newRow("delete, unreadable, id")
+            << "id" << remove << true << true << ActionReply::unreadable << failed
+            << "Gagal Menghapus {name}";
+        QTest::newRow("delete, unreadable, no screen")
+            << "" << remove << true << true << ActionReply::unreadable << failed << "failed";
+        QTest::newRow("edit, invented id")
+            << "en" << update << false << true << served << failed << "Failed Edit Tag";
+        QTest::newRow("delete, invented id")
+            << "id" << remove << false << true << served << failed << "Gagal Menghapus {name}";
     }
 
     void tagOperation() {
@@ -161,9 +160,10 @@ private slots:
             param.tagName = name;
         param.tagCode = QStringLiteral("GRB");
         param.tagColor = QStringLiteral("FF8800");
-        const QString pattern = function == FunctionEnum::create   ? QStringLiteral("chat/tags/store")
-                                : function == FunctionEnum::update ? QStringLiteral("chat/tags/{tagId}/update")
-                                                                   : QStringLiteral("chat/tags/{tagId}/delete");
+        const QString pattern = function == FunctionEnum::create ? QStringLiteral("chat/tags/store")
+                                : function == FunctionEnum::update
+                                    ? QStringLiteral("chat/tags/{tagId}/update")
+                                    : QStringLiteral("chat/tags/{tagId}/delete");
         fixture.answerNext("POST", pattern, reply);
         TagCubit cubit(fixture.app.locator);
 

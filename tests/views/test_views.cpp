@@ -88,8 +88,7 @@ private slots:
     void savedViewsThatNeverEnd() {
         InboxActionFixture fixture;
         fixture.useScreenLanguage(QStringLiteral("en"));
-        fixture.backend().injectFault("GET", viewsPath,
-                                      FakeFault::withStatus(200, fullPageBody()));
+        fixture.backend().injectFault("GET", viewsPath, FakeFault::withStatus(200, fullPageBody()));
         ViewsUserCubit cubit(fixture.get<GetMyViewsUseCase>());
 
         awaitTask(cubit.myViews());
@@ -123,32 +122,39 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const ActionReply served = ActionReply::served;
-        QTest::newRow("add") << "en" << "add" << false << served << int(ViewState::submitSuccess)
+        QTest::newRow("add") << "en"
+                             << "add" << false << served << int(ViewState::submitSuccess)
                              << "View berhasil dibuat";
-        QTest::newRow("update") << "en" << "update" << true << served
-                                << int(ViewState::submitSuccess) << "View berhasil diubah";
-        QTest::newRow("delete") << "id" << "delete" << true << served
-                                << int(ViewState::deleteSuccess) << "View berhasil dihapus";
-        QTest::newRow("server text") << "en" << "add" << false << ActionReply::refusedWithText
+        QTest::newRow("update") << "en"
+                                << "update" << true << served << int(ViewState::submitSuccess)
+                                << "View berhasil diubah";
+        QTest::newRow("delete") << "id"
+                                << "delete" << true << served << int(ViewState::deleteSuccess)
+                                << "View berhasil dihapus";
+        QTest::newRow("server text") << "en"
+                                     << "add" << false << ActionReply::refusedWithText
                                      << int(ViewState::failed) << serverRefusalText;
-        QTest::newRow("server without text") << "en" << "delete" << true
-                                             << ActionReply::refusedNoText
-                                             << int(ViewState::failed) << "";
-        QTest::newRow("unreadable, en") << "en" << "update" << true << ActionReply::unreadable
-                                        << int(ViewState::failed)
-                                        << "An unknown problem occurred";
-        QTest::newRow("unreadable, id") << "id" << "add" << false << ActionReply::unreadable
-                                        << int(ViewState::failed)
-                                        << "Terjadi masalah yang tidak diketahui";
-        QTest::newRow("unreadable, no screen") << "" << "add" << false
-                                               << ActionReply::unreadable
-                                               << int(ViewState::failed) << "failed";
-        QTest::newRow("update, invented id") << "en" << "update" << false << served
-                                             << int(ViewState::failed)
-                                             << "An unknown problem occurred";
-        QTest::newRow("delete, invented id") << "id" << "delete" << false << served
-                                             << int(ViewState::failed)
-                                             << "Terjadi masalah yang tidak diketahui";
+        QTest::newRow("server without text")
+            << "en"
+            << "delete" << true << ActionReply::refusedNoText << int(ViewState::failed) << "";
+        QTest::newRow("unreadable, en") << "en"
+                                        << "update" << true << ActionReply::unreadable
+                                        << int(ViewState::failed) << "An unknown problem occurred";
+        QTest::newRow("unreadable, id")
+            << "id"
+            << "add" << false << ActionReply::unreadable << int(ViewState::failed)
+            << "Terjadi masalah yang tidak diketahui";
+        QTest::newRow("unreadable, no screen")
+            << ""
+            << "add" << false << ActionReply::unreadable << int(ViewState::failed) << "failed";
+        QTest::newRow("update, invented id")
+            << "en"
+            << "update" << false << served << int(ViewState::failed)
+            << "An unknown problem occurred";
+        QTest::newRow("delete, invented id")
+            << "id"
+            << "delete" << false << served << int(ViewState::failed)
+            << "Terjadi masalah yang tidak diketahui";
     }
 
     void viewOperation() {
@@ -161,17 +167,18 @@ private slots:
 
         InboxActionFixture fixture;
         fixture.useScreenLanguage(language);
-        ViewItemEntity view = ViewItemEntity::fromJson(fixture.backend().world().views.rows().first());
+        ViewItemEntity view =
+            ViewItemEntity::fromJson(fixture.backend().world().views.rows().first());
         view.viewName = QStringLiteral("Belum dibalas");
         if (!withId)
             view.viewId.reset();
         const QByteArray method = operation == QLatin1String("add")      ? "POST"
                                   : operation == QLatin1String("update") ? "PUT"
                                                                          : "DELETE";
-        fixture.answerNext(method, operation == QLatin1String("add")
-                                       ? viewsPath
-                                       : QStringLiteral("chat/views/{viewId}"),
-                           reply);
+        fixture.answerNext(
+            method,
+            operation == QLatin1String("add") ? viewsPath : QStringLiteral("chat/views/{viewId}"),
+            reply);
         ViewCubit cubit(fixture.app.locator);
 
         if (operation == QLatin1String("add"))

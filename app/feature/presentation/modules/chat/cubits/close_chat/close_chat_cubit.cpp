@@ -46,8 +46,7 @@ CloseChatCubit::CloseChatCubit(ChangeStatusChatUseCase& changeStatus, QObject* p
     : Cubit(CloseChatState{}, parent)
     , m_changeStatus(changeStatus) {}
 
-QCoro::Task<> CloseChatCubit::setStatusCloseChat(qint64 buyerId, QString buyerName,
-                                                 bool isClosed) {
+QCoro::Task<> CloseChatCubit::setStatusCloseChat(qint64 buyerId, QString buyerName, bool isClosed) {
     QPointer<CloseChatCubit> self(this);
     emitState({CloseChatState::loading, buyerId, {}, std::nullopt});
     QCoro::Task<ActionOutcome<StatusChatResponseEntity>> work =

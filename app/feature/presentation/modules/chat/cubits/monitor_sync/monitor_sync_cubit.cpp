@@ -27,8 +27,8 @@ QCoro::Task<> MonitorSyncCubit::listeningSyncGlobal() {
     const ActionOutcome<SyncGlobalEntity> outcome = co_await std::move(work);
     if (!ticket.isCurrent())
         co_return;
-    emitState({MonitorSyncState::updated,
-               outcome.value ? *outcome.value : syncGlobal().copyWith(false)});
+    emitState(
+        {MonitorSyncState::updated, outcome.value ? *outcome.value : syncGlobal().copyWith(false)});
     scheduleRecheck();
 }
 

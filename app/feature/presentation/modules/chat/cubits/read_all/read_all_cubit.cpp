@@ -13,10 +13,9 @@
 
 namespace {
 
-QCoro::Task<ActionOutcome<QString>> sendReadMark(ReadChatsUseCase& readChats,
-                                                 ReadChatParam param) {
-    const bool invented =
-        std::any_of(param.buyerIds.cbegin(), param.buyerIds.cend(), [](qint64 id) { return id <= 0; });
+QCoro::Task<ActionOutcome<QString>> sendReadMark(ReadChatsUseCase& readChats, ReadChatParam param) {
+    const bool invented = std::any_of(param.buyerIds.cbegin(), param.buyerIds.cend(),
+                                      [](qint64 id) { return id <= 0; });
     if (invented)
         return refusedAction<QString>();
     return attempt(readChats.invoke(param));

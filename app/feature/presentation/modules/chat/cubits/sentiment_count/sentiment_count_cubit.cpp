@@ -37,8 +37,8 @@ QCoro::Task<> SentimentCountCubit::updateSentimentCount() {
         if (outcome.failure->serverMessage)
             next.message = outcome.failure->serverMessage;
     } else {
-        next.message = screen_texts::text("sentiment_update_failed",
-                                          screen_texts::failedWithoutScreen());
+        next.message =
+            screen_texts::text("sentiment_update_failed", screen_texts::failedWithoutScreen());
     }
     emitState(std::move(next));
 }

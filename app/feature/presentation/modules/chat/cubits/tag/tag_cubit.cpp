@@ -35,8 +35,7 @@ TagCubit::TagCubit(ServiceLocator& locator, QObject* parent)
     , m_edit(locator.get<EditTagUseCase>())
     , m_delete(locator.get<DeleteTagUseCase>()) {}
 
-void TagCubit::publishOutcome(bool failed, QString message, FunctionEnum operation,
-                              TagEntity tag) {
+void TagCubit::publishOutcome(bool failed, QString message, FunctionEnum operation, TagEntity tag) {
     emitState({failed ? TagState::failed : TagState::success, std::move(message), operation,
                std::move(tag)});
 }
@@ -52,7 +51,7 @@ QCoro::Task<> TagCubit::createTag(CreateTagParam param) {
                    outcome.failure ? outcome.failure->messageOr(screen_texts::text(
                                          "tag_add_failed", screen_texts::failedWithoutScreen()))
                                    : screen_texts::text("tag_add_success",
-                                                screen_texts::successWithoutScreen()),
+                                                        screen_texts::successWithoutScreen()),
                    FunctionEnum::create, param.toTagEntity());
 }
 
@@ -67,7 +66,7 @@ QCoro::Task<> TagCubit::editTag(CreateTagParam param) {
                    outcome.failure ? outcome.failure->messageOr(screen_texts::text(
                                          "tag_edit_failed", screen_texts::failedWithoutScreen()))
                                    : screen_texts::text("tag_edit_success",
-                                                screen_texts::successWithoutScreen()),
+                                                        screen_texts::successWithoutScreen()),
                    FunctionEnum::update, param.toTagEntity());
 }
 
@@ -79,11 +78,11 @@ QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
     if (!self)
         co_return;
     const QString name = tag.tagName.value_or(QString());
-    publishOutcome(outcome.failure.has_value(),
-                   outcome.failure
-                       ? outcome.failure->messageOr(screen_texts::text(
-                             "tag_delete_failed", screen_texts::failedWithoutScreen(), name))
-                       : screen_texts::text("tag_delete_success", screen_texts::successWithoutScreen(),
-                                         name),
-                   FunctionEnum::delete_, tag);
+    publishOutcome(
+        outcome.failure.has_value(),
+        outcome.failure
+            ? outcome.failure->messageOr(screen_texts::text(
+                  "tag_delete_failed", screen_texts::failedWithoutScreen(), name))
+            : screen_texts::text("tag_delete_success", screen_texts::successWithoutScreen(), name),
+        FunctionEnum::delete_, tag);
 }
