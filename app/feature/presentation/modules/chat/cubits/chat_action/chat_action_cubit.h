@@ -21,7 +21,7 @@ public:
     }
     // For QML: a mode without a view being edited.
     Q_INVOKABLE void changeChatActionTo(int action) {
-        if (action >= 0 && action <= static_cast<int>(ChatActionEnum::addView))
+        if (action >= 0 && action < int(EnumNames<ChatActionEnum>::values.size()))
             changeChatAction(static_cast<ChatActionEnum>(action));
     }
 };

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/constants/enums/chat_action_enum.h"
 #include "feature/domain/entities/view/view_item_entity.h"
 
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-// What the inbox's left column shows.
-enum class ChatActionEnum { buyersView, filterDefault, filterViews, addView };
 
 // The left column's mode: init, loading (between two modes, so choosing the same mode again
 // is seen) or changed, with the view being edited (none when adding or not editing).

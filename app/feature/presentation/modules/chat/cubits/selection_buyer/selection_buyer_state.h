@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/constants/enums/buyer_selection_type_enum.h"
+
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-// The kind of bulk selection: only picking conversations to mark them read.
-enum class BuyerSelectionTypeEnum { readChat };
 
 // The conversations picked for a bulk action, in the order picked; no type: no selection runs.
 struct SelectionBuyerState {

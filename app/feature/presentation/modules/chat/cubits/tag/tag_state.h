@@ -1,13 +1,11 @@
 #pragma once
 
+#include "core/constants/enums/function_enum.h"
 #include "feature/domain/entities/tag/tag_entity.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-// Which tag operation a success reports.
-enum class FunctionEnum { create, update, delete_ };
 
 // Creating, editing or deleting one tag: init, loading, success (the text, the operation and
 // the tag concerned) or failed (the text).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/enums/tag_action_enum.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 #include "feature/domain/entities/tag/tag_entity.h"
 
@@ -7,9 +8,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-// What the tag panel shows.
-enum class TagActionEnum { list, add, edit };
 
 // The tag panel: closed (no action), or open on the list, the new-tag form or the edit form,
 // for one conversation; `tag` is the tag being edited.
