@@ -88,6 +88,31 @@ private slots:
         }
     }
 
+    // A page may close or destroy its holder while a request runs: the late answer reaches no
+    // one.
+    void answerAfterTheHolderWent() {
+        InboxActionFixture fixture;
+        fixture.backend().injectFault("POST", closePattern, FakeFault::hanging());
+        const QJsonObject row = fixture.conversation();
+        const qint64 buyerId = row.value(QStringLiteral("buyer_id")).toInteger();
+        auto closed = std::make_unique<CloseChatCubit>(fixture.get<ChangeStatusChatUseCase>());
+        auto destroyed = std::make_unique<CloseChatCubit>(fixture.get<ChangeStatusChatUseCase>());
+        QCoro::Task<> first = closed->setStatusCloseChat(buyerId, QStringLiteral("A"), true);
+        QCoro::Task<> second = destroyed->setStatusCloseChat(buyerId, QStringLiteral("B"), true);
+        QTRY_COMPARE(fixture.backend().heldRequestCount(), 2);
+
+        QSignalSpy published(closed.get(), &CubitBase::stateChanged);
+        closed->close();
+        destroyed.reset();
+        fixture.backend().clearFaults();
+        fixture.backend().releaseHeldRequests();
+        awaitTask(std::move(first));
+        awaitTask(std::move(second));
+
+        QCOMPARE(published.size(), 0);
+        QCOMPARE(closed->state().kind, int(CloseChatState::loading));
+    }
+
     void assign_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("isTagChange");

@@ -99,6 +99,29 @@ private slots:
         QVERIFY(cubit.state().views.isEmpty());
     }
 
+    // A failed second page fails the whole load: the first page's views are not shown. (A
+    // fault injected as a request is recorded applies to that request.)
+    void savedViewsFailingLater() {
+        InboxActionFixture fixture;
+        fixture.useScreenLanguage(QStringLiteral("id"));
+        seedViews(fixture.backend().world(), 150);
+        QObject::connect(&fixture.backend(), &FakeBackend::requestRecorded, &fixture.backend(),
+                         [&] {
+                             if (fixture.requestsTo(viewsPath) == 2)
+                                 fixture.answerNext("GET", viewsPath, ActionReply::unreadable);
+                         });
+        ViewsUserCubit cubit(fixture.get<GetMyViewsUseCase>());
+        QList<int> kinds;
+        connect(&cubit, &CubitBase::stateChanged, this, [&] { kinds.append(cubit.state().kind); });
+
+        awaitTask(cubit.myViews());
+
+        QCOMPARE(pagesAsked(fixture.backend()), (QStringList{"1/100", "2/100"}));
+        QCOMPARE(kinds, (QList<int>{ViewsUserState::loading, ViewsUserState::failed}));
+        QCOMPARE(cubit.state().message, QStringLiteral("Terjadi masalah yang tidak diketahui"));
+        QVERIFY(cubit.state().views.isEmpty());
+    }
+
     void counters() {
         InboxActionFixture fixture;
         ViewsMainCubit cubit(fixture.get<ViewChatUseCase>());
