@@ -18,5 +18,7 @@ public:
     qint64 storeId = -1;
     QString buyerName;
 
+    bool operator==(const SyncBuyerEntity&) const = default;
+
     static SyncBuyerEntity fromConversation(const ConversationEntity& conversation);
 };

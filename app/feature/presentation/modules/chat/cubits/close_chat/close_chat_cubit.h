@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/close_chat/close_chat_state.h"
+
+#include <QCoro/QCoroTask>
+
+class ChangeStatusChatUseCase;
+
+// Finishes a conversation or starts it again and reports the outcome; the inbox screen applies
+// a success to its list. Calls run side by side and each outcome is published.
+class CloseChatCubit : public PELNARI_CUBIT(CloseChatState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(CloseChatCubit, CloseChatState)
+public:
+    explicit CloseChatCubit(QObject* parent = nullptr);
+    explicit CloseChatCubit(ChangeStatusChatUseCase& changeStatus, QObject* parent = nullptr);
+
+    // Completes once the outcome is published; never fails. A buyer id of 0 or less is refused
+    // without a request.
+    QCoro::Task<> setStatusCloseChat(qint64 buyerId, QString buyerName, bool isClosed);
+    Q_INVOKABLE void closeChat(qint64 buyerId, const QString& buyerName, bool isClosed);
+
+private:
+    ChangeStatusChatUseCase& m_changeStatus;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "feature/domain/entities/message/status_chat_response_entity.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// Closing (solving) or reopening one conversation: init, loading (with the buyer, so a list
+// can show progress on its row), success (the text and the server's answer) or failed.
+struct CloseChatState {
+    Q_GADGET
+    QML_VALUE_TYPE(closeChatState)
+    Q_PROPERTY(int kind MEMBER kind)
+    Q_PROPERTY(qint64 buyerId MEMBER buyerId)
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QVariant response READ responseValue)
+public:
+    // QML reads the kind as an integer.
+    enum Kind { init = 0, loading, success, failed };
+
+    int kind = init;
+    qint64 buyerId = 0;
+    QString message;
+    std::optional<StatusChatResponseEntity> response;
+
+    QVariant responseValue() const {
+        return response ? QVariant(response->toVariantMap()) : QVariant::fromValue(nullptr);
+    }
+
+    bool operator==(const CloseChatState&) const = default;
+};

@@ -1,0 +1,72 @@
+#include "cubits/monitor_sync/monitor_sync_cubit.h"
+
+#include "core/utils/clock.h"
+#include "core/utils/detached_task.h"
+#include "cubits/inbox_action/action_outcome.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/usecases/chat/monitor_sync_chat_global_use_case.h"
+#include "injection/service_locator.h"
+
+MonitorSyncCubit::MonitorSyncCubit(QObject* parent)
+    : MonitorSyncCubit(di().get<MonitorSyncChatGlobalUseCase>(), di().get<AccountHelper>(),
+                       Clock::system(), parent) {}
+
+MonitorSyncCubit::MonitorSyncCubit(MonitorSyncChatGlobalUseCase& monitor, AccountHelper& account,
+                                   Clock& clock, QObject* parent)
+    : Cubit(MonitorSyncState{}, parent)
+    , m_monitor(monitor)
+    , m_account(account)
+    , m_clock(clock) {}
+
+MonitorSyncCubit::~MonitorSyncCubit() = default;
+
+QCoro::Task<> MonitorSyncCubit::listeningSyncGlobal() {
+    emitState({MonitorSyncState::updating, syncGlobal()});
+    const RequestTicket ticket = takeTicket(m_requests);
+    QCoro::Task<ActionOutcome<SyncGlobalEntity>> work = attempt(m_monitor.invoke());
+    const ActionOutcome<SyncGlobalEntity> outcome = co_await std::move(work);
+    if (!ticket.isCurrent())
+        co_return;
+    emitState(
+        {MonitorSyncState::updated, outcome.value ? *outcome.value : syncGlobal().copyWith(false)});
+    scheduleRecheck();
+}
+
+void MonitorSyncCubit::check() {
+    runDetached(listeningSyncGlobal());
+}
+
+void MonitorSyncCubit::updateSync() {
+    // The answer of a check under way was asked before this start.
+    m_requests.advance();
+    emitState({MonitorSyncState::updated, syncGlobal().copyWith(true)});
+    scheduleRecheck();
+}
+
+void MonitorSyncCubit::startWatching() {
+    if (m_watching || isClosed())
+        return;
+    m_watching = true;
+    check();
+}
+
+void MonitorSyncCubit::stopWatching() {
+    m_watching = false;
+    m_recheck.reset();
+}
+
+void MonitorSyncCubit::onClosed() {
+    stopWatching();
+}
+
+void MonitorSyncCubit::scheduleRecheck() {
+    if (!m_watching)
+        return;
+    m_recheck = m_clock.singleShot(recheckDelay, [this] {
+        m_recheck.reset();
+        if (m_account.user())
+            check();
+        else
+            scheduleRecheck();
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/constants/enums/buyer_selection_type_enum.h"
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// The conversations picked for a bulk action, in the order picked; no type: no selection runs.
+struct SelectionBuyerState {
+    Q_GADGET
+    QML_VALUE_TYPE(selectionBuyerState)
+    Q_PROPERTY(bool selecting READ selecting)
+    Q_PROPERTY(QList<qint64> buyerIds MEMBER buyerIds)
+public:
+    std::optional<BuyerSelectionTypeEnum> type;
+    QList<qint64> buyerIds;
+
+    bool selecting() const { return type.has_value(); }
+    Q_INVOKABLE bool isSelected(qint64 buyerId) const { return buyerIds.contains(buyerId); }
+
+    bool operator==(const SelectionBuyerState&) const = default;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/set_assign/set_assign_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariant>
+#include <optional>
+
+class UpdateBuyerTagUseCase;
+
+// Saves a conversation's tag, group and agent together and reports the outcome; the inbox
+// screen applies a success to its list. The request always carries all three: callers pass
+// the conversation's current values for those they keep and none to remove one.
+class SetAssignCubit : public PELNARI_CUBIT(SetAssignState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(SetAssignCubit, SetAssignState)
+public:
+    explicit SetAssignCubit(QObject* parent = nullptr);
+    explicit SetAssignCubit(UpdateBuyerTagUseCase& updateTag, QObject* parent = nullptr);
+
+    // Completes once the outcome is published; never fails. A buyer id of 0 or less is refused
+    // without a request.
+    QCoro::Task<> updateTag(qint64 buyerId, std::optional<qint64> agentId,
+                            std::optional<qint64> groupId, bool isTagChange,
+                            std::optional<qint64> tag);
+    // For QML: a null or undefined id is none.
+    Q_INVOKABLE void saveTag(qint64 buyerId, const QVariant& agentId, const QVariant& groupId,
+                             bool isTagChange, const QVariant& tag);
+
+private:
+    UpdateBuyerTagUseCase& m_updateTag;
+};

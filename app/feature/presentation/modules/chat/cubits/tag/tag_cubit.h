@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/tag/tag_state.h"
+
+#include <QCoro/QCoroTask>
+
+class AddTagUseCase;
+class EditTagUseCase;
+class DeleteTagUseCase;
+class ServiceLocator;
+struct CreateTagParam;
+
+// Creates, edits and deletes one tag and reports the outcome; the tag panel reloads the list
+// and the inbox drops a deleted tag from its rows. Each operation completes once its outcome
+// is published and never fails. Editing or deleting a tag without an id of the server's is
+// refused without a request.
+class TagCubit : public PELNARI_CUBIT(TagState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(TagCubit, TagState)
+public:
+    explicit TagCubit(QObject* parent = nullptr);
+    explicit TagCubit(ServiceLocator& locator, QObject* parent = nullptr);
+
+    QCoro::Task<> createTag(CreateTagParam param);
+    QCoro::Task<> editTag(CreateTagParam param);
+    QCoro::Task<> deleteTag(TagEntity tag);
+
+private:
+    void publishOutcome(bool failed, QString message, FunctionEnum operation, TagEntity tag);
+
+    AddTagUseCase& m_add;
+    EditTagUseCase& m_edit;
+    DeleteTagUseCase& m_delete;
+};

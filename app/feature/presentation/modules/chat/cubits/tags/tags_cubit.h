@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/tags/tags_state.h"
+
+#include <QCoro/QCoroTask>
+
+class GetTagListUseCase;
+
+// The tag list of the tag panel, 25 a page as the user scrolls. After an empty page the next
+// call asks for that page again, so tags added meanwhile still arrive. A reset or a newer call
+// drops the reply of an older one.
+class TagsCubit : public PELNARI_CUBIT(TagsState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(TagsCubit, TagsState)
+public:
+    static constexpr qint64 pageSize = 25;
+
+    explicit TagsCubit(QObject* parent = nullptr);
+    explicit TagsCubit(GetTagListUseCase& tagList, QObject* parent = nullptr);
+
+    // Never fails: a failed page leaves the list as it was.
+    QCoro::Task<> getTags(bool isReset = false);
+    Q_INVOKABLE void reload() { start(true); }
+    Q_INVOKABLE void loadNextPage() { start(false); }
+
+private:
+    void start(bool isReset);
+
+    GetTagListUseCase& m_tagList;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct ActionFailure;
+
+// The failure text of the saved-view operations: the server's text (empty when it sent none),
+// else the fixed text of an unknown problem.
+QString viewFailedText(const ActionFailure& failure);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/services/navigator_key.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/user/user_entity.h"
+#include "l10n/app_localizations.h"
+#include "support/app_locator_fixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaType>
+#include <memory>
+
+// How the backend answers an inbox action's request.
+enum class ActionReply {
+    served,          // the fake backend's own answer
+    refusedWithText, // 422 with a "message"
+    refusedNoText,   // 422 without one
+    unreadable,      // 200 whose body is no object: an error that is not the server's
+};
+Q_DECLARE_METATYPE(ActionReply)
+
+inline const QString serverRefusalText = QStringLiteral("Ditolak oleh server");
+
+// The app's locator over the fake backend on 127.0.0.1, signed in as the first seed user, with
+// the screen's language chosen per test.
+struct InboxActionFixture {
+    AppLocatorFixture app;
+    std::unique_ptr<AppLocalizations> texts;
+
+    InboxActionFixture() { app.signIn(); }
+    ~InboxActionFixture() { NavigatorKey::instance().setLocalizations(nullptr); }
+
+    template <typename T>
+    T& get() {
+        return app.get<T>();
+    }
+    FakeBackend& backend() { return app.http.backend; }
+
+    // "en" or "id": a screen in that language; "": no screen (the root has no locale).
+    void useScreenLanguage(const QString& code) {
+        texts = code.isEmpty() ? nullptr : AppLocalizations::lookup(code);
+        NavigatorKey::instance().setLocalizations(texts.get());
+    }
+
+    // The seed user in the account cache, as start-up leaves it after sign-in.
+    void cacheSeedUser() {
+        UserEntity user;
+        user.userId = 101;
+        user.tenantId = QStringLiteral("tenant-demo-7");
+        get<AccountHelper>().setUser(user);
+    }
+
+    // The next request of `method` to `pattern` gets `reply`.
+    void answerNext(const QByteArray& method, const QString& pattern, ActionReply reply) {
+        QByteArray body;
+        int status = 422;
+        switch (reply) {
+        case ActionReply::served:
+            return;
+        case ActionReply::refusedWithText:
+            body = QJsonDocument(QJsonObject{{QStringLiteral("status"), 422},
+                                             {QStringLiteral("message"), serverRefusalText}})
+                       .toJson(QJsonDocument::Compact);
+            break;
+        case ActionReply::refusedNoText:
+            body = R"({"status":422})";
+            break;
+        case ActionReply::unreadable:
+            status = 200;
+            body = "[]";
+            break;
+        }
+        FakeFault fault = FakeFault::withStatus(status, body);
+        fault.times = 1;
+        backend().injectFault(method, pattern, fault);
+    }
+
+    qsizetype requestsTo(const QString& path) const {
+        return app.http.backend.requestsTo(path).size();
+    }
+    QJsonObject lastBody(const QString& path) const {
+        const auto requests = app.http.backend.requestsTo(path);
+        return requests.isEmpty() ? QJsonObject() : requests.last().bodyJson().object();
+    }
+    // A seeded conversation.
+    QJsonObject conversation(int index = 0) {
+        return backend().world().conversations.rows().at(index);
+    }
+};
