@@ -1,0 +1,19 @@
+#include "frame/home_navigation.h"
+
+#include "core/constants/route_names.h"
+#include "core/platform/url_opener.h"
+#include "core/services/navigator_key.h"
+#include "core/utils/launch_url.h"
+#include "injection/service_locator.h"
+
+bool HomeNavigation::toSignIn() {
+    return NavigatorKey::instance().replaceStack(route_names::loginPage());
+}
+
+QString HomeNavigation::signInRoute() {
+    return route_names::loginPage();
+}
+
+void HomeNavigation::openGuide() {
+    onLaunchUrl(qEnvironmentVariable("PELNARI_HELP_GUIDE_URL"), di().get<UrlOpener>());
+}

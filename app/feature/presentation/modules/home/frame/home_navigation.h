@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Where the home frames send the user: after sign-out, every page gives way to the sign-in
+// page; the guide opens in the system's browser (its address is the deployment's
+// PELNARI_HELP_GUIDE_URL; without one the link toast says it cannot be opened).
+class HomeNavigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // False when no root navigator is mounted.
+    Q_INVOKABLE static bool toSignIn();
+    Q_INVOKABLE static QString signInRoute();
+    Q_INVOKABLE static void openGuide();
+};
