@@ -12,6 +12,7 @@
 #include "feature/domain/usecases/chat/read_message_use_case.h"
 #include "feature/domain/usecases/whitelist/get_features_flag_use_case.h"
 #include "frame/back_press_gate.h"
+#include "frame/unread_refresh.h"
 #include "frame/version_label.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
@@ -136,6 +137,27 @@ private slots:
         QTRY_COMPARE(world.backend.requestsTo(u"chat/session/%1/read_message"_s.arg(buyer)).size(),
                      1);
         QCOMPARE(unread.state().total, 41);
+    }
+
+    // The badge asks at its start and every minute, and asks nothing once the user signed out.
+    void badgeRefreshStopsAfterSignOut() {
+        HomeWorld world;
+        ManualClock clock;
+        AccountHelper account;
+        account.setUser(HomeWorld::seedUser());
+        UnreadCountCubit unread(di().get<GetUnreadCountUseCase>(), di().get<ReadMessageUseCase>());
+        UnreadRefresh refresh(account, clock);
+        const QString path = u"chat/metrics/unread-count"_s;
+        refresh.start(unread);
+        QTRY_COMPARE(world.backend.requestsTo(path).size(), 1);
+        clock.advance(UnreadRefresh::interval);
+        QTRY_COMPARE(world.backend.requestsTo(path).size(), 2);
+        QTRY_COMPARE(unread.state().status, DataStatusEnum::loaded);
+        account.reset();
+        clock.advance(3 * UnreadRefresh::interval);
+        // A request would have turned the state to loading at once.
+        QCOMPARE(unread.state().status, DataStatusEnum::loaded);
+        QCOMPARE(world.backend.requestsTo(path).size(), 2);
     }
 
     // The role-to-menu table: keys in the backend's order, agents get quick replies only.
