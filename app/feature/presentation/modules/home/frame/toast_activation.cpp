@@ -1,14 +1,13 @@
 #include "frame/toast_activation.h"
 
-#include "core/platform/main_window_controller.h"
 #include "core/services/notifications/notification_service.h"
 #include "cubits/notification/notification_cubit.h"
+#include "frame/home_navigation.h"
 #include "injection/service_locator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -26,18 +25,6 @@ std::optional<qint64> wholeNumber(const QJsonValue& value) {
     if (std::trunc(number) != number || std::abs(number) > 9.0e15)
         return std::nullopt;
     return static_cast<qint64>(number);
-}
-
-void bringWindowToFront() {
-    QWindow* window = MainWindowController::instance().window();
-    if (!window)
-        return;
-    if (window->windowStates() & Qt::WindowMinimized)
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->requestActivate();
 }
 
 } // namespace
@@ -76,7 +63,7 @@ void ToastActivation::listenTo(NotificationService& service) {
 }
 
 void ToastActivation::activate(const QString& payload) {
-    bringWindowToFront();
+    HomeNavigation::bringToFront();
     const auto ids = parse(payload);
     ToastActivation* handler = installed();
     if (!ids || !handler || !handler->m_notifications)

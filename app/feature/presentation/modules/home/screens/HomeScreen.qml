@@ -23,6 +23,11 @@ Item {
     Keys.onBackPressed: (event) => { event.accepted = true; backHint.request() }
 
     BuyerMessageNotifier { objectName: "buyerMessageNotifier" }
+    // The link itself is for the screens that wait for one (store authorisations).
+    Connections {
+        target: LinkSource
+        function onLinkReceived() { HomeNavigation.bringToFront() }
+    }
     ToastActivation { objectName: "toastActivation" }
     BackHint { id: backHint }
 

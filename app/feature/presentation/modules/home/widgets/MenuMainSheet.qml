@@ -84,7 +84,7 @@ Popup {
                         required property int index
                         required property int modelData
                         objectName: "menuMainTile" + index
-                        width: Math.min(LayoutScale.windowWidth / 4, (sheet.availableWidth - 2 * Scaled.w(20)) / 3)
+                        width: parent ? Math.min(LayoutScale.windowWidth / 4, (parent.width - 2 * Scaled.w(20)) / 3) : 0
                         spacing: Scaled.h(8)
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
