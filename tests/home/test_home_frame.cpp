@@ -119,6 +119,7 @@ private slots:
         QVERIFY(tree.click(clicks[0].constData()));
         // Clicked once it has fully opened, not while it slides in.
         QTRY_VERIFY(tree.find(popup.constData())->property("opened").toBool());
+        tree.screenshot(u"home_signout_%1.png"_s.arg(width));
         QVERIFY(tree.click(clicks[1].constData()));
         QTRY_COMPARE(world.http.signInPages->size(), 1);
         QCOMPARE(world.http.signInPages->first().first().toString(), route_names::loginPage());
@@ -195,7 +196,8 @@ private slots:
     }
 
     // The header's profile: three group chips and "+2" for five groups; the default avatar
-    // without a picture.
+    // without a picture. Its settings entry opens the settings area, whose back returns to
+    // the inbox.
     void headerProfileCard() {
         UserEntity user = HomeWorld::seedUser();
         QList<GroupEntity> groups;
@@ -218,6 +220,13 @@ private slots:
             tree.find("userAvatarImage")->property("source").toString().endsWith(u"img_avt.svg"_s));
         QVERIFY(tree.text("avatarMenuVersion").startsWith(u"Versi "_s));
         tree.screenshot(u"home_user_menu.png"_s);
+
+        QVERIFY(tree.click("avatarMenuSettings"));
+        QTRY_VERIFY(tree.shown("settingsArea"));
+        QVERIFY(!tree.shown("homeScreenBody"));
+        QVERIFY(tree.click("areaBack"));
+        QTRY_VERIFY(tree.shown("homeScreenBody"));
+        QCOMPARE(tree.item("homeBodyPages")->property("currentIndex").toInt(), 0);
     }
 
     // Screenshots of both frames, light and dark.

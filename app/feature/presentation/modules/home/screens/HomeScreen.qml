@@ -58,6 +58,18 @@ Item {
             visible: screen.area === MenuUserCubit.Settings
             title: qsTrId("home_settings")
         }
+        // Until the profile editor and the settings pages exist: their back action.
+        CustomButton {
+            objectName: "areaBack"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Scaled.h(48)
+            width: Scaled.w(136)
+            height: Scaled.h(38)
+            visible: screen.area === MenuUserCubit.EditProfile || screen.area === MenuUserCubit.Settings
+            title: qsTrId("home_back")
+            onTap: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
+        }
     }
 
     WelcomeDialog { id: welcome }

@@ -108,6 +108,9 @@ Popup {
                         CustomText {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            maxLines: 2
+                            fontSize: Scaled.sp(12)
                             text: MenuEntries.mobileTitle(tile.modelData)
                         }
                         TapHandler { onTapped: MenuSheetChoice.choose(tile.modelData) }
