@@ -1,5 +1,6 @@
 #include "frame/home_navigation.h"
 
+#include "core/configs/deployment_settings.h"
 #include "core/constants/route_names.h"
 #include "core/platform/main_window_controller.h"
 #include "core/platform/url_opener.h"
@@ -18,7 +19,7 @@ QString HomeNavigation::signInRoute() {
 }
 
 void HomeNavigation::openGuide() {
-    onLaunchUrl(qEnvironmentVariable("PELNARI_HELP_GUIDE_URL"), di().get<UrlOpener>());
+    onLaunchUrl(DeploymentSettings::load().helpGuideUrl, di().get<UrlOpener>());
 }
 
 void HomeNavigation::bringToFront() {

@@ -4,8 +4,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Where the home frames send the user: after sign-out, every page gives way to the sign-in
-// page; the guide opens in the system's browser (its address is the deployment's
-// PELNARI_HELP_GUIDE_URL; without one the link toast says it cannot be opened); a link handed
+// page; the guide opens in the system's browser (its address is a deployment setting;
+// without one the link toast says it cannot be opened); a link handed
 // over by a later start brings the window to the front.
 class HomeNavigation : public QObject {
     Q_OBJECT
