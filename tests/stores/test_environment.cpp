@@ -19,6 +19,8 @@ private slots:
                          QStringLiteral("https://file.example/"));
             ini.setValue(QStringLiteral("deployment/secret_store_host"),
                          QStringLiteral("vault.file.example"));
+            ini.setValue(QStringLiteral("deployment/help_guide_url"),
+                         QStringLiteral("https://guide.file.example/"));
         }
         QProcessEnvironment variables;
         variables.insert(QStringLiteral("PELNARI_BACKEND_URL"),
@@ -30,6 +32,7 @@ private slots:
         QCOMPARE(settings.backendBaseUrl, QStringLiteral("https://env.example/"));
         QCOMPARE(settings.secretStoreHost, QStringLiteral("vault.file.example"));
         QCOMPARE(settings.secretStoreToken, QStringLiteral("hvs.x"));
+        QCOMPARE(settings.helpGuideUrl, QStringLiteral("https://guide.file.example/"));
         QCOMPARE(settings.missing(),
                  (QStringList{QStringLiteral("PELNARI_CRASH_REPORT_DSN"),
                               QStringLiteral("PELNARI_CONNECTIVITY_PROBE_URL")}));

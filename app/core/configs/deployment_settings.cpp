@@ -54,6 +54,10 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
         loopbackHttp = file->value(QStringLiteral("deployment/secret_store_loopback_http"))
                            .toString()
                            .trimmed();
+    settings.helpGuideUrl = environment.value(QStringLiteral("PELNARI_HELP_GUIDE_URL")).trimmed();
+    if (settings.helpGuideUrl.isEmpty() && file)
+        settings.helpGuideUrl =
+            file->value(QStringLiteral("deployment/help_guide_url")).toString().trimmed();
     settings.secretStoreLoopbackHttp =
         loopbackHttp == QLatin1String("1") ||
         loopbackHttp.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;

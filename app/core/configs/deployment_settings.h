@@ -17,6 +17,8 @@ struct DeploymentSettings {
     // Tests and the demo only: the secret store is asked over plain http when its host is this
     // machine (PELNARI_SECRET_STORE_LOOPBACK_HTTP=1). Every other host is asked over https.
     bool secretStoreLoopbackHttp = false;
+    // Optional: the web address of the desktop help guide (PELNARI_HELP_GUIDE_URL).
+    QString helpGuideUrl;
 
     // The settings of this process: its environment and the file beside the program.
     static DeploymentSettings load();

@@ -6,10 +6,15 @@
 // their QML component (the navigator loads the page from it).
 namespace route_names {
 
-// The sign-in page (module Pelnari.Login); a failed session renewal replaces the whole page
+// The sign-in page (module Pelnari.Auth); a failed session renewal replaces the whole page
 // stack with it.
 inline QString loginPage() {
-    return QStringLiteral("qrc:/qt/qml/Pelnari/Login/LoginPage.qml");
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Auth/screens/LoginPage.qml");
+}
+
+// The signed-in frame (module Pelnari.Home).
+inline QString homePage() {
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Home/screens/HomePage.qml");
 }
 
 } // namespace route_names

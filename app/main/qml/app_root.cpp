@@ -3,8 +3,10 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/configs/qml/layout_scale.h"
 #include "core/platform/main_window_controller.h"
+#include "core/services/connectivity/connection_service.h"
 #include "core/services/navigator_key.h"
 #include "custom_toast.h"
+#include "injection/service_locator.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,6 +58,9 @@ void AppRoot::componentComplete() {
     if (m_window)
         MainWindowController::instance().attachWindow(m_window);
     registerNavigator();
+    // Losing the internet is told from now on; the toast layer above exists by then.
+    if (di().isRegistered<ConnectionService>())
+        di().get<ConnectionService>().listening();
 }
 
 void AppRoot::feedWindowSize() {

@@ -1,0 +1,4 @@
+#include "cubits/fcm/fcm_cubit.h"
+
+FcmCubit::FcmCubit(QObject* parent)
+    : Cubit(FcmState{}, parent) {}

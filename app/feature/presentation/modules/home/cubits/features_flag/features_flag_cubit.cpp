@@ -1,0 +1,53 @@
+#include "cubits/features_flag/features_flag_cubit.h"
+
+#include "cubits/features_flag/feature_menus.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/feature_flag/feature_flag_entity.h"
+#include "feature/domain/usecases/whitelist/get_features_flag_use_case.h"
+#include "injection/service_locator.h"
+
+namespace {
+
+template <typename E>
+QList<int> positions(const QList<E>& entries) {
+    QList<int> out;
+    out.reserve(entries.size());
+    for (E entry : entries)
+        out.append(int(entry));
+    return out;
+}
+
+} // namespace
+
+FeaturesFlagCubit::FeaturesFlagCubit(QObject* parent)
+    : FeaturesFlagCubit(di().get<GetFeaturesFlagUseCase>(), di().get<AccountHelper>(), parent) {}
+
+FeaturesFlagCubit::FeaturesFlagCubit(GetFeaturesFlagUseCase& flags, AccountHelper& account,
+                                     QObject* parent)
+    : Cubit(FeaturesFlagState{}, parent)
+    , m_flags(flags)
+    , m_account(account) {}
+
+void FeaturesFlagCubit::getFeaturesFlag() {
+    emitState(FeaturesFlagState{FeaturesFlagState::loading_, {}, {}, {}, {}});
+    request(
+        m_flags.invoke(),
+        [this](const FeatureFlagEntity& flags) {
+            const QStringList keys = flags.activeFeatures.value_or(QStringList());
+            const auto& user = m_account.user();
+            const FeatureMenus menus =
+                FeatureMenus::fromKeys(keys, user ? std::optional(user->roleId) : std::nullopt);
+            emitState(FeaturesFlagState{FeaturesFlagState::hasData_,
+                                        keys,
+                                        positions(menus.mobile),
+                                        positions(menus.tablet),
+                                        {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState(FeaturesFlagState{FeaturesFlagState::failed_, {}, {}, {}, failure.message});
+        });
+}
+
+bool FeaturesFlagCubit::haveAiChatAssistant() const {
+    return state().hasData() && state().keys.contains(QStringLiteral("ai-chat-assistant"));
+}

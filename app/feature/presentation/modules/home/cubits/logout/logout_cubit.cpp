@@ -1,0 +1,46 @@
+#include "cubits/logout/logout_cubit.h"
+
+#include "feature/data/local/local_data_source.h"
+#include "feature/domain/usecases/auth/logout_user_use_case.h"
+#include "injection/service_locator.h"
+
+namespace {
+
+QCoro::Task<> signOut(LogoutUserUseCase& logout, LocalDataSource& local) {
+    std::exception_ptr error;
+    try {
+        co_await logout.invoke();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error)
+        co_return;
+    // No session may survive a failed sign-out; the failure itself is still reported.
+    try {
+        co_await local.deleteLoginSession();
+    } catch (...) {
+    }
+    std::rethrow_exception(error);
+}
+
+} // namespace
+
+LogoutCubit::LogoutCubit(QObject* parent)
+    : LogoutCubit(di().get<LogoutUserUseCase>(), di().get<LocalDataSource>(), parent) {}
+
+LogoutCubit::LogoutCubit(LogoutUserUseCase& logout, LocalDataSource& local, QObject* parent)
+    : Cubit(LogoutState{}, parent)
+    , m_logout(logout)
+    , m_local(local) {}
+
+void LogoutCubit::logout() {
+    emitState(LogoutState{LogoutState::loading_, {}});
+    request(
+        signOut(m_logout, m_local),
+        [this] {
+            emitState(LogoutState{LogoutState::success, QStringLiteral("Success")});
+        },
+        [this](const RequestFailure&) {
+            emitState(LogoutState{LogoutState::failed, QStringLiteral("Logout Failed")});
+        });
+}

@@ -1,0 +1,35 @@
+#include "frame/home_navigation.h"
+
+#include "core/configs/deployment_settings.h"
+#include "core/constants/route_names.h"
+#include "core/platform/main_window_controller.h"
+#include "core/platform/url_opener.h"
+#include "core/services/navigator_key.h"
+#include "core/utils/launch_url.h"
+#include "injection/service_locator.h"
+
+#include <QWindow>
+
+bool HomeNavigation::toSignIn() {
+    return NavigatorKey::instance().replaceStack(route_names::loginPage());
+}
+
+QString HomeNavigation::signInRoute() {
+    return route_names::loginPage();
+}
+
+void HomeNavigation::openGuide() {
+    onLaunchUrl(DeploymentSettings::load().helpGuideUrl, di().get<UrlOpener>());
+}
+
+void HomeNavigation::bringToFront() {
+    QWindow* window = MainWindowController::instance().window();
+    if (!window)
+        return;
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->requestActivate();
+}

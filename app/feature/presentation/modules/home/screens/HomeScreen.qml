@@ -1,0 +1,82 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Home
+
+// The desktop frame: the header above the chosen area (the rail and its pages, the profile
+// editor or the settings). It starts the signed-in work, raises a notification for every
+// buyer message, returns to the inbox when one is activated and to the sign-in page after
+// sign-out. A second back request within a second exits.
+Item {
+    id: screen
+    objectName: "homeScreen"
+
+    // Followed through bindings: the frame is made before it joins the page that holds its
+    // holders, so attached signal handlers would find none yet.
+    readonly property int area: MenuUserCubit.state.menu
+    readonly property notificationState notification: NotificationCubit.state
+    readonly property logoutState signOut: LogoutCubit.state
+    onNotificationChanged: if (notification.selected) { welcome.close(); MenuUserCubit.selectMenu(MenuUserCubit.Chat) }
+    onSignOutChanged: if (signOut.ended) HomeNavigation.toSignIn()
+
+    focus: true
+    Keys.onBackPressed: (event) => { event.accepted = true; backHint.request() }
+
+    BuyerMessageNotifier { objectName: "buyerMessageNotifier" }
+    // The link itself is for the screens that wait for one (store authorisations).
+    Connections {
+        target: LinkSource
+        function onLinkReceived() { HomeNavigation.bringToFront() }
+    }
+    ToastActivation { objectName: "toastActivation" }
+    BackHint { id: backHint }
+
+    HomeScreenHeader {
+        id: header
+        width: parent.width
+    }
+
+    Item {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        HomeScreenBody {
+            anchors.fill: parent
+            visible: screen.area === MenuUserCubit.Chat || screen.area === MenuUserCubit.Features
+        }
+        ModulePlaceholder {
+            objectName: "editProfileArea"
+            anchors.fill: parent
+            visible: screen.area === MenuUserCubit.EditProfile
+            title: qsTrId("home_edit_profile")
+        }
+        ModulePlaceholder {
+            objectName: "settingsArea"
+            anchors.fill: parent
+            visible: screen.area === MenuUserCubit.Settings
+            title: qsTrId("home_settings")
+        }
+        // Until the profile editor and the settings pages exist: their back action.
+        CustomButton {
+            objectName: "areaBack"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Scaled.h(48)
+            width: Scaled.w(136)
+            height: Scaled.h(38)
+            visible: screen.area === MenuUserCubit.EditProfile || screen.area === MenuUserCubit.Settings
+            title: qsTrId("home_back")
+            onTap: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
+        }
+    }
+
+    WelcomeDialog { id: welcome }
+
+    HomeStartUp {
+        id: startUp
+        onGreet: welcome.open()
+    }
+    Component.onCompleted: startUp.start()
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Home
+
+// The phone frame's bottom bar: chat (with the unread badge) and management, which opens the
+// module sheet. `selected` is the chosen MenuMobileEnum entry, chat at first.
+Rectangle {
+    id: bar
+    objectName: "bottomNavigation"
+
+    property int selected: 0
+    readonly property bool chat: selected === 0
+
+    signal chatChosen()
+    signal managementChosen()
+
+    implicitHeight: Scaled.h(60)
+    color: chat ? AppTheme.colors.scaffoldBackgroundColor : AppTheme.colors.primaryContainer
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Scaled.r(20)
+        color: AppTheme.components.bottomSheetBackground
+        border.color: AppTheme.dark ? "transparent" : "#EFEFEF"
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+
+        Row {
+            anchors.fill: parent
+            Item {
+                width: parent.width / 2
+                height: parent.height
+                UnreadMessageBadge {
+                    objectName: "bottomChatBadge"
+                    anchors.centerIn: parent
+                    TintedImage {
+                        objectName: "bottomNavChat"
+                        width: Scaled.r(28)
+                        height: width
+                        picture: ImagesPath.url(bar.chat ? "assets/images/bx_message-detail_selected.svg"
+                                                         : "assets/images/bx_message-detail_uselected.svg")
+                        tint: bar.chat ? AppTheme.colors.primary : AppTheme.colors.iconColor
+                    }
+                }
+                TapHandler { onTapped: { bar.selected = 0; bar.chatChosen() } }
+            }
+            Item {
+                width: parent.width / 2
+                height: parent.height
+                TintedImage {
+                    objectName: "bottomNavManagement"
+                    anchors.centerIn: parent
+                    width: Scaled.r(23)
+                    height: width
+                    picture: ImagesPath.url(bar.chat ? "assets/images/management-outlined_uselected.svg"
+                                                     : "assets/images/management-outlined_selected.svg")
+                    tint: bar.chat ? AppTheme.colors.iconColor : AppTheme.colors.primary
+                }
+                TapHandler { onTapped: bar.managementChosen() }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Home
+
+// The desktop frame's top bar: the product logo, the light/dark switch and the avatar menu
+// (profile, editor, guide, settings, sign-out, version). It shows the user cached on this
+// machine.
+Rectangle {
+    id: header
+    objectName: "homeScreenHeader"
+
+    // The menu's entries run here: inside the popup no holder is found.
+    function choose(area) { MenuUserCubit.selectMenu(area) }
+    function signOut() { LogoutCubit.logout() }
+
+    implicitHeight: Scaled.h(60)
+    color: AppTheme.colors.cardColor
+
+    ShownUser { id: user }
+
+    Image {
+        objectName: "headerLogo"
+        anchors.left: parent.left
+        anchors.leftMargin: Scaled.w(16)
+        anchors.verticalCenter: parent.verticalCenter
+        width: Scaled.w(140)
+        height: Scaled.h(36)
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: width * 2
+        source: ImagesPath.url(ImagesPath.imagePelnariChat)
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(16)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Scaled.w(16)
+
+        ThemeButton { anchors.verticalCenter: parent.verticalCenter }
+
+        Row {
+            id: avatarButton
+            objectName: "avatarMenuButton"
+            spacing: Scaled.w(6)
+            UserAvatar { picture: user.picture }
+            KitGlyph {
+                anchors.verticalCenter: parent.verticalCenter
+                kind: KitGlyph.ChevronRight
+                rotation: 90
+                size: Scaled.r(14)
+                color: AppTheme.colors.iconColor
+            }
+            TapHandler { onTapped: avatarMenu.open() }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.dividerColor
+    }
+
+    Popup {
+        id: avatarMenu
+        objectName: "avatarMenu"
+        parent: avatarButton
+        x: avatarButton.width - width
+        y: avatarButton.height + Scaled.h(8)
+        width: LayoutScale.windowWidth * 0.2
+        padding: Scaled.r(8)
+        background: Rectangle {
+            radius: Scaled.r(8)
+            color: AppTheme.components.dialogBackground
+            border.color: AppTheme.colors.dividerColor
+        }
+
+        Column {
+            width: avatarMenu.availableWidth
+            spacing: Scaled.h(2)
+
+            ProfileCard { width: parent.width; user: user }
+            AvatarMenuEntry {
+                objectName: "avatarMenuEditProfile"
+                width: parent.width
+                text: qsTrId("home_edit_profile")
+                icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
+                onChosen: { avatarMenu.close(); header.choose(MenuUserCubit.EditProfile) }
+            }
+            AvatarMenuEntry {
+                objectName: "avatarMenuGuide"
+                width: parent.width
+                text: qsTrId("home_guide")
+                icon: ImagesPath.url("assets/svg/menu_tutorial_chat.svg")
+                onChosen: { avatarMenu.close(); HomeNavigation.openGuide() }
+            }
+            AvatarMenuEntry {
+                objectName: "avatarMenuSettings"
+                width: parent.width
+                text: qsTrId("home_settings")
+                icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
+                onChosen: { avatarMenu.close(); header.choose(MenuUserCubit.Settings) }
+            }
+            AvatarMenuEntry {
+                objectName: "avatarMenuLogout"
+                width: parent.width
+                text: qsTrId("home_logout")
+                icon: ImagesPath.url("assets/svg/menu_logout.svg")
+                onChosen: { avatarMenu.close(); header.signOut() }
+            }
+            CustomText {
+                objectName: "avatarMenuVersion"
+                width: parent.width
+                height: Scaled.h(24)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: VersionLabel.current(qsTrId("home_version"))
+                fontSize: Scaled.sp(12)
+                color: AppTheme.colors.hintColor
+            }
+        }
+    }
+}

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Home
+
+// The phone user drawer: logo, the user's card, password, guide, settings, sign-out (off
+// while a sign-out runs) and the version.
+Drawer {
+    id: drawer
+    objectName: "mobileDrawer"
+
+    property bool signingOut: false
+
+    signal signOutRequested()
+
+    edge: Qt.LeftEdge
+    width: Math.min(LayoutScale.windowWidth * 0.8, Scaled.w(320))
+    height: LayoutScale.windowHeight
+    background: Rectangle { color: AppTheme.components.dialogBackground }
+
+    ShownUser { id: user }
+
+    Item {
+        anchors.fill: parent
+        anchors.margins: Scaled.r(16)
+
+        Column {
+            id: top
+            width: parent.width
+            spacing: Scaled.h(12)
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Scaled.w(170)
+                height: Scaled.h(44)
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width * 2
+                source: ImagesPath.url(ImagesPath.imagePelnariChat)
+            }
+            Rectangle {
+                width: parent.width
+                height: card.implicitHeight + 2 * Scaled.r(12)
+                radius: Scaled.r(12)
+                color: AppTheme.colors.cardColor
+                border.color: AppTheme.colors.dividerColor
+                Column {
+                    id: card
+                    anchors.fill: parent
+                    anchors.margins: Scaled.r(12)
+                    spacing: Scaled.h(6)
+                    Row {
+                        spacing: Scaled.w(10)
+                        UserAvatar { picture: user.picture }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            CustomText {
+                                objectName: "drawerName"
+                                text: user.name !== "" ? user.name : "-"
+                                font.weight: Font.DemiBold
+                            }
+                            CustomText {
+                                text: qsTrId("home_edit_profile")
+                                color: AppTheme.colors.primary
+                            }
+                        }
+                    }
+                    CustomDivider { width: parent.width }
+                    Row {
+                        spacing: Scaled.w(6)
+                        TintedImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Scaled.r(14)
+                            height: width
+                            picture: ImagesPath.url("assets/images/mdi_face-agent.svg")
+                            tint: AppTheme.colors.iconColor
+                        }
+                        CustomText { text: user.roleName }
+                    }
+                    ProfileGroupList { width: parent.width; groups: user.groupNames }
+                }
+            }
+            AvatarMenuEntry {
+                objectName: "drawerChangePassword"
+                width: parent.width
+                height: Scaled.h(50)
+                text: qsTrId("home_change_password")
+                icon: ImagesPath.url("assets/svg/menu_password.svg")
+            }
+            AvatarMenuEntry {
+                objectName: "drawerGuide"
+                width: parent.width
+                height: Scaled.h(50)
+                text: qsTrId("home_guide")
+                icon: ImagesPath.url("assets/svg/menu_tutorial_chat.svg")
+                onChosen: HomeNavigation.openGuide()
+            }
+            AvatarMenuEntry {
+                objectName: "drawerSettings"
+                width: parent.width
+                height: Scaled.h(50)
+                text: qsTrId("home_settings")
+                icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
+            }
+            AvatarMenuEntry {
+                objectName: "drawerLogout"
+                width: parent.width
+                height: Scaled.h(50)
+                enabled: !drawer.signingOut
+                opacity: enabled ? 1 : 0.4
+                text: qsTrId("home_logout")
+                icon: ImagesPath.url("assets/svg/menu_logout.svg")
+                onChosen: drawer.signOutRequested()
+            }
+        }
+        CustomText {
+            objectName: "drawerVersion"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: VersionLabel.current(qsTrId("home_version"))
+            fontSize: Scaled.sp(12)
+            color: AppTheme.colors.hintColor
+        }
+    }
+}

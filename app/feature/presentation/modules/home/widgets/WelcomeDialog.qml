@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Home
+
+// The greeting of a new tenant: a dialog on wide windows, a bottom sheet on phones. Only its
+// close symbol and "OK" close it (neither back nor a tap outside); both tell the backend
+// that onboarding is finished without waiting for it.
+Popup {
+    id: dialog
+    objectName: "welcomeDialog"
+
+    readonly property bool mobile: LayoutScale.isMobile
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16) : LayoutScale.windowWidth * 0.4
+    height: mobile ? content.implicitHeight + 2 * padding : LayoutScale.windowHeight * 0.4
+    x: (LayoutScale.windowWidth - width) / 2
+    y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16)
+              : (LayoutScale.windowHeight - height) / 2
+    padding: Scaled.r(16)
+    background: Rectangle {
+        radius: Scaled.r(16)
+        color: dialog.mobile ? AppTheme.components.bottomSheetBackground
+                             : AppTheme.components.dialogBackground
+    }
+
+    OnboardingFinish { id: finish }
+
+    function finishAndClose() {
+        finish.send()
+        dialog.close()
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        implicitHeight: column.implicitHeight + close.height
+
+        KitGlyph {
+            id: close
+            objectName: "welcomeClose"
+            anchors.right: parent.right
+            kind: KitGlyph.Cross
+            size: Scaled.r(20)
+            color: AppTheme.colors.iconColor
+            TapHandler { onTapped: dialog.finishAndClose() }
+        }
+        Column {
+            id: column
+            anchors.top: close.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: dialog.mobile ? undefined : parent.bottom
+            spacing: Scaled.h(12)
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Scaled.w(176)
+                height: Scaled.h(58)
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width * 2
+                source: ImagesPath.url(ImagesPath.imagePelnariChat)
+            }
+            Text {
+                objectName: "welcomeTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("welcome_title")
+                color: AppTheme.textTheme.titleMedium.color
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(18)
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("welcome_text")
+                color: AppTheme.textTheme.bodyMedium.color
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(14)
+            }
+            Item { width: 1; height: Scaled.h(8) }
+            CustomButton {
+                objectName: "welcomeOk"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: dialog.mobile ? parent.width : Scaled.w(136)
+                height: Scaled.h(38)
+                title: qsTrId("welcome_ok")
+                onTap: dialog.finishAndClose()
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+#include "home_world.h"
+
+#include "core/configs/deployment_settings.h"
+#include "core/configs/environment.h"
+#include "core/services/connectivity/connectivity_checker.h"
+#include "core/services/local/preference_store.h"
+#include "core/utils/clock.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/data/local/local_data_source.h"
+#include "feature/data/remote/vault_api_service.h"
+#include "feature/domain/entities/user/user_entity.h"
+#include "injection/realtime_registrations.h"
+#include "injection/service_locator.h"
+#include "injection/service_locator_init.h"
+#include "support/in_memory_secure_storage.h"
+#include "support/wait_for.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+class NoSecretStore : public VaultApiService {
+public:
+    QCoro::Task<QJsonObject> getVaultData() override {
+        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
+        co_return QJsonObject();
+    }
+};
+
+void fillProcessLocator() {
+    static QTemporaryDir dir;
+    static bool filled = false;
+    if (filled)
+        return;
+    filled = true;
+    ServiceLocator& locator = di();
+    const QString folder = dir.path();
+    locator.registerLazySingleton<PreferenceStore>([folder] {
+        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
+            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
+    });
+    locator.registerLazySingleton<SecureStorageService>(
+        [] { return std::make_unique<InMemorySecureStorage>(); });
+    locator.registerLazySingleton<HiveService>(
+        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
+    locator.registerLazySingleton<BaseApiService>([&locator] {
+        HttpClientDependencies deps;
+        deps.tokens = &locator.get<LocalDataSource>();
+        // The current world's backend (BaseApiService::setBaseUrl).
+        deps.appHostUrl = [] { return QUrl(); };
+        deps.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
+        return std::make_unique<BaseApiService>(deps);
+    });
+    locator.registerLazySingleton<DesktopNotifier>(
+        []() -> std::unique_ptr<DesktopNotifier> { return std::make_unique<RecordingNotifier>(); });
+    locator.registerLazySingleton<SoundPlayer>(
+        []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<RecordingSoundPlayer>(); });
+    locator.registerLazySingleton<ConnectivityChecker>([] {
+        return std::make_unique<ConnectivityChecker>([]() -> QCoro::Task<bool> { co_return true; },
+                                                     Clock::system());
+    });
+    initServiceLocator(locator);
+    registerRealtimeServices(locator);
+    if (!locator.isRegistered<VaultApiService>())
+        locator.singleton<VaultApiService, NoSecretStore>();
+    awaitTask(locator.get<HiveService>().init());
+    awaitTask(environment().initial(locator.get<LocalDataSource>(), DeploymentSettings{}));
+}
+
+} // namespace
+
+HomeWorld::HomeWorld(std::optional<UserEntity> user) {
+    fillProcessLocator();
+    environment().setAppHostUrl(backend.baseUrl().toString());
+    notifier().shown.clear();
+    http.signIn();
+    awaitTask(local().setToken(http.tokens.token.value_or(QString())));
+    awaitTask(local().setRefreshToken(http.tokens.refreshToken.value_or(QString())));
+    const UserEntity signedIn = user.value_or(seedUser());
+    awaitTask(local().setUser(
+        QString::fromUtf8(QJsonDocument(signedIn.toJson()).toJson(QJsonDocument::Compact))));
+}
+
+HomeWorld::~HomeWorld() {
+    awaitTask(local().deleteLoginSession());
+}
+
+UserEntity HomeWorld::seedUser() {
+    UserEntity user;
+    user.userId = 1;
+    user.email = seedEmail();
+    user.name = QStringLiteral("Dewi Lestari");
+    user.roleId = 1;
+    user.isNewTenant = false;
+    GroupEntity group;
+    group.groupName = QStringLiteral("Grup Batik");
+    user.groups = QList<GroupEntity>{group};
+    return user;
+}
+
+RecordingNotifier& HomeWorld::notifier() {
+    return static_cast<RecordingNotifier&>(di().get<DesktopNotifier>());
+}
+
+LocalDataSource& HomeWorld::local() {
+    return di().get<LocalDataSource>();
+}
+
+QJsonObject HomeWorld::pushBuyerMessage(qint64 buyerId, const QString& content) {
+    const QJsonDocument body(QJsonObject{{QStringLiteral("buyer_id"), buyerId},
+                                         {QStringLiteral("content"), content},
+                                         {QStringLiteral("chunks"), QJsonArray()}});
+    const Outcome outcome = run(http.client->post("fake/stream/buyer-message", body));
+    return outcome.reply ? outcome.reply->body.toObject() : QJsonObject();
+}
+
+int HomeWorld::streamRequests() const {
+    return int(backend.requestsTo(QStringLiteral("chat/session/list/stream")).size());
+}
