@@ -11,12 +11,20 @@ Item {
     objectName: "homePage"
 
     MessageCubit { objectName: "messageHolder" }
+    SyncBuyerCubit { objectName: "syncBuyerHolder" }
+    MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+    SyncGlobalCubit { objectName: "syncGlobalHolder" }
     LogoutCubit { objectName: "logoutHolder" }
     NotificationCubit { objectName: "notificationHolder" }
     MenuUserCubit { objectName: "menuUserHolder" }
+    MonitorSyncCubit { objectName: "monitorSyncHolder" }
     BuyersCubit { objectName: "buyersHolder" }
+    ViewCubit { objectName: "viewHolder" }
+    ViewsUserCubit { objectName: "viewsUserHolder" }
+    ViewsMainCubit { objectName: "viewsMainHolder" }
     FcmCubit { objectName: "fcmHolder" }
     UnreadCountCubit { objectName: "unreadCountHolder" }
+    SelectionBuyerCubit { objectName: "selectionBuyerHolder" }
     FeaturesFlagCubit { objectName: "featuresFlagHolder" }
     MessageRealtimeCubit { objectName: "messageRealtimeHolder" }
 
