@@ -119,12 +119,10 @@ Item {
     Component { id: profileStep; OnboardingProfileStep {} }
     Component {
         id: laterStep
-        Item {
-            OnboardingLaterStep {
-                title: [qsTrId("onboarding_personal"), qsTrId("onboarding_channel"),
-                        qsTrId("onboarding_quick_reply_card"),
-                        qsTrId("onboarding_automation_card")][OnboardingCubit.state.step] ?? ""
-            }
+        OnboardingLaterStep {
+            title: [qsTrId("onboarding_personal"), qsTrId("onboarding_channel"),
+                    qsTrId("onboarding_quick_reply_card"),
+                    qsTrId("onboarding_automation_card")][OnboardingCubit.state.step] ?? ""
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "core/abstract/request_failure.h"
 #include "feature/data/local/local_data_source.h"
-#include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/entities/user/update_profile_param.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
@@ -45,7 +44,6 @@ QCoro::Task<ProfileSaved> saveProfile(EditProfileCubit::Services services, UserE
             const UserEntity verified = co_await services.verify.invoke();
             co_await services.local.setUser(
                 QString::fromUtf8(QJsonDocument(verified.toJson()).toJson(QJsonDocument::Compact)));
-            services.account.setUser(verified);
         } catch (...) {
             saved.verifyFailure = RequestFailure::from(std::current_exception()).message;
         }
@@ -57,8 +55,7 @@ QCoro::Task<ProfileSaved> saveProfile(EditProfileCubit::Services services, UserE
 
 EditProfileCubit::EditProfileCubit(QObject* parent)
     : EditProfileCubit(Services{di().get<UploadImageUseCase>(), di().get<UpdateProfileUseCase>(),
-                                di().get<VerifyUserUseCase>(), di().get<LocalDataSource>(),
-                                di().get<AccountHelper>()},
+                                di().get<VerifyUserUseCase>(), di().get<LocalDataSource>()},
                        parent) {}
 
 EditProfileCubit::EditProfileCubit(Services services, QObject* parent)

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class AccountHelper;
 class LocalDataSource;
 class UpdateProfileUseCase;
 class UploadImageUseCase;
@@ -23,8 +22,8 @@ public:
         UploadImageUseCase& upload;
         UpdateProfileUseCase& update;
         VerifyUserUseCase& verify;
+        // Storing the user there also refreshes the cached user (AccountHelper).
         LocalDataSource& local;
-        AccountHelper& account;
     };
 
     explicit EditProfileCubit(QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/configs/qml/state_holder.h"
+#include "cubits/edit_profile/edit_profile_cubit.h"
 #include "cubits/onboarding/onboarding_state.h"
 #include "feature/domain/entities/user/user_entity.h"
 
@@ -8,7 +9,6 @@
 #include <optional>
 
 class AccountHelper;
-class EditProfileCubit;
 
 // The desktop set-up wizard of a new tenant's user: after the introduction, personal
 // information (saved before the wizard moves on), the channel, quick-reply and auto-reply
