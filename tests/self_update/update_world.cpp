@@ -79,6 +79,11 @@ RecordingInstallerStarter& UpdateWorld::starter() {
 UpdateWorld::UpdateWorld() {
     fillUpdateLocator();
     environment().setAppHostUrl(backend.baseUrl().toString());
+    // The version list is for signed-in users.
+    http.signIn();
+    LocalDataSource& local = di().get<LocalDataSource>();
+    awaitTask(local.setToken(http.tokens.token.value_or(QString())));
+    awaitTask(local.setRefreshToken(http.tokens.refreshToken.value_or(QString())));
     starter().clear();
     QDir(m_home.path()).mkpath(QStringLiteral("Downloads"));
     QDir(m_home.path()).mkpath(QStringLiteral("config"));

@@ -64,8 +64,7 @@ RouteReply video(RouteContext, const RouteRequest& request) {
 
 void addFileRoutes(RouteTable& table, RouteContext context) {
     table.add("POST", key("storage/upload"), with(context, upload));
-    // Public: the splash screen asks for the latest version before anyone signs in.
-    table.add("GET", key("changelogs"), with(context, changelogs), RouteAccess::Public);
+    table.add("GET", key("changelogs"), with(context, changelogs));
     table.add("GET", key("features/tenant"), with(context, features));
     table.add("GET", key("files/{name...}"), with(context, file), RouteAccess::Public);
     table.add("GET", key("videos/{name...}"), with(context, video), RouteAccess::Public);
