@@ -75,10 +75,12 @@ private slots:
 
     // Next on the personal-information step, by the name as typed: "saved" sends the name as
     // typed and moves to the channel step; "too long" shows the error toast and stays;
-    // "nothing" sends nothing and stays, without a message.
+    // "nothing" sends nothing and stays, without a message. The limit counts characters, not
+    // UTF-16 units (those rows hand the holder the name: the test's keys are Latin-1 only).
     void nameRules_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("outcome");
+        const QString grin = QString::fromUcs4(U"\U0001F600");
         QTest::newRow("30 characters") << QString(30, u'a') << "saved";
         QTest::newRow("31 characters") << QString(31, u'a') << "too long";
         QTest::newRow("spaces only") << u"     "_s << "nothing";
@@ -87,6 +89,8 @@ private slots:
         QTest::newRow("30 with the spaces counted") << u" "_s + QString(29, u'b') << "saved";
         QTest::newRow("31 with the spaces counted")
             << u" "_s + QString(29, u'b') + u" "_s << "too long";
+        QTest::newRow("30 emoji") << grin.repeated(30) << "saved";
+        QTest::newRow("31 emoji") << grin.repeated(31) << "too long";
     }
     void nameRules() {
         QFETCH(QString, name);
@@ -94,7 +98,10 @@ private slots:
         OnboardingWorld world;
         OnboardingTree tree = openWizard();
         QTRY_VERIFY(tree.shown("onboardingName"));
-        tree.typeName(name);
+        if (name.toLatin1() == name.toUtf8())
+            tree.typeName(name);
+        else
+            tree.find<OnboardingCubit>("onboardingHolder")->nameChanged(name);
         QVERIFY(tree.click("wizardNext"));
         if (outcome == "saved"_L1) {
             QTRY_COMPARE(wizardStep(tree), 1);
