@@ -162,6 +162,22 @@ private slots:
         QCOMPARE(filesBelow(downloads.path()), QStringList{u"Pelnari Chat-1.5.0.zip"_s});
     }
 
+    // A link already lying in the folder is not followed out of it.
+    void unpackIgnoresLinksOut() {
+        QTemporaryDir downloads;
+        QTemporaryDir elsewhere;
+        const QString folder = downloads.filePath(u"Pelnari Chat"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(elsewhere.path(), folder + u"/setup"_s));
+        const QString zipFile = downloads.filePath(u"Pelnari Chat-1.5.0.zip"_s);
+        QFile zip(zipFile);
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+        zip.write(fake_installers::zip({{"setup/b.exe", "MZ b"}}));
+        zip.close();
+        QVERIFY_THROWS_EXCEPTION(DownloadError, installer_download::unpack(zipFile, folder));
+        QVERIFY(filesBelow(elsewhere.path()).isEmpty());
+    }
+
     // A sound archive is unpacked in its own order, folders included.
     void unpackWritesEntries() {
         QTemporaryDir downloads;

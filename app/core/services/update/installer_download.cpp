@@ -155,16 +155,24 @@ QStringList unpack(const QString& zipFile, const QString& folder) {
     QDir target(folder);
     if (!target.mkpath(QStringLiteral(".")))
         throw DownloadError(QStringLiteral("cannot create %1").arg(folder));
+    // Links already lying in the folder (from an earlier archive or anyone else) are not
+    // followed out of it either.
+    const QString root = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    const auto staysInside = [&root](const QString& existing) {
+        const QFileInfo info(existing);
+        return !info.isSymLink() && (info.canonicalFilePath() + QLatin1Char('/')).startsWith(root);
+    };
     QStringList written;
     for (const auto& [entry, path] : std::as_const(planned)) {
         const QString destination = target.filePath(path);
-        if (entry.isDir) {
-            if (!target.mkpath(path))
-                throw DownloadError(QStringLiteral("cannot create %1").arg(destination));
-            continue;
-        }
-        if (!target.mkpath(QFileInfo(path).path()))
+        const QString parent = entry.isDir ? destination : QFileInfo(destination).path();
+        if (!target.mkpath(entry.isDir ? path : QFileInfo(path).path()))
             throw DownloadError(QStringLiteral("cannot create %1").arg(destination));
+        if (!staysInside(parent) || (QFileInfo(destination).isSymLink()))
+            throw DownloadError(
+                QStringLiteral("the installer folder reaches outside itself: %1").arg(destination));
+        if (entry.isDir)
+            continue;
         QFile out(destination);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             out.write(zip.fileData(entry.filePath)) < 0)
