@@ -1,3 +1,4 @@
+#include "changelog/changelog_text.h"
 #include "core/exceptions/download_error.h"
 #include "core/services/update/installer_download.h"
 #include "core/services/update/semantic_version.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -176,6 +179,31 @@ private slots:
         zip.close();
         QVERIFY_THROWS_EXCEPTION(DownloadError, installer_download::unpack(zipFile, folder));
         QVERIFY(filesBelow(elsewhere.path()).isEmpty());
+    }
+
+    // Release notes: headings at their sizes, code on its panel, and no HTML of their own (a
+    // picture there would be fetched from anywhere).
+    void changelogAsRichText() {
+        const QString html =
+            ChangelogText::html(u"# Rilis\n\n## Baru\n\nTeks biasa\n\n```\nkode()\n```\n\n"
+                                "<img src=\"https://tracker.example/p.png\"> <b>tebal</b>"_s,
+                                18, 16, 14, QColor(u"#112233"_s), QColor(u"#F2F2F3"_s));
+        QTextDocument shown;
+        shown.setHtml(html);
+        QStringList seen;
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            seen.append(block.text() + u' ' +
+                        QString::number(format.intProperty(QTextFormat::FontPixelSize)) +
+                        (format.fontWeight() >= QFont::Bold ? u" bold"_s : QString()) +
+                        (block.blockFormat().background().color() == QColor(u"#F2F2F3"_s)
+                             ? u" panel"_s
+                             : QString()));
+        }
+        QCOMPARE(seen.mid(0, 4), (QStringList{u"Rilis 18 bold"_s, u"Baru 16 bold"_s,
+                                              u"Teks biasa 14"_s, u"kode() 14 panel"_s}));
+        QVERIFY(!html.contains(u"<img"_s));
+        QVERIFY(!html.contains(u"tracker.example"_s) || html.contains(u"&lt;img"_s));
     }
 
     // A sound archive is unpacked in its own order, folders included.

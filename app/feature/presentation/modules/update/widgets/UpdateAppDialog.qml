@@ -94,8 +94,10 @@ Popup {
                 visible: dialog.showChangelog
                 width: parent.width
                 wrapMode: Text.WordWrap
-                textFormat: Text.MarkdownText
-                text: dialog.changelog
+                textFormat: Text.RichText
+                text: ChangelogText.html(dialog.changelog, Scaled.sp(18), Scaled.sp(16),
+                                         Scaled.sp(14), AppTheme.textTheme.bodyMedium.color,
+                                         AppTheme.dark ? "#3A3A3F" : "#F2F2F3")
                 color: AppTheme.textTheme.bodyMedium.color
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(14)
