@@ -138,6 +138,13 @@ private slots:
         QVERIFY(current.find("currentPrompt"));
         QTest::qWait(50);
         QVERIFY(!current.shown("updateAppButton"));
+        // A newer record handed over later is checked again.
+        current.find("currentPrompt")
+            ->setProperty("version", QVariantMap{{u"version"_s, u"1.2.0"_s},
+                                                 {u"binary_url"_s, u"https://a.example/x.exe"_s}});
+        QTRY_VERIFY(current.shown("updateAppButton"));
+        QCOMPARE(current.item("updateAppButton")->property("tooltip").toString(),
+                 u"Perbaharui ke versi 1.2.0"_s);
     }
 };
 

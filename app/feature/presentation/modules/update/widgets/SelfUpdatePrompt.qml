@@ -17,8 +17,13 @@ Item {
     visible: updater.state.placed
 
     SelfUpdateCubit { id: updater; objectName: "selfUpdateHolder" }
-    Component.onCompleted: prompt.version === undefined ? updater.startWithLatest()
-                                                        : updater.start(prompt.version ?? {})
+    property bool started: false
+    Component.onCompleted: {
+        started = true
+        prompt.version === undefined ? updater.startWithLatest() : updater.start(prompt.version ?? {})
+    }
+    // A record that arrives later (the application-wide version becomes known) checks again.
+    onVersionChanged: if (started && version !== undefined) updater.start(version ?? {})
     Connections {
         target: updater
         // The one dialog effect: open it once the current frame is drawn.
