@@ -17,4 +17,9 @@ inline QString homePage() {
     return QStringLiteral("qrc:/qt/qml/Pelnari/Home/screens/HomePage.qml");
 }
 
+// The first set-up of a new tenant's user (module Pelnari.Onboarding).
+inline QString onboardingPage() {
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Onboarding/screens/OnboardingPage.qml");
+}
+
 } // namespace route_names

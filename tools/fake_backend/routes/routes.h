@@ -33,6 +33,8 @@ void addAutoReplyRoutes(RouteTable& table, RouteContext context);
 void addUserRoutes(RouteTable& table, RouteContext context);
 void addGroupRoutes(RouteTable& table, RouteContext context);
 void addFileRoutes(RouteTable& table, RouteContext context);
+// Desktop installers for the update prompt (installer_routes.cpp).
+void addInstallerRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
 // The secret store beside the backend (fake_secret_store.h).
 void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
@@ -55,6 +57,7 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addUserRoutes(table, context);
     addGroupRoutes(table, context);
     addFileRoutes(table, context);
+    addInstallerRoutes(table, context);
     addEchoRoute(table);
     addStreamRoutes(table, context);
 }
