@@ -7,6 +7,38 @@
 #include "thread/message_outcome.h"
 #include "thread/thread_rules.h"
 
+#include "core/utils/detached_task.h"
+#include "core/utils/error_logger.h"
+
+namespace {
+
+// Never touches the thread: the view may go while this runs.
+QCoro::Task<> threadResendFailed(QPointer<MessagesCubit> messages, QPointer<MessageCubit> sender,
+                                 qint64 buyerId, qint64 storeId, MessageEntity message) {
+    try {
+        if (messages)
+            co_await messages->removeMessageFromLocal(message);
+    } catch (const std::exception& error) {
+        ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
+                                         QString::fromUtf8(error.what()));
+        co_return;
+    }
+    if (sender)
+        co_await sender->editMessage(buyerId, storeId, std::move(message));
+}
+
+QCoro::Task<> threadRemoveFailed(QPointer<MessagesCubit> messages, MessageEntity message) {
+    try {
+        if (messages)
+            co_await messages->removeMessageFromLocal(std::move(message));
+    } catch (const std::exception& error) {
+        ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
+                                         QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
 MessageThread::MessageThread(QObject* parent)
     : QObject(parent)
     , m_rows([](const ThreadRow& row) { return row.key; })
@@ -82,8 +114,43 @@ void MessageThread::onMessagesState() {
 }
 
 void MessageThread::onSenderState() {
-    if (m_sender && m_messages)
-        applyMessageOutcome(m_sender->state(), *m_messages, m_buyers, m_buyerId, m_storeId);
+    if (!m_sender || !m_messages)
+        return;
+    const MessageState& step = m_sender->state();
+    if (m_followReplies && step.message.buyerId == m_buyerId && step.message.storeId == m_storeId) {
+        if (step.kind == MessageState::initialReply)
+            m_messages->addMessage(step.message);
+        else if (step.kind == MessageState::updateReply)
+            m_messages->updateSendingMessage(step.message, step.replaced);
+    }
+    applyMessageOutcome(step, *m_messages, m_buyers, m_buyerId, m_storeId);
+}
+
+MessageEntity MessageThread::messageOf(const QString& key) const {
+    const int row = m_rows.indexOfKey(key);
+    return row >= 0 ? m_rows.at(row).message : MessageEntity{};
+}
+
+void MessageThread::resend(const QString& key) {
+    const int row = m_rows.indexOfKey(key);
+    if (row < 0 || !m_sender)
+        return;
+    const MessageEntity message = m_rows.at(row).message;
+    if (message.isSendMessage == MessageEntity::failed)
+        runDetached(threadResendFailed(m_messages, m_sender, m_buyerId, m_storeId, message));
+    else
+        runDetached(m_sender->resendMessage(m_buyerId, message, m_storeId));
+}
+
+void MessageThread::remove(const QString& key) {
+    const int row = m_rows.indexOfKey(key);
+    if (row < 0)
+        return;
+    const MessageEntity message = m_rows.at(row).message;
+    if (message.isSendMessage == MessageEntity::failed)
+        runDetached(threadRemoveFailed(m_messages, message));
+    else if (m_sender)
+        runDetached(m_sender->deleteMessage(m_buyerId, message));
 }
 
 void MessageThread::scrolled(qreal maxScrollExtent, qreal scrollOffset) {

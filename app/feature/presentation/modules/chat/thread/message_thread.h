@@ -24,12 +24,14 @@ class MessageThread : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(qint64 buyerId READ buyerId WRITE setBuyerId NOTIFY buyerIdChanged)
-    Q_PROPERTY(qint64 storeId READ storeId WRITE setStoreId NOTIFY storeIdChanged)
+    // Ids travel as numbers in QML.
+    Q_PROPERTY(double buyerId READ buyerIdNumber WRITE setBuyerIdNumber NOTIFY buyerIdChanged)
+    Q_PROPERTY(double storeId READ storeIdNumber WRITE setStoreIdNumber NOTIFY storeIdChanged)
     Q_PROPERTY(KeyedListModelBase* rows READ rowModel CONSTANT)
     Q_PROPERTY(int content READ content NOTIFY viewChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY viewChanged)
     Q_PROPERTY(QString failureText READ failureText NOTIFY viewChanged)
+    Q_PROPERTY(bool followReplies MEMBER m_followReplies NOTIFY followRepliesChanged)
 public:
     enum Content { skeleton = 0, failure = 1, list = 2 };
     Q_ENUM(Content)
@@ -47,6 +49,10 @@ public:
     void setBuyerId(qint64 buyerId);
     qint64 storeId() const { return m_storeId; }
     void setStoreId(qint64 storeId);
+    double buyerIdNumber() const { return static_cast<double>(m_buyerId); }
+    void setBuyerIdNumber(double buyerId) { setBuyerId(static_cast<qint64>(buyerId)); }
+    double storeIdNumber() const { return static_cast<double>(m_storeId); }
+    void setStoreIdNumber(double storeId) { setStoreId(static_cast<qint64>(storeId)); }
 
     RowModel& rows() { return m_rows; }
     KeyedListModelBase* rowModel() { return &m_rows; }
@@ -60,6 +66,13 @@ public:
     Q_INVOKABLE void laidOut(qreal contentHeight, qreal viewHeight);
     // The failure content's Reload: the first page again.
     Q_INVOKABLE void reload();
+    // The actions on an own message that did not arrive, by its row's key. A failed message
+    // leaves the box and the thread and goes again as a new reply; one the server holds is
+    // resent or deleted there.
+    Q_INVOKABLE void resend(const QString& key);
+    Q_INVOKABLE void remove(const QString& key);
+    // The message of a row, for the edit the composer takes over.
+    Q_INVOKABLE MessageEntity messageOf(const QString& key) const;
 
     void classBegin() override {}
     void componentComplete() override;
@@ -68,6 +81,7 @@ signals:
     void buyerIdChanged();
     void storeIdChanged();
     void viewChanged();
+    void followRepliesChanged();
     void errorToast(const QString& text);
 
 private:
@@ -86,4 +100,7 @@ private:
     bool m_loadingMore = false;
     QString m_failureText;
     Today m_today;
+    // Puts the conversation's own replies into the thread and their outcome on their rows,
+    // for a view with no conversation controller of its own.
+    bool m_followReplies = false;
 };

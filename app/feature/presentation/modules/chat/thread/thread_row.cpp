@@ -72,7 +72,7 @@ QList<ThreadRow> ThreadRow::build(const QList<MessageEntity>& messages, const QD
             row.failureTextId = QString::fromLatin1(id);
         else
             row.failureText = message.logMessage.value_or(QString());
-        row.warningReason = message.humanInterventionReason.value_or(QString());
+        row.warningReason = message.humanInterventionReason.value_or(QStringLiteral("-"));
         rows.append(std::move(row));
     }
     return rows;

@@ -76,6 +76,7 @@ public:
     // The text id of a known failure code; otherwise `failureText` is shown as it came.
     QString failureTextId;
     QString failureText;
+    // The reason a message needs an admin, "-" when none was given.
     QString warningReason;
 
     bool operator==(const ThreadRow&) const = default;
