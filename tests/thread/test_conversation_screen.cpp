@@ -134,6 +134,29 @@ Window {
 }
 )";
 
+const QByteArray phoneTree = R"(
+import QtQuick
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Chat
+Window {
+    id: window
+    visible: true
+    width: 400
+    height: 760
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    Item {
+        anchors.fill: parent
+        BuyersCubit { objectName: "buyersHolder" }
+        MessagesCubit { objectName: "messagesHolder" }
+        MessageCubit { objectName: "messageHolder" }
+        MonitorSyncBuyerCubit { }
+        ChatDetailPage { anchors.fill: parent; buyerId: 90002; storeId: 502; buyerName: "Wahyu A." }
+    }
+}
+)";
+
 } // namespace
 
 // The desktop conversation column of a seeded conversation, loaded with the app's modules
@@ -255,6 +278,35 @@ private slots:
             thread()->state().messages.begin(), thread()->state().messages.end(),
             [](const MessageEntity& m) { return m.isSendMessage == MessageEntity::failed; }));
         QVERIFY(awaitTask(di().get<HiveService>().getFailedMessages()).isEmpty());
+    }
+
+    // The phone page opens its conversation (the caller's name stands in while the inbox list
+    // does not hold it); a window grown to the desktop width shows the
+    // desktop column instead of an empty page, and narrowing it brings the phone layout back.
+    void phonePageFollowsTheWindowWidth() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(phoneTree, QUrl(QStringLiteral("qrc:/thread_test/Phone.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        auto* phone = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY2(phone, qPrintable(component.errorString()));
+        const auto shownIn = [&](const char* name) {
+            auto* item = qobject_cast<QQuickItem*>(findNamed(root.get(), QLatin1String(name)));
+            return shownItem(item);
+        };
+        phone->resize(400, 760);
+        QTRY_VERIFY(shownIn("conversationMobileColumn"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn("messageUser"), 15000);
+        QCOMPARE(findNamed(root.get(), QStringLiteral("headerPhoneBuyerName"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Wahyu A."));
+        phone->resize(1000, 700);
+        QTRY_VERIFY(shownIn("conversationColumn"));
+        QVERIFY(!findNamed(root.get(), QStringLiteral("conversationMobileColumn")));
+        phone->resize(400, 760);
+        QTRY_VERIFY(shownIn("conversationMobileColumn"));
     }
 };
 

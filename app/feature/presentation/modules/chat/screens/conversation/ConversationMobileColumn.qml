@@ -7,8 +7,8 @@ Item {
     id: column
     objectName: "conversationMobileColumn"
 
-    required property int buyerId
-    property int storeId: -1
+    required property real buyerId
+    property real storeId: -1
     property string buyerName: ""
     property Component composer: null
 

@@ -12,9 +12,9 @@ Item {
     id: list
     objectName: "messageList"
 
-    required property int buyerId
-    property int storeId: -1
-    property int channelId: -1
+    required property real buyerId
+    property real storeId: -1
+    property real channelId: -1
     // A message is selected for actions or being edited (the conversation screen knows).
     property bool actionActive: false
     property alias followReplies: thread.followReplies

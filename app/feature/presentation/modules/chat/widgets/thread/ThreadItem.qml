@@ -16,7 +16,7 @@ Column {
                                          : "MessageUser.qml"
 
     MessageDateTitle {
-        visible: item.row.showDayTitle
+        visible: item.row.showDayTitle && item.row.dayDate !== ""
         width: item.width
         dateText: item.row.dayDate
         label: item.row.dayLabel
