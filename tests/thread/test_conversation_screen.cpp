@@ -122,6 +122,8 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+        MessageActivityCubit { objectName: "messageActivityHolder" }
+        MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
         Row {
             anchors.fill: parent
             Rectangle { width: parent.width * 0.25; height: parent.height; color: AppTheme.colors.cardColor }
@@ -264,8 +266,17 @@ private slots:
         AppTheme::instance().setDark(false);
     }
 
-    // The desktop menu of the failed reply: Delete takes it out of the thread and the box.
+    // While a message is being edited the failure banner steps aside. The desktop menu of the
+    // failed reply: Delete takes it out of the thread and the box.
     void deletingTheFailedReplyFromItsMenu() {
+        QObject* activity = find("messageActivityHolder");
+        const MessageEntity edited = thread()->state().messages.at(1);
+        QVERIFY(QMetaObject::invokeMethod(activity, "updateMessageActivity", Q_ARG(int, 2),
+                                          Q_ARG(MessageEntity, edited)));
+        QTRY_VERIFY(shown("messageFailureText").isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(activity, "reset"));
+        QTRY_COMPARE(shown("messageFailureText").size(), 1);
+
         const QList<QQuickItem*> marks = shown("messageActionsButton");
         QCOMPARE(marks.size(), 1);
         click(marks.first());

@@ -15,6 +15,17 @@ Item {
     property real storeId: -1
     property string buyerName: ""
 
+    // The page's own holders; the inbox's (thread, conversation list, realtime, sync, tags,
+    // AI, settings) are found above it.
+    MessageCubit { objectName: "messageHolder" }
+    BuyerProfileCubit { objectName: "buyerProfileHolder" }
+    OrderCubit { objectName: "orderHolder" }
+    ShortcutsCubit { objectName: "shortcutsHolder" }
+    ShortcutCategoryCubit { objectName: "shortcutCategoryHolder" }
+    MessageActivityCubit { objectName: "messageActivityHolder" }
+    MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
+    AttachmentPinnedCubit { objectName: "attachmentPinnedHolder" }
+
     function close() {
         BuyersCubit.clearSelection()
         if (page.StackView.view)

@@ -46,6 +46,10 @@ Item {
         storeId: column.storeId
         channelId: conversation.channelId
         followReplies: column.composer === null
+        // Failure banners step aside while a message is under action or being edited.
+        actionActive: MessageActivityCubit.state.activity !== 0
+        onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
+        onActionTaken: MessageActivityCubit.reset()
     }
     Loader {
         id: composerSlot

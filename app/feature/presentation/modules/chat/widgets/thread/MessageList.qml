@@ -22,6 +22,8 @@ Item {
 
     // Edit on an own message: the composer takes the message over.
     signal editRequested(var message)
+    // Resend or Delete was started on a message: its action mode ends.
+    signal actionTaken()
 
     MessageThread {
         id: thread
@@ -77,6 +79,7 @@ Item {
             owner: thread
             actionActive: list.actionActive
             onEditRequested: (message) => list.editRequested(message)
+            onActionTaken: list.actionTaken()
         }
 
         onContentYChanged: if (moving) thread.scrolled(maxExtent, offset)
