@@ -313,6 +313,10 @@ private slots:
                      ->property("text")
                      .toString(),
                  QStringLiteral("Wahyu A."));
+        QTest::qWait(150);
+        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
+        QVERIFY(phone->grabWindow().save(
+            QDir(dir).absoluteFilePath(QStringLiteral("thread_conversation_phone.png"))));
         phone->resize(1000, 700);
         QTRY_VERIFY(shownIn("conversationColumn"));
         QVERIFY(!findNamed(root.get(), QStringLiteral("conversationMobileColumn")));
