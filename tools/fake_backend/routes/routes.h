@@ -36,6 +36,8 @@ void addFileRoutes(RouteTable& table, RouteContext context);
 // Desktop installers for the update prompt (installer_routes.cpp).
 void addInstallerRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
+// Public web pages that chat links point to, for link previews.
+void addPageRoutes(RouteTable& table, RouteContext context);
 // The secret store beside the backend (fake_secret_store.h).
 void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
 
@@ -59,5 +61,6 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addFileRoutes(table, context);
     addInstallerRoutes(table, context);
     addEchoRoute(table);
+    addPageRoutes(table, context);
     addStreamRoutes(table, context);
 }

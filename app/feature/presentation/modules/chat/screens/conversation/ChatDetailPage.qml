@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Chat
+
+// The conversation page of the phone layout, pushed on the page stack by the inbox. The inbox
+// holders it reads are the inbox page's; closing it leaves no conversation active. When its
+// window grows to 600 logical pixels or more it shows the desktop column instead, and returns
+// to the phone layout when the window narrows again.
+Item {
+    id: page
+    objectName: "chatDetailPage"
+
+    required property real buyerId
+    property real storeId: -1
+    property string buyerName: ""
+
+    // The page's own holders; the inbox's (thread, conversation list, realtime, sync, tags,
+    // AI, settings) are found above it.
+    MessageCubit { objectName: "messageHolder" }
+    BuyerProfileCubit { objectName: "buyerProfileHolder" }
+    OrderCubit { objectName: "orderHolder" }
+    ShortcutsCubit { objectName: "shortcutsHolder" }
+    ShortcutCategoryCubit { objectName: "shortcutCategoryHolder" }
+    MessageActivityCubit { objectName: "messageActivityHolder" }
+    MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
+    AttachmentPinnedCubit { objectName: "attachmentPinnedHolder" }
+
+    function close() {
+        BuyersCubit.clearSelection()
+        if (page.StackView.view)
+            page.StackView.view.pop()
+    }
+
+    // The layout of the window's width, made again when the width crosses 600 pixels.
+    Loader {
+        id: content
+        objectName: "chatDetailContent"
+        anchors.fill: parent
+        readonly property bool mobile: LayoutScale.isMobile
+        onMobileChanged: page.load()
+        Component.onCompleted: page.load()
+    }
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { page.close() }
+    }
+
+    function load() {
+        if (content.mobile)
+            content.setSource("ConversationMobileColumn.qml",
+                              { buyerId: page.buyerId, storeId: page.storeId, buyerName: page.buyerName })
+        else
+            content.setSource("ConversationColumn.qml", {})
+    }
+}

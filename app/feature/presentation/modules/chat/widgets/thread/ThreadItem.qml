@@ -1,0 +1,50 @@
+import QtQuick
+import Pelnari.Chat
+
+// One row of the thread: its day title when it opens a day, then the bubble of its kind.
+Column {
+    id: item
+
+    required property var row
+    required property MessageThread owner
+    property bool actionActive: false
+
+    signal editRequested(var message)
+    signal actionTaken()
+
+    readonly property string bubbleSource: row.bubble === 0 ? "MessageOpposite.qml"
+                                         : row.bubble === 1 ? "MessageWarning.qml"
+                                         : "MessageUser.qml"
+
+    MessageDateTitle {
+        visible: item.row.showDayTitle && item.row.dayDate !== ""
+        width: item.width
+        dateText: item.row.dayDate
+        label: item.row.dayLabel
+    }
+    Loader {
+        id: bubble
+        width: item.width
+        Component.onCompleted: setSource(item.bubbleSource, { row: item.row })
+    }
+    onBubbleSourceChanged: bubble.setSource(bubbleSource, { row: row })
+
+    Binding {
+        target: bubble.item
+        property: "row"
+        value: item.row
+    }
+    Binding {
+        target: bubble.item
+        property: "actionActive"
+        value: item.actionActive
+        when: item.row.bubble === 2
+    }
+    Connections {
+        target: bubble.item
+        ignoreUnknownSignals: true
+        function onResendRequested() { item.owner.resend(item.row.key); item.actionTaken() }
+        function onRemoveRequested() { item.owner.remove(item.row.key); item.actionTaken() }
+        function onEditRequested() { item.editRequested(item.owner.messageOf(item.row.key)) }
+    }
+}
