@@ -1,5 +1,6 @@
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
+#include "ui_support/ui_test_env.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -9,6 +10,7 @@
 // argument ("forgot_password" runs ForgotPassword...); the other arguments go to Qt Test.
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    useIsolatedSettings();
     QString group;
     std::vector<char*> args(argv, argv + argc);
     if (argc > 1 && argv[1][0] != '-') {

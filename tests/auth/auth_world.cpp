@@ -10,6 +10,7 @@
 #include "feature/data/local/hive_service.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/data/remote/vault_api_service.h"
+#include "injection/realtime_registrations.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
 #include "support/recording_notifier.h"
@@ -64,6 +65,7 @@ void fillAuthLocator() {
                                                      Clock::system());
     });
     initServiceLocator(locator);
+    registerRealtimeServices(locator);
     if (!locator.isRegistered<VaultApiService>())
         locator.singleton<VaultApiService, AuthNoSecretStore>();
     awaitTask(locator.get<HiveService>().init());

@@ -9,6 +9,7 @@
 #include "injection/service_locator.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
+#include "ui_support/ui_test_env.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,6 +215,34 @@ private slots:
         QTRY_COMPARE(world.replacedRoutes(), QStringList{route_names::loginPage()});
         QVERIFY(version.state().hasData() && !version.state().hasVersion());
         QVERIFY(cleaned.isEmpty());
+    }
+
+    // The app as it starts: the root opens on the splash page, which gives way to the sign-in
+    // page; the seed account signs in and reaches the home frame.
+    void appStartsOnSplashThenSignsIn() {
+        AuthWorld world;
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        root.window->resize(1280, 720);
+        root.window->show();
+        QVERIFY(root.find("splashScreenPage"));
+        QTRY_VERIFY(root.find("loginPage"));
+        QTRY_VERIFY(!root.find("splashScreenPage"));
+        QVERIFY(!root.find("homePage"));
+
+        auto* email = qobject_cast<QQuickItem*>(root.find("loginEmailField"));
+        auto* password = qobject_cast<QQuickItem*>(root.find("loginPasswordField"));
+        auto* button = qobject_cast<QQuickItem*>(root.find("loginButton"));
+        QVERIFY(email && password && button);
+        email->setProperty("text", seedEmail());
+        password->setProperty("text", seedPassword());
+        QMetaObject::invokeMethod(root.find("loginForm"), "checkPassword",
+                                  Q_ARG(QString, seedPassword()));
+        const QPointF centre =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(root.window, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(root.find("homePage"), 10000);
+        QTRY_VERIFY(!root.find("loginPage"));
     }
 };
 

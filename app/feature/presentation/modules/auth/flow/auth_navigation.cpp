@@ -3,12 +3,16 @@
 #include "core/platform/link_source.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/navigator_key.h"
+#include "core/utils/error_logger.h"
 #include "flow/auth_link.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcAuthLinks, "pelnari.auth.links")
 
@@ -71,6 +75,18 @@ bool AuthNavigation::launchLinkPending() {
 
 void AuthNavigation::resetLaunchLink() {
     g_launchLinkPending = true;
+}
+
+void AuthNavigation::logFirstFrame(QQuickItem* page) {
+    if (m_firstFrameLogged || !page || !page->window())
+        return;
+    m_firstFrameLogged = true;
+    // Swapped on the render thread; logged here, on the UI thread, right after.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(page->window(), &QQuickWindow::frameSwapped, this, [connection] {
+        QObject::disconnect(*connection);
+        ErrorLogger::instance().logInfo(QStringLiteral("Sign-in page shown"));
+    });
 }
 
 void AuthNavigation::openAppLink(const QUrl& link) {

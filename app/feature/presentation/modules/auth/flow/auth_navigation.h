@@ -3,6 +3,7 @@
 #include "core/abstract/effect.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +40,10 @@ public:
     // For a fresh process in tests.
     static void resetLaunchLink();
 
+    // Writes "Sign-in page shown" to the log once the window has shown its first frame with
+    // `page`; once per process (the start-up benchmark reads it).
+    Q_INVOKABLE void logFirstFrame(QQuickItem* page);
+
     // Handles one link as the sign-in page does: the window comes to the front, and an
     // activation or reset link asks for the set-password page.
     Q_INVOKABLE void openAppLink(const QUrl& link);
@@ -48,4 +53,5 @@ signals:
 
 private:
     AuthNavigation() = default;
+    bool m_firstFrameLogged = false;
 };

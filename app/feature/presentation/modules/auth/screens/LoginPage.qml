@@ -46,7 +46,10 @@ Item {
     Timer {
         interval: 0
         running: true
-        onTriggered: AuthNavigation.openLaunchLink()
+        onTriggered: {
+            AuthNavigation.openLaunchLink()
+            AuthNavigation.logFirstFrame(page)
+        }
     }
 
     function openForgotPassword(email: string) {
