@@ -1,7 +1,9 @@
 #include "login_tree.h"
 
+#include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "support/test_paths.h"
+#include "support/wait_for.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -125,6 +127,9 @@ void PageTree::screenshots(const QString& name) const {
     const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     for (const bool dark : {false, true}) {
+        // The theme setting (the logo follows it) and the theme in force.
+        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
+                                                         : ThemeSettingEnum::light));
         AppTheme::instance().setDark(dark);
         QTest::qWait(150);
         const QImage image = window()->grabWindow();
@@ -133,5 +138,6 @@ void PageTree::screenshots(const QString& name) const {
         if (image.save(path))
             qInfo("screenshot: %s", qPrintable(path));
     }
+    awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
     AppTheme::instance().setDark(false);
 }

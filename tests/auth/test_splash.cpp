@@ -3,6 +3,7 @@
 #include "core/utils/version_utils.h"
 #include "cubits/app_version/app_version_cubit.h"
 #include "cubits/generate_user/generate_user_cubit.h"
+#include "cubits/verify_user/verify_user_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/usecases/changelog/get_latest_app_version_use_case.h"
 #include "flow/splash_start_checks.h"
@@ -215,6 +216,45 @@ private slots:
         QTRY_COMPARE(world.replacedRoutes(), QStringList{route_names::loginPage()});
         QVERIFY(version.state().hasData() && !version.state().hasVersion());
         QVERIFY(cleaned.isEmpty());
+    }
+
+    // The user that screens show: a verification replaces and stores it; a failure falls back
+    // on the cached user with the backend's text; a reply without a user keeps the last one.
+    void verifiedUser_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QJsonObject renamed = AuthWorld::seedUser().toJson();
+        renamed.insert(u"name"_s, u"Dewi L."_s);
+        QTest::newRow("confirmed") << 200 << envelope(200, u"ok"_s, {{u"data"_s, renamed}})
+                                   << int(VerifyUserState::hasData) << u"Dewi L."_s << QString();
+        QTest::newRow("no user") << 200 << envelope(200, u"ok"_s) << int(VerifyUserState::hasData)
+                                 << u"Dewi Lestari"_s << QString();
+        QTest::newRow("refused") << 500 << envelope(500, u"Server sedang sibuk"_s)
+                                 << int(VerifyUserState::failed) << u"Dewi Lestari"_s
+                                 << u"Server sedang sibuk"_s;
+    }
+    void verifiedUser() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        AuthWorld world;
+        world.signIn();
+        world.backend.injectFault("GET", u"auth/verify"_s, FakeFault::withStatus(status, reply));
+        VerifyUserCubit holder;
+        QTRY_COMPARE(holder.state().kind, kind);
+        QCOMPARE(holder.state().message, message);
+        const std::optional<UserEntity> stored = awaitTask(AuthWorld::local().getUser());
+        QVERIFY(stored);
+        QCOMPARE(stored->name, name);
+        if (kind == VerifyUserState::failed) {
+            QVERIFY(holder.state().user && holder.state().user->name == name);
+            QVERIFY(holder.currentUser() == holder.state().user);
+        }
     }
 
     // The app as it starts: the root opens on the splash page, which gives way to the sign-in

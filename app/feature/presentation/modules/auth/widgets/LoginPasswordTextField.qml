@@ -24,7 +24,8 @@ Column {
         height: Scaled.h(40)
         radius: Scaled.r(8)
         color: AppTheme.components.inputFill
-        border.width: 1
+        // A hairline in the dark theme, as the kit's inputs, but an error shows a full line.
+        border.width: AppTheme.dark && field.errorText === "" ? 0.3 : 1
         border.color: field.errorText !== "" ? "#DF4D4D" : "#D4D5D6"
 
         TextInput {
