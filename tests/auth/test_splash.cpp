@@ -6,6 +6,7 @@
 #include "cubits/verify_user/verify_user_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/usecases/changelog/get_latest_app_version_use_case.h"
+#include "flow/page_moves.h"
 #include "flow/splash_start_checks.h"
 #include "injection/service_locator.h"
 #include "support/test_registry.h"
@@ -156,7 +157,7 @@ private slots:
         QTest::newRow("flag absent goes home") << true << withUser(QJsonValue::Undefined) << 200
                                                << route_names::homePage() << QString();
         QTest::newRow("new tenant")
-            << true << withUser(true) << 200 << route_names::onboardingPage() << QString();
+            << true << withUser(true) << 200 << page_moves::onboardingOrHome() << QString();
         QTest::newRow("no data goes home quietly")
             << true << envelope(200, u"ok"_s) << 200 << route_names::homePage() << QString();
         QTest::newRow("500 shows its text")
