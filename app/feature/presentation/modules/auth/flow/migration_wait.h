@@ -1,14 +1,15 @@
 #pragma once
 
+#include "cubits/check_migration/check_migration_cubit.h"
+#include "cubits/generate_user/generate_user_cubit.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <memory>
 
-class CheckMigrationCubit;
 class Clock;
-class GenerateUserCubit;
 class PendingTimer;
 
 // The wait for the account's migration after a sign-in: one check, then a re-check 2 s after

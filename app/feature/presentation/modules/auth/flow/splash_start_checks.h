@@ -1,13 +1,13 @@
 #pragma once
 
+#include "cubits/app_version/app_version_cubit.h"
+#include "cubits/generate_user/generate_user_cubit.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
-
-class AppVersionCubit;
-class GenerateUserCubit;
 
 // The splash page's start checks: the latest published version first; once it is known (or
 // known to be unavailable) the cached user decides: nobody, sign-in; somebody, the backend's
