@@ -84,6 +84,7 @@ private slots:
         QCOMPARE(saved.size(), 1);
         const QJsonObject body = saved[0].bodyJson().object();
         QCOMPARE(body.value(u"user_id"_s).toInteger(), 101);
+        QVERIFY(body.value(u"fcm_token"_s).isNull());
         const QUuid deviceId(body.value(u"device_id"_s).toString());
         QCOMPARE(deviceId.version(), QUuid::Time);
         QCOMPARE(storedWindowsId(), body.value(u"device_id"_s).toString());
