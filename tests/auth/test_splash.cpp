@@ -197,7 +197,7 @@ private slots:
         }
         QCOMPARE(world.requestCount(u"auth/verify"_s) > 0, cached);
         // The newest desktop version of the seed starts the clean-up.
-        QCOMPARE(cleaned, QStringList{u"1.0.0"_s});
+        QCOMPARE(cleaned, QStringList{u"1.1.0"_s});
         // Only a user that came back replaces the cached one.
         if (!verifyReply.contains("\"data\""))
             QVERIFY(awaitTask(AuthWorld::local().getUser()) == before);
