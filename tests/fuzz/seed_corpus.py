@@ -162,6 +162,31 @@ def seed_links_app():
         write("app_link", text)
 
 
+def seed_dates():
+    texts = {"2024-01-05", "2024-01-05 10:00", "2024-01-05T10:00:00.123Z",
+             "20240105T100000+0700", "2024-02-30T25:61:61", "+002024-01-05T10:00:00,5 -03:30",
+             "08:30", "8:5:59", "-0001-01-01T00:00:00Z"}
+
+    def walk(value):
+        if isinstance(value, dict):
+            for child in value.values():
+                walk(child)
+        elif isinstance(value, list):
+            for child in value:
+                walk(child)
+        elif isinstance(value, str) and len(value) >= 10 and value[:4].isdigit() and \
+                value[4] == "-" and len(texts) < 40:
+            texts.add(value)
+
+    for folder in (FIXTURES, SEED):
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".json"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    walk(json.load(f))
+    for text in sorted(texts):
+        write("iso_dates", text)
+
+
 def seed_box(replay):
     inputs = [os.path.join(FIXTURES, n) for n in
               ("message_page.json", "message_row_full.json", "settings.json")]
@@ -183,6 +208,7 @@ def main():
     seed_links()
     seed_deployment()
     seed_links_app()
+    seed_dates()
     if len(sys.argv) > 1:
         seed_box(sys.argv[1])
 
