@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Seeds the fuzz corpora (corpus/<target>/) from tests/fixtures and the fake backend's seed.
+
+    seed_corpus.py [FUZZ_REPLAY]
+
+Entries are named by the SHA-1 of their bytes, so running it again adds nothing twice. The
+box records are written by FUZZ_REPLAY (the normal build's fuzz_replay program) with the
+codec itself; without it that corpus is left as it is.
+"""
+import hashlib
+import json
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+FIXTURES = os.path.join(ROOT, "tests", "fixtures")
+SEED = os.path.join(ROOT, "tools", "fake_backend", "seed")
+CORPUS = os.path.join(HERE, "corpus")
+
+# Fixture files and (seed file, list) pairs of each record family.
+RECORDS = {
+    "records_conversation": (
+        ["conversation_page.json", "conversation_row_full.json", "group_list.json"],
+        [("conversations.json", "conversations"), ("conversations.json", "buyer_details"),
+         ("inbox_tools.json", "tags"), ("inbox_tools.json", "views"), ("team.json", "groups")]),
+    "records_message": (
+        ["message_page.json", "message_row_full.json"],
+        [("messages.json", "messages"), ("catalogue.json", "stickers")]),
+    "records_realtime": (
+        ["realtime_message_full.json", "realtime_message_minimal.json",
+         "realtime_message_bad_buyer_id.json"], []),
+    "records_order": (["order_detail.json", "order_list.json"], [("orders.json", "orders")]),
+    "records_product": (["product_list.json"], [("catalogue.json", "products")]),
+    "records_voucher": (["voucher_list.json"], [("catalogue.json", "vouchers")]),
+    "records_store": (
+        ["store_list.json", "omnichannel_stores.json", "tts_store_list.json", "store_issues.json",
+         "tokopedia_integrations.json", "channel_groups.json"],
+        [("stores.json", "stores"), ("stores.json", "omnichannel_stores"),
+         ("world.json", "channels"), ("world.json", "tokopedia_integrations")]),
+    "records_user": (["login_reply.json", "agent_list.json"], [("team.json", "agents")]),
+    "records_quick_reply": (
+        ["quick_reply_list.json", "category_list.json", "shortcut_list.json"],
+        [("templates.json", "categories"), ("templates.json", "quick_replies")]),
+    "records_auto_reply": (["auto_reply_list.json"], [("templates.json", "auto_replies")]),
+    "records_assistant": (
+        ["assistant_detail.json", "assistant_list.json", "assistant_preview_reply.json"],
+        [("templates.json", "assistants")]),
+    "records_settings": (
+        ["settings.json", "feature_flags.json", "changelog_list.json", "vault_reply.json"],
+        [("world.json", "changelogs")]),
+}
+
+# Rows taken from each seed list, spread over it.
+ROWS_PER_LIST = 6
+
+
+def write(target, data):
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, hashlib.sha1(data).hexdigest())
+    if not os.path.exists(path):
+        with open(path, "wb") as out:
+            out.write(data)
+
+
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+def spread(rows):
+    if len(rows) <= ROWS_PER_LIST:
+        return rows
+    step = len(rows) / ROWS_PER_LIST
+    return [rows[int(i * step)] for i in range(ROWS_PER_LIST)]
+
+
+def seed_records():
+    for target, (fixtures, lists) in RECORDS.items():
+        for name in fixtures:
+            with open(os.path.join(FIXTURES, name), "rb") as f:
+                write(target, f.read())
+        for seed_file, key in lists:
+            with open(os.path.join(SEED, seed_file), encoding="utf-8") as f:
+                rows = spread(json.load(f)[key])
+            for row in rows:
+                write(target, compact(row))
+            write(target, compact({"status": True, "message": "ok", "data": rows}))
+    with open(os.path.join(SEED, "world.json"), encoding="utf-8") as f:
+        world = json.load(f)
+    for key in ("default_settings", "user_settings", "features"):
+        write("records_settings", compact({"data": world[key]}))
+    with open(os.path.join(SEED, "users.json"), encoding="utf-8") as f:
+        for entry in json.load(f)["users"]:
+            write("records_user", compact({"data": {"user": entry["user"], "token": "t"}}))
+
+
+def seed_sse():
+    with open(os.path.join(FIXTURES, "realtime_message_full.json"), encoding="utf-8") as f:
+        payload = compact(json.load(f))
+    # The first byte seeds the chunking of the rest.
+    streams = [
+        "id: 1\nevent: message\ndata: " + payload + "\n\n",
+        ": keep-alive\n\n",
+        "event: ping\ndata:\n\nid: 2\nevent: message\ndata: {\"a\":\ndata: 1}\n\n",
+        "id: 3\r\nevent: message\r\ndata: teks 😊 ä\r\n\r\n\n\ndata: tail",
+        "data: \xff\xfe\n\nid: 4\ndata: after\n\n",
+        "\n\n\n\nretry: 10\nid:\nevent:\ndata:\n\n",
+    ]
+    for i, stream in enumerate(streams):
+        raw = stream.encode("utf-8", "surrogateescape") if "\xff" not in stream else (
+            stream.encode("latin-1"))
+        write("sse_stream", bytes([i * 37 % 256]) + raw)
+
+
+def seed_links():
+    texts = [
+        "Cek di https://toko-contoh.test/produk/123?warna=merah ya kak",
+        "www.contoh.test dan http://a.test:8080/x_(y) lalu https:www.b.test",
+        "email kami: cs@toko-contoh.test, <b>bold</b>",
+        "tanpa tautan sama sekali 😊",
+        "https://" + "a" * 300 + ".test/" + "%" * 50,
+    ]
+    with open(os.path.join(SEED, "messages.json"), encoding="utf-8") as f:
+        for message in json.load(f)["messages"]:
+            content = message.get("content") or ""
+            if ("http" in content or "www." in content) and len(texts) < 15:
+                texts.append(content)
+    for text in texts:
+        write("message_links", text)
+
+
+def seed_deployment():
+    files = [
+        "[deployment]\nbackend_url=https://api.example.com/\nsecret_store_host=vault.example.com\n"
+        "connectivity_probe_url=https://www.example.com/\n",
+        "[deployment]\nbackend_url=http://127.0.0.1:8080/api?x=1#f\n"
+        "crash_report_dsn=https://key@reports.example.com/path/42\n"
+        "secret_store_token = \"a b\"\nsecret_store_loopback_http=true\n"
+        "help_guide_url=https://help.example.com/guide\n",
+        "[deployment]\nbackend_url=https://user:pw@api.example.com\ncrash_report_dsn=nonsense\n"
+        "[other]\nbackend_url=x\n",
+        "\xef\xbb\xbf[deployment]\r\nbackend_url = \"https://api.example.com/v1/\"\r\n"
+        "connectivity_probe_url=https://%zz\r\n",
+    ]
+    for text in files:
+        write("deployment_settings", text.encode("latin-1") if "\xef" in text else text)
+
+
+def seed_links_app():
+    arguments = [
+        "pelnari_chat\0pnchat://login?token=abc&redirect=home",
+        "pnchat://auth/callback?code=123&state=x%20y",
+        "--flag\0https://example.com/\0pnchat:open",
+        "pnchat://[::1]:80/path#frag\0pnchat://second",
+        "PNCHAT://Host/Ä?q=😊",
+    ]
+    for text in arguments:
+        write("app_link", text)
+
+
+def seed_dates():
+    texts = {"2024-01-05", "2024-01-05 10:00", "2024-01-05T10:00:00.123Z",
+             "20240105T100000+0700", "2024-02-30T25:61:61", "+002024-01-05T10:00:00,5 -03:30",
+             "08:30", "8:5:59", "-0001-01-01T00:00:00Z"}
+
+    def walk(value):
+        if isinstance(value, dict):
+            for child in value.values():
+                walk(child)
+        elif isinstance(value, list):
+            for child in value:
+                walk(child)
+        elif isinstance(value, str) and len(value) >= 10 and value[:4].isdigit() and \
+                value[4] == "-" and len(texts) < 40:
+            texts.add(value)
+
+    for folder in (FIXTURES, SEED):
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".json"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    walk(json.load(f))
+    for text in sorted(texts):
+        write("iso_dates", text)
+
+
+def seed_box(replay):
+    inputs = [os.path.join(FIXTURES, n) for n in
+              ("message_page.json", "message_row_full.json", "settings.json")]
+    with open(os.path.join(SEED, "world.json"), encoding="utf-8") as f:
+        world = json.load(f)
+    extra = os.path.join(CORPUS, ".settings_seed.json")
+    with open(extra, "w", encoding="utf-8") as f:
+        json.dump([world["default_settings"], world["user_settings"]], f)
+    try:
+        subprocess.run([replay, "--box-seeds", *inputs, extra,
+                        os.path.join(CORPUS, "box_record")], check=True)
+    finally:
+        os.remove(extra)
+
+
+def main():
+    seed_records()
+    seed_sse()
+    seed_links()
+    seed_deployment()
+    seed_links_app()
+    seed_dates()
+    if len(sys.argv) > 1:
+        seed_box(sys.argv[1])
+
+
+if __name__ == "__main__":
+    main()
