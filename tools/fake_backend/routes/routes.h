@@ -34,6 +34,8 @@ void addUserRoutes(RouteTable& table, RouteContext context);
 void addGroupRoutes(RouteTable& table, RouteContext context);
 void addFileRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
+// Public web pages that chat links point to, for link previews.
+void addPageRoutes(RouteTable& table, RouteContext context);
 // The secret store beside the backend (fake_secret_store.h).
 void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
 
@@ -56,5 +58,6 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addGroupRoutes(table, context);
     addFileRoutes(table, context);
     addEchoRoute(table);
+    addPageRoutes(table, context);
     addStreamRoutes(table, context);
 }

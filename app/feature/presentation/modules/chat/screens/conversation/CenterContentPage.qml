@@ -1,0 +1,19 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Chat
+
+// The middle column of the desktop chat page while a conversation is active. It stays in
+// place from one conversation to the next; the inbox holders it reads (thread, sender,
+// conversation list, tags) are the chat page's, found above it.
+Item {
+    id: page
+    objectName: "centerContentPage"
+
+    // The conversation screen it shows; the conversation column when none is given.
+    property Component screen: Component { ConversationColumn {} }
+
+    Responsive {
+        anchors.fill: parent
+        tablet: page.screen
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Chat
+
+// The open conversation in the desktop's middle column: its header over its thread, with the
+// sync notice over the thread while the buyer's chat is being synchronised. It loads a
+// conversation once it is selected and shows nothing while another is being selected.
+Item {
+    id: column
+    objectName: "conversationColumn"
+
+    // The composer under the thread, given by the conversation screen that has one.
+    property Component composer: null
+    readonly property bool selected: conversation.hasConversation
+                                     && BuyersCubit.state.activeStage === 2
+    property real loadedBuyer: -1
+
+    ConversationHeader {
+        id: conversation
+        onChanged: column.follow()
+    }
+    Component.onCompleted: follow()
+
+    // A newly selected conversation loads from its first page.
+    function follow() {
+        if (!selected) { loadedBuyer = -1; return }
+        if (conversation.buyerId === loadedBuyer) return
+        loadedBuyer = conversation.buyerId
+        MessagesCubit.getMessages(conversation.buyerId, true)
+    }
+
+    ChatDetailHeader {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.w(8)
+    }
+    MessageList {
+        id: thread
+        objectName: "conversationThread"
+        visible: column.selected
+        anchors.top: header.bottom
+        anchors.topMargin: Scaled.h(4)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composerSlot.top
+        buyerId: column.selected ? conversation.buyerId : -1
+        storeId: conversation.storeId
+        channelId: conversation.channelId
+        followReplies: column.composer === null
+    }
+    SyncBuyerNotification {
+        anchors.top: thread.top
+        anchors.topMargin: Scaled.h(8)
+        anchors.horizontalCenter: thread.horizontalCenter
+        visible: column.selected
+                 && conversation.isSyncing(MonitorSyncBuyerCubit.state)
+    }
+    Loader {
+        id: composerSlot
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: item ? (item as Item).implicitHeight : 0
+        sourceComponent: column.composer
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Pelnari.Chat
+
+// The open conversation on a phone: the app bar with a way back, the sentiment banner and the
+// thread. It makes its conversation the active one when it opens.
+Item {
+    id: column
+    objectName: "conversationMobileColumn"
+
+    required property int buyerId
+    property int storeId: -1
+    property string buyerName: ""
+    property Component composer: null
+
+    signal closeRequested()
+
+    ConversationHeader { id: conversation }
+    Component.onCompleted: {
+        if (conversation.buyerId !== buyerId || BuyersCubit.state.activeStage !== 2)
+            BuyersCubit.selectBuyerById(buyerId, 2)
+        MessagesCubit.getMessages(buyerId, true)
+    }
+
+    ChatDetailHeader {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        buyerName: column.buyerName
+        onBackRequested: column.closeRequested()
+    }
+    SentimentDescriptionContent {
+        id: sentiment
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        sentiment: conversation.sentiment
+        description: conversation.sentimentDescription
+    }
+    MessageList {
+        anchors.top: sentiment.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composerSlot.top
+        buyerId: column.buyerId
+        storeId: column.storeId
+        channelId: conversation.channelId
+        followReplies: column.composer === null
+    }
+    Loader {
+        id: composerSlot
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: item ? (item as Item).implicitHeight : 0
+        sourceComponent: column.composer
+    }
+}

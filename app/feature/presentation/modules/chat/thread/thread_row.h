@@ -1,0 +1,89 @@
+#pragma once
+
+#include "feature/domain/entities/message/message_entity.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+// One row of the conversation thread as its delegate draws it: the message and what the
+// thread decided about it (bubble kind, day title, status line, failure banner, actions).
+struct ThreadRow {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(MessageEntity message MEMBER message)
+    Q_PROPERTY(qint64 messageId MEMBER messageId)
+    Q_PROPERTY(int bubble MEMBER bubble)
+    Q_PROPERTY(QString content MEMBER content)
+    Q_PROPERTY(bool showDayTitle MEMBER showDayTitle)
+    Q_PROPERTY(QString dayDate MEMBER dayDate)
+    Q_PROPERTY(int dayLabel MEMBER dayLabel)
+    Q_PROPERTY(QString timeText MEMBER timeText)
+    Q_PROPERTY(bool sellerCenter MEMBER sellerCenter)
+    Q_PROPERTY(bool contentOnLeft MEMBER contentOnLeft)
+    Q_PROPERTY(bool isSticker MEMBER isSticker)
+    Q_PROPERTY(bool hasAttachment MEMBER hasAttachment)
+    Q_PROPERTY(int status MEMBER status)
+    Q_PROPERTY(QString statusIcon MEMBER statusIcon)
+    Q_PROPERTY(int statusIconWidth MEMBER statusIconWidth)
+    Q_PROPERTY(int statusIconHeight MEMBER statusIconHeight)
+    Q_PROPERTY(int senderTitle MEMBER senderTitle)
+    Q_PROPERTY(QString senderName MEMBER senderName)
+    Q_PROPERTY(bool failed MEMBER failed)
+    Q_PROPERTY(bool undelivered MEMBER undelivered)
+    Q_PROPERTY(bool busy MEMBER busy)
+    Q_PROPERTY(bool canEdit MEMBER canEdit)
+    Q_PROPERTY(QString failureTextId MEMBER failureTextId)
+    Q_PROPERTY(QString failureText MEMBER failureText)
+    Q_PROPERTY(QString warningReason MEMBER warningReason)
+public:
+    enum BubbleKind { opposite = 0, warning = 1, user = 2 };
+    Q_ENUM(BubbleKind)
+    enum DayLabelKind { dayDateLabel = 0, todayLabel = 1, yesterdayLabel = 2 };
+    Q_ENUM(DayLabelKind)
+    enum StatusKind { sendingStatus = 0, deletingStatus = 1, shownStatus = 2 };
+    Q_ENUM(StatusKind)
+    enum SenderTitleKind { systemTitle = 0, sellerCenterTitle = 1, nameTitle = 2 };
+    Q_ENUM(SenderTitleKind)
+
+    QString key;
+    MessageEntity message;
+    qint64 messageId = -1;
+    int bubble = user;
+    QString content;
+    bool showDayTitle = false;
+    QString dayDate;
+    int dayLabel = dayDateLabel;
+    // Own messages: the creation time; buyer messages: the receive time.
+    QString timeText;
+    bool sellerCenter = false;
+    bool contentOnLeft = false;
+    bool isSticker = false;
+    bool hasAttachment = false;
+    int status = shownStatus;
+    QString statusIcon;
+    int statusIconWidth = 0;
+    int statusIconHeight = 0;
+    int senderTitle = nameTitle;
+    QString senderName;
+    bool failed = false;
+    bool undelivered = false;
+    bool busy = false;
+    bool canEdit = false;
+    // The text id of a known failure code; otherwise `failureText` is shown as it came.
+    QString failureTextId;
+    QString failureText;
+    // The reason a message needs an admin, "-" when none was given.
+    QString warningReason;
+
+    bool operator==(const ThreadRow&) const = default;
+
+    // The rows of a thread (index 0 the newest), with `today` for the day titles. Rows of the
+    // same message keep their key across changes of the message (sending, confirmed, edited).
+    static QList<ThreadRow> build(const QList<MessageEntity>& messages, const QDate& today,
+                                  const std::optional<QTimeZone>& zone = std::nullopt);
+    static QString keyOf(const MessageEntity& message);
+};

@@ -1,0 +1,209 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The header of the open conversation: buyer, store and marketplace, the need-admin and tag
+// chips and the assignment; on desktop a panel with the sentiment banner under it, on phones
+// an app bar with a way back.
+Item {
+    id: header
+    objectName: "chatDetailHeader"
+
+    // Shown on phones when the conversation has no name of its own.
+    property string buyerName: ""
+    property real barHeight: Scaled.h(52)
+    // Extra controls at the header's right end (the AI switch, the conversation actions).
+    default property alias trailing: trailingRow.data
+
+    signal backRequested()
+
+    ConversationHeader { id: conversation; objectName: "conversationHeader" }
+
+    readonly property string shownName: conversation.buyerName !== "" ? conversation.buyerName
+                                                                      : header.buyerName
+    implicitHeight: LayoutScale.isMobile ? barHeight
+                  : conversation.hasConversation ? panel.height + sentiment.implicitHeight : 0
+
+    // Desktop panel.
+    Rectangle {
+        id: panel
+        visible: !LayoutScale.isMobile && conversation.hasConversation
+        width: parent.width
+        height: Scaled.h(64)
+        radius: Scaled.r(12)
+        color: AppTheme.colors.cardColor
+        border.color: AppTheme.colors.dividerColor
+
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(16)
+            anchors.right: trailingRow.left
+            anchors.rightMargin: Scaled.w(10)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.h(4)
+
+            Row {
+                spacing: Scaled.w(6)
+                width: parent.width
+                CustomText {
+                    objectName: "headerBuyerName"
+                    text: conversation.buyerName !== "" ? conversation.buyerName : "-"
+                    font.bold: true
+                    fontSize: Scaled.sp(15)
+                    width: Math.min(implicitWidth, parent.width * 0.5)
+                }
+                CustomText { text: "|"; fontSize: Scaled.sp(15); color: AppTheme.colors.hintColor }
+                TintedImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: conversation.channelIcon !== ""
+                    width: Scaled.r(16)
+                    height: Scaled.r(16)
+                    picture: conversation.channelIcon !== "" ? ImagesPath.url(conversation.channelIcon) : ""
+                }
+                CustomText {
+                    objectName: "headerStoreName"
+                    text: conversation.storeName !== "" ? conversation.storeName : "-"
+                    fontSize: Scaled.sp(14)
+                    width: Math.min(implicitWidth, parent.width * 0.4)
+                }
+            }
+            Row {
+                spacing: Scaled.w(6)
+                width: parent.width
+                HeaderChip {
+                    objectName: "headerNeedAdmin"
+                    visible: conversation.needsAdmin
+                    text: qsTrId("thread_need_admin")
+                    chipColor: "#DF4D4D"
+                }
+                HeaderChip {
+                    objectName: "headerTag"
+                    visible: conversation.hasTag
+                    text: conversation.tagLevel === 1 ? qsTrId("thread_tag_high")
+                        : conversation.tagLevel === 2 ? qsTrId("thread_tag_med")
+                        : conversation.tagLevel === 3 ? qsTrId("thread_tag_low")
+                        : conversation.tagLabel
+                    chipColor: conversation.tagColor
+                }
+                Row {
+                    visible: conversation.showAssignment
+                    spacing: Scaled.w(4)
+                    TintedImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Scaled.r(14)
+                        height: Scaled.r(14)
+                        picture: ImagesPath.url("assets/svg/ic_assign.svg")
+                    }
+                    CustomText {
+                        objectName: "headerAssignment"
+                        fontSize: Scaled.sp(12)
+                        color: AppTheme.colors.hintColor
+                        text: qsTrId("thread_assigned_to") + " " + conversation.assignee
+                    }
+                }
+            }
+        }
+        Row {
+            id: trailingRow
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(10)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(10)
+            visible: !conversation.closed
+        }
+    }
+    SentimentDescriptionContent {
+        id: sentiment
+        visible: !LayoutScale.isMobile && conversation.hasConversation && icon !== ""
+        anchors.top: panel.bottom
+        anchors.topMargin: Scaled.h(6)
+        anchors.horizontalCenter: parent.horizontalCenter
+        sentiment: conversation.sentiment
+        description: conversation.sentimentDescription
+    }
+
+    // Phone app bar.
+    Rectangle {
+        visible: LayoutScale.isMobile
+        anchors.fill: parent
+        color: AppTheme.colors.cardColor
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(4)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(6)
+
+            ToolButton {
+                objectName: "headerBack"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u2190"
+                onClicked: header.backRequested()
+            }
+            CustomProfilePicture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(34)
+                height: Scaled.r(34)
+                imageUrl: conversation.thumbnail
+                name: header.shownName !== "" ? header.shownName : "B"
+                color: conversation.hasConversation ? conversation.profileColor : "#E47425"
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.h(2)
+                Row {
+                    spacing: Scaled.w(4)
+                    CustomText {
+                        objectName: "headerPhoneBuyerName"
+                        text: header.shownName
+                        font.bold: true
+                        fontSize: Scaled.sp(13)
+                    }
+                    CustomText {
+                        visible: conversation.hasConversation
+                        text: " | "
+                        fontSize: Scaled.sp(13)
+                    }
+                    TintedImage {
+                        visible: conversation.channelIcon !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Scaled.r(12)
+                        height: Scaled.r(12)
+                        picture: conversation.channelIcon !== "" ? ImagesPath.url(conversation.channelIcon) : ""
+                    }
+                    CustomText {
+                        text: conversation.storeName
+                        font.bold: true
+                        fontSize: Scaled.sp(13)
+                    }
+                }
+                Row {
+                    visible: conversation.needsAdmin || conversation.hasTag
+                    spacing: Scaled.w(4)
+                    HeaderChip {
+                        visible: conversation.needsAdmin
+                        text: qsTrId("thread_need_admin")
+                        fontSize: Scaled.sp(6)
+                    }
+                    HeaderChip {
+                        visible: conversation.hasTag
+                        text: conversation.tagLevel === 1 ? qsTrId("thread_tag_high")
+                            : conversation.tagLevel === 2 ? qsTrId("thread_tag_med")
+                            : conversation.tagLevel === 3 ? qsTrId("thread_tag_low")
+                            : conversation.tagLabel
+                        chipColor: conversation.tagColor
+                        fontSize: Scaled.sp(6)
+                    }
+                }
+                CustomText {
+                    visible: conversation.showAssignmentPhone
+                    fontSize: Scaled.sp(10)
+                    color: AppTheme.colors.hintColor
+                    text: qsTrId("thread_assigned_to") + " " + conversation.assignee
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The red mark beside an own message that did not arrive. On desktop it opens the menu of
+// Resend, Edit (when the message may be edited) and Delete; on phones it is the mark alone.
+Item {
+    id: actions
+    objectName: "messageActionsButton"
+
+    property bool canEdit: true
+
+    signal resendRequested()
+    signal editRequested()
+    signal removeRequested()
+
+    readonly property var entries: canEdit
+        ? [qsTrId("thread_resend"), qsTrId("thread_edit"), qsTrId("thread_delete")]
+        : [qsTrId("thread_resend"), qsTrId("thread_delete")]
+
+    implicitWidth: Scaled.r(22)
+    implicitHeight: Scaled.r(22)
+
+    TintedImage {
+        anchors.centerIn: parent
+        width: Scaled.r(18)
+        height: Scaled.r(18)
+        picture: ImagesPath.url("assets/svg/fe_warning.svg")
+        tint: "#DF4D4D"
+    }
+    CustomMenu {
+        objectName: "messageActionsMenu"
+        anchors.fill: parent
+        enabled: !LayoutScale.isMobile
+        items: actions.entries
+        onChosen: (index) => {
+            if (index === 0)
+                actions.resendRequested()
+            else if (index === 1 && actions.canEdit)
+                actions.editRequested()
+            else
+                actions.removeRequested()
+        }
+    }
+}

@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The thread of the open conversation, newest at the bottom: the skeleton while its first
+// page loads, the failure content with Reload, or the messages with their day titles. Reaching
+// the oldest end loads the next older page; the view's position is never moved here.
+Item {
+    id: list
+    objectName: "messageList"
+
+    required property int buyerId
+    property int storeId: -1
+    property int channelId: -1
+    // A message is selected for actions or being edited (the conversation screen knows).
+    property bool actionActive: false
+    property alias followReplies: thread.followReplies
+    readonly property alias view: messages
+
+    // Edit on an own message: the composer takes the message over.
+    signal editRequested(var message)
+
+    MessageThread {
+        id: thread
+        objectName: "messageThread"
+        buyerId: list.buyerId
+        storeId: list.storeId
+        onErrorToast: (text) => CustomToast.showError(text)
+    }
+
+    MessageShimmer {
+        objectName: "messageShimmer"
+        anchors.fill: parent
+        visible: thread.content === 0
+    }
+    AppContentError {
+        objectName: "messagesErrorContent"
+        anchors.centerIn: parent
+        visible: thread.content === 1
+        message: thread.failureText
+        enableReload: true
+        onReload: thread.reload()
+    }
+    ListView {
+        id: messages
+        objectName: "messageListView"
+        anchors.fill: parent
+        visible: thread.content === 2
+        clip: true
+        model: thread.rows
+        verticalLayoutDirection: ListView.BottomToTop
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: false
+        readonly property real maxExtent: Math.max(0, contentHeight - height)
+        readonly property real offset: maxExtent - (contentY - originY)
+
+        header: Item { height: Scaled.h(8); width: 1 }
+        footer: Item {
+            width: messages.width
+            height: thread.loadingMore ? loading.implicitHeight : Scaled.h(8)
+            CustomFooterLoading {
+                id: loading
+                objectName: "messageFooterLoading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: thread.loadingMore
+            }
+        }
+        delegate: ThreadItem {
+            required property var modelData
+            required property int index
+            objectName: "threadItem" + index
+            width: messages.width
+            row: modelData
+            thread: thread
+            actionActive: list.actionActive
+            onEditRequested: (message) => list.editRequested(message)
+        }
+
+        onContentYChanged: if (moving) thread.scrolled(maxExtent, offset)
+        onContentHeightChanged: fillCheck.restart()
+        onHeightChanged: fillCheck.restart()
+        onCountChanged: fillCheck.restart()
+
+        ScrollBar.vertical: ScrollBar { objectName: "messageListScrollbar" }
+    }
+
+    // After the layout settles: a list shorter than its view asks for the next page.
+    Timer {
+        id: fillCheck
+        interval: 0
+        onTriggered: if (thread.content === 2) thread.laidOut(messages.contentHeight, messages.height)
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// An own message on the right: attachment, text and status line ("sending", "Deleting", or
+// the icon, time and sender's title), the actions mark of a message that did not arrive and,
+// under it, the reason a message failed.
+Item {
+    id: user
+    objectName: "messageUser"
+
+    required property var row
+    // Some message of the conversation is selected for actions or being edited: failure
+    // banners step aside meanwhile.
+    property bool actionActive: false
+
+    signal resendRequested()
+    signal editRequested()
+    signal removeRequested()
+
+    readonly property real maxWidth: LayoutScale.isMobile
+        ? LayoutScale.windowWidth * 0.75
+        : Scaled.w(LayoutScale.windowWidth > 1700 ? 400 : 300)
+    readonly property real padding: Scaled.w(12)
+    readonly property string title: row.senderTitle === 0 ? qsTrId("thread_system").toUpperCase()
+                                  : row.senderTitle === 1 ? qsTrId("thread_seller_center").toUpperCase()
+                                  : row.senderName
+    readonly property bool showBanner: row.failed && !actionActive
+
+    implicitHeight: line.height + (showBanner ? banner.height + Scaled.h(4) : 0) + Scaled.h(4)
+
+    Row {
+        id: line
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(16)
+        spacing: Scaled.w(6)
+        layoutDirection: Qt.LeftToRight
+
+        MessageActionsButton {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: user.row.undelivered && !user.row.busy
+            canEdit: user.row.canEdit
+            onResendRequested: user.resendRequested()
+            onEditRequested: user.editRequested()
+            onRemoveRequested: user.removeRequested()
+        }
+        BubbleShape {
+            id: box
+            width: Math.min(user.maxWidth, Math.max(content.implicitWidth, status.implicitWidth)
+                                           + 2 * user.padding)
+            height: column.implicitHeight + 2 * Scaled.h(8)
+            color: user.row.isSticker ? "transparent" : ColorConstants.bubbleUserMessage
+            sharpLeft: false
+
+            Column {
+                id: column
+                x: user.padding
+                y: Scaled.h(8)
+                width: box.width - 2 * user.padding
+                spacing: Scaled.h(2)
+
+                Column {
+                    id: content
+                    spacing: Scaled.h(4)
+                    MessageAttachmentPlaceholder { visible: user.row.hasAttachment }
+                    MessageText {
+                        text: user.row.content
+                        maxWidth: user.maxWidth - 2 * user.padding
+                        textColor: "#FFFFFF"
+                    }
+                }
+                Row {
+                    id: status
+                    x: column.width - width
+                    spacing: Scaled.w(4)
+                    TintedImage {
+                        objectName: "messageStatusIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: user.row.status === 2
+                        width: Scaled.w(user.row.statusIconWidth)
+                        height: Scaled.h(user.row.statusIconHeight)
+                        picture: ImagesPath.url(user.row.statusIcon)
+                    }
+                    CustomText {
+                        objectName: "messageStatusText"
+                        fontSize: Scaled.sp(10)
+                        color: ColorConstants.labelMessage
+                        text: user.row.status === 0 ? qsTrId("thread_sending")
+                            : user.row.status === 1 ? qsTrId("thread_deleting")
+                            : user.row.timeText + " - " + user.title
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: banner
+        objectName: "messageFailureBanner"
+        visible: user.showBanner
+        anchors.top: line.bottom
+        anchors.topMargin: Scaled.h(4)
+        width: parent.width
+        height: bannerText.implicitHeight + 2 * Scaled.h(6)
+        color: AppTheme.dark ? "#4A2323" : "#FDE8E8"
+
+        Text {
+            id: bannerText
+            objectName: "messageFailureText"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Scaled.w(16)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(12)
+            color: "#DF4D4D"
+            text: user.row.failureTextId !== "" ? qsTrId(user.row.failureTextId)
+                                                : user.row.failureText
+        }
+    }
+}
