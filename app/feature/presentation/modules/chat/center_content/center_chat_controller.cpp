@@ -7,10 +7,17 @@
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "cubits/ai_assist/ai_assist_cubit.h"
+#include "cubits/ai_setting/ai_setting_cubit.h"
+#include "cubits/attachment_pinned/attachment_pinned_cubit.h"
+#include "cubits/buyer_profile/buyer_profile_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message/message_cubit.h"
+#include "cubits/message_activity/message_activity_cubit.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
+#include "cubits/shortcuts/shortcuts_cubit.h"
 #include "cubits/sync_buyer/sync_buyer_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/ai_assist/ai_chat_setting_entity.h"
@@ -20,18 +27,7 @@
 #include <QPointer>
 #include <exception>
 
-namespace {
-
-template <typename T>
-std::optional<T> centerChatValue(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<T>())
-        return value.value<T>();
-    if (value.metaType() == QMetaType::fromType<std::optional<T>>())
-        return value.value<std::optional<T>>();
-    return std::nullopt;
-}
-
-} // namespace
+namespace {} // namespace
 
 CenterChatController::CenterChatController(QObject* parent)
     : CenterChatController(di(), Clock::system(), parent) {}
@@ -56,19 +52,15 @@ void CenterChatController::componentComplete() {
     found.sender = providedHolder<MessageCubit>(this);
     found.realtime = providedHolder<MessageRealtimeCubit>(this);
     found.syncBuyer = providedHolder<SyncBuyerCubit>(this);
-    for (NamedHolder* named :
-         {&m_activity, &m_menu, &m_shortcuts, &m_settings, &m_profile, &m_pinned, &m_aiAssist,
-          &m_aiSetting, &m_featuresFlag, &m_unreadCount}) {
-        named->find(this);
-    }
-    found.activity = m_activity.get();
-    found.menu = m_menu.get();
-    found.shortcuts = m_shortcuts.get();
-    found.settings = m_settings.get();
-    found.profile = m_profile.get();
-    found.pinned = m_pinned.get();
-    found.aiAssist = m_aiAssist.get();
-    found.aiSetting = m_aiSetting.get();
+    found.activity = providedHolder<MessageActivityCubit>(this);
+    found.menu = providedHolder<MenuAttachmentCubit>(this);
+    found.shortcuts = providedHolder<ShortcutsCubit>(this);
+    found.profile = providedHolder<BuyerProfileCubit>(this);
+    found.pinned = providedHolder<AttachmentPinnedCubit>(this);
+    found.aiAssist = providedHolder<AIAssistCubit>(this);
+    found.aiSetting = providedHolder<AISettingCubit>(this);
+    m_featuresFlag.find(this);
+    m_unreadCount.find(this);
     found.featuresFlag = m_featuresFlag.get();
     found.unreadCount = m_unreadCount.get();
     setHolders(found);
@@ -83,14 +75,13 @@ void CenterChatController::setHolders(const Holders& holders) {
     m_sender = holders.sender;
     m_realtime = holders.realtime;
     m_syncBuyer = holders.syncBuyer;
-    m_activity.attach(holders.activity);
-    m_menu.attach(holders.menu);
-    m_shortcuts.attach(holders.shortcuts);
-    m_settings.attach(holders.settings);
-    m_profile.attach(holders.profile);
-    m_pinned.attach(holders.pinned);
-    m_aiAssist.attach(holders.aiAssist);
-    m_aiSetting.attach(holders.aiSetting);
+    m_activity = holders.activity;
+    m_menu = holders.menu;
+    m_shortcuts = holders.shortcuts;
+    m_profile = holders.profile;
+    m_pinned = holders.pinned;
+    m_aiAssist = holders.aiAssist;
+    m_aiSetting = holders.aiSetting;
     m_featuresFlag.attach(holders.featuresFlag);
     m_unreadCount.attach(holders.unreadCount);
     if (m_sender)
@@ -111,11 +102,10 @@ void CenterChatController::connectHolders() {
     listen(m_realtime, &CenterChatController::onRealtime);
     listen(m_sender, &CenterChatController::onSender);
     listen(m_syncBuyer, &CenterChatController::onSyncBuyer);
-    listen(m_settings.get(), &CenterChatController::onSettings);
-    listen(m_profile.get(), &CenterChatController::onProfile);
+    listen(m_profile, &CenterChatController::onProfile);
     listen(m_buyers, &CenterChatController::onBuyers);
     listen(m_featuresFlag.get(), &CenterChatController::onFeaturesFlag);
-    listen(m_activity.get(), &CenterChatController::activityChanged);
+    listen(m_activity, &CenterChatController::activityChanged);
 }
 
 const ConversationEntity* CenterChatController::active() const {
@@ -137,16 +127,16 @@ void CenterChatController::setAiOpen(bool open) {
 }
 
 bool CenterChatController::textBoxEnabled() const {
-    const QVariant enabled = m_activity.state("textBoxEnable");
-    return enabled.isValid() ? enabled.toBool() : true;
+    return !m_activity || m_activity->state().textBoxEnable();
 }
 
 bool CenterChatController::atMaxLength() const {
-    return m_activity.state("isMaxCharacterInput").toBool();
+    return m_activity && m_activity->state().isMaxCharacter;
 }
 
 bool CenterChatController::editing() const {
-    return m_activity.state("isEditing").toBool();
+    return m_activity && m_activity->state().activity == MessageActivityEnum::onEditMessage &&
+           m_activity->state().message;
 }
 
 qint64 CenterChatController::buyerId() const {
@@ -197,10 +187,6 @@ void CenterChatController::readEnterToSend() {
     emit enterToSendChanged();
 }
 
-void CenterChatController::onSettings() {
-    readEnterToSend();
-}
-
 bool CenterChatController::composerKey(int key, int modifiers, bool autoRepeat) {
     if (!m_enterToSend)
         return false;
@@ -237,32 +223,42 @@ void CenterChatController::onBuyers() {
 void CenterChatController::onSelectingBuyer() {
     m_aiReload.reset();
     setComposerText(QString());
-    m_activity.call("reset");
-    m_menu.call("closeMenu");
-    m_aiAssist.call("reset");
-    m_aiSetting.call("reset");
-    m_pinned.call("reset");
+    if (m_activity)
+        m_activity->reset();
+    if (m_menu)
+        m_menu->closeMenu();
+    if (m_aiAssist)
+        m_aiAssist->reset();
+    if (m_aiSetting)
+        m_aiSetting->reset();
+    if (m_pinned)
+        m_pinned->reset();
 }
 
 void CenterChatController::onSelectedBuyer(const ConversationEntity& conversation) {
     const qint64 id = conversation.buyerId;
-    m_profile.call("getProfile", Q_ARG(qint64, id));
+    if (m_profile)
+        runDetached(m_profile->getProfile(id));
     if (m_messages)
         m_messages->getMessages(id, true);
-    m_pinned.call("getPinnedAttachment", Q_ARG(qint64, id));
+    if (m_pinned)
+        runDetached(m_pinned->getPinnedAttachment(id));
     getChatAssist(&conversation);
 }
 
 void CenterChatController::getChatAssist(const ConversationEntity* conversation) {
     const qint64 id = conversation ? conversation->buyerId : -1;
-    m_aiSetting.call("setCurrentBuyerId", Q_ARG(qint64, id));
-    m_aiAssist.call("setCurrentBuyerId", Q_ARG(qint64, id));
+    if (m_aiSetting)
+        m_aiSetting->setCurrentBuyerId(id);
+    if (m_aiAssist)
+        m_aiAssist->setCurrentBuyerId(id);
     if (!conversation || !conversation->isClosed.value_or(false)) {
         if (!m_featuresFlag.ask("haveAiChatAssistant"))
             return;
-        m_aiSetting.call("getAIChatSetting", Q_ARG(qint64, id));
-        if (conversation && conversation->isOpposite.value_or(false))
-            m_aiAssist.call("getAIChatAssist", Q_ARG(qint64, id));
+        if (m_aiSetting)
+            runDetached(m_aiSetting->getAIChatSetting(id));
+        if (m_aiAssist && conversation && conversation->isOpposite.value_or(false))
+            runDetached(m_aiAssist->getAIChatAssist(id));
     }
     setAiOpen(true);
 }
@@ -284,12 +280,8 @@ void CenterChatController::onRealtime() {
     const MessageEntity& message = state.message;
     const ConversationEntity* conversation = active();
     bool aiRepliesOn = false;
-    if (m_featuresFlag.ask("haveAiChatAssistant")) {
-        const std::optional<AIChatSettingEntity> setting =
-            centerChatValue<AIChatSettingEntity>(m_aiSetting.state("setting"));
-        aiRepliesOn =
-            setting && setting->isAiActive.value_or(false) && setting->hasTemplate.value_or(false);
-    }
+    if (m_aiSetting && m_featuresFlag.ask("haveAiChatAssistant"))
+        aiRepliesOn = m_aiSetting->state().isAiActive() && m_aiSetting->state().hasTemplate();
     const conversation_reactions::RealtimeSteps steps =
         conversation_reactions::realtimeSteps(message, conversation, aiRepliesOn);
     if (steps.intoThread && m_messages)
@@ -298,8 +290,8 @@ void CenterChatController::onRealtime() {
         m_unreadCount.call("readMessage", Q_ARG(qint64, conversation->buyerId));
     if (steps.reloadAiSuggestions)
         startAiReload();
-    if (steps.refreshPinned)
-        m_pinned.call("refreshPinnedAttachment", Q_ARG(qint64, conversation->buyerId));
+    if (steps.refreshPinned && m_pinned)
+        runDetached(m_pinned->refreshPinnedAttachment(conversation->buyerId));
 }
 
 // One pending reload: a burst of buyer messages asks once, for the conversation that was open
@@ -310,10 +302,10 @@ void CenterChatController::startAiReload() {
         return;
     m_aiReload = m_clock.singleShot(aiReloadDelay, [this, id = *buyer] {
         m_aiReload.reset();
-        if (!m_buyers || m_buyers->state().activeBuyerId() != id)
+        if (!m_buyers || !m_aiAssist || m_buyers->state().activeBuyerId() != id)
             return;
-        m_aiAssist.call("setCurrentBuyerId", Q_ARG(qint64, id));
-        m_aiAssist.call("getAIChatAssist", Q_ARG(qint64, id));
+        m_aiAssist->setCurrentBuyerId(id);
+        runDetached(m_aiAssist->getAIChatAssist(id));
     });
 }
 
@@ -339,18 +331,20 @@ void CenterChatController::onSyncBuyer() {
     const ConversationEntity* conversation = active();
     if (!ended || !conversation || state.buyer.buyerId != conversation->buyerId)
         return;
-    m_activity.call("reset");
-    m_menu.call("closeMenu");
+    if (m_activity)
+        m_activity->reset();
+    if (m_menu)
+        m_menu->closeMenu();
 }
 
 void CenterChatController::onProfile() {
-    const QVariant profile = m_profile.state("profile");
-    if (const auto loaded = centerChatValue<BuyerProfileEntity>(profile); loaded && m_buyers) {
-        m_buyers->updateBuyerByProfile(*loaded);
+    if (!m_profile)
         return;
-    }
-    if (m_profile.state("failed").toBool())
-        emit effect(Effect::toastError(m_profile.state("message").toString()));
+    const BuyerProfileState& state = m_profile->state();
+    if (state.hasData() && state.profile && m_buyers)
+        m_buyers->updateBuyerByProfile(*state.profile);
+    else if (state.failed())
+        emit effect(Effect::toastError(state.message));
 }
 
 void CenterChatController::addNewMessage(const MessageEntity& message) {
@@ -382,7 +376,8 @@ QString CenterChatController::textEdited(const QString& typed) {
     const composer_rules::TextEdit edit = composer_rules::textEdited(text);
     if (edit.openShortcuts) {
         m_search.reset();
-        m_menu.call("showMenu", Q_ARG(int, 4));
+        if (m_menu)
+            m_menu->showMenu(MenuAttachmentMessageEnum::shortcut);
         searchShortcuts(QString());
     } else if (edit.search) {
         m_search = m_clock.singleShot(searchDelay, [this, search = *edit.search] {
@@ -391,18 +386,22 @@ QString CenterChatController::textEdited(const QString& typed) {
         });
     } else if (edit.closeMenu) {
         m_search.reset();
-        m_menu.call("closeMenu");
+        if (m_menu)
+            m_menu->closeMenu();
     }
-    m_activity.call("updateMaxCharacterInput", Q_ARG(bool, edit.atMaxLength));
+    if (m_activity)
+        m_activity->updateMaxCharacterInput(edit.atMaxLength);
     return text;
 }
 
 void CenterChatController::searchShortcuts(const QString& search) {
-    m_shortcuts.call("getShortcutData", Q_ARG(qint64, 0), Q_ARG(QString, search));
+    if (m_shortcuts)
+        runDetached(m_shortcuts->getShortcutData(0, search));
 }
 
 void CenterChatController::closeMenu() {
-    m_menu.call("closeMenu");
+    if (m_menu)
+        m_menu->closeMenu();
 }
 
 void CenterChatController::onSelectShortcut(const QString& content, const QString& images) {
@@ -410,11 +409,13 @@ void CenterChatController::onSelectShortcut(const QString& content, const QStrin
     const composer_rules::ShortcutInsert insert = composer_rules::insertShortcut(
         m_text, content, images.isEmpty() ? std::nullopt : std::optional(images), editing(),
         conversation ? conversation->channelId : std::nullopt);
-    m_activity.call("updateMaxCharacterInput", Q_ARG(bool, insert.atMaxLength));
+    if (m_activity)
+        m_activity->updateMaxCharacterInput(insert.atMaxLength);
     setComposerText(insert.text);
-    if (insert.image)
-        m_activity.call("attachImage", Q_ARG(QString, *insert.image));
-    m_menu.call("closeMenu");
+    if (insert.image && m_activity)
+        m_activity->attachImage(insert.image);
+    if (m_menu)
+        m_menu->closeMenu();
     m_focus = m_clock.singleShot(focusDelay, [this] {
         m_focus.reset();
         requestFocus();
@@ -423,6 +424,15 @@ void CenterChatController::onSelectShortcut(const QString& content, const QStrin
 
 void CenterChatController::requestFocus() {
     emit focusRequested(static_cast<int>(m_text.size()));
+}
+
+void CenterChatController::editMessage(const MessageEntity& message) {
+    if (m_activity) {
+        m_activity->reset();
+        m_activity->updateMessageActivity(MessageActivityEnum::onEditMessage, message);
+    }
+    setComposerText(message.content.value_or(QString()));
+    requestFocus();
 }
 
 void CenterChatController::onSelectAIAssist(const QString& text) {
@@ -440,8 +450,8 @@ void CenterChatController::onSelectAIAssist(const QString& text) {
 void CenterChatController::onEditAIAssist(const QString& text) {
     setComposerText(QString());
     const QString kept = composer_rules::cut(text);
-    m_activity.call("updateMaxCharacterInput",
-                    Q_ARG(bool, kept.size() >= composer_rules::maxLength));
+    if (m_activity)
+        m_activity->updateMaxCharacterInput(kept.size() >= composer_rules::maxLength);
     setComposerText(kept);
     setAiOpen(false);
     requestFocus();
@@ -456,13 +466,17 @@ SendInput CenterChatController::sendInput() const {
         input.storeId = conversation->storeId.value_or(-1);
     }
     input.text = m_text;
-    input.editing = centerChatValue<MessageEntity>(m_activity.state("editingMessage"));
-    input.image = centerChatValue<QString>(m_activity.state("image"));
-    if (input.image && input.image->isEmpty())
-        input.image.reset();
-    input.products = m_activity.state("products").value<QList<ProductEntity>>();
-    input.orders = m_activity.state("orders").value<QList<OrderEntity>>();
-    input.vouchers = m_activity.state("vouchers").value<QList<VoucherEntity>>();
+    if (m_activity) {
+        const MessageActivityState& activity = m_activity->state();
+        if (activity.activity == MessageActivityEnum::onEditMessage)
+            input.editing = activity.message;
+        if (activity.attachment == MessageAttachmentEnum::image && activity.image &&
+            !activity.image->isEmpty())
+            input.image = activity.image;
+        input.products = activity.products;
+        input.orders = activity.orders;
+        input.vouchers = activity.vouchers;
+    }
     if (m_messages)
         input.thread = m_messages->state().messages;
     return input;
@@ -479,8 +493,10 @@ QCoro::Task<> CenterChatController::send() {
         co_return;
     QPointer<CenterChatController> self(this);
     if (plan.sends()) {
-        m_activity.call("updateMaxCharacterInput", Q_ARG(bool, false));
-        m_menu.call("closeMenu");
+        if (m_activity)
+            m_activity->updateMaxCharacterInput(false);
+        if (m_menu)
+            m_menu->closeMenu();
     }
     const qint64 buyer = *input.buyerId;
     const qint64 store = input.storeId;
@@ -488,18 +504,21 @@ QCoro::Task<> CenterChatController::send() {
     QPointer<MessagesCubit> thread = m_messages;
     switch (plan.kind) {
     case SendPlan::Kind::reply:
-        m_activity.call("reset");
+        if (m_activity)
+            m_activity->reset();
         if (sender)
             runDetached(sender->replyMessageToMarketPlace(buyer, store, plan.replies.first()));
         break;
     case SendPlan::Kind::items: {
-        m_activity.call("reset");
+        if (m_activity)
+            m_activity->reset();
         // The composer empties as the items start, so text typed while they go out stays.
         setComposerText(QString());
         if (sender)
             co_await sender->replyEach(buyer, store, plan.replies);
         if (self)
-            m_activity.call("reset");
+            if (m_activity)
+                m_activity->reset();
         co_return;
     }
     case SendPlan::Kind::edit:
@@ -519,6 +538,7 @@ QCoro::Task<> CenterChatController::send() {
     default:
         break;
     }
-    m_activity.call("reset");
+    if (m_activity)
+        m_activity->reset();
     setComposerText(QString());
 }

@@ -12,14 +12,21 @@
 #include <memory>
 #include <optional>
 
-class BuyersCubit;
 class AccountHelper;
+class AIAssistCubit;
+class AISettingCubit;
+class AttachmentPinnedCubit;
+class BuyerProfileCubit;
+class BuyersCubit;
 class Clock;
-class ServiceLocator;
+class MenuAttachmentCubit;
+class MessageActivityCubit;
 class MessageCubit;
 class MessageRealtimeCubit;
 class MessagesCubit;
 class PendingTimer;
+class ServiceLocator;
+class ShortcutsCubit;
 class SyncBuyerCubit;
 struct ConversationEntity;
 struct Effect;
@@ -40,9 +47,9 @@ class CenterChatController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool textBoxEnabled READ textBoxEnabled NOTIFY activityChanged)
     Q_PROPERTY(bool atMaxLength READ atMaxLength NOTIFY activityChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY activityChanged)
-    Q_PROPERTY(qint64 buyerId READ buyerId NOTIFY activeChanged)
-    Q_PROPERTY(qint64 storeId READ storeId NOTIFY activeChanged)
-    Q_PROPERTY(qint64 channelId READ channelId NOTIFY activeChanged)
+    Q_PROPERTY(double buyerId READ buyerIdNumber NOTIFY activeChanged)
+    Q_PROPERTY(double storeId READ storeIdNumber NOTIFY activeChanged)
+    Q_PROPERTY(double channelId READ channelIdNumber NOTIFY activeChanged)
     Q_PROPERTY(QString storeName READ storeName NOTIFY activeChanged)
     Q_PROPERTY(bool closed READ closed NOTIFY activeChanged)
     Q_PROPERTY(bool threadReady READ threadReady NOTIFY activeChanged)
@@ -54,15 +61,14 @@ public:
         MessageCubit* sender = nullptr;
         MessageRealtimeCubit* realtime = nullptr;
         SyncBuyerCubit* syncBuyer = nullptr;
-        // Reached by name; see NamedHolder.
-        QObject* activity = nullptr;
-        QObject* menu = nullptr;
-        QObject* shortcuts = nullptr;
-        QObject* settings = nullptr;
-        QObject* profile = nullptr;
-        QObject* pinned = nullptr;
-        QObject* aiAssist = nullptr;
-        QObject* aiSetting = nullptr;
+        MessageActivityCubit* activity = nullptr;
+        MenuAttachmentCubit* menu = nullptr;
+        ShortcutsCubit* shortcuts = nullptr;
+        BuyerProfileCubit* profile = nullptr;
+        AttachmentPinnedCubit* pinned = nullptr;
+        AIAssistCubit* aiAssist = nullptr;
+        AISettingCubit* aiSetting = nullptr;
+        // The home frame's holders, reached by name; see NamedHolder.
         QObject* featuresFlag = nullptr;
         QObject* unreadCount = nullptr;
     };
@@ -89,6 +95,10 @@ public:
     qint64 buyerId() const;
     qint64 storeId() const;
     qint64 channelId() const;
+    // For QML, which has no 64-bit integers; -1 without an open conversation.
+    double buyerIdNumber() const { return double(buyerId()); }
+    double storeIdNumber() const { return double(storeId()); }
+    double channelIdNumber() const { return double(channelId()); }
     QString storeName() const;
     bool closed() const;
     bool threadReady() const;
@@ -108,6 +118,8 @@ public:
     Q_INVOKABLE void onSelectAIAssist(const QString& text);
     Q_INVOKABLE void onEditAIAssist(const QString& text);
     Q_INVOKABLE void requestFocus();
+    // Edit on an own message: the composer takes the message over, cursor at the end.
+    Q_INVOKABLE void editMessage(const MessageEntity& message);
     // A tap that no inner control took: the side menu closes.
     Q_INVOKABLE void closeMenu();
 
@@ -134,7 +146,6 @@ private:
     void onRealtime();
     void onSender();
     void onSyncBuyer();
-    void onSettings();
     void onProfile();
     void onFeaturesFlag();
     void readEnterToSend();
@@ -154,14 +165,13 @@ private:
     QPointer<MessageCubit> m_sender;
     QPointer<MessageRealtimeCubit> m_realtime;
     QPointer<SyncBuyerCubit> m_syncBuyer;
-    NamedHolder m_activity{"MessageActivityCubit"};
-    NamedHolder m_menu{"MenuAttachmentCubit"};
-    NamedHolder m_shortcuts{"ShortcutsCubit"};
-    NamedHolder m_settings{"SettingsCubit"};
-    NamedHolder m_profile{"BuyerProfileCubit"};
-    NamedHolder m_pinned{"AttachmentPinnedCubit"};
-    NamedHolder m_aiAssist{"AIAssistCubit"};
-    NamedHolder m_aiSetting{"AISettingCubit"};
+    QPointer<MessageActivityCubit> m_activity;
+    QPointer<MenuAttachmentCubit> m_menu;
+    QPointer<ShortcutsCubit> m_shortcuts;
+    QPointer<BuyerProfileCubit> m_profile;
+    QPointer<AttachmentPinnedCubit> m_pinned;
+    QPointer<AIAssistCubit> m_aiAssist;
+    QPointer<AISettingCubit> m_aiSetting;
     NamedHolder m_featuresFlag{"FeaturesFlagCubit"};
     NamedHolder m_unreadCount{"UnreadCountCubit"};
     QList<QMetaObject::Connection> m_connections;
