@@ -20,7 +20,7 @@ Item {
     property Component actions: null
     readonly property alias input: input
 
-    implicitHeight: controller.closed ? closedSlot.implicitHeight : frame.implicitHeight
+    implicitHeight: controller.closed ? closedSlot.height : frame.implicitHeight
 
     Loader {
         id: closedSlot
@@ -30,7 +30,7 @@ Item {
         visible: box.controller.closed
         active: box.controller.closed
         sourceComponent: box.closedContent
-        implicitHeight: item ? (item as Item).implicitHeight : 0
+        height: item ? (item as Item).implicitHeight : 0
     }
 
     Rectangle {

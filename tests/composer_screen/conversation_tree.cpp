@@ -1,0 +1,108 @@
+#include "conversation_tree.h"
+
+#include "qml_plugin_imports.h"
+#include "support/test_paths.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QTest>
+
+namespace {
+
+QObject* treeFindBelow(QObject* node, const QString& name) {
+    if (!node)
+        return nullptr;
+    if (node->objectName() == name)
+        return node;
+    for (QObject* child : node->children())
+        if (QObject* found = treeFindBelow(child, name))
+            return found;
+    if (auto* item = qobject_cast<QQuickItem*>(node))
+        for (QQuickItem* child : item->childItems())
+            if (QObject* found = treeFindBelow(child, name))
+                return found;
+    if (auto* window = qobject_cast<QQuickWindow*>(node))
+        return treeFindBelow(window->contentItem(), name);
+    return nullptr;
+}
+
+} // namespace
+
+ConversationTree ConversationTree::load(int width, int height) {
+    const QByteArray qml = QByteArrayLiteral(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Widgets
+import Pelnari.Chat
+Window {
+    id: window
+    visible: true
+    color: AppTheme.colors.scaffoldBackgroundColor
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    ThemeCubit { objectName: "themeHolder" }
+    BuyersCubit { objectName: "buyersHolder" }
+    MessagesCubit { objectName: "messagesHolder" }
+    MessageCubit { objectName: "senderHolder" }
+    MessageActivityCubit { objectName: "activityHolder" }
+    MenuAttachmentCubit { objectName: "menuHolder" }
+    ShortcutsCubit { objectName: "shortcutsHolder" }
+    ShortcutCategoryCubit { objectName: "categoriesHolder" }
+    BuyerProfileCubit { objectName: "profileHolder" }
+    AttachmentPinnedCubit { objectName: "pinnedHolder" }
+    AIAssistCubit { objectName: "aiAssistHolder" }
+    AISettingCubit { objectName: "aiSettingHolder" }
+    MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+    CenterContentPage { anchors.fill: parent; anchors.margins: 8 }
+    CustomToastHost { anchors.fill: parent }
+    ToastHost { anchors.fill: parent }
+}
+)");
+    ConversationTree tree;
+    tree.engine = std::make_unique<QQmlEngine>();
+    tree.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(tree.engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/composer_test/Tree.qml")));
+    tree.root.reset(component.create());
+    if (!tree.window()) {
+        qWarning("%s", qPrintable(component.errorString()));
+        return tree;
+    }
+    tree.window()->resize(width, height);
+    QTest::qWait(20);
+    return tree;
+}
+
+QObject* ConversationTree::find(const QString& objectName) const {
+    return treeFindBelow(root.get(), objectName);
+}
+
+bool ConversationTree::shown(const QString& objectName) const {
+    auto* found = find<QQuickItem>(objectName);
+    for (QQuickItem* up = found; up; up = up->parentItem())
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    return found != nullptr;
+}
+
+bool ConversationTree::click(const QString& objectName) const {
+    auto* target = find<QQuickItem>(objectName);
+    if (!target || !shown(objectName))
+        return false;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+QString ConversationTree::screenshot(const QString& name) const {
+    QTest::qWait(150);
+    const QImage image = window()->grabWindow();
+    const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).absoluteFilePath(name);
+    if (!image.save(path))
+        qWarning("screenshot not saved: %s", qPrintable(path));
+    return path;
+}

@@ -1,0 +1,159 @@
+#include "center_content/center_chat_controller.h"
+#include "conversation_tree.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/messages/messages_cubit.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/domain/account/account_helper.h"
+#include "home/home_world.h"
+#include "injection/service_locator.h"
+#include "support/test_registry.h"
+#include "support/wait_for.h"
+
+#include <QTest>
+
+namespace {
+
+const QString screenReply = QStringLiteral("chat/session/{buyerId}/reply");
+
+} // namespace
+
+// The main road of the desktop conversation: type, Enter, confirmed; with the backend
+// failing, the reply shows failed and is resent, edited and deleted from its menu.
+class ComposerScreenTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HomeWorld> m_world;
+    ConversationTree m_tree;
+    BuyersCubit* m_buyers = nullptr;
+    MessagesCubit* m_thread = nullptr;
+
+    const QList<MessageEntity>& messages() const { return m_thread->state().messages; }
+    const MessageEntity& newest() const { return messages().first(); }
+    CenterChatController* controller() const {
+        return m_tree.find<QQuickItem>(QStringLiteral("centerChatScreen"))
+            ->property("controller")
+            .value<CenterChatController*>();
+    }
+    QList<MessageEntity> box() const {
+        return awaitTask(di().get<HiveService>().getFailedMessages());
+    }
+    int replies() const {
+        return int(
+            m_world->backend
+                .requestsTo(QStringLiteral("chat/session/%1/reply").arg(HomeWorld::seededBuyer))
+                .size());
+    }
+
+    void keys(const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(m_tree.window(), c.toLatin1());
+    }
+    void type(const QString& text) {
+        QVERIFY(m_tree.click(QStringLiteral("composerInput")));
+        keys(text);
+    }
+    void pressEnter() { QTest::keyClick(m_tree.window(), Qt::Key_Return); }
+    // The failed bubble's menu, as a click on one of its entries chooses.
+    void choose(int entry) {
+        QObject* menu = m_tree.find(QStringLiteral("messageActionsMenu"));
+        QVERIFY(menu);
+        QVERIFY(QMetaObject::invokeMethod(menu, "chosen", Q_ARG(int, entry)));
+    }
+    void failNext() {
+        m_world->backend.injectFault("POST", screenReply,
+                                     FakeFault::withStatus(500, R"({"message":"server sibuk"})"));
+    }
+
+private slots:
+    void init() {
+        m_world = std::make_unique<HomeWorld>();
+        SettingsEntity settings;
+        settings.enterToSendMessage = true;
+        di().get<AccountHelper>().setSettings(settings);
+        m_tree = ConversationTree::load();
+        QVERIFY(m_tree.window());
+        m_buyers = m_tree.find<BuyersCubit>(QStringLiteral("buyersHolder"));
+        m_thread = m_tree.find<MessagesCubit>(QStringLiteral("messagesHolder"));
+        QVERIFY(m_buyers && m_thread);
+        awaitTask(m_buyers->getConversationList(std::nullopt, true));
+        m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selecting));
+        QVERIFY(m_tree.shown(QStringLiteral("threadPlaceholder")));
+        m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_COMPARE_WITH_TIMEOUT(m_thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("conversationThread")));
+    }
+    void cleanup() {
+        QTest::qWait(100);
+        m_tree = {};
+        m_world.reset();
+        di().get<AccountHelper>().setSettings(std::nullopt);
+    }
+
+    void typeEnterConfirmed() {
+        type(QStringLiteral("Halo kak, pesanan sudah dikirim"));
+        QCOMPARE(controller()->composerText(), QStringLiteral("Halo kak, pesanan sudah dikirim"));
+        pressEnter();
+        QCOMPARE(controller()->composerText(), QString());
+        QCOMPARE(newest().content, QStringLiteral("Halo kak, pesanan sudah dikirim"));
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
+        QCOMPARE(replies(), 1);
+        m_tree.screenshot(QStringLiteral("composer_sent.png"));
+    }
+
+    void failedThenResendEditDelete() {
+        // Fails: shown failed, kept in the box.
+        failNext();
+        type(QStringLiteral("Stok tinggal dua"));
+        pressEnter();
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
+        QCOMPARE(newest().logMessage, QStringLiteral("server sibuk"));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("messageFailureBanner")));
+        m_tree.screenshot(QStringLiteral("composer_failed_message.png"));
+        QCOMPARE(box().size(), 1);
+
+        // Resend: the failed row goes, the new reply is confirmed, the box is empty.
+        m_world->backend.clearFaults();
+        choose(0);
+        QTRY_VERIFY(!messages().isEmpty() && newest().isSendMessage == MessageEntity::sent &&
+                    newest().content == QStringLiteral("Stok tinggal dua"));
+        QTRY_COMPARE(box().size(), 0);
+        QCOMPARE(std::count_if(messages().begin(), messages().end(),
+                               [](const MessageEntity& m) {
+                                   return m.content == QStringLiteral("Stok tinggal dua");
+                               }),
+                 1);
+
+        // Edit a failed one: the composer takes its text; Enter sends the edited text anew.
+        failNext();
+        type(QStringLiteral("Ongkir gratis"));
+        pressEnter();
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
+        m_world->backend.clearFaults();
+        choose(1);
+        QTRY_COMPARE(controller()->composerText(), QStringLiteral("Ongkir gratis"));
+        QVERIFY(controller()->editing());
+        keys(QStringLiteral(" hari ini"));
+        pressEnter();
+        QTRY_VERIFY(newest().isSendMessage == MessageEntity::sent &&
+                    newest().content == QStringLiteral("Ongkir gratis hari ini"));
+        QVERIFY(std::none_of(messages().begin(), messages().end(), [](const MessageEntity& m) {
+            return m.content == QStringLiteral("Ongkir gratis");
+        }));
+        QTRY_COMPARE(box().size(), 0);
+        QVERIFY(!controller()->editing());
+
+        // Delete a failed one: gone from the thread and the box, nothing sent.
+        failNext();
+        type(QStringLiteral("Salah kirim"));
+        pressEnter();
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
+        const int sentBefore = replies();
+        choose(2);
+        QTRY_VERIFY(newest().content != QStringLiteral("Salah kirim"));
+        QTRY_COMPARE(box().size(), 0);
+        QCOMPARE(replies(), sentBefore);
+    }
+};
+
+PELNARI_TEST(ComposerScreenTest)
+#include "test_composer_screen.moc"
