@@ -69,8 +69,25 @@ void ConversationHeader::attach(BuyersCubit* buyers) {
     m_buyers = buyers;
     if (m_buyers)
         m_connection =
-            connect(m_buyers, &CubitBase::stateChanged, this, &ConversationHeader::changed);
+            connect(m_buyers, &CubitBase::stateChanged, this, &ConversationHeader::follow);
+    follow();
+}
+
+void ConversationHeader::follow() {
     emit changed();
+    if (!selected()) {
+        m_announced.reset();
+        return;
+    }
+    if (m_announced == buyerId())
+        return;
+    m_announced = buyerId();
+    emit conversationSelected(static_cast<double>(*m_announced));
+}
+
+bool ConversationHeader::selected() const {
+    return active() && m_buyers->state().buyerActive &&
+           m_buyers->state().activeStageValue() == static_cast<int>(BuyerOngoingEnum::selected);
 }
 
 const ConversationEntity* ConversationHeader::active() const {

@@ -23,6 +23,7 @@ class ConversationHeader : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool hasConversation READ hasConversation NOTIFY changed)
+    Q_PROPERTY(bool selected READ selected NOTIFY changed)
     Q_PROPERTY(double buyerId READ buyerIdNumber NOTIFY changed)
     Q_PROPERTY(double storeId READ storeIdNumber NOTIFY changed)
     Q_PROPERTY(double channelId READ channelIdNumber NOTIFY changed)
@@ -66,6 +67,8 @@ public:
     void attach(BuyersCubit* buyers);
 
     bool hasConversation() const;
+    // The active conversation has been chosen for good (not only being selected).
+    bool selected() const;
     qint64 buyerId() const;
     double buyerIdNumber() const { return static_cast<double>(buyerId()); }
     qint64 storeId() const;
@@ -107,10 +110,14 @@ public:
 
 signals:
     void changed();
+    // A conversation became the selected one; once per selection.
+    void conversationSelected(double buyerId);
 
 private:
     const ConversationEntity* active() const;
+    void follow();
 
     QPointer<BuyersCubit> m_buyers;
     QMetaObject::Connection m_connection;
+    std::optional<qint64> m_announced;
 };

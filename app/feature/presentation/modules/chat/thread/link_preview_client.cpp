@@ -242,7 +242,11 @@ void LinkPreviewClient::checkHost(const QUrl& url, std::function<void(bool)> don
 
 void LinkPreviewClient::get(const std::shared_ptr<Fetch>& fetch, const QUrl& url, bool image,
                             int redirects) {
-    QNetworkRequest request(url);
+    QUrl target = url;
+    if (m_loopbackAllowed && m_loopbackPort != 0 && target.port() == -1 &&
+        QHostAddress(target.host()).isLoopback())
+        target.setPort(m_loopbackPort);
+    QNetworkRequest request(target);
     // Redirects are followed here, one checked request at a time.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);

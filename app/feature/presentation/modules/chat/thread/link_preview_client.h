@@ -50,8 +50,12 @@ public:
     ~LinkPreviewClient() override;
 
     // Tests serve their pages on 127.0.0.1: this lets loopback addresses through. Private
-    // networks stay refused.
-    void setLoopbackAllowed(bool allowed) { m_loopbackAllowed = allowed; }
+    // networks stay refused. With `port`, a loopback link that names no port is fetched there
+    // (a test's server has no fixed port, and a link with a port is no link to the pattern).
+    void setLoopbackAllowed(bool allowed, quint16 port = 0) {
+        m_loopbackAllowed = allowed;
+        m_loopbackPort = port;
+    }
 
     std::optional<LinkPreviewData> cached(const QUrl& url) const;
     // Starts fetching unless the address is cached or under way; `ready` follows either way.
@@ -76,4 +80,5 @@ private:
     QList<QString> m_cacheOrder;
     QHash<QString, std::shared_ptr<Fetch>> m_running;
     bool m_loopbackAllowed = false;
+    quint16 m_loopbackPort = 0;
 };

@@ -7,12 +7,14 @@
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 // One row of the conversation thread as its delegate draws it: the message and what the
 // thread decided about it (bubble kind, day title, status line, failure banner, actions).
 struct ThreadRow {
     Q_GADGET
+    QML_VALUE_TYPE(threadRow)
     Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(MessageEntity message MEMBER message)
     Q_PROPERTY(qint64 messageId MEMBER messageId)

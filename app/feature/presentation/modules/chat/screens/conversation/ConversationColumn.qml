@@ -11,22 +11,12 @@ Item {
 
     // The composer under the thread, given by the conversation screen that has one.
     property Component composer: null
-    readonly property bool selected: conversation.hasConversation
-                                     && BuyersCubit.state.activeStage === 2
-    property real loadedBuyer: -1
-
-    ConversationHeader {
-        id: conversation
-        onChanged: column.follow()
-    }
-    Component.onCompleted: follow()
+    readonly property bool selected: conversation.selected
 
     // A newly selected conversation loads from its first page.
-    function follow() {
-        if (!selected) { loadedBuyer = -1; return }
-        if (conversation.buyerId === loadedBuyer) return
-        loadedBuyer = conversation.buyerId
-        MessagesCubit.getMessages(conversation.buyerId, true)
+    ConversationHeader {
+        id: conversation
+        onConversationSelected: (buyerId) => MessagesCubit.getMessages(buyerId, true)
     }
 
     ChatDetailHeader {

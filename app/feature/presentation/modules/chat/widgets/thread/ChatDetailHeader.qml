@@ -95,6 +95,7 @@ Item {
                         width: Scaled.r(14)
                         height: Scaled.r(14)
                         picture: ImagesPath.url("assets/svg/ic_assign.svg")
+                        tint: AppTheme.colors.hintColor
                     }
                     CustomText {
                         objectName: "headerAssignment"

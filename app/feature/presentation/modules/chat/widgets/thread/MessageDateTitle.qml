@@ -31,7 +31,7 @@ Item {
             objectName: "messageDateTitleText"
             anchors.centerIn: parent
             fontSize: Scaled.sp(10)
-            color: AppTheme.colors.onPrimaryContainer
+            color: AppTheme.textTheme.bodyMedium.color
             text: title.label === 1 ? qsTrId("thread_today")
                 : title.label === 2 ? qsTrId("thread_yesterday")
                 : title.dateText

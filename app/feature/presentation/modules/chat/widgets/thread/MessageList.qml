@@ -74,7 +74,7 @@ Item {
             objectName: "threadItem" + index
             width: messages.width
             row: modelData
-            thread: thread
+            owner: thread
             actionActive: list.actionActive
             onEditRequested: (message) => list.editRequested(message)
         }

@@ -67,7 +67,6 @@ Item {
                     MessageText {
                         text: user.row.content
                         maxWidth: user.maxWidth - 2 * user.padding
-                        textColor: "#FFFFFF"
                     }
                 }
                 Row {

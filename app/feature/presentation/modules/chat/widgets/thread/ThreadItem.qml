@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Chat
 
@@ -7,10 +6,14 @@ Column {
     id: item
 
     required property var row
-    required property MessageThread thread
+    required property MessageThread owner
     property bool actionActive: false
 
     signal editRequested(var message)
+
+    readonly property string bubbleSource: row.bubble === 0 ? "MessageOpposite.qml"
+                                         : row.bubble === 1 ? "MessageWarning.qml"
+                                         : "MessageUser.qml"
 
     MessageDateTitle {
         visible: item.row.showDayTitle
@@ -19,27 +22,28 @@ Column {
         label: item.row.dayLabel
     }
     Loader {
+        id: bubble
         width: item.width
-        sourceComponent: item.row.bubble === 0 ? opposite
-                       : item.row.bubble === 1 ? warning : user
+        Component.onCompleted: setSource(item.bubbleSource, { row: item.row })
     }
+    onBubbleSourceChanged: bubble.setSource(bubbleSource, { row: row })
 
-    Component {
-        id: opposite
-        MessageOpposite { row: item.row }
+    Binding {
+        target: bubble.item
+        property: "row"
+        value: item.row
     }
-    Component {
-        id: warning
-        MessageWarning { row: item.row }
+    Binding {
+        target: bubble.item
+        property: "actionActive"
+        value: item.actionActive
+        when: item.row.bubble === 2
     }
-    Component {
-        id: user
-        MessageUser {
-            row: item.row
-            actionActive: item.actionActive
-            onResendRequested: item.thread.resend(item.row.key)
-            onRemoveRequested: item.thread.remove(item.row.key)
-            onEditRequested: item.editRequested(item.thread.messageOf(item.row.key))
-        }
+    Connections {
+        target: bubble.item
+        ignoreUnknownSignals: true
+        function onResendRequested() { item.owner.resend(item.row.key) }
+        function onRemoveRequested() { item.owner.remove(item.row.key) }
+        function onEditRequested() { item.editRequested(item.owner.messageOf(item.row.key)) }
     }
 }

@@ -1,0 +1,262 @@
+#include "qml_plugin_imports.h"
+
+#include "core/configs/app_theme_mode.h"
+#include "core/configs/qml/app_theme.h"
+#include "core/services/local/preference_store.h"
+#include "cubits/messages/messages_cubit.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/data/local/local_data_source.h"
+#include "feature/data/remote/vault_api_service.h"
+#include "injection/service_locator.h"
+#include "injection/service_locator_init.h"
+#include "support/app_locator_fixture.h"
+#include "support/test_paths.h"
+#include "support/test_registry.h"
+#include "thread/link_preview_client.h"
+#include "ui_support/ui_test_env.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr qint64 screenBuyer = 90002;
+constexpr qint64 screenStore = 502;
+
+// The process locator, the one QML-created holders take, over a fake backend, signed in.
+struct ScreenLocator {
+    HttpFixture http;
+    QTemporaryDir dir;
+
+    ScreenLocator() {
+        ServiceLocator& locator = di();
+        const QString folder = dir.path();
+        locator.registerLazySingleton<PreferenceStore>([folder] {
+            return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
+                folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
+        });
+        locator.registerLazySingleton<SecureStorageService>(
+            [] { return std::make_unique<InMemorySecureStorage>(); });
+        locator.registerLazySingleton<HiveService>(
+            [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
+        locator.registerLazySingleton<BaseApiService>([this, &locator] {
+            http.tokenStore = &locator.get<LocalDataSource>();
+            return std::make_unique<BaseApiService>(http.dependencies());
+        });
+        initServiceLocator(locator);
+        if (!locator.isRegistered<VaultApiService>())
+            locator.singleton<VaultApiService, AbsentSecretStore>();
+        awaitTask(locator.get<HiveService>().init());
+        const auto session = http.backend.accounts().signIn(seedEmail(), seedPassword());
+        awaitTask(locator.get<LocalDataSource>().setToken(session->token));
+        awaitTask(locator.get<LocalDataSource>().setRefreshToken(session->refreshToken));
+    }
+};
+
+ScreenLocator& screenLocator() {
+    static ScreenLocator* const process = new ScreenLocator;
+    return *process;
+}
+
+QObject* findNamed(QObject* node, const QString& name) {
+    if (!node)
+        return nullptr;
+    if (node->objectName() == name)
+        return node;
+    for (QObject* child : node->children())
+        if (QObject* found = findNamed(child, name))
+            return found;
+    if (auto* item = qobject_cast<QQuickItem*>(node))
+        for (QQuickItem* child : item->childItems())
+            if (QObject* found = findNamed(child, name))
+                return found;
+    if (auto* window = qobject_cast<QQuickWindow*>(node))
+        return findNamed(window->contentItem(), name);
+    return nullptr;
+}
+
+bool shownItem(QQuickItem* item) {
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (!up->isVisible())
+            return false;
+    return item != nullptr;
+}
+
+// Every shown item of that name below `node`.
+void collectShown(QQuickItem* node, const QString& name, QList<QQuickItem*>& out) {
+    if (!node || !node->isVisible())
+        return;
+    if (node->objectName() == name)
+        out.append(node);
+    for (QQuickItem* child : node->childItems())
+        collectShown(child, name, out);
+}
+
+const QByteArray screenTree = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Widgets
+import Pelnari.Chat
+Window {
+    id: window
+    visible: true
+    width: 1280
+    height: 720
+    color: AppTheme.colors.scaffoldBackgroundColor
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    ThemeCubit { objectName: "themeHolder" }
+    Item {
+        objectName: "chatPage"
+        anchors.fill: parent
+        BuyersCubit { objectName: "buyersHolder" }
+        MessagesCubit { objectName: "messagesHolder" }
+        MessageCubit { objectName: "messageHolder" }
+        MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+        Row {
+            anchors.fill: parent
+            Rectangle { width: parent.width * 0.25; height: parent.height; color: AppTheme.colors.cardColor }
+            CenterContentPage { width: parent.width * 0.49; height: parent.height }
+            Rectangle { width: parent.width * 0.26; height: parent.height; color: AppTheme.colors.cardColor }
+        }
+    }
+    CustomToastHost { anchors.fill: parent }
+    ToastHost { anchors.fill: parent }
+}
+)";
+
+} // namespace
+
+// The desktop conversation column of a seeded conversation, loaded with the app's modules
+// over the fake backend.
+class ConversationScreenTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_root.get()); }
+    QObject* find(const char* name) const { return findNamed(m_root.get(), QLatin1String(name)); }
+    QList<QQuickItem*> shown(const char* name) const {
+        QList<QQuickItem*> out;
+        collectShown(window()->contentItem(), QLatin1String(name), out);
+        return out;
+    }
+    void screenshot(const QString& name) const {
+        QTest::qWait(150);
+        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(window()->grabWindow().save(QDir(dir).absoluteFilePath(name)));
+    }
+    void click(QQuickItem* item) const {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    MessagesCubit* thread() const { return qobject_cast<MessagesCubit*>(find("messagesHolder")); }
+
+private slots:
+    void initTestCase() {
+        useIsolatedSettings();
+        ScreenLocator& process = screenLocator();
+        LinkPreviewClient::instance().setLoopbackAllowed(true,
+                                                         process.http.backend.baseUrl().port());
+        FakeWorld& world = process.http.backend.world();
+        const QString now = FakeWorld::now();
+        world.addMessage(
+            {{QStringLiteral("buyer_id"), screenBuyer},
+             {QStringLiteral("content"), QStringLiteral("Kak, promonya masih berlaku?")},
+             {QStringLiteral("is_opposite"), true},
+             {QStringLiteral("send_date"), now}});
+        world.addMessage(
+            {{QStringLiteral("buyer_id"), screenBuyer},
+             {QStringLiteral("content"),
+              QStringLiteral("Masih kak, detailnya di http://127.0.0.1/pages/promo ya")},
+             {QStringLiteral("is_opposite"), false},
+             {QStringLiteral("sender_name"), QStringLiteral("Putri Ayu")},
+             {QStringLiteral("agent_id"), 107},
+             {QStringLiteral("send_date"), now}});
+        MessageEntity failed;
+        failed.messageId = 0;
+        failed.buyerId = screenBuyer;
+        failed.storeId = screenStore;
+        failed.content = QStringLiteral("Sudah saya kirim resinya kak");
+        failed.createdAt = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+        failed.isOpposite = false;
+        failed.isDelivered = true;
+        failed.isSendMessage = MessageEntity::failed;
+        failed.logMessage = QStringLiteral("no_internet");
+        failed.senderName = QStringLiteral("Putri Ayu");
+        awaitTask(di().get<HiveService>().saveFailedMessage(failed));
+
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(m_engine.get());
+        component.setData(screenTree, QUrl(QStringLiteral("qrc:/thread_test/Tree.qml")));
+        m_root.reset(component.create());
+        QVERIFY2(window(), qPrintable(component.errorString()));
+    }
+    void cleanupTestCase() {
+        m_root.reset();
+        m_engine.reset();
+    }
+
+    // Selecting the conversation shows its header and history: buyer and own bubbles, a day
+    // title, the failed reply with its reason at the bottom and the link's preview.
+    void showsTheSelectedConversation() {
+        QObject* buyers = find("buyersHolder");
+        QVERIFY(QMetaObject::invokeMethod(buyers, "reset"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            buyers->property("rows").value<QAbstractItemModel*>()->rowCount() > 0, 15000);
+        QVERIFY(QMetaObject::invokeMethod(buyers, "selectBuyerById", Q_ARG(qint64, screenBuyer),
+                                          Q_ARG(int, 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("messageUser").isEmpty(), 15000);
+        QVERIFY(!shown("messageOpposite").isEmpty());
+        QCOMPARE(find("headerBuyerName")->property("text").toString(),
+                 QStringLiteral("Wahyu Anggraini"));
+        QTRY_VERIFY(!shown("messageDateTitleText").isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("linkPreviewTitle").isEmpty(), 15000);
+        QCOMPARE(shown("linkPreviewTitle").first()->property("text").toString(),
+                 QStringLiteral("Promo Gajian & Gratis Ongkir"));
+        const QList<QQuickItem*> banners = shown("messageFailureText");
+        QCOMPARE(banners.size(), 1);
+        QCOMPARE(banners.first()->property("text").toString(),
+                 QStringLiteral("Pesan gagal dikirim. Silahkan periksa koneksi internet dan "
+                                "kirim ulang chat Anda."));
+        QTRY_VERIFY(!shown("linkPreviewImage").isEmpty());
+
+        screenshot(QStringLiteral("thread_conversation.png"));
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::dark));
+        AppTheme::instance().setDark(true);
+        screenshot(QStringLiteral("thread_conversation_dark.png"));
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
+        AppTheme::instance().setDark(false);
+    }
+
+    // The desktop menu of the failed reply: Delete takes it out of the thread and the box.
+    void deletingTheFailedReplyFromItsMenu() {
+        const QList<QQuickItem*> marks = shown("messageActionsButton");
+        QCOMPARE(marks.size(), 1);
+        click(marks.first());
+        QTRY_VERIFY(find("customMenuItem2") &&
+                    shownItem(qobject_cast<QQuickItem*>(find("customMenuItem2"))));
+        QCOMPARE(find("customMenuItem2")->property("text").toString(), QStringLiteral("Hapus"));
+        click(qobject_cast<QQuickItem*>(find("customMenuItem2")));
+        QTRY_VERIFY(shown("messageFailureText").isEmpty());
+        QVERIFY(std::none_of(
+            thread()->state().messages.begin(), thread()->state().messages.end(),
+            [](const MessageEntity& m) { return m.isSendMessage == MessageEntity::failed; }));
+        QVERIFY(awaitTask(di().get<HiveService>().getFailedMessages()).isEmpty());
+    }
+};
+
+PELNARI_TEST(ConversationScreenTest)
+#include "test_conversation_screen.moc"
