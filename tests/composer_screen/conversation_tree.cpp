@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -24,6 +25,30 @@ QObject* treeFindBelow(QObject* node, const QString& name) {
     if (auto* window = qobject_cast<QQuickWindow*>(node))
         return treeFindBelow(window->contentItem(), name);
     return nullptr;
+}
+
+void treeCollect(QObject* node, const QString& name, QList<QQuickItem*>& out,
+                 QSet<QObject*>& seen) {
+    if (!node || seen.contains(node))
+        return;
+    seen.insert(node);
+    if (auto* item = qobject_cast<QQuickItem*>(node);
+        item && node->objectName() == name && !out.contains(item))
+        out.append(item);
+    for (QObject* child : node->children())
+        treeCollect(child, name, out, seen);
+    if (auto* item = qobject_cast<QQuickItem*>(node))
+        for (QQuickItem* child : item->childItems())
+            treeCollect(child, name, out, seen);
+    if (auto* window = qobject_cast<QQuickWindow*>(node))
+        treeCollect(window->contentItem(), name, out, seen);
+}
+
+bool treeVisible(QQuickItem* item) {
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    return item != nullptr;
 }
 
 } // namespace
@@ -79,17 +104,23 @@ QObject* ConversationTree::find(const QString& objectName) const {
     return treeFindBelow(root.get(), objectName);
 }
 
+QQuickItem* ConversationTree::shownItem(const QString& objectName) const {
+    QList<QQuickItem*> all;
+    QSet<QObject*> seen;
+    treeCollect(root.get(), objectName, all, seen);
+    for (QQuickItem* item : all)
+        if (treeVisible(item))
+            return item;
+    return nullptr;
+}
+
 bool ConversationTree::shown(const QString& objectName) const {
-    auto* found = find<QQuickItem>(objectName);
-    for (QQuickItem* up = found; up; up = up->parentItem())
-        if (!up->isVisible() || up->opacity() <= 0)
-            return false;
-    return found != nullptr;
+    return shownItem(objectName) != nullptr;
 }
 
 bool ConversationTree::click(const QString& objectName) const {
-    auto* target = find<QQuickItem>(objectName);
-    if (!target || !shown(objectName))
+    QQuickItem* target = shownItem(objectName);
+    if (!target)
         return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());

@@ -19,6 +19,8 @@ struct ConversationTree {
     T* find(const QString& objectName) const {
         return qobject_cast<T*>(find(objectName));
     }
+    // The first item of that name that is shown (itself and every item above it visible).
+    QQuickItem* shownItem(const QString& objectName) const;
     bool shown(const QString& objectName) const;
     bool click(const QString& objectName) const;
     // Saves the window in the build tree's screenshot folder; returns the path.

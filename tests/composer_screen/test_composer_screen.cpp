@@ -53,11 +53,12 @@ private:
         keys(text);
     }
     void pressEnter() { QTest::keyClick(m_tree.window(), Qt::Key_Return); }
-    // The failed bubble's menu, as a click on one of its entries chooses.
+    // Opens the failed bubble's menu and clicks one of its entries.
     void choose(int entry) {
-        QObject* menu = m_tree.find(QStringLiteral("messageActionsMenu"));
-        QVERIFY(menu);
-        QVERIFY(QMetaObject::invokeMethod(menu, "chosen", Q_ARG(int, entry)));
+        QTRY_VERIFY(m_tree.click(QStringLiteral("messageActionsButton")));
+        const QString item = QStringLiteral("customMenuItem%1").arg(entry);
+        QTRY_VERIFY(m_tree.shown(item));
+        QVERIFY(m_tree.click(item));
     }
     void failNext() {
         m_world->backend.injectFault("POST", screenReply,

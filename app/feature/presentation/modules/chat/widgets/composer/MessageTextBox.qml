@@ -71,8 +71,9 @@ Item {
                     enabled: box.controller.textBoxEnabled
                     placeholderText: !box.controller.textBoxEnabled
                                      ? qsTrId("composer_unavailable")
-                                     : box.controller.enterToSend ? qsTrId("composer_hint_enter")
-                                                                  : qsTrId("composer_hint")
+                                     : box.controller.enterToSend
+                                       ? qsTrId("composer_hint_enter").replace("\\n", "\n")
+                                       : qsTrId("composer_hint")
                     placeholderTextColor: AppTheme.colors.hintColor
                     background: null
                     text: box.controller.composerText
