@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
@@ -74,14 +73,27 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Scaled.w(8)
-            active: controller.threadReady && MenuAttachmentCubit.state.menu === 4
-            sourceComponent: ShortcutMenuTablet {
-                composerText: screen.controller.composerText
-                onPick: (shortcut) => screen.controller.onSelectShortcut(shortcut.content ?? "",
-                                                                          shortcut.images ?? "")
-                onClose: MenuAttachmentCubit.closeMenu()
-            }
+            active: controller.threadReady && controller.shortcutMenuOpen
+            sourceComponent: shortcutMenu
         }
+    }
+    Component {
+        id: shortcutMenu
+        ShortcutMenuTablet {}
+    }
+    Binding {
+        target: sideMenu.item
+        property: "composerText"
+        value: controller.composerText
+        when: sideMenu.item !== null
+    }
+    Connections {
+        target: sideMenu.item
+        ignoreUnknownSignals: true
+        function onPick(shortcut: var) {
+            controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
+        }
+        function onClose() { controller.closeMenu() }
     }
     MessageTextBox {
         id: composer

@@ -91,6 +91,7 @@ void CenterChatController::setHolders(const Holders& holders) {
     connectHolders();
     emit activeChanged();
     emit activityChanged();
+    emit menuChanged();
 }
 
 void CenterChatController::connectHolders() {
@@ -106,6 +107,7 @@ void CenterChatController::connectHolders() {
     listen(m_buyers, &CenterChatController::onBuyers);
     listen(m_featuresFlag.get(), &CenterChatController::onFeaturesFlag);
     listen(m_activity, &CenterChatController::activityChanged);
+    listen(m_menu, &CenterChatController::menuChanged);
 }
 
 const ConversationEntity* CenterChatController::active() const {
@@ -169,6 +171,10 @@ bool CenterChatController::threadReady() const {
         return false;
     const std::optional<BuyerActiveEntity>& chosen = m_buyers->state().buyerActive;
     return chosen && chosen->conversation && chosen->ongoing == BuyerOngoingEnum::selected;
+}
+
+bool CenterChatController::shortcutMenuOpen() const {
+    return m_menu && m_menu->state().menu == MenuAttachmentMessageEnum::shortcut;
 }
 
 int CenterChatController::maxLength() const {

@@ -54,6 +54,7 @@ class CenterChatController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool closed READ closed NOTIFY activeChanged)
     Q_PROPERTY(bool threadReady READ threadReady NOTIFY activeChanged)
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+    Q_PROPERTY(bool shortcutMenuOpen READ shortcutMenuOpen NOTIFY menuChanged)
 public:
     struct Holders {
         BuyersCubit* buyers = nullptr;
@@ -103,6 +104,7 @@ public:
     bool closed() const;
     bool threadReady() const;
     int maxLength() const;
+    bool shortcutMenuOpen() const;
     std::optional<qint64> lastLoadedBuyerId() const { return m_lastLoaded; }
 
     // Sends or edits from the composer; completes when the send, with every staged item, is
@@ -132,6 +134,7 @@ signals:
     void aiOpenChanged();
     void activityChanged();
     void activeChanged();
+    void menuChanged();
     // The composer takes the keyboard focus with its cursor at `cursor`.
     void focusRequested(int cursor);
     // The thread scrolls to its newest message.

@@ -2,7 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// One quick reply in the shortcut picker: its "/" code over its content; highlighted while it
+// One quick reply in the shortcut picker: its code over its content; highlighted while it
 // has the keyboard focus. A tap picks it.
 Rectangle {
     id: item
@@ -27,7 +27,7 @@ Rectangle {
 
         CustomText {
             width: parent.width
-            text: "/" + (item.shortcut.shortcutCode ?? "")
+            text: item.shortcut.shortcutCode ?? ""
             fontSize: Scaled.sp(13)
             font.weight: Font.DemiBold
             elide: Text.ElideRight

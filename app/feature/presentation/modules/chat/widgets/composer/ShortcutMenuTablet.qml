@@ -13,7 +13,7 @@ Rectangle {
     objectName: "shortcutMenuTablet"
 
     // The composer text (decides whether the header shows).
-    required property string composerText
+    property string composerText: ""
     property int selectedCategory: 0
     readonly property bool showHeader: !composerText.startsWith("/")
     readonly property ShortcutListKeys keys: keys
@@ -31,6 +31,10 @@ Rectangle {
     Component.onCompleted: {
         ShortcutsCubit.load(0, "")
         ShortcutCategoryCubit.load()
+        Qt.callLater(menu.takeFocusWhenEmpty)
+    }
+    // Opened without a "/" query, the picker takes the keyboard from the composer.
+    function takeFocusWhenEmpty() {
         if (composerText === "")
             forceActiveFocus()
     }
@@ -130,6 +134,9 @@ Rectangle {
                 visible: ShortcutsCubit.state.hasData
                 model: ShortcutsCubit.state.hasData ? ShortcutsCubit.state.shortcuts : []
                 boundsBehavior: Flickable.StopAtBounds
+                // One load holds at most 50 rows: all of them stay built, so the keyboard can
+                // reach a row before it scrolls into view.
+                cacheBuffer: 50 * Scaled.h(56)
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
                 NumberAnimation {
