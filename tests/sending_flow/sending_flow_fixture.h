@@ -2,11 +2,15 @@
 
 #include "center_content/center_chat_controller.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message/message_cubit.h"
+#include "cubits/message_activity/message_activity_cubit.h"
 #include "cubits/messages/messages_cubit.h"
+#include "cubits/shortcuts/shortcuts_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
 #include "feature/domain/usecases/chat/unread_message_use_case.h"
+#include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "support/app_locator_fixture.h"
 #include "support/manual_clock.h"
 
@@ -24,6 +28,9 @@ struct SendingFlowFixture {
     std::unique_ptr<BuyersCubit> buyers;
     std::unique_ptr<MessagesCubit> thread;
     std::unique_ptr<MessageCubit> sender;
+    std::unique_ptr<MessageActivityCubit> activity;
+    std::unique_ptr<MenuAttachmentCubit> menu;
+    std::unique_ptr<ShortcutsCubit> shortcuts;
     std::unique_ptr<CenterChatController> column;
 
     explicit SendingFlowFixture(bool enterToSend = true) {
@@ -35,11 +42,17 @@ struct SendingFlowFixture {
                                                app.get<UnreadMessageUseCase>(), clock);
         thread = std::make_unique<MessagesCubit>(app.locator, clock);
         sender = std::make_unique<MessageCubit>(app.locator);
+        activity = std::make_unique<MessageActivityCubit>();
+        menu = std::make_unique<MenuAttachmentCubit>();
+        shortcuts = std::make_unique<ShortcutsCubit>(app.get<GetShortcutListUseCase>());
         column = std::make_unique<CenterChatController>(app.locator, clock);
         CenterChatController::Holders holders;
         holders.buyers = buyers.get();
         holders.messages = thread.get();
         holders.sender = sender.get();
+        holders.activity = activity.get();
+        holders.menu = menu.get();
+        holders.shortcuts = shortcuts.get();
         column->setHolders(holders);
     }
 
@@ -77,6 +90,14 @@ struct SendingFlowFixture {
             if (request.method == method && request.path.endsWith(pathEnd))
                 ++count;
         return count;
+    }
+
+    QList<QByteArray> shortcutSearches() const {
+        QList<QByteArray> out;
+        for (const RecordedRequest& request :
+             app.http.backend.requestsTo(QStringLiteral("quick-reply/shortcut-code")))
+            out.append(request.query);
+        return out;
     }
 
     bool enter(Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
