@@ -122,6 +122,8 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+        MessageActivityCubit { objectName: "messageActivityHolder" }
+        MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
         Row {
             anchors.fill: parent
             Rectangle { width: parent.width * 0.25; height: parent.height; color: AppTheme.colors.cardColor }
@@ -131,6 +133,29 @@ Window {
     }
     CustomToastHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }
+}
+)";
+
+const QByteArray phoneTree = R"(
+import QtQuick
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Chat
+Window {
+    id: window
+    visible: true
+    width: 400
+    height: 760
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    Item {
+        anchors.fill: parent
+        BuyersCubit { objectName: "buyersHolder" }
+        MessagesCubit { objectName: "messagesHolder" }
+        MessageCubit { objectName: "messageHolder" }
+        MonitorSyncBuyerCubit { }
+        ChatDetailPage { anchors.fill: parent; buyerId: 90002; storeId: 502; buyerName: "Wahyu A." }
+    }
 }
 )";
 
@@ -241,8 +266,17 @@ private slots:
         AppTheme::instance().setDark(false);
     }
 
-    // The desktop menu of the failed reply: Delete takes it out of the thread and the box.
+    // While a message is being edited the failure banner steps aside. The desktop menu of the
+    // failed reply: Delete takes it out of the thread and the box.
     void deletingTheFailedReplyFromItsMenu() {
+        QObject* activity = find("messageActivityHolder");
+        const MessageEntity edited = thread()->state().messages.at(1);
+        QVERIFY(QMetaObject::invokeMethod(activity, "updateMessageActivity", Q_ARG(int, 2),
+                                          Q_ARG(MessageEntity, edited)));
+        QTRY_VERIFY(shown("messageFailureText").isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(activity, "reset"));
+        QTRY_COMPARE(shown("messageFailureText").size(), 1);
+
         const QList<QQuickItem*> marks = shown("messageActionsButton");
         QCOMPARE(marks.size(), 1);
         click(marks.first());
@@ -255,6 +289,39 @@ private slots:
             thread()->state().messages.begin(), thread()->state().messages.end(),
             [](const MessageEntity& m) { return m.isSendMessage == MessageEntity::failed; }));
         QVERIFY(awaitTask(di().get<HiveService>().getFailedMessages()).isEmpty());
+    }
+
+    // The phone page opens its conversation (the caller's name stands in while the inbox list
+    // does not hold it); a window grown to the desktop width shows the
+    // desktop column instead of an empty page, and narrowing it brings the phone layout back.
+    void phonePageFollowsTheWindowWidth() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(phoneTree, QUrl(QStringLiteral("qrc:/thread_test/Phone.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        auto* phone = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY2(phone, qPrintable(component.errorString()));
+        const auto shownIn = [&](const char* name) {
+            auto* item = qobject_cast<QQuickItem*>(findNamed(root.get(), QLatin1String(name)));
+            return shownItem(item);
+        };
+        phone->resize(400, 760);
+        QTRY_VERIFY(shownIn("conversationMobileColumn"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn("messageUser"), 15000);
+        QCOMPARE(findNamed(root.get(), QStringLiteral("headerPhoneBuyerName"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Wahyu A."));
+        QTest::qWait(150);
+        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
+        QVERIFY(phone->grabWindow().save(
+            QDir(dir).absoluteFilePath(QStringLiteral("thread_conversation_phone.png"))));
+        phone->resize(1000, 700);
+        QTRY_VERIFY(shownIn("conversationColumn"));
+        QVERIFY(!findNamed(root.get(), QStringLiteral("conversationMobileColumn")));
+        phone->resize(400, 760);
+        QTRY_VERIFY(shownIn("conversationMobileColumn"));
     }
 };
 

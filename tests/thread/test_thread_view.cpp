@@ -165,7 +165,7 @@ private slots:
         view.fx.keep(
             ThreadFixture::failedReply(ThreadFixture::buyer, QStringLiteral("Kemarin"), yesterday));
         QVERIFY(view.fx.load(ThreadFixture::buyer));
-        const QList<ThreadRow>& rows = view.thread.rows().items();
+        const QList<ThreadRow> rows = view.thread.rows().items().toList();
         QVERIFY(rows.size() >= 2);
         QCOMPARE(rows.at(0).content, QStringLiteral("Kemarin"));
         QVERIFY(rows.at(0).failed);

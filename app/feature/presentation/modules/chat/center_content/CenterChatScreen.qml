@@ -59,6 +59,7 @@ Item {
             channelId: controller.channelId
             actionActive: MessageActivityCubit.state.activity !== 0
             onEditRequested: (message) => controller.editMessage(message)
+            onActionTaken: MessageActivityCubit.reset()
         }
         SyncBuyerNotification {
             anchors.top: parent.top

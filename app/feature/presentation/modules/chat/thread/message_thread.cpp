@@ -84,7 +84,7 @@ void MessageThread::setStoreId(qint64 storeId) {
 
 void MessageThread::follow() {
     if (!m_messages) {
-        m_rows.setItems({});
+        m_rows.setItems(QList<ThreadRow>());
         return;
     }
     const MessagesState& state = m_messages->state();

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -12,9 +11,20 @@ Item {
     id: page
     objectName: "chatDetailPage"
 
-    required property int buyerId
-    property int storeId: -1
+    required property real buyerId
+    property real storeId: -1
     property string buyerName: ""
+
+    // The page's own holders; the inbox's (thread, conversation list, realtime, sync, tags,
+    // AI, settings) are found above it.
+    MessageCubit { objectName: "messageHolder" }
+    BuyerProfileCubit { objectName: "buyerProfileHolder" }
+    OrderCubit { objectName: "orderHolder" }
+    ShortcutsCubit { objectName: "shortcutsHolder" }
+    ShortcutCategoryCubit { objectName: "shortcutCategoryHolder" }
+    MessageActivityCubit { objectName: "messageActivityHolder" }
+    MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
+    AttachmentPinnedCubit { objectName: "attachmentPinnedHolder" }
 
     function close() {
         BuyersCubit.clearSelection()
@@ -22,16 +32,26 @@ Item {
             page.StackView.view.pop()
     }
 
-    Responsive {
+    // The layout of the window's width, made again when the width crosses 600 pixels.
+    Loader {
+        id: content
+        objectName: "chatDetailContent"
         anchors.fill: parent
-        mobile: Component {
-            ConversationMobileColumn {
-                buyerId: page.buyerId
-                storeId: page.storeId
-                buyerName: page.buyerName
-                onCloseRequested: page.close()
-            }
-        }
-        tablet: Component { ConversationColumn {} }
+        readonly property bool mobile: LayoutScale.isMobile
+        onMobileChanged: page.load()
+        Component.onCompleted: page.load()
+    }
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { page.close() }
+    }
+
+    function load() {
+        if (content.mobile)
+            content.setSource("ConversationMobileColumn.qml",
+                              { buyerId: page.buyerId, storeId: page.storeId, buyerName: page.buyerName })
+        else
+            content.setSource("ConversationColumn.qml", {})
     }
 }

@@ -39,6 +39,10 @@ Item {
         storeId: conversation.storeId
         channelId: conversation.channelId
         followReplies: column.composer === null
+        // Failure banners step aside while a message is under action or being edited.
+        actionActive: MessageActivityCubit.state.activity !== 0
+        onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
+        onActionTaken: MessageActivityCubit.reset()
     }
     SyncBuyerNotification {
         anchors.top: thread.top

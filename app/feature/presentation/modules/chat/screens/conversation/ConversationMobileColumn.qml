@@ -7,8 +7,8 @@ Item {
     id: column
     objectName: "conversationMobileColumn"
 
-    required property int buyerId
-    property int storeId: -1
+    required property real buyerId
+    property real storeId: -1
     property string buyerName: ""
     property Component composer: null
 
@@ -46,6 +46,10 @@ Item {
         storeId: column.storeId
         channelId: conversation.channelId
         followReplies: column.composer === null
+        // Failure banners step aside while a message is under action or being edited.
+        actionActive: MessageActivityCubit.state.activity !== 0
+        onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
+        onActionTaken: MessageActivityCubit.reset()
     }
     Loader {
         id: composerSlot

@@ -12,9 +12,9 @@ Item {
     id: list
     objectName: "messageList"
 
-    required property int buyerId
-    property int storeId: -1
-    property int channelId: -1
+    required property real buyerId
+    property real storeId: -1
+    property real channelId: -1
     // A message is selected for actions or being edited (the conversation screen knows).
     property bool actionActive: false
     property alias followReplies: thread.followReplies
@@ -22,6 +22,8 @@ Item {
 
     // Edit on an own message: the composer takes the message over.
     signal editRequested(var message)
+    // Resend or Delete was started on a message: its action mode ends.
+    signal actionTaken()
 
     MessageThread {
         id: thread
@@ -77,6 +79,7 @@ Item {
             owner: thread
             actionActive: list.actionActive
             onEditRequested: (message) => list.editRequested(message)
+            onActionTaken: list.actionTaken()
         }
 
         onContentYChanged: if (moving) thread.scrolled(maxExtent, offset)

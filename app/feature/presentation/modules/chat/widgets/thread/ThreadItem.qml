@@ -10,13 +10,14 @@ Column {
     property bool actionActive: false
 
     signal editRequested(var message)
+    signal actionTaken()
 
     readonly property string bubbleSource: row.bubble === 0 ? "MessageOpposite.qml"
                                          : row.bubble === 1 ? "MessageWarning.qml"
                                          : "MessageUser.qml"
 
     MessageDateTitle {
-        visible: item.row.showDayTitle
+        visible: item.row.showDayTitle && item.row.dayDate !== ""
         width: item.width
         dateText: item.row.dayDate
         label: item.row.dayLabel
@@ -42,8 +43,8 @@ Column {
     Connections {
         target: bubble.item
         ignoreUnknownSignals: true
-        function onResendRequested() { item.owner.resend(item.row.key) }
-        function onRemoveRequested() { item.owner.remove(item.row.key) }
+        function onResendRequested() { item.owner.resend(item.row.key); item.actionTaken() }
+        function onRemoveRequested() { item.owner.remove(item.row.key); item.actionTaken() }
         function onEditRequested() { item.editRequested(item.owner.messageOf(item.row.key)) }
     }
 }
