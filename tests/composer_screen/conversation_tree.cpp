@@ -73,10 +73,7 @@ Window {
     MessageCubit { objectName: "senderHolder" }
     MessageActivityCubit { objectName: "activityHolder" }
     MenuAttachmentCubit { objectName: "menuHolder" }
-    ShortcutsCubit { objectName: "shortcutsHolder" }
-    ShortcutCategoryCubit { objectName: "categoriesHolder" }
     BuyerProfileCubit { objectName: "profileHolder" }
-    AttachmentPinnedCubit { objectName: "pinnedHolder" }
     AIAssistCubit { objectName: "aiAssistHolder" }
     AISettingCubit { objectName: "aiSettingHolder" }
     MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
