@@ -61,6 +61,7 @@ import Pelnari.Core
 import Pelnari.Main
 import Pelnari.Widgets
 import Pelnari.Chat
+import Pelnari.Home
 Window {
     id: window
     visible: true
@@ -77,6 +78,9 @@ Window {
     AIAssistCubit { objectName: "aiAssistHolder" }
     AISettingCubit { objectName: "aiSettingHolder" }
     MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+    MessageRealtimeCubit { objectName: "realtimeHolder" }
+    FeaturesFlagCubit { objectName: "featuresFlagHolder" }
+    UnreadCountCubit { objectName: "unreadCountHolder" }
     CenterContentPage { anchors.fill: parent; anchors.margins: 8 }
     CustomToastHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }
