@@ -101,6 +101,25 @@ private slots:
         m_tree.screenshot(QStringLiteral("composer_sent.png"));
     }
 
+    // Pasted text is cut at 500 and shows the counter; after the cut the box still follows
+    // the column (Enter sends and empties it).
+    void pasteIsCutAndStillCleared() {
+        auto* input = m_tree.find<QQuickItem>(QStringLiteral("composerInput"));
+        QVERIFY(input);
+        QVERIFY(m_tree.click(QStringLiteral("composerInput")));
+        input->setProperty("text", QString(620, u'a'));
+        QCOMPARE(input->property("text").toString().size(), 500);
+        QCOMPARE(controller()->composerText().size(), 500);
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("composerCounter")));
+        QCOMPARE(m_tree.shownItem(QStringLiteral("composerCounter"))->property("text").toString(),
+                 QStringLiteral("500/500"));
+        pressEnter();
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(!m_tree.shown(QStringLiteral("composerCounter")));
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
+        QCOMPARE(newest().content->size(), 500);
+    }
+
     void failedThenResendEditDelete() {
         // Fails: shown failed, kept in the box.
         failNext();

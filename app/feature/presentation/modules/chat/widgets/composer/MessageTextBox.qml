@@ -76,12 +76,12 @@ Item {
                                        : qsTrId("composer_hint")
                     placeholderTextColor: AppTheme.colors.hintColor
                     background: null
-                    text: box.controller.composerText
+                    Component.onCompleted: text = box.controller.composerText
 
                     FontMetrics { id: fontMetrics; font: input.font }
 
                     // The agent's own changes follow the composer's rules; a text written by
-                    // another part arrives through the binding above.
+                    // another part arrives through onComposerTextChanged below.
                     onTextChanged: {
                         if (writing || text === box.controller.composerText)
                             return
@@ -143,6 +143,14 @@ Item {
 
     Connections {
         target: box.controller
+        function onComposerTextChanged() {
+            if (input.text === box.controller.composerText)
+                return
+            input.writing = true
+            input.text = box.controller.composerText
+            input.cursorPosition = input.length
+            input.writing = false
+        }
         function onFocusRequested(cursor: int) {
             input.forceActiveFocus()
             input.cursorPosition = Math.min(cursor, input.length)
