@@ -120,6 +120,18 @@ private slots:
         QCOMPARE(newest().content->size(), 500);
     }
 
+    // A closed conversation offers no composer; an open one has it back.
+    void closedConversationHasNoComposer() {
+        const qint64 closedBuyer = 90005;
+        QVERIFY(m_tree.shown(QStringLiteral("composerFrame")));
+        m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(controller()->closed());
+        QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
+        QVERIFY(!m_tree.shown(QStringLiteral("composerSend")));
+        m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("composerFrame")));
+    }
+
     void failedThenResendEditDelete() {
         // Fails: shown failed, kept in the box.
         failNext();
