@@ -1,36 +1,95 @@
 #!/usr/bin/env bash
-# Start-up time: from starting the release program to the app root being attached (the log's
-# "App launched successfully"), with an empty home folder each run, and the resident memory
-# half a second later. Prints each run and the medians. Usage: bench/startup.sh [runs]   (build the release preset first)
+# Start-up of the release program against the fake backend, beside a baseline started in the
+# same run: a bare Qt Quick window showing one text (bench/bare_window). Each run starts the
+# baseline and then the app, each with an empty home folder, and reads:
+# - the time from starting the program to its first frame: for the app, the sign-in page's
+#   first frame (the log's "Sign-in page shown", after the splash's start checks); for the
+#   baseline, its printed "first frame";
+# - the private memory (Private_Clean + Private_Dirty of /proc/<pid>/smaps_rollup) half a
+#   second after that frame;
+# - for the app also the time to the app root ("App launched successfully").
+# Prints each run, the medians, and the app against the goals: within 25 % of the baseline's
+# time and 15 MB of its private memory.
+# Usage: bench/startup.sh [runs]   (builds pelnari_chat, the fake backend and the baseline)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-10}"
-program=build/release/bin/pelnari_chat
-[ -x "$program" ] || { echo "build the release preset first: cmake --build --preset release" >&2; exit 1; }
+bin=build/release/bin
+cmake --build --preset release --target pelnari_chat app pelnari_fake_backend pelnari_bare_window \
+    >/dev/null
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-times=()
-memory=()
+port="${PELNARI_BENCH_PORT:-8797}"
+"$bin/pelnari_fake_backend" --port "$port" --seed tools/fake_backend/seed >/dev/null 2>&1 &
+backend=$!
+trap 'kill "$backend" 2>/dev/null || true' EXIT
+sleep 0.5
+kill -0 "$backend" 2>/dev/null || { echo "the fake backend did not start on port $port" >&2; exit 1; }
+
+now_ms() { date +%s%3N; }
+private_mib() {
+  awk '/^Private_(Clean|Dirty):/ {kb += $2} END {printf "%.1f", kb / 1024}' "/proc/$1/smaps_rollup"
+}
+log_ms() {  # the log's local time stamp of the first line holding $2, in ms since the epoch
+  local stamp
+  stamp="$(grep -m1 "$2" <<<"$1" | cut -c2-24)"
+  [ -n "$stamp" ] || return 1
+  python3 -c "from datetime import datetime as d; print(int(d.strptime('$stamp', '%Y-%m-%d %H:%M:%S.%f').timestamp() * 1000))"
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+base_times=(); base_memory=(); app_times=(); app_memory=(); root_times=()
 for ((i = 0; i < runs; i++)); do
+  # Baseline.
+  out="$(mktemp)"
   home="$(mktemp -d)"
-  start="$(date +%s.%N)"
-  HOME="$home" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$program" >/dev/null 2>&1 &
+  start="$(now_ms)"
+  HOME="$home" "$bin/pelnari_bare_window" >"$out" 2>/dev/null &
+  bare=$!
+  for ((wait = 0; wait < 1000; wait++)); do grep -q "first frame" "$out" && break; sleep 0.005; done
+  frame="$(awk '/first frame/ {print $3; exit}' "$out")"
+  [ -n "$frame" ] || { echo "run $i: the baseline showed no frame" >&2; exit 1; }
+  sleep 0.5
+  base_memory+=("$(private_mib "$bare")")
+  kill "$bare" 2>/dev/null || true; wait "$bare" 2>/dev/null || true
+  base_times+=("$((frame - start))")
+  rm -rf "$out" "$home"
+
+  # The app, up to the sign-in page.
+  home="$(mktemp -d)"
+  start="$(now_ms)"
+  HOME="$home" PELNARI_BACKEND_URL="http://127.0.0.1:$port/" "$bin/pelnari_chat" >/dev/null 2>&1 &
   app=$!
   log=""
-  for ((wait = 0; wait < 1000; wait++)); do
+  for ((wait = 0; wait < 2000; wait++)); do
     log="$(cat "$home"/Documents/PelnariChat/.logs/.app_log_* 2>/dev/null || true)"
-    grep -q "App launched successfully" <<<"$log" && break
-    sleep 0.01
+    grep -q "Sign-in page shown" <<<"$log" && break
+    sleep 0.005
   done
   sleep 0.5
-  rss_kb="$(awk '/^VmRSS/ {print $2}' "/proc/$app/status" 2>/dev/null || echo 0)"
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
-  stamp="$(grep "App launched successfully" <<<"$log" | cut -c2-24)"
+  app_memory+=("$(private_mib "$app")")
+  kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true
+  shown="$(log_ms "$log" "Sign-in page shown")" || { echo "run $i: no sign-in page" >&2; exit 1; }
+  launched="$(log_ms "$log" "App launched successfully")"
+  app_times+=("$((shown - start))")
+  root_times+=("$((launched - start))")
   rm -rf "$home"
-  [ -n "$stamp" ] || { echo "run $i: the app did not launch" >&2; exit 1; }
-  times+=("$(python3 -c "from datetime import datetime as d; print(round(d.strptime('$stamp', '%Y-%m-%d %H:%M:%S.%f').timestamp() - $start, 3))")")
-  memory+=("$((rss_kb / 1024))")
-  echo "run $i: ${times[-1]} s, ${memory[-1]} MiB resident"
+  echo "run $i: baseline ${base_times[-1]} ms, ${base_memory[-1]} MiB private;" \
+       "sign-in page ${app_times[-1]} ms (app root ${root_times[-1]} ms), ${app_memory[-1]} MiB private"
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print "median start-up: " a[int((NR+1)/2)] " s (goal 0.2 s)"}'
-printf '%s\n' "${memory[@]}" | sort -n | awk '{a[NR]=$1} END {print "median resident memory: " a[int((NR+1)/2)] " MiB"}'
+
+bt="$(printf '%s\n' "${base_times[@]}" | median)"
+bm="$(printf '%s\n' "${base_memory[@]}" | median)"
+at="$(printf '%s\n' "${app_times[@]}" | median)"
+am="$(printf '%s\n' "${app_memory[@]}" | median)"
+rt="$(printf '%s\n' "${root_times[@]}" | median)"
+echo "median baseline: ${bt} ms to the first frame, ${bm} MiB private"
+echo "median app: ${at} ms to the sign-in page's first frame (${rt} ms to the app root), ${am} MiB private"
+python3 - "$bt" "$at" "$bm" "$am" <<'PY'
+import sys
+bt, at, bm, am = (float(x) for x in sys.argv[1:])
+ratio = at / bt if bt else float("inf")
+print(f"time: {ratio:.2f} x the baseline (goal at most 1.25): {'met' if ratio <= 1.25 else 'not met'}")
+extra = am - bm
+print(f"private memory: {extra:+.1f} MiB over the baseline (goal at most 15): {'met' if extra <= 15 else 'not met'}")
+PY

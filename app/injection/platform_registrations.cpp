@@ -1,6 +1,7 @@
 #include "injection/platform_registrations.h"
 
 #include "core/platform/file_dialogs.h"
+#include "core/platform/installer_starter.h"
 #include "core/platform/url_opener.h"
 #include "core/platform/url_scheme_registrar.h"
 #include "core/services/crash/reporting_crash_reporter.h"
@@ -22,6 +23,8 @@ void registerPlatformServices(ServiceLocator& locator) {
         locator.registerLazySingleton<FileDialogs>(&createPlatformFileDialogs);
     if (unregistered<UrlOpener>(locator))
         locator.registerLazySingleton<UrlOpener>(&createDesktopUrlOpener);
+    if (unregistered<InstallerStarter>(locator))
+        locator.registerLazySingleton<InstallerStarter>(&createPlatformInstallerStarter);
     if (unregistered<UrlSchemeRegistrar>(locator))
         locator.registerLazySingleton<UrlSchemeRegistrar>(&createPlatformSchemeRegistrar);
     // Sends reports only when start() is given a DSN; otherwise it only runs the app.

@@ -56,7 +56,7 @@ private slots:
 
         LoadedRoot root = loadAppRoot();
         QVERIFY(root.window);
-        QVERIFY(root.find("placeholderPage"));
+        QVERIFY(root.find("splashScreenPage"));
         QVERIFY(root.find("vaultUpdateCubit"));
         QObject* navigator = root.find("rootNavigator");
         QVERIFY(navigator);

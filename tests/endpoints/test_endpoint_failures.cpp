@@ -94,7 +94,7 @@ private slots:
         const EndpointCase& endpoint = endpointCases().at(index);
         const bool open = endpoint.name == "loginUser" ||
                           endpoint.name == "requestForgotPassword" ||
-                          endpoint.name == "setPassword";
+                          endpoint.name == "setPassword" || endpoint.name == "getVersionList";
         m_fx->tokens.token.reset();
         m_fx->tokens.refreshToken.reset();
         const QTemporaryDir files;

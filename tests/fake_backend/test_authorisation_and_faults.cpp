@@ -18,7 +18,8 @@ private slots:
             QStringLiteral("auth/signin"),         QStringLiteral("auth/refresh-token"),
             QStringLiteral("auth/reset-password"), QStringLiteral("account/update-password"),
             QStringLiteral("files/{name...}"),     QStringLiteral("v1/secret/data/{name...}"),
-            QStringLiteral("videos/{name...}"),    QStringLiteral("pages/{name}")};
+            QStringLiteral("videos/{name...}"),    QStringLiteral("downloads/{name...}"),
+            QStringLiteral("pages/{name}"),        QStringLiteral("changelogs")};
         const QByteArray expired = m_client.signIn();
         m_client.backend().accounts().expireAllTokens();
         int protectedRoutes = 0;

@@ -231,5 +231,7 @@ QString FakeBackend::signedInEmail(const RecordedRequest& request) const {
 }
 
 QByteArray FakeBackend::withFileUrls(QByteArray body) const {
-    return body.replace(ImageFiles::seedScheme, baseUrl().toString().toUtf8() + "files/");
+    body.replace(ImageFiles::seedScheme, baseUrl().toString().toUtf8() + "files/");
+    // Installer addresses of the seeded versions point at this backend's downloads.
+    return body.replace("fakedownloads:", baseUrl().toString().toUtf8() + "downloads/");
 }

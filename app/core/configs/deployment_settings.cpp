@@ -61,6 +61,19 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     settings.secretStoreLoopbackHttp =
         loopbackHttp == QLatin1String("1") ||
         loopbackHttp.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const auto settingText = [&](const char* variable, const char* fileKey) {
+        QString value = environment.value(QLatin1String(variable)).trimmed();
+        if (value.isEmpty() && file)
+            value = file->value(QLatin1String(fileKey)).toString().trimmed();
+        return value;
+    };
+    settings.installerPublisher =
+        settingText("PELNARI_INSTALLER_PUBLISHER", "deployment/installer_publisher");
+    const QString installerHttp =
+        settingText("PELNARI_INSTALLER_LOOPBACK_HTTP", "deployment/installer_loopback_http");
+    settings.installerLoopbackHttp =
+        installerHttp == QLatin1String("1") ||
+        installerHttp.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return settings;
 }
 

@@ -19,6 +19,12 @@ struct DeploymentSettings {
     bool secretStoreLoopbackHttp = false;
     // Optional: the web address of the desktop help guide (PELNARI_HELP_GUIDE_URL).
     QString helpGuideUrl;
+    // The publisher an installer's code signature must name before the self-update starts it
+    // (PELNARI_INSTALLER_PUBLISHER); without one no installer is started.
+    QString installerPublisher;
+    // Tests and the demo only: installers are fetched over plain http when the address names
+    // this machine (PELNARI_INSTALLER_LOOPBACK_HTTP=1). Every other address must be https.
+    bool installerLoopbackHttp = false;
 
     // The settings of this process: its environment and the file beside the program.
     static DeploymentSettings load();

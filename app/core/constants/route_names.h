@@ -17,4 +17,14 @@ inline QString homePage() {
     return QStringLiteral("qrc:/qt/qml/Pelnari/Home/screens/HomePage.qml");
 }
 
+// The wait for the account's migration after a sign-in (module Pelnari.Auth).
+inline QString migrationPage() {
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Auth/screens/MigrationPage.qml");
+}
+
+// The onboarding wizard of a new tenant (module Pelnari.Onboarding).
+inline QString onboardingPage() {
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Onboarding/screens/OnboardingPage.qml");
+}
+
 } // namespace route_names

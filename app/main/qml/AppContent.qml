@@ -23,7 +23,8 @@ Item {
         id: navigator
         objectName: "rootNavigator"
         anchors.fill: parent
-        initialItem: PlaceholderPage {}
+        // By its route: the sign-in and later pages are loaded only when the splash opens them.
+        initialItem: "qrc:/qt/qml/Pelnari/Auth/screens/SplashScreenPage.qml"
         Component.onCompleted: content.appRoot.navigator = navigator
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Pelnari.Core
 import Pelnari.SubMenu
+import Pelnari.Auth
 import Pelnari.Main
 
 // The app root. The window starts as the host's: hidden at (10, 10), 900 x 600; the theme and
@@ -26,6 +27,10 @@ Window {
     ThemeCubit {
         id: themeCubit
         objectName: "themeCubit"
+    }
+    // The latest published version, for the start checks and every later update prompt.
+    AppVersionCubit {
+        objectName: "appVersionCubit"
     }
     // The minute-by-minute secret-store refresh; nothing reads its state.
     VaultUpdateCubit {

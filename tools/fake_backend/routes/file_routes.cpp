@@ -64,7 +64,8 @@ RouteReply video(RouteContext, const RouteRequest& request) {
 
 void addFileRoutes(RouteTable& table, RouteContext context) {
     table.add("POST", key("storage/upload"), with(context, upload));
-    table.add("GET", key("changelogs"), with(context, changelogs));
+    // Asked by the start checks before anyone has signed in.
+    table.add("GET", key("changelogs"), with(context, changelogs), RouteAccess::Public);
     table.add("GET", key("features/tenant"), with(context, features));
     table.add("GET", key("files/{name...}"), with(context, file), RouteAccess::Public);
     table.add("GET", key("videos/{name...}"), with(context, video), RouteAccess::Public);

@@ -33,6 +33,8 @@ void addAutoReplyRoutes(RouteTable& table, RouteContext context);
 void addUserRoutes(RouteTable& table, RouteContext context);
 void addGroupRoutes(RouteTable& table, RouteContext context);
 void addFileRoutes(RouteTable& table, RouteContext context);
+// Desktop installers for the update prompt (installer_routes.cpp).
+void addInstallerRoutes(RouteTable& table, RouteContext context);
 void addEchoRoute(RouteTable& table);
 // Public web pages that chat links point to, for link previews.
 void addPageRoutes(RouteTable& table, RouteContext context);
@@ -57,6 +59,7 @@ inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addUserRoutes(table, context);
     addGroupRoutes(table, context);
     addFileRoutes(table, context);
+    addInstallerRoutes(table, context);
     addEchoRoute(table);
     addPageRoutes(table, context);
     addStreamRoutes(table, context);

@@ -657,6 +657,16 @@ def make_world():
                            "created_at": iso(ANCHOR - timedelta(days=age, hours=3)),
                            "binary_url": f"https://downloads.pelnari.example/desktop/PelnariChat-{version}.exe",
                            "force_update": force})
+    # A version newer than the program's own, whose installer the backend serves itself
+    # ("fakedownloads:" becomes its downloads address), so the update prompt has work to do.
+    changelogs.insert(0, {"changelog_id": 42, "version": "1.1.0", "platform": "desktop",
+                          "environment": "production",
+                          "changelogs": "## Yang baru\n\n- Panduan awal untuk tenant baru\n"
+                                        "- Pembaruan aplikasi langsung dari aplikasi\n\n"
+                                        "## Perbaikan\n\n- Notifikasi pesan pembeli lebih cepat",
+                          "created_at": iso(ANCHOR - timedelta(hours=1)),
+                          "binary_url": "fakedownloads:PelnariChat-1.1.0.exe",
+                          "force_update": False})
     changelogs.insert(1, {"changelog_id": 41, "version": "2.3.0", "platform": "android",
                           "environment": "production", "changelogs": "Versi ponsel.",
                           "created_at": iso(ANCHOR - timedelta(days=10)),

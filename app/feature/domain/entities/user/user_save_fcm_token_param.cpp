@@ -3,5 +3,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 QJsonObject UserSaveFCMTokenParam::toJson() const {
-    return {{"user_id"_L1, userId}, {"fcm_token"_L1, fcmToken}, {"device_id"_L1, deviceId}};
+    // No push token (this platform has none) is sent as null.
+    const QJsonValue token =
+        fcmToken.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(fcmToken);
+    return {{"user_id"_L1, userId}, {"fcm_token"_L1, token}, {"device_id"_L1, deviceId}};
 }

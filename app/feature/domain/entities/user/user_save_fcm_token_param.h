@@ -14,6 +14,7 @@ struct UserSaveFCMTokenParam {
 public:
     // -1 when the sign-in reply carried no user.
     qint64 userId = -1;
+    // Empty when the platform gives none; sent as null then.
     QString fcmToken;
     QString deviceId;
 

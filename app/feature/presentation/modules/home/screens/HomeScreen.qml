@@ -2,6 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Home
+import Pelnari.Update
 
 // The desktop frame: the header above the chosen area (the rail and its pages, the profile
 // editor or the settings). It starts the signed-in work, raises a notification for every
@@ -71,6 +72,8 @@ Item {
             onTap: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
         }
     }
+
+    SelfUpdatePrompt { anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: Scaled.r(16) }
 
     WelcomeDialog { id: welcome }
 

@@ -1,0 +1,106 @@
+#include "flow/auth_navigation.h"
+
+#include "core/platform/link_source.h"
+#include "core/platform/main_window_controller.h"
+#include "core/services/navigator_key.h"
+#include "core/utils/error_logger.h"
+#include "flow/auth_link.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcAuthLinks, "pelnari.auth.links")
+
+namespace {
+
+bool g_launchLinkPending = true;
+
+} // namespace
+
+AuthNavigation& AuthNavigation::instance() {
+    static AuthNavigation* navigation = new AuthNavigation();
+    return *navigation;
+}
+
+AuthNavigation* AuthNavigation::create(QQmlEngine*, QJSEngine*) {
+    AuthNavigation* navigation = &instance();
+    QQmlEngine::setObjectOwnership(navigation, QQmlEngine::CppOwnership);
+    return navigation;
+}
+
+bool AuthNavigation::follow(const Effect& effect) {
+    if (effect.kind != Effect::Navigate)
+        return false;
+    return replaceStack(effect.target);
+}
+
+bool AuthNavigation::replaceStack(const QString& route) {
+    return NavigatorKey::instance().replaceStack(route);
+}
+
+QString AuthNavigation::forgotPasswordRoute() {
+    return QStringLiteral("qrc:/qt/qml/Pelnari/Auth/screens/ForgotPasswordPage.qml");
+}
+
+QString AuthNavigation::setPasswordRoute() {
+    // Account and settings provide the page; until they do, a link opens nothing.
+    static const QString route =
+        QStringLiteral("qrc:/qt/qml/Pelnari/SubMenu/screens/SetPasswordPage.qml");
+    return QFile::exists(QStringLiteral(":/qt/qml/Pelnari/SubMenu/screens/SetPasswordPage.qml"))
+               ? route
+               : QString();
+}
+
+void AuthNavigation::openLaunchLink() {
+    if (!g_launchLinkPending)
+        return;
+    g_launchLinkPending = false;
+    const QUrl launch = LinkSource::instance().initialLink();
+    if (!launch.isEmpty())
+        openAppLink(launch);
+}
+
+void AuthNavigation::dropLaunchLink() {
+    g_launchLinkPending = false;
+}
+
+bool AuthNavigation::launchLinkPending() {
+    return g_launchLinkPending;
+}
+
+void AuthNavigation::resetLaunchLink() {
+    g_launchLinkPending = true;
+}
+
+void AuthNavigation::logFirstFrame(QQuickItem* page) {
+    if (m_firstFrameLogged || !page || !page->window())
+        return;
+    m_firstFrameLogged = true;
+    // Swapped on the render thread; logged here, on the UI thread, right after.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(page->window(), &QQuickWindow::frameSwapped, this, [connection] {
+        QObject::disconnect(*connection);
+        ErrorLogger::instance().logInfo(QStringLiteral("Sign-in page shown"));
+    });
+}
+
+void AuthNavigation::openAppLink(const QUrl& link) {
+    if (QWindow* window = MainWindowController::instance().window()) {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    }
+    const std::optional<AuthLink> target = AuthLink::parse(link);
+    if (!target)
+        return;
+    if (setPasswordRoute().isEmpty()) {
+        qCWarning(lcAuthLinks) << "a password link arrived, but this build has no page for it";
+        return;
+    }
+    emit setPasswordRequested(target->key, target->isNew);
+}

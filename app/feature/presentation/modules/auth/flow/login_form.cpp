@@ -1,0 +1,72 @@
+#include "flow/login_form.h"
+
+#include "core/configs/environment.h"
+#include "core/services/package_version.h"
+#include "cubits/login/login_cubit.h"
+#include "feature/data/local/local_data_source.h"
+#include "feature/domain/entities/user/login_history_entity.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "flow/auth_texts.h"
+#include "injection/service_locator.h"
+
+#include "core/utils/detached_task.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace {
+
+QCoro::Task<> loginFormReadHistory(QPointer<LoginForm> form, LocalDataSource& local,
+                                   std::function<void(LoginForm&, QString)> apply) {
+    const std::optional<LoginHistoryEntity> history = co_await local.getLoginHistory();
+    if (form)
+        apply(*form, history ? history->email.value_or(QString()) : QString());
+}
+
+} // namespace
+
+LoginForm::LoginForm(QObject* parent)
+    : LoginForm(di().get<LocalDataSource>(), parent) {}
+
+LoginForm::LoginForm(LocalDataSource& local, QObject* parent)
+    : QObject(parent)
+    , m_local(local) {}
+
+void LoginForm::initialHistoryLogin() {
+    runDetached(loginFormReadHistory(this, m_local, [](LoginForm& form, QString email) {
+        form.m_rememberedEmail = std::move(email);
+        emit form.rememberedEmailChanged();
+    }));
+}
+
+void LoginForm::checkPassword(const QString& password) {
+    m_passwordValid = !password.isEmpty();
+    m_passwordError = m_passwordValid ? QString() : auth_texts::text("validate_required");
+    emit changed();
+}
+
+bool LoginForm::isFormValid(const QString& email, const QString& password) const {
+    return !email.isEmpty() && !password.isEmpty() && m_emailValid && m_passwordValid;
+}
+
+bool LoginForm::submit(LoginCubit* login, const QString& email, const QString& password) {
+    if (email.isEmpty() || password.isEmpty()) {
+        CustomToast::instance().showError(auth_texts::text("auth_login_fields_empty"));
+        return false;
+    }
+    if (!isFormValid(email, password) || !login) {
+        checkPassword(password);
+        return false;
+    }
+    login->postLogin(email, password);
+    return true;
+}
+
+QString LoginForm::versionLabel() {
+    QString label =
+        auth_texts::text("home_version") + QLatin1Char(' ') + PackageVersion::instance().version();
+    const QString name = ::environment().name();
+    if (!name.contains(QLatin1String("production")))
+        label += QStringLiteral(" - ") + name;
+    return label;
+}

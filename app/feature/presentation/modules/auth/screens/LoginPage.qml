@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Auth
+
+// The sign-in route: its holder, the layout switch at 600 px, the pages it opens on top of
+// itself (password reset request, set-password from a link) and the toasts they end in.
+Item {
+    id: page
+    objectName: "loginPage"
+
+    // The pages this one opened on top of itself, while they are open.
+    property Item forgotPage: null
+    property Item setPasswordPage: null
+
+    LoginCubit {
+        id: login
+        objectName: "loginHolder"
+    }
+
+    Connections {
+        target: login
+        function onEffect(effect) { if (!CustomToast.showEffect(effect)) AuthNavigation.follow(effect) }
+    }
+    Connections {
+        target: LinkSource
+        function onLinkReceived(link) { AuthNavigation.openAppLink(link) }
+    }
+    Connections {
+        target: AuthNavigation
+        function onSetPasswordRequested(key, isNew) { page.openSetPassword(key, isNew) }
+    }
+    Connections {
+        target: page.forgotPage
+        ignoreUnknownSignals: true
+        function onClosed(result) { if (result) CustomToast.showSuccess(qsTrId("auth_reset_requested")) }
+    }
+    Connections {
+        target: page.setPasswordPage
+        ignoreUnknownSignals: true
+        function onClosed(result) { if (result) CustomToast.showSuccess(qsTrId("auth_password_saved")) }
+    }
+
+    // Once the page is in the navigator: the link the program was started with, once.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            AuthNavigation.openLaunchLink()
+            AuthNavigation.logFirstFrame(page)
+        }
+    }
+
+    function openForgotPassword(email: string) {
+        if (page.StackView.view)
+            page.forgotPage = page.StackView.view.push(AuthNavigation.forgotPasswordRoute(),
+                                                       { email: email }, StackView.Immediate)
+    }
+
+    function openSetPassword(key: string, isNew: bool) {
+        if (page.StackView.view)
+            page.setPasswordPage = page.StackView.view.push(AuthNavigation.setPasswordRoute(),
+                                                            { token: key, isNew: isNew })
+    }
+
+    LayoutLoader {
+        id: layout
+        objectName: "loginLayout"
+        anchors.fill: parent
+        mobileSource: Qt.resolvedUrl("LoginMobileScreen.qml")
+        wideSource: Qt.resolvedUrl("LoginScreen.qml")
+        properties: ({ holder: login })
+    }
+    Connections {
+        target: layout.item
+        ignoreUnknownSignals: true
+        function onForgotPasswordRequested(email) { page.openForgotPassword(email) }
+    }
+}

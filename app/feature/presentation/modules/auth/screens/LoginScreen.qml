@@ -1,0 +1,113 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Auth
+
+// The sign-in form of wide windows: a 600-wide card in the middle, scrollable when the window
+// is low. Enter in either field submits.
+Item {
+    id: screen
+    objectName: "loginScreen"
+
+    required property LoginCubit holder
+
+    signal forgotPasswordRequested(string email)
+
+    function submit() {
+        if (emailField.text !== "" && passwordField.text !== "")
+            focusSink.forceActiveFocus()
+        form.submit(screen.holder, emailField.text, passwordField.text)
+    }
+
+    LoginForm {
+        id: form
+        objectName: "loginForm"
+    }
+    Component.onCompleted: form.initialHistoryLogin()
+    Connections {
+        target: form
+        function onRememberedEmailChanged() { emailField.text = form.rememberedEmail }
+    }
+
+    Item {
+        id: focusSink
+        objectName: "loginFocusSink"
+        focus: true
+    }
+    TapHandler { onTapped: focusSink.forceActiveFocus() }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, card.height + 2 * Scaled.h(24))
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Rectangle {
+            id: card
+            objectName: "loginCard"
+            anchors.centerIn: parent
+            width: Math.min(Scaled.w(600), screen.width - 2 * Scaled.w(16))
+            height: content.implicitHeight + 2 * Scaled.h(40)
+            radius: Scaled.r(12)
+            color: AppTheme.colors.cardColor
+            border.width: AppTheme.dark ? 0 : 1
+            border.color: "#EDEDED"
+
+            Column {
+                id: content
+                anchors.centerIn: parent
+                width: parent.width - 2 * Scaled.w(40)
+                spacing: Scaled.h(12)
+
+                ProductLogo {
+                    objectName: "loginLogo"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Item { width: 1; height: Scaled.h(8) }
+                FieldCaption { text: qsTrId("auth_email_label") }
+                CustomInputTextFieldWidget {
+                    id: emailField
+                    objectName: "loginEmailField"
+                    width: parent.width
+                    inputType: InputValidation.Email
+                    hintText: qsTrId("auth_email_hint")
+                    onValidityChanged: (valid) => form.emailValid = valid
+                    onSubmitted: screen.submit()
+                }
+                FieldCaption { text: qsTrId("auth_password_label") }
+                LoginPasswordTextField {
+                    id: passwordField
+                    objectName: "loginPasswordField"
+                    width: parent.width
+                    errorText: form.passwordError
+                    visibleText: form.passwordVisible
+                    onEdited: (text) => form.checkPassword(text)
+                    onToggled: (visible) => form.passwordVisible = visible
+                    onSubmitted: screen.submit()
+                }
+                Item {
+                    width: parent.width
+                    height: forgot.implicitHeight
+                    ForgotPasswordLink {
+                        id: forgot
+                        anchors.right: parent.right
+                        onActivated: screen.forgotPasswordRequested(emailField.text)
+                    }
+                }
+                LoginButton {
+                    holder: screen.holder
+                    onTap: screen.submit()
+                }
+                Text {
+                    objectName: "loginVersion"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: form.versionLabel()
+                    color: AppTheme.colors.hintColor
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: Scaled.sp(12)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Pelnari.Core
+
+// A field's label above it ("Email", "Password").
+Text {
+    color: AppTheme.textTheme.bodyMedium.color
+    font.family: AppTheme.fontFamily
+    font.pixelSize: Scaled.sp(14)
+    font.weight: Font.Medium
+}

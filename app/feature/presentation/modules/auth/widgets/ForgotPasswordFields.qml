@@ -1,0 +1,43 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Auth
+
+// The request form's title, explanation and e-mail field, shared by both layouts.
+Column {
+    id: fields
+
+    required property ForgotPasswordForm form
+    required property string startEmail
+    readonly property string email: emailField.text
+
+    spacing: Scaled.h(16)
+
+    Component.onCompleted: emailField.text = form.autoInputEmail(startEmail)
+
+    Text {
+        objectName: "forgotPasswordTitle"
+        text: qsTrId("auth_forgot_link")
+        color: AppTheme.textTheme.bodyMedium.color
+        font.family: AppTheme.fontFamily
+        font.pixelSize: Scaled.sp(20)
+        font.weight: Font.DemiBold
+    }
+    Text {
+        width: parent.width
+        text: qsTrId("auth_forgot_explanation")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: AppTheme.textTheme.bodyMedium.color
+        font.family: AppTheme.fontFamily
+        font.pixelSize: Scaled.sp(14)
+    }
+    CustomInputTextFieldWidget {
+        id: emailField
+        objectName: "forgotPasswordEmailField"
+        width: parent.width
+        inputType: InputValidation.Email
+        hintText: qsTrId("auth_email_hint")
+        onValidityChanged: (valid) => fields.form.emailValid = valid
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/edit_profile/edit_profile_state.h"
+#include "feature/domain/entities/user/user_entity.h"
+
+#include <optional>
+
+class LocalDataSource;
+class UpdateProfileUseCase;
+class UploadImageUseCase;
+class VerifyUserUseCase;
+
+// Saves the signed-in user's name and picture: a picked image is uploaded first and its
+// address becomes the picture. With `verifyAgain` the user is then fetched again and stored
+// as the cached user; a failure there is reported and the save still counts.
+class EditProfileCubit : public PELNARI_CUBIT(EditProfileState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(EditProfileCubit, EditProfileState)
+public:
+    struct Services {
+        UploadImageUseCase& upload;
+        UpdateProfileUseCase& update;
+        VerifyUserUseCase& verify;
+        // Storing the user there also refreshes the cached user (AccountHelper).
+        LocalDataSource& local;
+    };
+
+    explicit EditProfileCubit(QObject* parent = nullptr);
+    EditProfileCubit(Services services, QObject* parent = nullptr);
+
+    void editProfile(const UserEntity& user, const std::optional<QString>& image, bool onboarding,
+                     bool verifyAgain = false);
+
+private:
+    void publish(EditProfileState::Status status, QString message = {});
+
+    Services m_services;
+};

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Home
+import Pelnari.Onboarding
+
+// The phone layout: six slides that turn by themselves every 4 s, their dots and Start;
+// Start leads through the same steps as the wide wizard, one page at a time.
+Item {
+    id: screen
+    objectName: "onboardingMobileScreen"
+
+    readonly property onboardingState setUp: OnboardingCubit.state
+    readonly property string optional: "(" + qsTrId("onboarding_optional") + ")"
+
+    focus: true
+    Keys.onBackPressed: (event) => { event.accepted = true; backHint.request() }
+    BackHint { id: backHint }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: Scaled.r(16)
+        visible: screen.setUp.introduction
+        spacing: Scaled.h(16)
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Scaled.w(176)
+            height: Scaled.h(58)
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: width * 2
+            source: ImagesPath.url(ImagesPath.imagePelnariChat)
+        }
+        SwipeView {
+            id: slides
+            objectName: "onboardingSlides"
+            width: parent.width
+            height: parent.height - Scaled.h(58) - dots.height - start.height - Scaled.h(24)
+                    - 3 * parent.spacing
+            clip: true
+            Repeater {
+                model: [
+                    { title: qsTrId("onboarding_welcome_title"), subtitle: qsTrId("onboarding_welcome_text"), image: "" },
+                    { title: qsTrId("onboarding_personal"), subtitle: "", image: "assets/svg/img_personal.svg" },
+                    { title: qsTrId("onboarding_channel"), subtitle: "", image: "assets/svg/img_channel.svg" },
+                    { title: qsTrId("onboarding_quick_reply_card"), subtitle: screen.optional, image: "assets/svg/img_replay_chat.svg" },
+                    { title: qsTrId("onboarding_automation_card"), subtitle: screen.optional, image: "assets/svg/img_replay_chat.svg" },
+                    { title: qsTrId("onboarding_assignment_rules"), subtitle: screen.optional, image: "assets/svg/img_assignment_rules.svg" }
+                ]
+                OnboardingSlide {
+                    required property var modelData
+                    required property int index
+                    first: index === 0
+                    title: modelData.title
+                    subtitle: modelData.subtitle
+                    image: modelData.image
+                }
+            }
+        }
+        Timer {
+            interval: 4000
+            repeat: true
+            running: screen.setUp.introduction && screen.visible
+            onTriggered: slides.currentIndex = (slides.currentIndex + 1) % slides.count
+        }
+        PageIndicator {
+            id: dots
+            objectName: "onboardingDots"
+            anchors.horizontalCenter: parent.horizontalCenter
+            count: slides.count
+            currentIndex: slides.currentIndex
+        }
+        CustomButton {
+            id: start
+            objectName: "onboardingMobileStart"
+            width: parent.width
+            height: Scaled.h(38)
+            title: qsTrId("onboarding_start")
+            onTap: OnboardingCubit.begin()
+        }
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: Scaled.r(16)
+        visible: !screen.setUp.introduction
+        spacing: Scaled.h(16)
+
+        Loader {
+            objectName: "onboardingMobileStep"
+            width: parent.width
+            height: parent.height - buttons.height - parent.spacing
+            sourceComponent: [profileStep, laterStep, laterStep, laterStep][screen.setUp.step] ?? null
+        }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            spacing: Scaled.w(10)
+            CustomButton {
+                objectName: "onboardingMobilePrevious"
+                visible: screen.setUp.step > 0
+                width: Scaled.w(120)
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                title: qsTrId("picker_previous")
+                onTap: OnboardingCubit.previous()
+            }
+            CustomButton {
+                objectName: "onboardingMobileNext"
+                width: Scaled.w(120)
+                height: Scaled.h(36)
+                title: qsTrId("picker_next")
+                onTap: OnboardingCubit.next()
+            }
+        }
+    }
+
+    Component { id: profileStep; OnboardingProfileStep {} }
+    Component {
+        id: laterStep
+        OnboardingLaterStep {
+            title: [qsTrId("onboarding_personal"), qsTrId("onboarding_channel"),
+                    qsTrId("onboarding_quick_reply_card"),
+                    qsTrId("onboarding_automation_card")][OnboardingCubit.state.step] ?? ""
+        }
+    }
+}

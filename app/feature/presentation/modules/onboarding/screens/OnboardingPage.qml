@@ -1,0 +1,25 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Onboarding
+
+// The first set-up of a new tenant's user. It owns the set-up's holders, so the wide and the
+// phone layouts share where the set-up stands; it ends in the home frame.
+Item {
+    id: page
+    objectName: "onboardingPage"
+
+    EditProfileCubit { id: profile; objectName: "editProfileHolder" }
+    OnboardingCubit { id: onboarding; objectName: "onboardingHolder"; profile: profile }
+    Component.onCompleted: onboarding.getUser()
+    Connections {
+        target: onboarding
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+
+    Responsive {
+        anchors.fill: parent
+        mobile: Component { OnboardingMobileScreen {} }
+        tablet: Component { OnboardingScreen {} }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Update
+
+// The floating update button: its symbol, label and tooltip follow the update's status; a
+// press asks for the dialog, installs a ready installer or tries a failed update again.
+// Nothing is shown in the statuses without a button.
+Rectangle {
+    id: button
+    objectName: "updateAppButton"
+
+    required property int kind
+    required property string latestVersion
+    signal openDialog()
+    signal startUpdate()
+    signal launchInstaller()
+
+    readonly property string label: [
+        "",
+        qsTrId("update_available_button"),
+        qsTrId("update_downloading") + "...",
+        qsTrId("update_ready_button"),
+        qsTrId("update_error_button")
+    ][kind] ?? ""
+    readonly property string tooltip: [
+        "",
+        qsTrId("update_available_tooltip") + " " + latestVersion,
+        qsTrId("update_waiting") + "...",
+        qsTrId("update_ready_tooltip") + " " + latestVersion,
+        qsTrId("update_error_tooltip")
+    ][kind] ?? ""
+
+    visible: kind !== SelfUpdateCubit.NoButton
+    implicitWidth: row.implicitWidth + Scaled.w(32)
+    implicitHeight: Scaled.h(36)
+    radius: height / 2
+    color: tapper.pressed ? Qt.darker("#E47425", 1.15) : "#E47425"
+
+    Rectangle {
+        // The raised look: a soft shadow below the button.
+        z: -1
+        anchors.fill: parent
+        anchors.topMargin: Scaled.h(3)
+        anchors.bottomMargin: -Scaled.h(3)
+        radius: parent.radius
+        color: "#33000000"
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: Scaled.w(8)
+        UpdateGlyph {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.kind !== SelfUpdateCubit.Downloading
+            size: Scaled.r(18)
+            kind: button.kind === SelfUpdateCubit.ReadyToInstall ? UpdateGlyph.CheckCircle
+                : button.kind === SelfUpdateCubit.Failed ? UpdateGlyph.Warning
+                : UpdateGlyph.Update
+        }
+        ProgressRing {
+            objectName: "updateAppProgress"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.kind === SelfUpdateCubit.Downloading
+            width: Scaled.r(18)
+            height: Scaled.r(18)
+            color: "white"
+        }
+        Text {
+            objectName: "updateAppLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.label
+            color: "white"
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(14)
+            font.weight: Font.Medium
+        }
+    }
+
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered && button.tooltip !== ""
+    ToolTip.text: button.tooltip
+    ToolTip.delay: 400
+
+    TapHandler {
+        id: tapper
+        onTapped: {
+            if (button.kind === SelfUpdateCubit.UpdateAvailable) button.openDialog()
+            else if (button.kind === SelfUpdateCubit.ReadyToInstall) button.launchInstaller()
+            else if (button.kind === SelfUpdateCubit.Failed) button.startUpdate()
+        }
+    }
+}

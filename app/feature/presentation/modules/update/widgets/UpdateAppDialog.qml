@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Update
+
+// "Update available": the new version and its release notes, with "Update Now" and, unless
+// the update is forced, "Later". Neither a tap outside nor Escape closes it. Half the window
+// wide; it scrolls when taller than the window. Phones get no content.
+Popup {
+    id: dialog
+    objectName: "updateAppDialog"
+
+    required property string latestVersion
+    required property string changelog
+    required property bool showChangelog
+    required property bool forceUpdateDialog
+    signal startUpdate()
+
+    readonly property bool wide: !LayoutScale.isMobile
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    width: LayoutScale.windowWidth / 2
+    height: Math.min(column.implicitHeight + 2 * padding, LayoutScale.windowHeight - Scaled.h(48))
+    x: (LayoutScale.windowWidth - width) / 2
+    y: (LayoutScale.windowHeight - height) / 2
+    padding: Scaled.r(24)
+    background: Rectangle {
+        radius: Scaled.r(16)
+        color: AppTheme.components.dialogBackground
+    }
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: Scaled.h(12)
+            visible: dialog.wide
+
+            Row {
+                spacing: Scaled.w(8)
+                UpdateGlyph {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Scaled.r(20)
+                    color: AppTheme.textTheme.titleMedium.color
+                }
+                Text {
+                    objectName: "updateDialogTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("update_dialog_title")
+                    color: AppTheme.textTheme.titleMedium.color
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: Scaled.sp(16)
+                    font.bold: true
+                }
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTrId("update_dialog_text")
+                color: AppTheme.textTheme.bodyMedium.color
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(14)
+            }
+            Text {
+                objectName: "updateDialogVersion"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTrId("update_dialog_version") + ": " + dialog.latestVersion
+                color: AppTheme.textTheme.bodyMedium.color
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(14)
+            }
+            Text {
+                objectName: "updateDialogChangelogTitle"
+                visible: dialog.showChangelog
+                text: qsTrId("update_dialog_changelog") + ":"
+                color: AppTheme.textTheme.bodyMedium.color
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(14)
+                font.bold: true
+            }
+            Text {
+                objectName: "updateDialogChangelog"
+                visible: dialog.showChangelog
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.RichText
+                text: ChangelogText.html(dialog.changelog, Scaled.sp(18), Scaled.sp(16),
+                                         Scaled.sp(14), AppTheme.textTheme.bodyMedium.color,
+                                         AppTheme.dark ? "#3A3A3F" : "#F2F2F3")
+                color: AppTheme.textTheme.bodyMedium.color
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(14)
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: Scaled.w(8)
+                Button {
+                    objectName: "updateLater"
+                    visible: !dialog.forceUpdateDialog
+                    flat: true
+                    text: qsTrId("update_later")
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: Scaled.sp(14)
+                    palette.windowText: "#E47425"
+                    palette.buttonText: "#E47425"
+                    onClicked: dialog.close()
+                }
+                Button {
+                    objectName: "updateNow"
+                    flat: true
+                    text: qsTrId("update_now")
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: Scaled.sp(14)
+                    palette.windowText: "#E47425"
+                    palette.buttonText: "#E47425"
+                    onClicked: { dialog.close(); dialog.startUpdate() }
+                }
+            }
+        }
+    }
+}

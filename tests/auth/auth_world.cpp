@@ -1,0 +1,155 @@
+#include "auth_world.h"
+
+#include "core/configs/deployment_settings.h"
+#include "core/configs/environment.h"
+#include "core/services/connectivity/connectivity_checker.h"
+#include "core/services/local/preference_store.h"
+#include "core/services/navigator_key.h"
+#include "core/services/package_version.h"
+#include "core/utils/clock.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/data/local/local_data_source.h"
+#include "feature/data/remote/vault_api_service.h"
+#include "injection/realtime_registrations.h"
+#include "injection/service_locator.h"
+#include "injection/service_locator_init.h"
+#include "support/recording_notifier.h"
+#include "support/wait_for.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+class AuthNoSecretStore : public VaultApiService {
+public:
+    QCoro::Task<QJsonObject> getVaultData() override {
+        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
+        co_return QJsonObject();
+    }
+};
+
+void fillAuthLocator() {
+    static QTemporaryDir dir;
+    static bool filled = false;
+    if (filled)
+        return;
+    filled = true;
+    ServiceLocator& locator = di();
+    const QString folder = dir.path();
+    locator.registerLazySingleton<PreferenceStore>([folder] {
+        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
+            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
+    });
+    locator.registerLazySingleton<SecureStorageService>(
+        [] { return std::make_unique<InMemorySecureStorage>(); });
+    locator.registerLazySingleton<HiveService>(
+        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
+    locator.registerLazySingleton<BaseApiService>([&locator] {
+        HttpClientDependencies deps;
+        deps.tokens = &locator.get<LocalDataSource>();
+        deps.appHostUrl = [] { return QUrl(); };
+        deps.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
+        return std::make_unique<BaseApiService>(deps);
+    });
+    locator.registerLazySingleton<CrashReporter>([]() -> std::unique_ptr<CrashReporter> {
+        return std::make_unique<RecordingCrashReporter>();
+    });
+    locator.registerLazySingleton<DesktopNotifier>(
+        []() -> std::unique_ptr<DesktopNotifier> { return std::make_unique<RecordingNotifier>(); });
+    locator.registerLazySingleton<SoundPlayer>(
+        []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<RecordingSoundPlayer>(); });
+    locator.registerLazySingleton<ConnectivityChecker>([] {
+        return std::make_unique<ConnectivityChecker>([]() -> QCoro::Task<bool> { co_return true; },
+                                                     Clock::system());
+    });
+    initServiceLocator(locator);
+    registerRealtimeServices(locator);
+    if (!locator.isRegistered<VaultApiService>())
+        locator.singleton<VaultApiService, AuthNoSecretStore>();
+    awaitTask(locator.get<HiveService>().init());
+    PackageVersion::instance().read();
+    awaitTask(environment().initial(locator.get<LocalDataSource>(), DeploymentSettings{}));
+}
+
+} // namespace
+
+AuthWorld::AuthWorld() {
+    fillAuthLocator();
+    environment().setAppHostUrl(backend.baseUrl().toString());
+    awaitTask(local().deleteLoginSession());
+    secureStorage().values.clear();
+    secureStorage().operations.clear();
+    secureStorage().onOperation = nullptr;
+    crashReporter().users.clear();
+    replaced = std::make_unique<QSignalSpy>(&NavigatorKey::instance(),
+                                            &NavigatorKey::replaceStackRequested);
+    toasts = std::make_unique<QSignalSpy>(&NavigatorKey::instance(), &NavigatorKey::toastRequested);
+}
+
+AuthWorld::~AuthWorld() {
+    awaitTask(local().deleteLoginSession());
+    secureStorage().onOperation = nullptr;
+}
+
+InMemorySecureStorage& AuthWorld::secureStorage() {
+    return static_cast<InMemorySecureStorage&>(di().get<SecureStorageService>());
+}
+
+RecordingCrashReporter& AuthWorld::crashReporter() {
+    return static_cast<RecordingCrashReporter&>(di().get<CrashReporter>());
+}
+
+LocalDataSource& AuthWorld::local() {
+    return di().get<LocalDataSource>();
+}
+
+UserEntity AuthWorld::seedUser() {
+    UserEntity user;
+    user.userId = 101;
+    user.email = seedEmail();
+    user.name = QStringLiteral("Dewi Lestari");
+    user.roleId = 1;
+    user.isNewTenant = false;
+    return user;
+}
+
+void AuthWorld::signIn(const UserEntity& user) {
+    const auto [token, refresh] = freshTokens();
+    awaitTask(local().setToken(token));
+    awaitTask(local().setRefreshToken(refresh));
+    awaitTask(local().setUser(
+        QString::fromUtf8(QJsonDocument(user.toJson()).toJson(QJsonDocument::Compact))));
+    secureStorage().operations.clear();
+}
+
+std::pair<QString, QString> AuthWorld::freshTokens() {
+    const auto session = backend.accounts().signIn(seedEmail(), seedPassword());
+    return {session->token, session->refreshToken};
+}
+
+int AuthWorld::requestCount(const QString& path) const {
+    return int(backend.requestsTo(path).size());
+}
+
+QStringList AuthWorld::replacedRoutes() const {
+    QStringList routes;
+    for (const QList<QVariant>& call : *replaced)
+        routes.append(call.at(0).toString());
+    return routes;
+}
+
+QStringList AuthWorld::toastTexts() const {
+    QStringList texts;
+    for (const QList<QVariant>& call : *toasts)
+        texts.append(call.at(1).toString());
+    return texts;
+}
+
+QByteArray envelope(int status, const QString& message, const QJsonObject& extra) {
+    QJsonObject body = extra;
+    body.insert(QStringLiteral("status"), status);
+    body.insert(QStringLiteral("message"), message);
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
