@@ -180,6 +180,33 @@ void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
         emitList(std::move(list));
 }
 
+void MessagesCubit::markSendingFailed(const MessageEntity& failed,
+                                      const std::optional<MessageEntity>& replaced) {
+    if (!isOpenBuyer(failed.buyerId))
+        return;
+    QList<MessageEntity> list = state().messages;
+    bool changed = false;
+    if (replaced) {
+        const qsizetype at = list.indexOf(*replaced);
+        if (at >= 0) {
+            list.removeAt(at);
+            changed = true;
+        }
+    }
+    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
+        return candidate.content == failed.content && candidate.createdAt == failed.createdAt;
+    });
+    if (row != list.end()) {
+        MessageEntity::Changes mark;
+        mark.isSendMessage = MessageEntity::failed;
+        mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
+        *row = row->copyWith(mark);
+        changed = true;
+    }
+    if (changed)
+        emitList(std::move(list));
+}
+
 void MessagesCubit::queueRealtimeUpdate(const MessageEntity& message) {
     if (isClosed())
         return;

@@ -38,6 +38,11 @@ public:
     // `replaced`, the failed row it was resent from leaves the thread.
     void updateSendingMessage(const MessageEntity& outcome,
                               const std::optional<MessageEntity>& replaced = std::nullopt);
+    // The row of a reply whose sending failed (same content and created-at) takes the failed
+    // send status and failure code, so it is never left sending; with `replaced`, the failed
+    // row it was resent from leaves the thread.
+    void markSendingFailed(const MessageEntity& failed,
+                           const std::optional<MessageEntity>& replaced = std::nullopt);
     Q_INVOKABLE void queueRealtimeUpdate(const MessageEntity& message);
     void updateMessageFromRealtime(const MessageEntity& message);
     Q_INVOKABLE void removeMessageById(qint64 messageId);

@@ -14,8 +14,8 @@ Item {
     ShortcutCategoryCubit { objectName: "shortcutCategoryHolder" }
     AttachmentPinnedCubit { objectName: "attachmentPinnedHolder" }
 
-    // The conversation screen it shows; the conversation column when none is given.
-    property Component screen: Component { ConversationColumn {} }
+    // The conversation screen it shows; the desktop conversation screen when none is given.
+    property Component screen: Component { CenterChatScreen {} }
 
     Responsive {
         anchors.fill: parent

@@ -1,0 +1,113 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The open conversation in the desktop's middle column: header, thread (a placeholder while
+// a conversation is being chosen), the sync notice, the shortcut picker over the composer,
+// and the composer. The column's controller owns the composer text and answers the inbox's
+// selection, the event stream and the outcome of every reply.
+Item {
+    id: screen
+    objectName: "centerChatScreen"
+
+    readonly property CenterChatController controller: controller
+
+    CenterChatController {
+        id: controller
+        onEffect: (effect) => CustomToast.showEffect(effect)
+    }
+    ConversationHeader { id: conversation }
+
+    // A tap that no inner control takes drops the keyboard focus and the side menu.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            screen.forceActiveFocus()
+            controller.closeMenu()
+        }
+    }
+
+    ChatDetailHeader {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.w(8)
+    }
+    Item {
+        id: body
+        anchors.top: header.bottom
+        anchors.topMargin: Scaled.h(4)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composer.top
+        anchors.bottomMargin: Scaled.h(8)
+
+        MessageShimmer {
+            objectName: "threadPlaceholder"
+            anchors.fill: parent
+            visible: !controller.threadReady
+        }
+        MessageList {
+            id: thread
+            objectName: "conversationThread"
+            anchors.fill: parent
+            visible: controller.threadReady
+            buyerId: controller.threadReady ? controller.buyerId : -1
+            storeId: controller.storeId
+            channelId: controller.channelId
+            actionActive: MessageActivityCubit.state.activity !== 0
+            onEditRequested: (message) => controller.editMessage(message)
+            onActionTaken: MessageActivityCubit.reset()
+        }
+        SyncBuyerNotification {
+            anchors.top: parent.top
+            anchors.topMargin: Scaled.h(8)
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: controller.threadReady && conversation.isSyncing(MonitorSyncBuyerCubit.state)
+        }
+        Loader {
+            id: sideMenu
+            objectName: "shortcutMenuSlot"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Scaled.w(8)
+            active: controller.threadReady && controller.shortcutMenuOpen
+            sourceComponent: shortcutMenu
+        }
+    }
+    Component {
+        id: shortcutMenu
+        ShortcutMenuTablet {}
+    }
+    Binding {
+        target: sideMenu.item
+        property: "composerText"
+        value: controller.composerText
+        when: sideMenu.item !== null
+    }
+    Connections {
+        target: sideMenu.item
+        ignoreUnknownSignals: true
+        function onPick(shortcut: var) {
+            controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
+        }
+        function onClose() { controller.closeMenu() }
+    }
+    MessageTextBox {
+        id: composer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Scaled.w(8)
+        anchors.bottomMargin: Scaled.h(16)
+        controller: controller
+        shortcutKeys: sideMenu.item ? (sideMenu.item as ShortcutMenuTablet).keys : null
+    }
+    Connections {
+        target: controller
+        function onScrollToNewest() { thread.view.positionViewAtBeginning() }
+    }
+}

@@ -1,0 +1,35 @@
+#include "conversation_reactions.h"
+
+namespace conversation_reactions {
+
+SelectionSteps selectionSteps(const BuyersState& state, std::optional<qint64> lastLoaded) {
+    SelectionSteps steps;
+    const ConversationEntity* active = state.activeConversation();
+    if (state.fetchStatus == DataStatusEnum::loading && state.param.cursor == 0 && active &&
+        active->buyerId == lastLoaded)
+        steps.reload = *active;
+    if (!state.buyerActive || !state.buyerActive->ongoing)
+        return steps;
+    const BuyerOngoingEnum stage = *state.buyerActive->ongoing;
+    if (stage == BuyerOngoingEnum::selecting)
+        steps.selecting = true;
+    if (stage == BuyerOngoingEnum::selected && state.buyerActive->conversation &&
+        state.buyerActive->conversation->buyerId != lastLoaded)
+        steps.load = state.buyerActive->conversation;
+    return steps;
+}
+
+RealtimeSteps realtimeSteps(const MessageEntity& message, const ConversationEntity* active,
+                            bool aiRepliesOn) {
+    RealtimeSteps steps;
+    if (!active || message.buyerId != active->buyerId)
+        return steps;
+    steps.intoThread = message.storeId == active->storeId;
+    const bool fromBuyer = message.isOpposite.value_or(false);
+    steps.markRead = fromBuyer;
+    steps.reloadAiSuggestions = fromBuyer && aiRepliesOn;
+    steps.refreshPinned = fromBuyer;
+    return steps;
+}
+
+} // namespace conversation_reactions

@@ -1,0 +1,191 @@
+#include "center_content/center_chat_controller.h"
+#include "conversation_tree.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/messages/messages_cubit.h"
+#include "feature/data/local/hive_service.h"
+#include "feature/domain/account/account_helper.h"
+#include "home/home_world.h"
+#include "injection/service_locator.h"
+#include "support/test_registry.h"
+#include "support/wait_for.h"
+
+#include <QTest>
+
+namespace {
+
+const QString screenReply = QStringLiteral("chat/session/{buyerId}/reply");
+
+} // namespace
+
+// The main road of the desktop conversation: type, Enter, confirmed; with the backend
+// failing, the reply shows failed and is resent, edited and deleted from its menu.
+class ComposerScreenTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HomeWorld> m_world;
+    ConversationTree m_tree;
+    BuyersCubit* m_buyers = nullptr;
+    MessagesCubit* m_thread = nullptr;
+
+    const QList<MessageEntity>& messages() const { return m_thread->state().messages; }
+    const MessageEntity& newest() const { return messages().first(); }
+    CenterChatController* controller() const {
+        return m_tree.find<QQuickItem>(QStringLiteral("centerChatScreen"))
+            ->property("controller")
+            .value<CenterChatController*>();
+    }
+    QList<MessageEntity> box() const {
+        return awaitTask(di().get<HiveService>().getFailedMessages());
+    }
+    int replies() const {
+        return int(
+            m_world->backend
+                .requestsTo(QStringLiteral("chat/session/%1/reply").arg(HomeWorld::seededBuyer))
+                .size());
+    }
+
+    void keys(const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(m_tree.window(), c.toLatin1());
+    }
+    void type(const QString& text) {
+        QVERIFY(m_tree.click(QStringLiteral("composerInput")));
+        keys(text);
+    }
+    void pressEnter() { QTest::keyClick(m_tree.window(), Qt::Key_Return); }
+    // Opens the failed bubble's menu and clicks one of its entries.
+    void choose(int entry) {
+        QTRY_VERIFY(m_tree.click(QStringLiteral("messageActionsButton")));
+        const QString item = QStringLiteral("customMenuItem%1").arg(entry);
+        QTRY_VERIFY(m_tree.shown(item));
+        QVERIFY(m_tree.click(item));
+    }
+    void failNext() {
+        m_world->backend.injectFault("POST", screenReply,
+                                     FakeFault::withStatus(500, R"({"message":"server sibuk"})"));
+    }
+
+private slots:
+    void init() {
+        m_world = std::make_unique<HomeWorld>();
+        SettingsEntity settings;
+        settings.enterToSendMessage = true;
+        di().get<AccountHelper>().setSettings(settings);
+        m_tree = ConversationTree::load();
+        QVERIFY(m_tree.window());
+        m_buyers = m_tree.find<BuyersCubit>(QStringLiteral("buyersHolder"));
+        m_thread = m_tree.find<MessagesCubit>(QStringLiteral("messagesHolder"));
+        QVERIFY(m_buyers && m_thread);
+        awaitTask(m_buyers->getConversationList(std::nullopt, true));
+        m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selecting));
+        QVERIFY(m_tree.shown(QStringLiteral("threadPlaceholder")));
+        m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_COMPARE_WITH_TIMEOUT(m_thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("conversationThread")));
+    }
+    void cleanup() {
+        QTest::qWait(100);
+        m_tree = {};
+        m_world.reset();
+        di().get<AccountHelper>().setSettings(std::nullopt);
+    }
+
+    void typeEnterConfirmed() {
+        type(QStringLiteral("Halo kak, pesanan sudah dikirim"));
+        QCOMPARE(controller()->composerText(), QStringLiteral("Halo kak, pesanan sudah dikirim"));
+        pressEnter();
+        QCOMPARE(controller()->composerText(), QString());
+        QCOMPARE(newest().content, QStringLiteral("Halo kak, pesanan sudah dikirim"));
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
+        QCOMPARE(replies(), 1);
+        m_tree.screenshot(QStringLiteral("composer_sent.png"));
+    }
+
+    // Pasted text is cut at 500 and shows the counter; after the cut the box still follows
+    // the column (Enter sends and empties it).
+    void pasteIsCutAndStillCleared() {
+        auto* input = m_tree.find<QQuickItem>(QStringLiteral("composerInput"));
+        QVERIFY(input);
+        QVERIFY(m_tree.click(QStringLiteral("composerInput")));
+        input->setProperty("text", QString(620, u'a'));
+        QCOMPARE(input->property("text").toString().size(), 500);
+        QCOMPARE(controller()->composerText().size(), 500);
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("composerCounter")));
+        QCOMPARE(m_tree.shownItem(QStringLiteral("composerCounter"))->property("text").toString(),
+                 QStringLiteral("500/500"));
+        pressEnter();
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(!m_tree.shown(QStringLiteral("composerCounter")));
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
+        QCOMPARE(newest().content->size(), 500);
+    }
+
+    // A closed conversation offers no composer; an open one has it back.
+    void closedConversationHasNoComposer() {
+        const qint64 closedBuyer = 90005;
+        QVERIFY(m_tree.shown(QStringLiteral("composerFrame")));
+        m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(controller()->closed());
+        QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
+        QVERIFY(!m_tree.shown(QStringLiteral("composerSend")));
+        m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("composerFrame")));
+    }
+
+    void failedThenResendEditDelete() {
+        // Fails: shown failed, kept in the box.
+        failNext();
+        type(QStringLiteral("Stok tinggal dua"));
+        pressEnter();
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
+        QCOMPARE(newest().logMessage, QStringLiteral("server sibuk"));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("messageFailureBanner")));
+        m_tree.screenshot(QStringLiteral("composer_failed_message.png"));
+        QCOMPARE(box().size(), 1);
+
+        // Resend: the failed row goes, the new reply is confirmed, the box is empty.
+        m_world->backend.clearFaults();
+        choose(0);
+        QTRY_VERIFY(!messages().isEmpty() && newest().isSendMessage == MessageEntity::sent &&
+                    newest().content == QStringLiteral("Stok tinggal dua"));
+        QTRY_COMPARE(box().size(), 0);
+        QCOMPARE(std::count_if(messages().begin(), messages().end(),
+                               [](const MessageEntity& m) {
+                                   return m.content == QStringLiteral("Stok tinggal dua");
+                               }),
+                 1);
+
+        // Edit a failed one: the composer takes its text; Enter sends the edited text anew.
+        failNext();
+        type(QStringLiteral("Ongkir gratis"));
+        pressEnter();
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
+        m_world->backend.clearFaults();
+        choose(1);
+        QTRY_COMPARE(controller()->composerText(), QStringLiteral("Ongkir gratis"));
+        QVERIFY(controller()->editing());
+        keys(QStringLiteral(" hari ini"));
+        pressEnter();
+        QTRY_VERIFY(newest().isSendMessage == MessageEntity::sent &&
+                    newest().content == QStringLiteral("Ongkir gratis hari ini"));
+        QVERIFY(std::none_of(messages().begin(), messages().end(), [](const MessageEntity& m) {
+            return m.content == QStringLiteral("Ongkir gratis");
+        }));
+        QTRY_COMPARE(box().size(), 0);
+        QVERIFY(!controller()->editing());
+
+        // Delete a failed one: gone from the thread and the box, nothing sent.
+        failNext();
+        type(QStringLiteral("Salah kirim"));
+        pressEnter();
+        QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
+        const int sentBefore = replies();
+        choose(2);
+        QTRY_VERIFY(newest().content != QStringLiteral("Salah kirim"));
+        QTRY_COMPARE(box().size(), 0);
+        QCOMPARE(replies(), sentBefore);
+    }
+};
+
+PELNARI_TEST(ComposerScreenTest)
+#include "test_composer_screen.moc"

@@ -1,0 +1,87 @@
+#include "center_content/center_chat_controller.h"
+#include "conversation_tree.h"
+#include "cubits/ai_assist/ai_assist_cubit.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/message_realtime/message_realtime_cubit.h"
+#include "cubits/messages/messages_cubit.h"
+#include "home/home_world.h"
+#include "support/test_registry.h"
+#include "support/wait_for.h"
+
+#include <QTest>
+
+namespace {
+
+// A seeded conversation with AI replies on and a store that has an assistant.
+constexpr qint64 realtimeAiBuyer = 90001;
+
+} // namespace
+
+// Buyer messages of the open conversation over the real event stream: into the thread, a read
+// mark and a pinned refresh each, and one AI suggestion request 500 ms after the last.
+class ConversationRealtimeTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<HomeWorld> m_world;
+    ConversationTree m_tree;
+
+    int count(const QString& path) const {
+        return int(m_world->backend.requestsTo(path.arg(realtimeAiBuyer)).size());
+    }
+
+private slots:
+    void init() {
+        m_world = std::make_unique<HomeWorld>();
+        m_tree = ConversationTree::load();
+        QVERIFY(m_tree.window());
+    }
+    void cleanup() {
+        QTest::qWait(100);
+        m_tree = {};
+        m_world.reset();
+    }
+
+    void buyerBurst() {
+        const QString suggestions = QStringLiteral("chat/session/%1/ai-chat-assist");
+        const QString read = QStringLiteral("chat/session/%1/read_message");
+        auto* buyers = m_tree.find<BuyersCubit>(QStringLiteral("buyersHolder"));
+        auto* thread = m_tree.find<MessagesCubit>(QStringLiteral("messagesHolder"));
+        auto* realtime = m_tree.find<MessageRealtimeCubit>(QStringLiteral("realtimeHolder"));
+        QObject* flags = m_tree.find(QStringLiteral("featuresFlagHolder"));
+        QVERIFY(QMetaObject::invokeMethod(flags, "getFeaturesFlag"));
+        QTRY_VERIFY(flags->property("state").isValid() && [&] {
+            bool have = false;
+            QMetaObject::invokeMethod(flags, "haveAiChatAssistant", Q_RETURN_ARG(bool, have));
+            return have;
+        }());
+        awaitTask(buyers->getConversationList(std::nullopt, true));
+        buyers->selectBuyerById(realtimeAiBuyer, int(BuyerOngoingEnum::selecting));
+        buyers->selectBuyerById(realtimeAiBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_COMPARE_WITH_TIMEOUT(thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
+        // The last message is the buyer's: the suggestions were asked once on opening.
+        QTRY_COMPARE(count(suggestions), 1);
+        QTRY_VERIFY(
+            m_world->backend
+                .requestsTo(QStringLiteral("chat/session/%1/ai-chat-setting").arg(realtimeAiBuyer))
+                .size() >= 1);
+        QTest::qWait(200);
+
+        realtime->connect();
+        QTRY_COMPARE(m_world->backend.eventStreams().openCount(), 1);
+        const int readBefore = count(read);
+        for (int i = 0; i < 3; ++i) {
+            m_world->pushBuyerMessage(realtimeAiBuyer,
+                                      QStringLiteral("Kak, cek pesanan %1").arg(i));
+            QTest::qWait(200);
+        }
+        QTRY_COMPARE(count(read), readBefore + 3);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            thread->state().messages.first().content == QStringLiteral("Kak, cek pesanan 2"), 5000);
+        QTRY_COMPARE(count(suggestions), 2);
+        QTest::qWait(800);
+        QCOMPARE(count(suggestions), 2);
+    }
+};
+
+PELNARI_TEST(ConversationRealtimeTest)
+#include "test_conversation_realtime.moc"
