@@ -163,8 +163,14 @@ void BuyerListDriver::selectForRead(qint64 buyerId, bool value) {
 }
 
 void BuyerListDriver::scrolledToEnd() {
-    if (m_buyers && wantsNextPage(m_buyers->state()))
-        runDetached(m_buyers->getConversationList());
+    // Later, not while the view lays out the end it just reached.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_buyers && wantsNextPage(m_buyers->state()))
+                runDetached(m_buyers->getConversationList());
+        },
+        Qt::QueuedConnection);
 }
 
 void BuyerListDriver::setPendingNotification(qint64 buyerId, qint64 storeId) {

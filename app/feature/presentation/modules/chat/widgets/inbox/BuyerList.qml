@@ -44,8 +44,8 @@ Item {
         delegate: BuyerItem { width: ListView.view.width }
         footer: Item {
             width: ListView.view ? ListView.view.width : 0
-            height: footerSpinner.visible ? footerSpinner.implicitHeight + Scaled.h(10)
-                                          : Scaled.h(10)
+            height: BuyerListDriver.loadingMore ? footerSpinner.implicitHeight + Scaled.h(10)
+                                                : Scaled.h(10)
             CustomFooterLoading {
                 id: footerSpinner
                 objectName: "buyersFooterLoading"
