@@ -118,12 +118,15 @@ int main(int argc, char* argv[]) {
                 percentile(moveMs, 0.5), percentile(moveMs, 0.95), moves / 50.0,
                 changedRows / 50.0);
 
-    // A scripted scroll, one view height per frame.
+    // A scripted scroll, a quarter of the view per frame (a few rows, as a wheel turns it);
+    // INBOX_SCROLL_STEP sets the pixels per frame.
     QQuickWindow* window = tree.window();
     QMetaObject::invokeMethod(view, "positionViewAtBeginning");
     nextFrame(window);
     std::vector<double> frameMs;
-    const qreal step = view->height();
+    const qreal step = qEnvironmentVariableIsSet("INBOX_SCROLL_STEP")
+                           ? qEnvironmentVariableIntValue("INBOX_SCROLL_STEP")
+                           : view->height() / 4;
     int frames = 0;
     for (;;) {
         const qreal y = view->property("contentY").toReal();
@@ -138,9 +141,10 @@ int main(int argc, char* argv[]) {
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         ++frames;
     }
-    std::printf("scroll to the bottom: %d frames, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
-                frames, percentile(frameMs, 0.5), percentile(frameMs, 0.95),
-                percentile(frameMs, 1.0));
+    std::printf(
+        "scroll to the bottom by %.0f px: %d frames, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
+        step, frames, percentile(frameMs, 0.5), percentile(frameMs, 0.95),
+        percentile(frameMs, 1.0));
     std::printf("RssAnon after the scroll: %s\n", qPrintable(rssAnon()));
     return 0;
 }

@@ -37,7 +37,6 @@ Item {
         visible: BuyerListDriver.display === BuyerListDriver.List
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        reuseItems: true
         model: BuyersCubit.rows
         ScrollBar.vertical: CustomScrollbar {}
 
