@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -93,6 +94,13 @@ int main(int argc, char* argv[]) {
         QTest::qWait(100);
     std::printf("rows in the list: %lld\n", static_cast<long long>(buyers->rows().count()));
     std::printf("RssAnon with the list loaded: %s\n", qPrintable(rssAnon()));
+    // The backend runs in this process: without its copy of the rows, what is left is the
+    // program's own.
+    table.removeWhere([](const QJsonObject& row) {
+        return row.value(QStringLiteral("buyer_id")).toInteger() >= 300000;
+    });
+    malloc_trim(0);
+    std::printf("RssAnon without the backend's rows: %s\n", qPrintable(rssAnon()));
 
     // One realtime move at a time, from deep in the list to the top.
     int changedRows = 0;
@@ -145,6 +153,7 @@ int main(int argc, char* argv[]) {
         "scroll to the bottom by %.0f px: %d frames, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
         step, frames, percentile(frameMs, 0.5), percentile(frameMs, 0.95),
         percentile(frameMs, 1.0));
+    malloc_trim(0);
     std::printf("RssAnon after the scroll: %s\n", qPrintable(rssAnon()));
     return 0;
 }
