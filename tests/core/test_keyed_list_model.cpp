@@ -118,7 +118,7 @@ private slots:
         Watched watched(before);
         watched.model.setItems(after);
 
-        QCOMPARE(watched.model.items(), after);
+        QCOMPARE(watched.model.items().toList(), after);
         QCOMPARE(watched.mirror->rows, after);
         QCOMPARE(watched.mirror->resets + watched.mirror->layouts, 0);
         QCOMPARE(watched.mirror->removes, removes);
@@ -235,13 +235,13 @@ private slots:
                 next = randomRows(24);
                 break;
             case 1: // enough moves for a layout change
-                next = shuffled(watched.model.items() + randomRows(100)).mid(0, 150);
+                next = shuffled(watched.model.items().toList() + randomRows(100)).mid(0, 150);
                 break;
             default:
-                next = edited(watched.model.items());
+                next = edited(watched.model.items().toList());
             }
             watched.model.setItems(next);
-            QCOMPARE(watched.model.items(), next);
+            QCOMPARE(watched.model.items().toList(), next);
             QCOMPARE(watched.mirror->rows, next);
             QCOMPARE(watched.model.rowCount(), next.size());
             QCOMPARE(watched.mirror->resets, 0);

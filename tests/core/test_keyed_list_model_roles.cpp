@@ -121,6 +121,31 @@ private slots:
                  (QStringList{"0-1:title,modelData", "2-2:body,modelData", "3-3:title,modelData"}));
     }
 
+    // A RowList keeps unchanged rows as the same objects: a row moved or left alone announces
+    // no change, a replaced row announces only what its new value changed, and a row replaced
+    // by an equal value announces nothing.
+    void rowListChangesFollowReplacedRows() {
+        NoteModel model(noteId);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QString a = QStringLiteral("a");
+        RowList<Note> rows = QList<Note>{Note{1, a, {}}, Note{2, a, {}}, Note{3, a, {}}};
+        model.setItems(rows);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+
+        RowList<Note> next = rows;
+        next.move(2, 0);
+        next.replace(1, Note{1, a, {}});                   // equal value, new object
+        next.replace(2, Note{2, QStringLiteral("b"), {}}); // new title
+        model.setItems(next);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(changes(changed, model.roleNames()), QStringList{"2-2:title,modelData"});
+        QVERIFY(model.items().isSharedWith(next));
+        QCOMPARE(model.items().toList(),
+                 (QList<Note>{Note{3, a, {}}, Note{1, a, {}}, Note{2, QStringLiteral("b"), {}}}));
+    }
+
     void gadgetChangesNameTheChangedProperty() {
         ItemModel model(itemId);
         model.setItems(items("1a 2b"));

@@ -59,7 +59,7 @@ struct InboxPage {
         return world.backend.requestsTo(path).size();
     }
     int indexOfUnread(int skip = 0) const {
-        const QList<ConversationEntity>& rows = buyers->rows().items();
+        const auto& rows = buyers->rows().items();
         for (int i = 0; i < rows.size(); ++i)
             if (rows[i].unreadMessageCount.value_or(0) > 0 && skip-- == 0)
                 return i;
@@ -169,6 +169,7 @@ private slots:
             return;
         }
         QTRY_VERIFY(page.tree.shown("chatScreen"));
+        QVERIFY(page.tree.find("buyerProfileHolder"));
         QVERIFY(page.tree.shown("idleChatContent"));
         QVERIFY(!page.tree.shown("centerContentPage"));
         QVERIFY(page.clickRow(2));
@@ -339,6 +340,7 @@ private slots:
         QTRY_COMPARE(page.buyers->state().activeBuyerIdValue(), HomeWorld::seededBuyer);
         QTRY_COMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
         QTRY_VERIFY(page.requestsTo(thread) >= 1);
+        QTRY_VERIFY(page.requestsTo(u"buyer/%1/profile"_s.arg(HomeWorld::seededBuyer)) >= 1);
         QTRY_COMPARE(page.requestsTo(u"chat/session/%1/read_message"_s.arg(HomeWorld::seededBuyer)),
                      1);
 

@@ -3,6 +3,7 @@
 #include "core/abstract/keyed_list_model_base.h"
 #include "core/abstract/list_reshape.h"
 #include "core/abstract/record_fields.h"
+#include "core/abstract/row_list.h"
 
 #include <QHash>
 #include <QList>
@@ -33,10 +34,13 @@ public:
         : KeyedListModelBase(parent)
         , m_keyOf(std::move(keyOf)) {}
 
-    const QList<T>& items() const { return m_items; }
+    const RowList<T>& items() const { return m_items; }
     const T& at(int row) const { return m_items.at(row); }
 
-    void setItems(QList<T> next);
+    // Rows of a RowList that are the same row objects as before are unchanged without a look
+    // at their fields; a plain list is compared field by field.
+    void setItems(RowList<T> next);
+    void setItems(const QList<T>& next) { setItems(RowList<T>(next)); }
 
     // The first row holding `key`, or -1.
     using KeyedListModelBase::indexOfKey;
@@ -137,9 +141,9 @@ private:
     };
 
     KeyOf m_keyOf;
-    QList<T> m_items;
-    std::vector<Key> m_keys;              // the key of each row
-    const QList<T>* m_incoming = nullptr; // the new list while its shape is announced
+    RowList<T> m_items;
+    std::vector<Key> m_keys;                // the key of each row
+    const RowList<T>* m_incoming = nullptr; // the new list while its shape is announced
     std::vector<NamedRole> m_extraRoles;
     mutable QHash<int, QByteArray> m_roleNames;
     // Built on demand: the first row of each key, and the next row with the same key.
@@ -150,7 +154,7 @@ private:
 
 template <typename T, typename Key>
 requires std::equality_comparable<T> && std::equality_comparable<Key>
-void KeyedListModel<T, Key>::setItems(QList<T> next) {
+void KeyedListModel<T, Key>::setItems(RowList<T> next) {
     const int oldCount = static_cast<int>(m_items.size());
     const int newCount = static_cast<int>(next.size());
     std::vector<Key> keys;
@@ -199,12 +203,13 @@ void KeyedListModel<T, Key>::setItems(QList<T> next) {
     reshape(plan);
     m_incoming = nullptr;
 
-    const QList<T> old = std::exchange(m_items, std::move(next));
+    const RowList<T> old = std::exchange(m_items, std::move(next));
     m_keys = std::move(keys);
     m_keyIndexReady = false;
     for (int row = 0; row < newCount; ++row) {
         const int oldRow = plan.oldRowOf(row);
-        if (oldRow >= 0 && !(old.at(oldRow) == m_items.at(row)))
+        if (oldRow >= 0 && !old.sameRow(oldRow, m_items, row) &&
+            !(old.at(oldRow) == m_items.at(row)))
             noteRowChanged(row, changedRoles(old.at(oldRow), m_items.at(row)));
     }
     flushChangedRows();

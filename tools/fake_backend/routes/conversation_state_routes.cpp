@@ -168,6 +168,16 @@ RouteReply pinned(RouteContext context, const RouteRequest& request) {
             newest = id;
         }
     }
+    // A pin kept with the buyer's details ({"product_id", "order_id"}) replaces the one read
+    // from the messages and can pin both at once; an id that is absent or unknown pins nothing.
+    const QJsonObject* details = world.buyerDetails.find(buyerId);
+    if (details && details->value(key("pinned")).isObject()) {
+        const QJsonObject pin = details->value(key("pinned")).toObject();
+        const QJsonObject* pinnedProduct = world.products.find(pin.value(key("product_id")));
+        const QJsonObject* pinnedOrder = world.orders.find(pin.value(key("order_id")));
+        product = pinnedProduct ? QJsonValue(*pinnedProduct) : QJsonValue();
+        order = pinnedOrder ? QJsonValue(served::orderSummary(*pinnedOrder)) : QJsonValue();
+    }
     return replies::data(QJsonObject{{key("product"), product}, {key("order"), order}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/row_list.h"
 #include "core/constants/enums/data_status_enum.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 
@@ -29,7 +30,7 @@ public:
     bool nextPage = false;
     QString message;
     QString search;
-    QList<ConversationEntity> rows;
+    RowList<ConversationEntity> rows;
     std::optional<qint64> nextCursor;
     std::optional<qint64> selectedBuyerId;
 

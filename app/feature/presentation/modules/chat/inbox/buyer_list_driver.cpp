@@ -139,7 +139,7 @@ void BuyerListDriver::startSelection(const ConversationEntity& row) {
         if (!m_buyers)
             return;
         // The row as the list holds it now: realtime updates may have changed it meanwhile.
-        const QList<ConversationEntity>& rows = m_buyers->state().buyers;
+        const auto& rows = m_buyers->state().buyers;
         const int index = buyers_rules::indexOfBuyer(rows, buyerId);
         m_buyers->selectBuyer(index >= 0 ? rows.at(index) : row, BuyerOngoingEnum::selected);
     });
@@ -185,7 +185,7 @@ void BuyerListDriver::resolvePending() {
     if (!m_pending || !m_buyers || m_buyers->state().buyers.isEmpty())
         return;
     const Pending pending = *std::exchange(m_pending, std::nullopt);
-    const QList<ConversationEntity>& rows = m_buyers->state().buyers;
+    const auto& rows = m_buyers->state().buyers;
     const int index = buyers_rules::indexOfBuyerInStore(rows, pending.buyerId, pending.storeId);
     if (index >= 0) {
         const ConversationEntity row = rows.at(index);

@@ -24,20 +24,28 @@ Item {
     }
 
     SetAssignCubit { objectName: "setAssignHolder" }
+    // At every width: a window widened later finds it too.
+    BuyerProfileCubit { id: profile; objectName: "buyerProfileHolder" }
     ChatActionCubit { objectName: "chatActionHolder" }
     MessagesCubit { objectName: "messagesHolder" }
     ChatChannelsCubit { objectName: "chatChannelsHolder" }
+    TagsBuyerCubit { objectName: "tagsBuyerHolder" }
+    MessageActivityCubit { objectName: "messageActivityHolder" }
+    MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
     SentimentCountCubit { objectName: "sentimentCountHolder" }
     TagCubit { objectName: "tagHolder" }
     TagsCubit { objectName: "tagsHolder" }
     TagActionCubit { objectName: "tagActionHolder" }
     CloseChatCubit { objectName: "closeChatHolder" }
+    AISettingCubit { objectName: "aiSettingHolder" }
+    AIAssistCubit { objectName: "aiAssistHolder" }
 
     BuyerListDriver {
         id: driver
         objectName: "buyerListDriver"
         unreadPresent: page.unreadPresent
         onConversationRead: (buyerId) => page.conversationRead(buyerId)
+        onProfileRequested: (buyerId) => profile.loadProfile(buyerId)
     }
 
     Responsive {

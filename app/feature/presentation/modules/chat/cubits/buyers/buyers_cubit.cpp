@@ -49,7 +49,7 @@ qint64 BuyersCubit::nextTime() const {
     return state().time ? std::max(now, *state().time + 1) : now;
 }
 
-BuyersState BuyersCubit::withRows(QList<ConversationEntity> rows) const {
+BuyersState BuyersCubit::withRows(RowList<ConversationEntity> rows) const {
     BuyersState next = state();
     next.buyers = std::move(rows);
     next.time = nextTime();
@@ -139,7 +139,7 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
 
 void BuyersCubit::applyPage(const ConversationParam& param, const ConversationListResponse& page) {
     // The rows as they are now: row updates made while the page was on its way stay.
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     buyers_rules::appendNewBuyers(rows, page.data.value_or(QList<ConversationEntity>()));
     if (param.cursor != 0)
         buyers_rules::sortBySendDate(rows);
@@ -158,11 +158,14 @@ void BuyersCubit::selectBuyer(std::optional<ConversationEntity> buyer, BuyerOngo
     const bool wasSelected = previous && state().buyerActive->ongoing == BuyerOngoingEnum::selected;
     if (wasSelected && buyers_rules::leavesListAfterReading(state().param, *previous))
         removeBuyer(previous->buyerId);
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     if (buyer && nullableUnreadMessageCount) {
         const int index = buyers_rules::indexOfBuyer(rows, buyer->buyerId);
-        if (index >= 0)
-            rows[index].unreadMessageCount.reset();
+        if (index >= 0 && rows.at(index).unreadMessageCount) {
+            ConversationEntity row = rows.at(index);
+            row.unreadMessageCount.reset();
+            rows.replace(index, std::move(row));
+        }
     }
     BuyersState next = withRows(std::move(rows));
     next.buyerActive = BuyerActiveEntity{std::move(buyer), stage};
@@ -177,7 +180,7 @@ void BuyersCubit::selectBuyerById(qint64 buyerId, int stage) {
 }
 
 void BuyersCubit::removeBuyer(qint64 buyerId) {
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     rows.removeIf([buyerId](const ConversationEntity& row) { return row.buyerId == buyerId; });
     emitState(withRows(std::move(rows)));
 }

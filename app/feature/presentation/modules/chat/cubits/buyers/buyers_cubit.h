@@ -91,9 +91,9 @@ private:
     void applyPage(const ConversationParam& param, const ConversationListResponse& page);
     void flushUpdates();
     // The rows applied to `rows` by one realtime event; false when nothing changed here.
-    bool applyRealtime(QList<ConversationEntity>& rows, const ConversationEntity& incoming);
+    bool applyRealtime(RowList<ConversationEntity>& rows, const ConversationEntity& incoming);
     // The state with these rows and a new publication time.
-    BuyersState withRows(QList<ConversationEntity> rows) const;
+    BuyersState withRows(RowList<ConversationEntity> rows) const;
     // A publication time after the current one, so every publication differs.
     qint64 nextTime() const;
     // Brings the list model in line with the state.

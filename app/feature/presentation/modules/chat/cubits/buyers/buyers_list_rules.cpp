@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace buyers_rules {
@@ -28,14 +29,14 @@ void takeIfPresent(std::optional<T>& field, const std::optional<T>& incoming) {
 
 } // namespace
 
-int indexOfBuyer(const QList<ConversationEntity>& rows, qint64 buyerId) {
+int indexOfBuyer(const RowList<ConversationEntity>& rows, qint64 buyerId) {
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows[i].buyerId == buyerId)
             return static_cast<int>(i);
     return -1;
 }
 
-int indexOfBuyerInStore(const QList<ConversationEntity>& rows, std::optional<qint64> buyerId,
+int indexOfBuyerInStore(const RowList<ConversationEntity>& rows, std::optional<qint64> buyerId,
                         std::optional<qint64> storeId) {
     if (!buyerId)
         return -1;
@@ -45,10 +46,10 @@ int indexOfBuyerInStore(const QList<ConversationEntity>& rows, std::optional<qin
     return -1;
 }
 
-void appendNewBuyers(QList<ConversationEntity>& rows, const QList<ConversationEntity>& page) {
+void appendNewBuyers(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page) {
     QSet<qint64> held;
     held.reserve(rows.size() + page.size());
-    for (const ConversationEntity& row : std::as_const(rows))
+    for (const ConversationEntity& row : rows)
         held.insert(row.buyerId);
     for (const ConversationEntity& row : page) {
         if (held.contains(row.buyerId))
@@ -58,19 +59,9 @@ void appendNewBuyers(QList<ConversationEntity>& rows, const QList<ConversationEn
     }
 }
 
-void sortBySendDate(QList<ConversationEntity>& rows) {
+void sortBySendDate(RowList<ConversationEntity>& rows) {
     // Each date is read once, not once per comparison.
-    std::vector<std::pair<qint64, qsizetype>> order;
-    order.reserve(static_cast<size_t>(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        order.emplace_back(sendTimeOf(rows[i]), i);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<ConversationEntity> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& [time, index] : order)
-        sorted.append(rows[index]);
-    rows = std::move(sorted);
+    rows.stableSortByKey(sendTimeOf, std::greater<qint64>());
 }
 
 ConversationEntity mergeRealtime(const ConversationEntity& row, const ConversationEntity& event,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/row_list.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 #include "feature/domain/entities/conversation/conversation_param.h"
 
@@ -16,13 +17,13 @@ namespace buyers_rules {
 inline constexpr int kRealtimeRowCap = 500;
 
 // The first row of the buyer, or -1.
-int indexOfBuyer(const QList<ConversationEntity>& rows, qint64 buyerId);
-int indexOfBuyerInStore(const QList<ConversationEntity>& rows, std::optional<qint64> buyerId,
+int indexOfBuyer(const RowList<ConversationEntity>& rows, qint64 buyerId);
+int indexOfBuyerInStore(const RowList<ConversationEntity>& rows, std::optional<qint64> buyerId,
                         std::optional<qint64> storeId);
 // Appends the page's rows whose buyer the list does not hold yet, a repeated one once.
-void appendNewBuyers(QList<ConversationEntity>& rows, const QList<ConversationEntity>& page);
+void appendNewBuyers(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page);
 // Newest send date first; a row without a readable send date counts as the epoch. Stable.
-void sortBySendDate(QList<ConversationEntity>& rows);
+void sortBySendDate(RowList<ConversationEntity>& rows);
 
 // A realtime event applied to the row it is about: the fields the event carries replace the
 // row's, the others stay. A changed agent or group drops the old name; a buyer message

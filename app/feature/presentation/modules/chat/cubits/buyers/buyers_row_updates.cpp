@@ -28,7 +28,7 @@ void BuyersCubit::flushUpdates() {
     // Taken out first: rows queued while this batch is applied start the next one.
     const QList<ConversationEntity> batch = std::exchange(m_pendingUpdates, {});
     m_batchTimer.reset();
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     bool changed = false;
     for (const ConversationEntity& incoming : batch)
         changed = applyRealtime(rows, incoming) || changed;
@@ -38,12 +38,12 @@ void BuyersCubit::flushUpdates() {
 }
 
 void BuyersCubit::updateBuyerFromRealtime(const ConversationEntity& incoming) {
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     if (applyRealtime(rows, incoming))
         emitState(withRows(std::move(rows)));
 }
 
-bool BuyersCubit::applyRealtime(QList<ConversationEntity>& rows,
+bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
                                 const ConversationEntity& incoming) {
     const int index = indexOfBuyer(rows, incoming.buyerId);
     if (index < 0) {
@@ -61,7 +61,7 @@ bool BuyersCubit::applyRealtime(QList<ConversationEntity>& rows,
     }
     ConversationEntity next =
         mergeRealtime(rows.at(index), incoming, state().isActive(incoming.buyerId));
-    rows.remove(index);
+    rows.removeAt(index);
     rows.prepend(std::move(next));
     return true;
 }
@@ -87,7 +87,7 @@ QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {
     if (found == data.end())
         co_return;
     // Applied to the rows as they are now, so changes made meanwhile stay.
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     rows.removeIf([buyerId](const ConversationEntity& row) { return row.buyerId == buyerId; });
     rows.prepend(*found);
     emitState(withRows(std::move(rows)));
@@ -95,7 +95,7 @@ QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {
 
 QCoro::Task<> BuyersCubit::updateBuyerByMessage(const MessageEntity& message, bool updateTime,
                                                 bool updateUnread) {
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
     if (index < 0) {
         if (message.buyerId) {
@@ -117,11 +117,11 @@ QCoro::Task<> BuyersCubit::updateBuyerByMessage(const MessageEntity& message, bo
     if (!active && message.isOpposite.value_or(false) && updateUnread)
         row.unreadMessageCount = row.unreadMessageCount.value_or(0) + 1;
     row = withMessageSignals(withLastMessage(row, message), message);
-    rows[index] = row;
-    if (updateTime) {
-        rows[index].sendDate = sendDateOf(message);
+    if (updateTime)
+        row.sendDate = sendDateOf(message);
+    rows.replace(index, std::move(row));
+    if (updateTime)
         sortBySendDate(rows);
-    }
     BuyersState next = withRows(std::move(rows));
     if (active) {
         ConversationEntity open = withMessageSignals(*state().activeConversation(), message);
@@ -131,16 +131,18 @@ QCoro::Task<> BuyersCubit::updateBuyerByMessage(const MessageEntity& message, bo
 }
 
 void BuyersCubit::updateBuyerFromNewMessage(const MessageEntity& message) {
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
     if (index < 0)
         return;
+    ConversationEntity row;
     try {
-        rows[index] = withLastMessage(rows.at(index), message);
+        row = withLastMessage(rows.at(index), message);
     } catch (...) {
         return;
     }
-    rows[index].sendDate = sendDateOf(message);
+    row.sendDate = sendDateOf(message);
+    rows.replace(index, std::move(row));
     sortBySendDate(rows);
     emitState(withRows(std::move(rows)));
 }
@@ -148,10 +150,10 @@ void BuyersCubit::updateBuyerFromNewMessage(const MessageEntity& message) {
 void BuyersCubit::updateBuyerByProfile(const BuyerProfileEntity& profile) {
     if (!state().isActive(profile.buyerId))
         return;
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyer(rows, profile.buyerId);
     if (index >= 0)
-        rows[index] = rows.at(index).copyWithFromBuyerProfile(profile);
+        rows.replace(index, rows.at(index).copyWithFromBuyerProfile(profile));
     BuyersState next = state();
     next.buyers = std::move(rows);
     next.buyerActive = state().buyerActive->copyWith(
@@ -184,11 +186,11 @@ void BuyersCubit::updateAssignChat(qint64 buyerId, std::optional<qint64> agentId
         changes.nullableGroup = !groupId;
         return row.copyWith(changes);
     };
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyer(rows, buyerId);
     if (index < 0)
         return;
-    rows[index] = change(rows.at(index));
+    rows.replace(index, change(rows.at(index)));
     BuyersState next = withRows(std::move(rows));
     applyToActive(next, buyerId, change);
     emitState(std::move(next));
@@ -201,11 +203,11 @@ void BuyersCubit::updateTagBuyer(qint64 buyerId, const std::optional<TagEntity>&
         changes.nullableTag = !tag;
         return row.copyWith(changes);
     };
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyer(rows, buyerId);
     if (index < 0)
         return;
-    rows[index] = change(rows.at(index));
+    rows.replace(index, change(rows.at(index)));
     BuyersState next = withRows(std::move(rows));
     applyToActive(next, buyerId, change);
     emitState(std::move(next));
@@ -223,10 +225,10 @@ void BuyersCubit::updateStatusConversation(qint64 buyerId, std::optional<QString
         changes.nullableClosedBy = !closedBy;
         return row.copyWith(changes);
     };
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyer(rows, buyerId);
     if (index >= 0)
-        rows[index] = change(rows.at(index));
+        rows.replace(index, change(rows.at(index)));
     BuyersState next = withRows(std::move(rows));
     applyToActive(next, buyerId, change);
     emitState(std::move(next));
@@ -245,11 +247,13 @@ QCoro::Task<> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActive
     }
     if (!accepted || !self || isClosed())
         co_return;
-    QList<ConversationEntity> rows = state().buyers;
+    RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyer(rows, buyerId);
     if (index < 0)
         co_return;
-    rows[index].unreadMessageCount = 1;
+    ConversationEntity row = rows.at(index);
+    row.unreadMessageCount = 1;
+    rows.replace(index, std::move(row));
     BuyersState next = withRows(std::move(rows));
     if (removeActiveBuyer)
         next.buyerActive = BuyerActiveEntity{};
@@ -257,17 +261,26 @@ QCoro::Task<> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActive
 }
 
 void BuyersCubit::readChats(const QList<qint64>& buyerIds) {
-    QList<ConversationEntity> rows = state().buyers;
-    for (ConversationEntity& row : rows)
-        if (buyerIds.isEmpty() || buyerIds.contains(row.buyerId))
-            row.unreadMessageCount = 0;
+    RowList<ConversationEntity> rows = state().buyers;
+    rows.updateEach([&buyerIds](
+                        const ConversationEntity& row) -> std::optional<ConversationEntity> {
+        if (row.unreadMessageCount == 0 || (!buyerIds.isEmpty() && !buyerIds.contains(row.buyerId)))
+            return std::nullopt;
+        ConversationEntity read = row;
+        read.unreadMessageCount = 0;
+        return read;
+    });
     emitState(withRows(std::move(rows)));
 }
 
 void BuyersCubit::removeTagInBuyers(qint64 tagId) {
-    QList<ConversationEntity> rows = state().buyers;
-    for (ConversationEntity& row : rows)
-        if (row.tagBuyer && row.tagBuyer->tagId == tagId)
-            row.tagBuyer.reset();
+    RowList<ConversationEntity> rows = state().buyers;
+    rows.updateEach([tagId](const ConversationEntity& row) -> std::optional<ConversationEntity> {
+        if (!row.tagBuyer || row.tagBuyer->tagId != tagId)
+            return std::nullopt;
+        ConversationEntity untagged = row;
+        untagged.tagBuyer.reset();
+        return untagged;
+    });
     emitState(withRows(std::move(rows)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/row_list.h"
 #include "core/constants/enums/data_status_enum.h"
 #include "feature/domain/entities/conversation/buyer_active_entity.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
@@ -24,7 +25,7 @@ struct BuyersState {
     Q_PROPERTY(int activeStage READ activeStageValue)
 public:
     ConversationParam param;
-    QList<ConversationEntity> buyers;
+    RowList<ConversationEntity> buyers;
     bool isLastPage = false;
     std::optional<qint64> time;
     std::optional<BuyerActiveEntity> buyerActive;

@@ -1,0 +1,46 @@
+#include "cubits/agents_buyer/agents_buyer_cubit.h"
+
+#include "core/utils/detached_task.h"
+#include "cubits/whole_list/lookup_failure.h"
+#include "cubits/whole_list/whole_list.h"
+#include "feature/domain/entities/user/agent_param.h"
+#include "feature/domain/usecases/user/agent_list_use_case.h"
+#include "injection/service_locator.h"
+
+namespace {
+
+// Every filter empty; the parameter lives in the frame for as long as the request runs.
+QCoro::Task<QList<UserEntity>> agentsBuyerPage(AgentListUseCase& agents, qint64 page) {
+    AgentParam param;
+    param.page = page;
+    param.pageSize = AgentsBuyerCubit::pageSize;
+    co_return co_await agents.invoke(param);
+}
+
+} // namespace
+
+AgentsBuyerCubit::AgentsBuyerCubit(QObject* parent)
+    : AgentsBuyerCubit(di().get<AgentListUseCase>(), parent) {}
+
+AgentsBuyerCubit::AgentsBuyerCubit(AgentListUseCase& agents, QObject* parent)
+    : Cubit(AgentsBuyerState{}, parent)
+    , m_agents(agents) {}
+
+QCoro::Task<> AgentsBuyerCubit::getAllAgent() {
+    emitState({DataStatusEnum::loading, {}, {}});
+    const RequestTicket ticket = takeTicket(m_requests);
+    AgentListUseCase* agents = &m_agents;
+    QCoro::Task<ActionOutcome<QList<UserEntity>>> work = attempt(whole_list::read<UserEntity>(
+        [agents](qint64 page) { return agentsBuyerPage(*agents, page); }));
+    ActionOutcome<QList<UserEntity>> outcome = co_await std::move(work);
+    if (!ticket.isCurrent())
+        co_return;
+    if (outcome.value)
+        emitState({DataStatusEnum::loaded, std::move(*outcome.value), {}});
+    else
+        emitState({DataStatusEnum::failed, {}, lookupFailureText(*outcome.failure)});
+}
+
+void AgentsBuyerCubit::load() {
+    runDetached(getAllAgent());
+}

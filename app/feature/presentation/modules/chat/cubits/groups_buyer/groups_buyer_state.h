@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/abstract/record_field_values.h"
+#include "core/constants/enums/data_status_enum.h"
+#include "feature/domain/entities/group/group_entity.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+// The seller's agent groups, read whole for the assignment dialog and the saved-view screens: idle,
+// loading, loaded or failed (the text).
+struct GroupsBuyerState {
+    Q_GADGET
+    QML_VALUE_TYPE(groupsBuyerState)
+    Q_PROPERTY(bool loading READ loading)
+    Q_PROPERTY(bool hasData READ hasData)
+    Q_PROPERTY(bool failed READ failed)
+    Q_PROPERTY(QVariant groups READ rowMaps)
+    Q_PROPERTY(QString message MEMBER message)
+public:
+    DataStatusEnum status = DataStatusEnum::idle;
+    QList<GroupEntity> groups;
+    QString message;
+
+    bool loading() const { return status == DataStatusEnum::loading; }
+    bool hasData() const { return status == DataStatusEnum::loaded; }
+    bool failed() const { return status == DataStatusEnum::failed; }
+    QVariant rowMaps() const { return record_values::toVariant(groups); }
+
+    bool operator==(const GroupsBuyerState&) const = default;
+};

@@ -1,0 +1,41 @@
+#include "cubits/order/order_cubit.h"
+
+#include "core/utils/detached_task.h"
+#include "cubits/inbox_action/action_outcome.h"
+#include "cubits/inbox_action/screen_texts.h"
+#include "feature/domain/entities/order/order_detail_param.h"
+#include "feature/domain/usecases/order/get_order_detail_use_case.h"
+#include "injection/service_locator.h"
+
+OrderCubit::OrderCubit(QObject* parent)
+    : OrderCubit(di().get<GetOrderDetailUseCase>(), parent) {}
+
+OrderCubit::OrderCubit(GetOrderDetailUseCase& detail, QObject* parent)
+    : Cubit(OrderState{}, parent)
+    , m_detail(detail) {}
+
+QCoro::Task<> OrderCubit::getDetailOrder(qint64 buyerId, QString orderId, qint64 storeId) {
+    emitState({DataStatusEnum::loading, std::nullopt, {}});
+    const RequestTicket ticket = takeTicket(m_requests);
+    OrderDetailParam param;
+    param.buyerId = buyerId;
+    param.orderId = std::move(orderId);
+    param.storeId = storeId;
+    QCoro::Task<ActionOutcome<OrderDetailEntity>> work = attempt(m_detail.invoke(param));
+    ActionOutcome<OrderDetailEntity> outcome = co_await std::move(work);
+    if (!ticket.isCurrent())
+        co_return;
+    if (outcome.value) {
+        emitState({DataStatusEnum::loaded, std::move(outcome.value), {}});
+        co_return;
+    }
+    const ActionFailure& failure = *outcome.failure;
+    emitState({DataStatusEnum::failed, std::nullopt,
+               failure.fromServer ? failure.serverMessage.value_or(QString())
+                                  : screen_texts::text("orders_load_failed",
+                                                       screen_texts::failedWithoutScreen())});
+}
+
+void OrderCubit::load(qint64 buyerId, const QString& orderId, qint64 storeId) {
+    runDetached(getDetailOrder(buyerId, orderId, storeId));
+}

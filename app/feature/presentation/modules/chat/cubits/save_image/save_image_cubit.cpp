@@ -1,0 +1,77 @@
+#include "cubits/save_image/save_image_cubit.h"
+
+#include "core/services/crash/crash_reporter.h"
+#include "core/utils/detached_task.h"
+#include "core/utils/file_utils.h"
+#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/save_image/saved_file_name.h"
+#include "injection/service_locator.h"
+
+#include <QDateTime>
+#include <exception>
+
+namespace {
+
+struct SaveImageTexts {
+    QString success;
+    QString cancelled;
+    QString failed;
+};
+
+// The texts of the screen the save started on.
+SaveImageTexts saveImageTexts() {
+    return {screen_texts::text("save_image_success", screen_texts::successWithoutScreen()),
+            screen_texts::text("save_image_cancelled", screen_texts::failedWithoutScreen()),
+            screen_texts::text("save_image_failed", screen_texts::failedWithoutScreen())};
+}
+
+// Never touches the holder: true when saved, false when cancelled; errors are rethrown.
+QCoro::Task<bool> saveImageFile(FileUtils& files, QString url, std::optional<QString> name) {
+    const bool saved = co_await files.saveImage(url, name);
+    co_return saved;
+}
+
+} // namespace
+
+SaveImageCubit::SaveImageCubit(QObject* parent)
+    : SaveImageCubit(di(), parent) {}
+
+SaveImageCubit::SaveImageCubit(ServiceLocator& locator, QObject* parent)
+    : SaveImageCubit(locator.get<FileUtils>(), locator.get<CrashReporter>(), parent) {}
+
+SaveImageCubit::SaveImageCubit(FileUtils& files, CrashReporter& crashReporter, QObject* parent)
+    : Cubit(SaveImageState{}, parent)
+    , m_files(files)
+    , m_crashReporter(crashReporter) {}
+
+QCoro::Task<> SaveImageCubit::saveImage(QString url, std::optional<QString> name) {
+    const SaveImageTexts texts = saveImageTexts();
+    emitState({DataStatusEnum::loading, {}});
+    const RequestTicket ticket = takeTicket(m_requests);
+    CrashReporter& crashReporter = m_crashReporter;
+    std::optional<QString> suggested;
+    if (name)
+        suggested = saved_file_name::stamped(*name, QDateTime::currentDateTime());
+    std::exception_ptr error;
+    bool saved = false;
+    try {
+        saved = co_await saveImageFile(m_files, url, suggested);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        crashReporter.captureException(error);
+    if (!ticket.isCurrent())
+        co_return;
+    if (error)
+        emitState({DataStatusEnum::failed, texts.failed});
+    else if (saved)
+        emitState({DataStatusEnum::loaded, texts.success});
+    else
+        emitState({DataStatusEnum::failed, texts.cancelled});
+}
+
+void SaveImageCubit::save(const QString& url, const QVariant& name) {
+    const bool none = name.isNull() || !name.isValid();
+    runDetached(saveImage(url, none ? std::nullopt : std::optional(name.toString())));
+}
