@@ -373,6 +373,26 @@ private slots:
         QCOMPARE(page.tree.text("buyersEmptyText"), u"Data tidak ditemukan"_s);
     }
 
+    // An avatar address that is not http(s) is never read from disk: the initials show.
+    void localAvatarAddressIsNotRead_data() {
+        QTest::addColumn<QString>("thumbnail");
+        QTest::newRow("path") << u"/etc/hostname"_s;
+        QTest::newRow("file url") << u"file:///etc/hostname"_s;
+        QTest::newRow("windows path") << u"C:\\Users\\a.png"_s;
+    }
+    void localAvatarAddressIsNotRead() {
+        QFETCH(QString, thumbnail);
+        InboxPage page(1280, true, [&](HomeWorld& world) {
+            JsonTable& rows = world.backend.world().conversations;
+            for (const QJsonObject& row : QList<QJsonObject>(rows.rows()))
+                rows.find(row.value(u"buyer_id"_s).toInteger())->insert(u"thumbnail"_s, thumbnail);
+        });
+        QTRY_VERIFY(page.tree.shown("buyerItem0"));
+        QObject* row = page.tree.find("buyerItem0");
+        QCOMPARE(row->findChild<QObject*>(u"profilePicture"_s)->property("source").toUrl(), QUrl());
+        QVERIFY(row->findChild<QQuickItem*>(u"profileInitials"_s)->isVisible());
+    }
+
     // Read-all selection from the menu needs unread chats; ticking stops at 25 with a toast.
     void readAllSelection() {
         InboxPage page(1280, true, [](HomeWorld& world) {
