@@ -297,6 +297,16 @@ private slots:
         QTRY_VERIFY(CustomToast::instance().showing());
         QCOMPARE(CustomToast::instance().message(), u"Halaman gagal"_s);
         const int serial = CustomToast::instance().serial();
+        // The failed page is not asked for again by itself while the list stays at its end.
+        const auto pageRequests = [&] {
+            qsizetype count = 0;
+            for (const RecordedRequest& request : world.backend.requestsTo(inboxListPath))
+                count += request.path.endsWith(inboxListPath) ? 1 : 0;
+            return count;
+        };
+        const qsizetype afterFailure = pageRequests();
+        QVERIFY(!QTest::qWaitFor([&] { return pageRequests() > afterFailure; }, 400));
+        QCOMPARE(CustomToast::instance().serial(), serial);
         world.backend.clearFaults();
         QCOMPARE(buyers->rows().count(), 25);
         QMetaObject::invokeMethod(tree.find("buyerListView"), "positionViewAtBeginning");

@@ -53,7 +53,9 @@ Item {
                 visible: BuyerListDriver.loadingMore
             }
         }
-        onAtYEndChanged: if (atYEnd && count > 0) BuyerListDriver.scrolledToEnd()
+        // The model asks for the next page when the view nears its end; a page that failed
+        // is asked for again when the user scrolls to the end, not when the footer shrinks.
+        onAtYEndChanged: if (atYEnd && count > 0 && (moving || dragging || flicking)) BuyerListDriver.scrolledToEnd()
     }
 
     Connections {
