@@ -160,6 +160,7 @@ BuyerItemView BuyerItemView::of(const ConversationEntity& row, const QDateTime& 
         view.tagInk = buyer_item::tagInk(chip.colour);
     }
     view.deliveryIcon = buyer_item::deliveryIcon(row);
+    view.deliverySeen = view.deliveryIcon.endsWith(u"ic_check_chats.svg"_s);
     view.replyMode = buyer_item::replyMode(row);
     std::tie(view.attachment, view.attachmentIcon) = buyer_item::attachmentMark(row.attachmentType);
     view.sentimentShown = buyer_item::sentimentShown(row.sentiment);

@@ -45,6 +45,7 @@ struct BuyerItemView {
     Q_PROPERTY(QColor tagColor MEMBER tagColor)
     Q_PROPERTY(QColor tagInk MEMBER tagInk)
     Q_PROPERTY(QString deliveryIcon MEMBER deliveryIcon)
+    Q_PROPERTY(bool deliverySeen MEMBER deliverySeen)
     Q_PROPERTY(int replyMode MEMBER replyMode)
     Q_PROPERTY(int attachment MEMBER attachment)
     Q_PROPERTY(QString attachmentIcon MEMBER attachmentIcon)
@@ -70,6 +71,8 @@ public:
     QColor tagInk;
     // Empty: no delivery mark (the buyer wrote last).
     QString deliveryIcon;
+    // The delivery mark is the "delivered and read" one.
+    bool deliverySeen = false;
     int replyMode = InboxMarks::HumanReply;
     int attachment = InboxMarks::NoAttachment;
     QString attachmentIcon;

@@ -21,6 +21,9 @@ Row {
         width: visible ? marks.markSize : 0
         height: marks.markSize
         picture: visible ? ImagesPath.url(marks.view.deliveryIcon) : ""
+        // The plain "sent" mark takes the icon colour so it shows on the dark theme too; the
+        // "read" mark keeps its own colour.
+        tint: marks.view.deliverySeen ? "transparent" : AppTheme.colors.iconColor
     }
     InboxGlyph {
         objectName: "buyerItemAutoReply"
