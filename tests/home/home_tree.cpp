@@ -6,25 +6,34 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QSet>
 #include <QTest>
 
 namespace {
 
-QObject* findBelow(QObject* node, const QString& name) {
-    if (!node)
+// Each object once: an item is often both an object child and a visual child of its parent,
+// and walking both ways at every level would visit deep trees exponentially often.
+QObject* findBelow(QObject* node, const QString& name, QSet<QObject*>& seen) {
+    if (!node || seen.contains(node))
         return nullptr;
+    seen.insert(node);
     if (node->objectName() == name)
         return node;
     for (QObject* child : node->children())
-        if (QObject* found = findBelow(child, name))
+        if (QObject* found = findBelow(child, name, seen))
             return found;
     if (auto* item = qobject_cast<QQuickItem*>(node))
         for (QQuickItem* child : item->childItems())
-            if (QObject* found = findBelow(child, name))
+            if (QObject* found = findBelow(child, name, seen))
                 return found;
     if (auto* window = qobject_cast<QQuickWindow*>(node))
-        return findBelow(window->contentItem(), name);
+        return findBelow(window->contentItem(), name, seen);
     return nullptr;
+}
+
+QObject* findBelow(QObject* root, const QString& name) {
+    QSet<QObject*> seen;
+    return findBelow(root, name, seen);
 }
 
 bool visibleUp(QQuickItem* item) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Chat
 import Pelnari.Home
 
 // The rail (chat with its unread badge, features) and its two pages, made once: the inbox and
@@ -11,6 +12,15 @@ Item {
     objectName: "homeScreenBody"
 
     readonly property bool chat: MenuUserCubit.state.chat
+    // An activated desktop notification opens its conversation in the inbox.
+    readonly property notificationState notification: NotificationCubit.state
+    onNotificationChanged: if (notification.selected) inbox.openNotification(notification)
+    Component.onCompleted: {
+        if (notification.selected) {
+            inbox.openNotification(notification)
+            NotificationCubit.reset()
+        }
+    }
 
     Column {
         id: rail
@@ -51,7 +61,12 @@ Item {
         anchors.bottom: parent.bottom
         currentIndex: body.chat ? 0 : 1
 
-        InboxPlaceholder {}
+        ChatPage {
+            id: inbox
+            unreadPresent: UnreadCountCubit.state.badgeVisible
+            // The total is read again rather than counted down, so a failed read never shows.
+            onConversationRead: UnreadCountCubit.getUnreadCountMessage()
+        }
         MenuFeaturePage {}
     }
 }

@@ -1,0 +1,73 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Chat
+
+// The desktop inbox: the conversation list on the left; right of it the open conversation
+// and its commerce panel, or the greeting while none is open. It loads the first page when it
+// is made and reacts to the outcome of what its parts started.
+Rectangle {
+    id: screen
+    objectName: "chatScreen"
+
+    readonly property var shares: InboxRules.columnShares(LayoutScale.windowWidth)
+    readonly property bool conversationOpen: BuyerListDriver.conversationOpen
+
+    color: AppTheme.colors.scaffoldBackgroundColor
+
+    Component.onCompleted: BuyersCubit.reset()
+
+    InboxListeners { objectName: "inboxListeners" }
+
+    LeftContentScreen {
+        id: left
+        objectName: "leftContentScreen"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: screen.width * screen.shares[0]
+    }
+
+    // The open conversation: its header, thread and composer.
+    CenterContentPage {
+        id: middle
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: left.right
+        width: screen.width * screen.shares[1]
+        visible: screen.conversationOpen
+
+        Rectangle {
+            anchors.left: parent.left
+            width: 1
+            height: parent.height
+            color: AppTheme.colors.dividerColor
+        }
+    }
+
+    // The commerce panel of the open conversation.
+    Item {
+        objectName: "attachmentPage"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: middle.right
+        anchors.right: parent.right
+        visible: screen.conversationOpen
+
+        Rectangle {
+            anchors.left: parent.left
+            width: 1
+            height: parent.height
+            color: AppTheme.colors.dividerColor
+        }
+    }
+
+    IdleChatContent {
+        objectName: "idleChatContent"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: left.right
+        anchors.right: parent.right
+        visible: !screen.conversationOpen
+        title: qsTrId("inbox_hello") + ", " + InboxRules.userName
+        message: qsTrId("inbox_no_chat_selected")
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The inbox's actions menu: read-all selection, synchronisation of all stores and saved
+// views. The button and the views entry take the primary colour while a view is applied.
+Item {
+    id: actions
+
+    readonly property bool selecting: SelectionBuyerCubit.state.selecting
+    readonly property color viewTint: BuyerListDriver.viewApplied ? AppTheme.colors.primary
+                                                          : AppTheme.colors.iconColor
+
+    implicitWidth: Scaled.r(32)
+    implicitHeight: Scaled.r(32)
+
+    Rectangle {
+        objectName: "actionsChatButton"
+        anchors.fill: parent
+        radius: width / 2
+        color: AppTheme.components.inputFill
+        border.color: AppTheme.colors.dividerColor
+
+        InboxGlyph {
+            anchors.centerIn: parent
+            kind: InboxGlyph.Dots
+            size: Scaled.r(18)
+            color: actions.viewTint
+        }
+        TapHandler { onTapped: menu.popup(actions, 0, actions.height) }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    Menu {
+        id: menu
+        objectName: "actionsChatMenu"
+        width: Scaled.w(220)
+        background: Rectangle {
+            radius: Scaled.r(8)
+            color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
+                                                            : AppTheme.components.dialogBackground
+            border.color: AppTheme.colors.dividerColor
+        }
+
+        ActionsChatEntry {
+            objectName: "actionsReadAll"
+            text: actions.selecting ? qsTrId("inbox_cancel_read_all") : qsTrId("inbox_read_all")
+            iconSource: ImagesPath.url("assets/images/bx_message-detail_uselected.svg")
+            tint: actions.selecting ? "#DF4D4D" : AppTheme.colors.iconColor
+            onTriggered: if (BuyerListDriver.unreadPresent) SelectionBuyerCubit.setReadChatSelection(!actions.selecting)
+        }
+        ActionsChatEntry {
+            objectName: "actionsSyncAll"
+            text: qsTrId("inbox_sync_all")
+            iconSource: ImagesPath.url("assets/svg/ic_sync_global.svg")
+            tint: AppTheme.colors.iconColor
+            // The global sync dialog comes with the sync controls.
+            onTriggered: if (MonitorSyncCubit.state.running) CustomToast.showInfo(qsTrId("inbox_sync_all_running"))
+        }
+        ActionsChatEntry {
+            objectName: "actionsViews"
+            text: qsTrId("inbox_views")
+            iconSource: ImagesPath.url("assets/svg/line_mobile.svg")
+            tint: actions.viewTint
+            textColor: BuyerListDriver.viewApplied ? AppTheme.colors.primary
+                                                  : AppTheme.textTheme.bodyMedium.color
+            // The saved views screen comes with the saved views.
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The conversation list: the skeleton while the first page loads, the error text when it
+// failed with nothing listed, the empty text, or the rows; the next page when the end is
+// reached, with a small spinner under the last row while it loads.
+Item {
+    id: list
+
+    BuyersLoading {
+        objectName: "buyersLoading"
+        anchors.fill: parent
+        visible: BuyerListDriver.display === BuyerListDriver.Skeleton
+    }
+    BuyersErrorContent {
+        objectName: "buyersErrorContent"
+        anchors.fill: parent
+        visible: BuyerListDriver.display === BuyerListDriver.Error
+        text: BuyerListDriver.errorText
+    }
+    BuyersEmptyContent {
+        objectName: "buyersEmptyContent"
+        anchors.fill: parent
+        visible: BuyerListDriver.display === BuyerListDriver.Empty
+        text: BuyerListDriver.emptyText
+    }
+
+    ListView {
+        id: view
+        objectName: "buyerListView"
+        anchors.fill: parent
+        anchors.leftMargin: Scaled.w(6)
+        anchors.rightMargin: Scaled.w(6)
+        visible: BuyerListDriver.display === BuyerListDriver.List
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: BuyersCubit.rows
+        ScrollBar.vertical: CustomScrollbar {}
+
+        delegate: BuyerItem { width: ListView.view.width }
+        footer: Item {
+            width: ListView.view ? ListView.view.width : 0
+            height: BuyerListDriver.loadingMore ? footerSpinner.implicitHeight + Scaled.h(10)
+                                                : Scaled.h(10)
+            CustomFooterLoading {
+                id: footerSpinner
+                objectName: "buyersFooterLoading"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: BuyerListDriver.loadingMore
+            }
+        }
+        // The model asks for the next page when the view nears its end; a page that failed
+        // is asked for again when the user scrolls to the end, not when the footer shrinks.
+        onAtYEndChanged: if (atYEnd && count > 0 && (moving || dragging || flicking)) BuyerListDriver.scrolledToEnd()
+    }
+
+    Connections {
+        target: BuyerListDriver
+        function onScrollToTopRequested() { view.positionViewAtBeginning() }
+    }
+}

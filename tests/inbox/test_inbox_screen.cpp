@@ -1,0 +1,438 @@
+#include "core/configs/qml/app_theme.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/notification/notification_cubit.h"
+#include "cubits/selection_buyer/selection_buyer_cubit.h"
+#include "cubits/unread_count/unread_count_cubit.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/toast.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "inbox/buyer_list_driver.h"
+#include "support/test_registry.h"
+
+#include <QJsonArray>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+#include <functional>
+
+using namespace std::chrono_literals;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString inboxListPath = u"chat/session/list"_s;
+
+// The signed-in frame with the inbox, its list loaded.
+struct InboxPage {
+    HomeWorld world;
+    HomeTree tree;
+    BuyersCubit* buyers = nullptr;
+    BuyerListDriver* driver = nullptr;
+
+    explicit InboxPage(int width = 1280, bool waitForRows = true,
+                       const std::function<void(HomeWorld&)>& before = {}) {
+        if (before)
+            before(world);
+        tree = HomeTree::load(width);
+        buyers = tree.find<BuyersCubit>("buyersHolder");
+        driver = tree.find<BuyerListDriver>("buyerListDriver");
+        if (waitForRows)
+            QTRY_VERIFY_WITH_TIMEOUT(buyers && buyers->rows().count() >= 25, 10000);
+    }
+    qsizetype listRequests() const {
+        qsizetype count = 0;
+        for (const RecordedRequest& request : world.backend.requestsTo(inboxListPath))
+            count += request.path.endsWith(inboxListPath) ? 1 : 0;
+        return count;
+    }
+    QStringList searchesRequested() const {
+        QStringList searches;
+        for (const RecordedRequest& request : world.backend.requestsTo(inboxListPath))
+            if (request.path.endsWith(inboxListPath))
+                searches.append(QUrlQuery(QString::fromUtf8(request.query))
+                                    .queryItemValue(u"search"_s, QUrl::FullyDecoded));
+        return searches;
+    }
+    qsizetype requestsTo(const QString& path) const {
+        return world.backend.requestsTo(path).size();
+    }
+    int indexOfUnread(int skip = 0) const {
+        const auto& rows = buyers->rows().items();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].unreadMessageCount.value_or(0) > 0 && skip-- == 0)
+                return i;
+        return -1;
+    }
+    bool clickRow(int index) const { return tree.click(qPrintable(u"buyerItem%1"_s.arg(index))); }
+    void scrollToEnd() const {
+        QMetaObject::invokeMethod(tree.find("buyerListView"), "positionViewAtEnd");
+    }
+};
+
+void inboxType(QQuickWindow* window, const char* text) {
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
+// The active conversation and its stage whenever the list holder publishes.
+struct InboxSelectionLog {
+    QList<qint64> selected;
+    QMetaObject::Connection connection;
+
+    explicit InboxSelectionLog(BuyersCubit* buyers) {
+        connection = QObject::connect(buyers, &CubitBase::stateChanged, buyers, [this, buyers] {
+            const BuyersState& state = buyers->state();
+            if (state.activeStageValue() == int(BuyerOngoingEnum::selected) &&
+                (selected.isEmpty() || selected.last() != state.activeBuyerIdValue()))
+                selected.append(state.activeBuyerIdValue());
+        });
+    }
+    ~InboxSelectionLog() { QObject::disconnect(connection); }
+};
+
+} // namespace
+
+// The desktop inbox in the signed-in frame against the fake backend.
+class InboxScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        Toast::instance().dismiss();
+        AppTheme::instance().setDark(false);
+    }
+
+    // After sign-in the inbox lists the seeded conversations of all four marketplaces, newest
+    // first, each row drawn from its record; screenshots at both widths in both themes.
+    void listsEveryMarketplace() {
+        InboxPage page(1280);
+        QVERIFY(page.buyers);
+        QTRY_VERIFY(page.tree.shown("buyerItem0"));
+        QVERIFY(page.tree.shown("idleChatContent"));
+        QCOMPARE(page.tree.text("idleChatTitle"), u"Halo, Dewi Lestari"_s);
+        while (!page.buyers->state().isLastPage) {
+            const qsizetype before = page.buyers->rows().count();
+            page.scrollToEnd();
+            QTRY_VERIFY(page.buyers->rows().count() > before);
+        }
+        QSet<qint64> channels;
+        for (const ConversationEntity& row : page.buyers->rows().items())
+            channels.insert(row.channelId.value_or(0));
+        QCOMPARE(channels, (QSet<qint64>{4, 64, 128, 131076}));
+        QMetaObject::invokeMethod(page.tree.find("buyerListView"), "positionViewAtBeginning");
+        QTRY_VERIFY(page.tree.shown("buyerItem0"));
+        const ConversationEntity& first = page.buyers->rows().at(0);
+        QObject* row = page.tree.find("buyerItem0");
+        QCOMPARE(row->findChild<QObject*>(u"buyerItemName"_s)->property("text").toString(),
+                 first.buyerName.value_or(QString()));
+        QCOMPARE(row->findChild<QObject*>(u"buyerItemStore"_s)->property("text").toString(),
+                 first.storeName.value_or(QString()));
+
+        for (const int width : {1280, 1701}) {
+            page.tree.resize(width);
+            for (const bool dark : {false, true}) {
+                AppTheme::instance().setDark(dark);
+                page.tree.screenshot(
+                    u"inbox_desktop_%1%2.png"_s.arg(width).arg(dark ? u"_dark"_s : QString()));
+            }
+            AppTheme::instance().setDark(false);
+        }
+        QVERIFY(page.clickRow(1));
+        QTRY_VERIFY(page.tree.shown("centerContentPage"));
+        page.tree.screenshot(u"inbox_desktop_open_1701.png"_s);
+    }
+
+    // Columns by window width: 1700 is not wide, 1701 is; the greeting fills the right until a
+    // conversation opens. Below 600 pixels the phone frame replaces the desktop inbox.
+    void columnsFollowTheWindow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("middle");
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("599") << 599 << 0.0 << 0.0 << false;
+        QTest::newRow("600") << 600 << 0.25 << 0.49 << true;
+        QTest::newRow("1700") << 1700 << 0.25 << 0.49 << true;
+        QTest::newRow("1701") << 1701 << 0.22 << 0.55 << true;
+    }
+    void columnsFollowTheWindow() {
+        QFETCH(int, width);
+        QFETCH(double, left);
+        QFETCH(double, middle);
+        QFETCH(bool, desktop);
+        InboxPage page(1280);
+        page.tree.resize(width);
+        if (!desktop) {
+            QTRY_VERIFY(page.tree.shown("homeMobileScreen"));
+            QVERIFY(!page.tree.find("chatScreen"));
+            return;
+        }
+        QTRY_VERIFY(page.tree.shown("chatScreen"));
+        QVERIFY(page.tree.find("buyerProfileHolder"));
+        QVERIFY(page.tree.shown("idleChatContent"));
+        QVERIFY(!page.tree.shown("centerContentPage"));
+        QVERIFY(page.clickRow(2));
+        QTRY_VERIFY(page.tree.shown("centerContentPage"));
+        QVERIFY(page.tree.shown("attachmentPage"));
+        QVERIFY(!page.tree.shown("idleChatContent"));
+        const qreal total = page.tree.item("chatScreen")->width();
+        QVERIFY(total > 0);
+        QCOMPARE(qRound(page.tree.item("leftContentScreen")->width()), qRound(total * left));
+        QCOMPARE(qRound(page.tree.item("centerContentPage")->width()), qRound(total * middle));
+    }
+
+    // A buyer message pushed through the backend's stream moves its row to the top: the
+    // model moves the row (no reset), and the top row shows the new message.
+    void realtimeMessageMovesItsRow() {
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        const qint64 buyerId = page.buyers->rows().at(12).buyerId;
+        QSignalSpy resets(&page.buyers->rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy moves(&page.buyers->rows(), &QAbstractItemModel::rowsMoved);
+        page.world.pushBuyerMessage(buyerId, u"Kak, stoknya masih ada?"_s);
+        QTRY_COMPARE(page.buyers->rows().at(0).buyerId, buyerId);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(moves.count() >= 1);
+        QMetaObject::invokeMethod(page.tree.find("buyerListView"), "positionViewAtBeginning");
+        QTRY_COMPARE(page.tree.find("buyerItem0")
+                         ->findChild<QObject*>(u"buyerItemMessage"_s)
+                         ->property("text")
+                         .toString(),
+                     u"Kak, stoknya masih ada?"_s);
+    }
+
+    // Three rows tapped within the pause: only the last reaches `selected`.
+    void quickTapsSelectOnlyTheLast() {
+        InboxPage page(1280);
+        InboxSelectionLog log(page.buyers);
+        const qint64 last = page.buyers->rows().at(3).buyerId;
+        QVERIFY(page.clickRow(1));
+        QVERIFY(page.clickRow(2));
+        QVERIFY(page.clickRow(3));
+        QCOMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selecting));
+        QTRY_COMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+        QCOMPARE(page.buyers->state().activeBuyerIdValue(), last);
+        QCOMPARE(log.selected, QList<qint64>{last});
+        // Tapping the open conversation again changes nothing.
+        QVERIFY(page.clickRow(3));
+        QCOMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+    }
+
+    // Opening an unread conversation reads it on the server; the unread total is asked again
+    // only when that succeeded, so a failed read leaves the badge as the backend has it.
+    void unreadTotalFollowsASuccessfulRead() {
+        InboxPage page(1280);
+        auto* unread = page.tree.find<UnreadCountCubit>("unreadCountHolder");
+        QVERIFY(unread);
+        QTRY_VERIFY(unread->state().total > 0);
+        const qint64 totalBefore = unread->state().total;
+        const int index = page.indexOfUnread();
+        QVERIFY(index >= 0);
+        const ConversationEntity opened = page.buyers->rows().at(index);
+        const QString readPath = u"chat/session/%1/read_message"_s.arg(opened.buyerId);
+        const qsizetype counts = page.requestsTo(u"chat/metrics/unread-count"_s);
+        QVERIFY(page.clickRow(index));
+        QTRY_COMPARE(page.requestsTo(readPath), 1);
+        QTRY_VERIFY(page.requestsTo(u"chat/metrics/unread-count"_s) > counts);
+        QTRY_COMPARE(unread->state().total, totalBefore - *opened.unreadMessageCount);
+
+        const int failing = page.indexOfUnread();
+        QVERIFY(failing >= 0);
+        const qint64 failingBuyer = page.buyers->rows().at(failing).buyerId;
+        page.world.backend.injectFault(u"chat/session/%1/read_message"_s.arg(failingBuyer),
+                                       FakeFault::withStatus(500, R"({"message":"Gagal"})"));
+        const qsizetype countsAfter = page.requestsTo(u"chat/metrics/unread-count"_s);
+        const qint64 totalAfter = unread->state().total;
+        QVERIFY(page.clickRow(failing));
+        QTRY_COMPARE(page.requestsTo(u"chat/session/%1/read_message"_s.arg(failingBuyer)), 1);
+        QVERIFY(!QTest::qWaitFor(
+            [&] { return page.requestsTo(u"chat/metrics/unread-count"_s) > countsAfter; }, 300));
+        QCOMPARE(unread->state().total, totalAfter);
+    }
+
+    // The next page is asked for at the end of the list, never while one loads and never
+    // after the last; the spinner shows under the rows meanwhile.
+    void pagesOneAtATime() {
+        InboxPage page(1280);
+        QCOMPARE(page.listRequests(), 1);
+        page.world.backend.injectFault("GET", inboxListPath, FakeFault::delayed(400ms));
+        page.scrollToEnd();
+        QTRY_COMPARE(page.listRequests(), 2);
+        QTRY_VERIFY(page.tree.shown("buyersFooterLoading"));
+        page.driver->scrolledToEnd();
+        page.scrollToEnd();
+        QTRY_COMPARE(page.buyers->rows().count(), 50);
+        QCOMPARE(page.listRequests(), 2);
+        page.world.backend.clearFaults();
+        page.scrollToEnd();
+        QTRY_COMPARE(page.buyers->rows().count(), 60);
+        QVERIFY(page.buyers->state().isLastPage);
+        page.driver->scrolledToEnd();
+        page.scrollToEnd();
+        QTest::qWait(50);
+        QCOMPARE(page.listRequests(), 3);
+    }
+
+    // A failed first page takes the list's place without a toast; a failed later page keeps
+    // the rows and is told once, however often the list publishes afterwards.
+    void failuresAreShownOnce() {
+        HomeWorld world;
+        world.backend.injectFault(
+            "GET", inboxListPath,
+            FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})"));
+        HomeTree tree = HomeTree::load(1280);
+        QTRY_VERIFY(tree.shown("buyersErrorContent"));
+        QCOMPARE(tree.text("buyersErrorText"), u"Server sibuk"_s);
+        QVERIFY(!CustomToast::instance().showing());
+        world.backend.clearFaults();
+        QVERIFY(tree.click("refreshBuyersButton"));
+        auto* buyers = tree.find<BuyersCubit>("buyersHolder");
+        QTRY_COMPARE(buyers->rows().count(), 25);
+
+        world.backend.injectFault(
+            "GET", inboxListPath,
+            FakeFault::withStatus(500, R"({"status":500,"message":"Halaman gagal"})"));
+        QMetaObject::invokeMethod(tree.find("buyerListView"), "positionViewAtEnd");
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().message(), u"Halaman gagal"_s);
+        const int serial = CustomToast::instance().serial();
+        // The failed page is not asked for again by itself while the list stays at its end.
+        const auto pageRequests = [&] {
+            qsizetype count = 0;
+            for (const RecordedRequest& request : world.backend.requestsTo(inboxListPath))
+                count += request.path.endsWith(inboxListPath) ? 1 : 0;
+            return count;
+        };
+        const qsizetype afterFailure = pageRequests();
+        QVERIFY(!QTest::qWaitFor([&] { return pageRequests() > afterFailure; }, 400));
+        QCOMPARE(CustomToast::instance().serial(), serial);
+        world.backend.clearFaults();
+        QCOMPARE(buyers->rows().count(), 25);
+        QMetaObject::invokeMethod(tree.find("buyerListView"), "positionViewAtBeginning");
+        QTRY_VERIFY(tree.shown("buyerItem1"));
+        QVERIFY(tree.click("buyerItem1"));
+        QTRY_COMPARE(buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+        QCOMPARE(CustomToast::instance().serial(), serial);
+    }
+
+    // A notification's conversation opens once the first rows arrive, and only when both its
+    // buyer and its store match; once rows are listed, a notification opens at once.
+    void notificationOpensItsConversation_data() {
+        QTest::addColumn<bool>("sameStore");
+        QTest::newRow("buyer and store match") << true;
+        QTest::newRow("another store") << false;
+    }
+    void notificationOpensItsConversation() {
+        QFETCH(bool, sameStore);
+        qint64 store = -1;
+        InboxPage page(1280, false, [&](HomeWorld& world) {
+            const QJsonObject* seeded =
+                world.backend.world().conversations.find(HomeWorld::seededBuyer);
+            store = seeded ? seeded->value(u"store_id"_s).toInteger() + (sameStore ? 0 : 1) : -1;
+            world.backend.injectFault("GET", inboxListPath, FakeFault::delayed(300ms));
+        });
+        QVERIFY(store > 0);
+        QVERIFY(page.driver);
+        auto* notifications = page.tree.find<NotificationCubit>("notificationHolder");
+        notifications->onSelectNotification(HomeWorld::seededBuyer, store);
+        QVERIFY(page.buyers->rows().count() == 0);
+        QVERIFY(page.driver->hasPendingNotification());
+        QTRY_VERIFY(page.buyers->rows().count() > 0);
+        QVERIFY(!page.driver->hasPendingNotification());
+        const QString thread = u"chat/session/%1/message/list"_s.arg(HomeWorld::seededBuyer);
+        if (!sameStore) {
+            QVERIFY(!QTest::qWaitFor([&] { return page.buyers->state().activeBuyerIdValue() >= 0; },
+                                     700));
+            QCOMPARE(page.requestsTo(thread), 0);
+            return;
+        }
+        QTRY_COMPARE(page.buyers->state().activeBuyerIdValue(), HomeWorld::seededBuyer);
+        QTRY_COMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(page.requestsTo(thread) >= 1);
+        QTRY_VERIFY(page.requestsTo(u"buyer/%1/profile"_s.arg(HomeWorld::seededBuyer)) >= 1);
+        QTRY_COMPARE(page.requestsTo(u"chat/session/%1/read_message"_s.arg(HomeWorld::seededBuyer)),
+                     1);
+
+        // With rows listed: another conversation opens at once and the list returns to its top.
+        page.world.backend.clearFaults();
+        const ConversationEntity deep = page.buyers->rows().at(20);
+        page.scrollToEnd();
+        notifications->onSelectNotification(deep.buyerId, deep.storeId.value_or(-1));
+        QTRY_COMPARE(page.buyers->state().activeBuyerIdValue(), deep.buyerId);
+        QTRY_COMPARE(page.tree.item("buyerListView")->property("contentY").toReal(),
+                     page.tree.item("buyerListView")->property("originY").toReal());
+    }
+
+    // Typing waits for a pause: two letters and a third within 500 ms load the list once, for
+    // the three letters; a search without result says so.
+    void searchWaitsForThePause() {
+        InboxPage page(1280);
+        QVERIFY(page.tree.click("searchBuyerTextField"));
+        inboxType(page.tree.window(), "Pu");
+        inboxType(page.tree.window(), "s");
+        QTRY_COMPARE(page.listRequests(), 2);
+        QTest::qWait(100);
+        QCOMPARE(page.searchesRequested(), (QStringList{QString(), u"Pus"_s}));
+        QTRY_VERIFY(page.buyers->state().fetchStatus == DataStatusEnum::loaded);
+        for (const ConversationEntity& row : page.buyers->rows().items())
+            QVERIFY(row.buyerName.value_or(QString()).contains(u"Pus"_s, Qt::CaseInsensitive));
+
+        inboxType(page.tree.window(), "zzz");
+        QTRY_VERIFY(page.tree.shown("buyersEmptyContent"));
+        QCOMPARE(page.tree.text("buyersEmptyText"), u"Data tidak ditemukan"_s);
+    }
+
+    // An avatar address that is not http(s) is never read from disk: the initials show.
+    void localAvatarAddressIsNotRead_data() {
+        QTest::addColumn<QString>("thumbnail");
+        QTest::newRow("path") << u"/etc/hostname"_s;
+        QTest::newRow("file url") << u"file:///etc/hostname"_s;
+        QTest::newRow("windows path") << u"C:\\Users\\a.png"_s;
+    }
+    void localAvatarAddressIsNotRead() {
+        QFETCH(QString, thumbnail);
+        InboxPage page(1280, true, [&](HomeWorld& world) {
+            JsonTable& rows = world.backend.world().conversations;
+            for (const QJsonObject& row : QList<QJsonObject>(rows.rows()))
+                rows.find(row.value(u"buyer_id"_s).toInteger())->insert(u"thumbnail"_s, thumbnail);
+        });
+        QTRY_VERIFY(page.tree.shown("buyerItem0"));
+        QObject* row = page.tree.find("buyerItem0");
+        QCOMPARE(row->findChild<QObject*>(u"profilePicture"_s)->property("source").toUrl(), QUrl());
+        QVERIFY(row->findChild<QQuickItem*>(u"profileInitials"_s)->isVisible());
+    }
+
+    // Read-all selection from the menu needs unread chats; ticking stops at 25 with a toast.
+    void readAllSelection() {
+        InboxPage page(1280, true, [](HomeWorld& world) {
+            JsonTable& rows = world.backend.world().conversations;
+            for (const QJsonObject& row : QList<QJsonObject>(rows.rows()))
+                rows.find(row.value(u"buyer_id"_s).toInteger())
+                    ->insert(u"unread_message_count"_s, 1);
+        });
+        auto* selection = page.tree.find<SelectionBuyerCubit>("selectionBuyerHolder");
+        auto* unread = page.tree.find<UnreadCountCubit>("unreadCountHolder");
+        QTRY_VERIFY(unread->state().total > 0);
+        QVERIFY(page.tree.click("actionsChatButton"));
+        QTRY_VERIFY(page.tree.shown("actionsReadAll"));
+        QVERIFY(page.tree.click("actionsReadAll"));
+        QTRY_VERIFY(selection->state().selecting());
+        for (int i = 0; i < 25; ++i)
+            page.driver->selectForRead(page.buyers->rows().at(i).buyerId, true);
+        page.driver->selectForRead(990001, true);
+        QCOMPARE(selection->state().buyerIds.size(), 25);
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().message(), u"Maksimal 25 yang dapat dipilih"_s);
+        page.driver->selectForRead(page.buyers->rows().at(0).buyerId, false);
+        QCOMPARE(selection->state().buyerIds.size(), 24);
+        // In the selection a tap ticks instead of opening.
+        QVERIFY(page.clickRow(0));
+        QCOMPARE(selection->state().buyerIds.size(), 25);
+        QCOMPARE(page.buyers->state().activeBuyerIdValue(), qint64(-1));
+    }
+};
+
+PELNARI_TEST(InboxScreenTest)
+
+#include "test_inbox_screen.moc"
