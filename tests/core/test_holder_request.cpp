@@ -6,6 +6,10 @@
 
 #include <QCoro/QCoroSignal>
 #include <QTest>
+#include <exception>
+
+// A table column of failures.
+Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
 
@@ -124,8 +128,6 @@ private slots:
                      (QStringList{QStringLiteral("second"), QStringLiteral("saved")}));
     }
 };
-
-Q_DECLARE_METATYPE(std::exception_ptr)
 
 PELNARI_TEST(HolderRequestTest)
 #include "test_holder_request.moc"
