@@ -9,6 +9,7 @@
 #include "flow/page_moves.h"
 #include "flow/splash_start_checks.h"
 #include "injection/service_locator.h"
+#include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 #include "ui_support/ui_test_env.h"
@@ -284,6 +285,14 @@ private slots:
         QTest::mouseClick(root.window, Qt::LeftButton, {}, centre.toPoint());
         QTRY_VERIFY_WITH_TIMEOUT(root.find("homePage"), 10000);
         QTRY_VERIFY(!root.find("loginPage"));
+
+        // What the demo shows once signed in: the seeded inbox.
+        QTRY_VERIFY_WITH_TIMEOUT(root.find("buyerItem0"), 10000);
+        QTest::qWait(300);
+        const QDir shots(testPaths::binaries() + QStringLiteral("/../screenshots"));
+        QVERIFY(shots.mkpath(QStringLiteral(".")));
+        QVERIFY(root.window->grabWindow().save(
+            shots.absoluteFilePath(QStringLiteral("demo_inbox_after_sign_in.png"))));
     }
 };
 
