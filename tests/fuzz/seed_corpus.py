@@ -133,6 +133,70 @@ def seed_links():
         write("message_links", text)
 
 
+def message_texts():
+    """A few message contents of the fixtures and the seed, and texts around the web addresses
+    they hold (their messages hold none in the text itself)."""
+    contents, addresses = [], []
+
+    def walk(v):
+        if isinstance(v, dict):
+            for k, x in v.items():
+                if k == "content" and isinstance(x, str) and x:
+                    contents.append(x)
+                else:
+                    walk(x)
+        elif isinstance(v, list):
+            for x in v:
+                walk(x)
+        elif isinstance(v, str) and v.startswith(("http://", "https://")):
+            addresses.append(v)
+
+    for path in (os.path.join(FIXTURES, "message_page.json"),
+                 os.path.join(FIXTURES, "message_row_full.json"),
+                 os.path.join(SEED, "messages.json")):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
+    contents = sorted(set(contents))
+    addresses = sorted(set(addresses))
+    texts = [c for c in contents if "\n" in c or "http" in c.lower()][:3] + spread(contents)[:3]
+    for i, address in enumerate(spread(addresses)[:4]):
+        texts.append(contents[i % len(contents)] + " " + address + " " + address[:-1])
+    return texts
+
+
+def seed_text_layout():
+    texts = [
+        "https://toko-contoh.test/produk/123?warna=merah",
+        "Cek https://toko-contoh.test/a ya, https://toko-contoh.test/a lagi dan www.b.test",
+        "www.contoh.test saja tanpa skema",
+        "lihat http:www.contoh.test atau https:www.contoh.test/x_(1)",
+        "HTTPS://BESAR.TEST bukan tautan, httpx://a.test juga, tapi http://a.b",
+        "😊 https://a.test/😊 ä www.ä.test http://a.b.c.d.e.f.g.h/%zz#frag",
+        "teks\nbaris https://a.test\n\thttps://b.test/?q=1&r=2",
+    ]
+    for text in texts + message_texts():
+        write("message_text_layout", text)
+
+
+def seed_auth_links():
+    links = [
+        "pnchat://app/active?key=abc",
+        "pnchat://app/reset-password?key=abc",
+        "PNCHAT://app/reset-password/active?key=k&key=second",
+        "pnchat://active?key=k",
+        "pnchat://app/reset-passwords?key=k",
+        "pnchat://app/reset-password?key=",
+        "pnchat://app/reset-password?key=a%26b%3Dc%20d%2F..%2F%3F%23",
+        "pnchat://app/%61ctive?key=%F0%9F%98%8A%ff%2B+x",
+        "pnchat:/reset-password?key=rahasia-123#frag",
+        "pnchat://user:pw@[::1]:80//active//?x=1&key=k;y",
+        "pnchat://store-authorized",
+        "https://app/active?key=abc",
+    ]
+    for link in links:
+        write("auth_link", link)
+
+
 def seed_deployment():
     files = [
         "[deployment]\nbackend_url=https://api.example.com/\nsecret_store_host=vault.example.com\n"
@@ -209,6 +273,8 @@ def main():
     seed_deployment()
     seed_links_app()
     seed_dates()
+    seed_text_layout()
+    seed_auth_links()
     if len(sys.argv) > 1:
         seed_box(sys.argv[1])
 

@@ -34,6 +34,15 @@ private slots:
             << "x http://a.example.id y http://a.example.id" << int(MessageTextLayout::linkAndText)
             << "http://a.example.id"
             << "x  y ";
+        // Found by fuzzing: taking the link out once joined the text on its two sides into
+        // the same link again.
+        QTest::newRow("link rejoined by taking it out")
+            << "httpshttps://o.e://o.e" << int(MessageTextLayout::linkAndText) << "https://o.e"
+            << "";
+        QTest::newRow("link rejoined between other text")
+            << "http://a.bc http://ahttp://a.bc.bc" << int(MessageTextLayout::linkAndText)
+            << "http://a.bc"
+            << " ";
         QTest::newRow("bare www without http anywhere")
             << "Buka www.toko.example.id ya" << int(MessageTextLayout::plain) << ""
             << "Buka www.toko.example.id ya";

@@ -40,7 +40,11 @@ MessageTextLayout MessageTextLayout::of(const QString& text) {
         return layout;
     }
     layout.kind = linkAndText;
-    layout.remainingText = QString(text).remove(layout.previewLink);
+    // Taking the link out can join the text on its two sides into the link once more
+    // ("http://a.bc http://ahttp://a.bc.bc"), so it is taken out until none is left.
+    layout.remainingText = text;
+    while (layout.remainingText.contains(layout.previewLink))
+        layout.remainingText.remove(layout.previewLink);
     return layout;
 }
 
