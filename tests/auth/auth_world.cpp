@@ -13,6 +13,7 @@
 #include "injection/realtime_registrations.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
+#include "support/process_locator.h"
 #include "support/recording_notifier.h"
 #include "support/wait_for.h"
 
@@ -22,55 +23,31 @@
 
 namespace {
 
-class AuthNoSecretStore : public VaultApiService {
-public:
-    QCoro::Task<QJsonObject> getVaultData() override {
-        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
-        co_return QJsonObject();
-    }
-};
-
 void fillAuthLocator() {
-    static QTemporaryDir dir;
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    ServiceLocator& locator = di();
-    const QString folder = dir.path();
-    locator.registerLazySingleton<PreferenceStore>([folder] {
-        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-    });
-    locator.registerLazySingleton<SecureStorageService>(
-        [] { return std::make_unique<InMemorySecureStorage>(); });
-    locator.registerLazySingleton<HiveService>(
-        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
-    locator.registerLazySingleton<BaseApiService>([&locator] {
-        HttpClientDependencies deps;
-        deps.tokens = &locator.get<LocalDataSource>();
-        deps.appHostUrl = [] { return QUrl(); };
-        deps.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-        return std::make_unique<BaseApiService>(deps);
-    });
-    locator.registerLazySingleton<CrashReporter>([]() -> std::unique_ptr<CrashReporter> {
-        return std::make_unique<RecordingCrashReporter>();
-    });
-    locator.registerLazySingleton<DesktopNotifier>(
-        []() -> std::unique_ptr<DesktopNotifier> { return std::make_unique<RecordingNotifier>(); });
-    locator.registerLazySingleton<SoundPlayer>(
-        []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<RecordingSoundPlayer>(); });
-    locator.registerLazySingleton<ConnectivityChecker>([] {
-        return std::make_unique<ConnectivityChecker>([]() -> QCoro::Task<bool> { co_return true; },
-                                                     Clock::system());
-    });
-    initServiceLocator(locator);
-    registerRealtimeServices(locator);
-    if (!locator.isRegistered<VaultApiService>())
-        locator.singleton<VaultApiService, AuthNoSecretStore>();
-    awaitTask(locator.get<HiveService>().init());
-    PackageVersion::instance().read();
-    awaitTask(environment().initial(locator.get<LocalDataSource>(), DeploymentSettings{}));
+    fillProcessLocatorOnce(
+        {.before =
+             [](ServiceLocator& locator) {
+                 locator.registerLazySingleton<CrashReporter>(
+                     []() -> std::unique_ptr<CrashReporter> {
+                         return std::make_unique<RecordingCrashReporter>();
+                     });
+                 locator.registerLazySingleton<DesktopNotifier>(
+                     []() -> std::unique_ptr<DesktopNotifier> {
+                         return std::make_unique<RecordingNotifier>();
+                     });
+                 locator.registerLazySingleton<SoundPlayer>([]() -> std::unique_ptr<SoundPlayer> {
+                     return std::make_unique<RecordingSoundPlayer>();
+                 });
+                 locator.registerLazySingleton<ConnectivityChecker>([] {
+                     return std::make_unique<ConnectivityChecker>(
+                         []() -> QCoro::Task<bool> { co_return true; }, Clock::system());
+                 });
+             },
+         .after =
+             [](ServiceLocator& locator) {
+                 registerRealtimeServices(locator);
+                 PackageVersion::instance().read();
+             }});
 }
 
 } // namespace

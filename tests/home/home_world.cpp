@@ -13,6 +13,7 @@
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/process_locator.h"
 #include "support/wait_for.h"
 
 #include <QJsonArray>
@@ -22,52 +23,23 @@
 
 namespace {
 
-class NoSecretStore : public VaultApiService {
-public:
-    QCoro::Task<QJsonObject> getVaultData() override {
-        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
-        co_return QJsonObject();
-    }
-};
-
 void fillProcessLocator() {
-    static QTemporaryDir dir;
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    ServiceLocator& locator = di();
-    const QString folder = dir.path();
-    locator.registerLazySingleton<PreferenceStore>([folder] {
-        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-    });
-    locator.registerLazySingleton<SecureStorageService>(
-        [] { return std::make_unique<InMemorySecureStorage>(); });
-    locator.registerLazySingleton<HiveService>(
-        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
-    locator.registerLazySingleton<BaseApiService>([&locator] {
-        HttpClientDependencies deps;
-        deps.tokens = &locator.get<LocalDataSource>();
-        // The current world's backend (BaseApiService::setBaseUrl).
-        deps.appHostUrl = [] { return QUrl(); };
-        deps.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-        return std::make_unique<BaseApiService>(deps);
-    });
-    locator.registerLazySingleton<DesktopNotifier>(
-        []() -> std::unique_ptr<DesktopNotifier> { return std::make_unique<RecordingNotifier>(); });
-    locator.registerLazySingleton<SoundPlayer>(
-        []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<RecordingSoundPlayer>(); });
-    locator.registerLazySingleton<ConnectivityChecker>([] {
-        return std::make_unique<ConnectivityChecker>([]() -> QCoro::Task<bool> { co_return true; },
-                                                     Clock::system());
-    });
-    initServiceLocator(locator);
-    registerRealtimeServices(locator);
-    if (!locator.isRegistered<VaultApiService>())
-        locator.singleton<VaultApiService, NoSecretStore>();
-    awaitTask(locator.get<HiveService>().init());
-    awaitTask(environment().initial(locator.get<LocalDataSource>(), DeploymentSettings{}));
+    fillProcessLocatorOnce(
+        {.before =
+             [](ServiceLocator& locator) {
+                 locator.registerLazySingleton<DesktopNotifier>(
+                     []() -> std::unique_ptr<DesktopNotifier> {
+                         return std::make_unique<RecordingNotifier>();
+                     });
+                 locator.registerLazySingleton<SoundPlayer>([]() -> std::unique_ptr<SoundPlayer> {
+                     return std::make_unique<RecordingSoundPlayer>();
+                 });
+                 locator.registerLazySingleton<ConnectivityChecker>([] {
+                     return std::make_unique<ConnectivityChecker>(
+                         []() -> QCoro::Task<bool> { co_return true; }, Clock::system());
+                 });
+             },
+         .after = registerRealtimeServices});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "injection/service_locator_init.h"
 #include "qml_plugin_imports.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/process_locator.h"
 #include "support/test_paths.h"
 #include "support/wait_for.h"
 
@@ -23,42 +24,8 @@
 
 namespace {
 
-class OnboardingNoSecretStore : public VaultApiService {
-public:
-    QCoro::Task<QJsonObject> getVaultData() override {
-        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
-        co_return QJsonObject();
-    }
-};
-
 void fillOnboardingLocator() {
-    static QTemporaryDir dir;
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    ServiceLocator& locator = di();
-    const QString folder = dir.path();
-    locator.registerLazySingleton<PreferenceStore>([folder] {
-        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-    });
-    locator.registerLazySingleton<SecureStorageService>(
-        [] { return std::make_unique<InMemorySecureStorage>(); });
-    locator.registerLazySingleton<HiveService>(
-        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
-    locator.registerLazySingleton<BaseApiService>([&locator] {
-        HttpClientDependencies deps;
-        deps.tokens = &locator.get<LocalDataSource>();
-        deps.appHostUrl = [] { return QUrl(); };
-        deps.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-        return std::make_unique<BaseApiService>(deps);
-    });
-    initServiceLocator(locator);
-    if (!locator.isRegistered<VaultApiService>())
-        locator.singleton<VaultApiService, OnboardingNoSecretStore>();
-    awaitTask(locator.get<HiveService>().init());
-    awaitTask(environment().initial(locator.get<LocalDataSource>(), DeploymentSettings{}));
+    fillProcessLocatorOnce();
 }
 
 LocalDataSource& onboardingLocal() {

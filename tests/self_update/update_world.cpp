@@ -9,6 +9,7 @@
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
 #include "support/in_memory_secure_storage.h"
+#include "support/process_locator.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -18,14 +19,6 @@
 #include <QSettings>
 
 namespace {
-
-class UpdateNoSecretStore : public VaultApiService {
-public:
-    QCoro::Task<QJsonObject> getVaultData() override {
-        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
-        co_return QJsonObject();
-    }
-};
 
 // The locator owns what it creates; the world's one recorder outlives every holder.
 class ForwardingStarter : public InstallerStarter {
@@ -37,36 +30,11 @@ public:
 };
 
 void fillUpdateLocator() {
-    static QTemporaryDir dir;
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    ServiceLocator& locator = di();
-    const QString folder = dir.path();
-    locator.registerLazySingleton<PreferenceStore>([folder] {
-        return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-            folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-    });
-    locator.registerLazySingleton<SecureStorageService>(
-        [] { return std::make_unique<InMemorySecureStorage>(); });
-    locator.registerLazySingleton<HiveService>(
-        [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
-    locator.registerLazySingleton<BaseApiService>([&locator] {
-        HttpClientDependencies deps;
-        deps.tokens = &locator.get<LocalDataSource>();
-        deps.appHostUrl = [] { return QUrl(); };
-        deps.retryDelay = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-        return std::make_unique<BaseApiService>(deps);
-    });
-    locator.registerLazySingleton<InstallerStarter>([]() -> std::unique_ptr<InstallerStarter> {
-        return std::make_unique<ForwardingStarter>();
-    });
-    initServiceLocator(locator);
-    if (!locator.isRegistered<VaultApiService>())
-        locator.singleton<VaultApiService, UpdateNoSecretStore>();
-    awaitTask(locator.get<HiveService>().init());
-    awaitTask(environment().initial(locator.get<LocalDataSource>(), DeploymentSettings{}));
+    fillProcessLocatorOnce({.before = [](ServiceLocator& locator) {
+        locator.registerLazySingleton<InstallerStarter>([]() -> std::unique_ptr<InstallerStarter> {
+            return std::make_unique<ForwardingStarter>();
+        });
+    }});
 }
 
 } // namespace

@@ -6,21 +6,13 @@
 #include "feature/data/remote/vault_api_service.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
+#include "support/absent_secret_store.h"
 #include "support/http_fixture.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/wait_for.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-
-// A secret store that is never there, for a locator that has no real one.
-class AbsentSecretStore : public VaultApiService {
-public:
-    QCoro::Task<QJsonObject> getVaultData() override {
-        throw ServerException(QStringLiteral("no secret store in this test"), std::nullopt);
-        co_return QJsonObject();
-    }
-};
 
 // The app's locator as start-up fills it, over the fake backend on 127.0.0.1: the stores of
 // one installation in a temporary folder with the secure store in memory, and the backend
