@@ -7,7 +7,7 @@
 #include "feature/data/remote/vault_api_service.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
-#include "support/app_locator_fixture.h"
+#include "support/signed_in_process_locator.h"
 #include "support/test_registry.h"
 
 #include <QQmlComponent>
@@ -18,36 +18,7 @@
 
 namespace {
 
-// The process locator, the one QML-created holders take, filled as start-up fills it over a
-// fake backend. It lives as long as the process.
-struct SideProcessLocator {
-    HttpFixture http;
-    QTemporaryDir dir;
-
-    SideProcessLocator() {
-        ServiceLocator& locator = di();
-        const QString folder = dir.path();
-        locator.registerLazySingleton<PreferenceStore>([folder] {
-            return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-                folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-        });
-        locator.registerLazySingleton<SecureStorageService>(
-            [] { return std::make_unique<InMemorySecureStorage>(); });
-        locator.registerLazySingleton<HiveService>(
-            [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
-        locator.registerLazySingleton<BaseApiService>([this, &locator] {
-            http.tokenStore = &locator.get<LocalDataSource>();
-            return std::make_unique<BaseApiService>(http.dependencies());
-        });
-        initServiceLocator(locator);
-        if (!locator.isRegistered<VaultApiService>())
-            locator.singleton<VaultApiService, AbsentSecretStore>();
-        awaitTask(locator.get<HiveService>().init());
-        const auto session = http.backend.accounts().signIn(seedEmail(), seedPassword());
-        awaitTask(locator.get<LocalDataSource>().setToken(session->token));
-        awaitTask(locator.get<LocalDataSource>().setRefreshToken(session->refreshToken));
-    }
-};
+using SideProcessLocator = SignedInProcessLocator;
 
 const char* const sideHolderNames[] = {
     "BuyerProfileCubit", "AttachmentPinnedCubit", "AIAssistCubit",

@@ -9,7 +9,7 @@
 #include "feature/data/remote/vault_api_service.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
-#include "support/app_locator_fixture.h"
+#include "support/signed_in_process_locator.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "thread/link_preview_client.h"
@@ -30,35 +30,7 @@ namespace {
 constexpr qint64 screenBuyer = 90002;
 constexpr qint64 screenStore = 502;
 
-// The process locator, the one QML-created holders take, over a fake backend, signed in.
-struct ScreenLocator {
-    HttpFixture http;
-    QTemporaryDir dir;
-
-    ScreenLocator() {
-        ServiceLocator& locator = di();
-        const QString folder = dir.path();
-        locator.registerLazySingleton<PreferenceStore>([folder] {
-            return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-                folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-        });
-        locator.registerLazySingleton<SecureStorageService>(
-            [] { return std::make_unique<InMemorySecureStorage>(); });
-        locator.registerLazySingleton<HiveService>(
-            [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
-        locator.registerLazySingleton<BaseApiService>([this, &locator] {
-            http.tokenStore = &locator.get<LocalDataSource>();
-            return std::make_unique<BaseApiService>(http.dependencies());
-        });
-        initServiceLocator(locator);
-        if (!locator.isRegistered<VaultApiService>())
-            locator.singleton<VaultApiService, AbsentSecretStore>();
-        awaitTask(locator.get<HiveService>().init());
-        const auto session = http.backend.accounts().signIn(seedEmail(), seedPassword());
-        awaitTask(locator.get<LocalDataSource>().setToken(session->token));
-        awaitTask(locator.get<LocalDataSource>().setRefreshToken(session->refreshToken));
-    }
-};
+using ScreenLocator = SignedInProcessLocator;
 
 ScreenLocator& screenLocator() {
     static ScreenLocator* const process = new ScreenLocator;
