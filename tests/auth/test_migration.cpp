@@ -53,11 +53,11 @@ private slots:
         QTest::newRow("migrated at once")
             << QByteArray() << 0 << false << 200 << 1 << route_names::homePage();
         QTest::newRow("migrated on the third")
-            << migrationAnswer(false) << 2 << true << 200 << 3 << page_moves::onboardingOrHome();
+            << migrationAnswer(false) << 2 << true << 200 << 3 << route_names::onboardingPage();
         QTest::newRow("true on the eleventh")
             << migrationAnswer(false) << 10 << false << 200 << 11 << route_names::homePage();
         QTest::newRow("never migrated")
-            << migrationAnswer(false) << -1 << true << 200 << 11 << page_moves::onboardingOrHome();
+            << migrationAnswer(false) << -1 << true << 200 << 11 << route_names::onboardingPage();
         QTest::newRow("no flag counts as not yet")
             << envelope(200, u"ok"_s, {{u"data"_s, QJsonObject()}}) << -1 << false << 200 << 11
             << route_names::homePage();

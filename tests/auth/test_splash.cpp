@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("flag absent goes home") << true << withUser(QJsonValue::Undefined) << 200
                                                << route_names::homePage() << QString();
         QTest::newRow("new tenant")
-            << true << withUser(true) << 200 << page_moves::onboardingOrHome() << QString();
+            << true << withUser(true) << 200 << route_names::onboardingPage() << QString();
         QTest::newRow("no data goes home quietly")
             << true << envelope(200, u"ok"_s) << 200 << route_names::homePage() << QString();
         QTest::newRow("500 shows its text")

@@ -68,7 +68,7 @@ void MigrationWait::onUserState() {
     const GenerateUserState& state = m_generateUser->state();
     switch (state.kind) {
     case GenerateUserState::onBoarding:
-        page_moves::replaceStackSoon(page_moves::onboardingOrHome());
+        page_moves::replaceStackSoon(route_names::onboardingPage());
         return;
     case GenerateUserState::onHome:
         page_moves::replaceStackSoon(route_names::homePage());

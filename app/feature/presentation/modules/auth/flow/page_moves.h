@@ -8,7 +8,4 @@ namespace page_moves {
 // usually in the middle of one of its holders' signals, and replacing it destroys it.
 void replaceStackSoon(const QString& route);
 
-// The onboarding wizard's route, or the home frame's while this build has no wizard.
-QString onboardingOrHome();
-
 } // namespace page_moves

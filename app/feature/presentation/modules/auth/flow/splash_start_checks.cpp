@@ -76,7 +76,7 @@ void SplashStartChecks::onUserState() {
         return;
     case GenerateUserState::onBoarding:
         AuthNavigation::dropLaunchLink();
-        page_moves::replaceStackSoon(page_moves::onboardingOrHome());
+        page_moves::replaceStackSoon(route_names::onboardingPage());
         return;
     case GenerateUserState::onHome:
         AuthNavigation::dropLaunchLink();
