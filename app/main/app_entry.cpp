@@ -34,5 +34,6 @@ void pelnari_app_main(QQmlApplicationEngine* engine) {
         ErrorLogger::instance(), initConfigSteps(), [engine] { return attachRoot(engine); },
         afterLaunchSteps());
     sequence.setAppStart(startCrashReports);
+    sequence.setSplashSteps(splashSteps());
     runDetached(sequence.main());
 }

@@ -16,19 +16,27 @@ CrashReportOptions crashReportOptions(const Environment& environment, const QStr
 }
 
 QCoro::Task<> startCrashReportsAndRun(CrashReporter& reporter, CrashReportOptions options,
-                                      const AccountHelper& account, AppRunner attachRoot) {
-    AppRunner runner = [&reporter, &account, attachRoot]() -> QCoro::Task<> {
-        if (const std::optional<UserEntity>& user = account.user()) {
-            CrashReportUser scoped;
-            scoped.id = QString::number(user->userId);
-            scoped.email = user->email;
-            scoped.name = user->name;
-            co_await reporter.setUser(scoped);
-        }
+                                      AppRunner attachRoot) {
+    AppRunner runner = [attachRoot]() -> QCoro::Task<> {
         if (attachRoot)
             co_await attachRoot();
     };
     co_await reporter.start(std::move(options), std::move(runner));
+}
+
+QCoro::Task<> scopeCrashReportsToUser(CrashReporter& reporter, const AccountHelper& account) {
+    const std::optional<UserEntity>& user = account.user();
+    if (!user)
+        co_return;
+    CrashReportUser scoped;
+    scoped.id = QString::number(user->userId);
+    scoped.email = user->email;
+    scoped.name = user->name;
+    co_await reporter.setUser(scoped);
+}
+
+QCoro::Task<> scopeCrashReportsToCachedUser() {
+    co_await scopeCrashReportsToUser(di().get<CrashReporter>(), di().get<AccountHelper>());
 }
 
 QCoro::Task<> startCrashReports(AppRunner attachRoot) {
@@ -36,6 +44,5 @@ QCoro::Task<> startCrashReports(AppRunner attachRoot) {
     CrashReportOptions options =
         crashReportOptions(Environment::instance(), PackageVersion::instance().version());
     CrashReporter& reporter = di().get<CrashReporter>();
-    const AccountHelper& account = di().get<AccountHelper>();
-    co_await startCrashReportsAndRun(reporter, std::move(options), account, std::move(attachRoot));
+    co_await startCrashReportsAndRun(reporter, std::move(options), std::move(attachRoot));
 }

@@ -9,10 +9,15 @@ class Environment;
 // version as release, screenshots on.
 CrashReportOptions crashReportOptions(const Environment& environment, const QString& version);
 
-// Starts `reporter` with `options`; once it has started it runs the app: the cached user (if
-// any) goes on the report scope, then `attachRoot`. Completes when both have finished.
+// Starts `reporter` with `options`; once it has started it runs the app (`attachRoot`).
+// Completes when both have finished.
 QCoro::Task<> startCrashReportsAndRun(CrashReporter& reporter, CrashReportOptions options,
-                                      const AccountHelper& account, AppRunner attachRoot);
+                                      AppRunner attachRoot);
 
-// The same with the process's own client, configuration, version and user cache.
+// The same with the process's own client, configuration and version.
 QCoro::Task<> startCrashReports(AppRunner attachRoot);
+
+// Puts the cached user (if any) on the report scope. The user cache is read behind the
+// splash, so this runs once it is loaded.
+QCoro::Task<> scopeCrashReportsToUser(CrashReporter& reporter, const AccountHelper& account);
+QCoro::Task<> scopeCrashReportsToCachedUser();

@@ -9,6 +9,8 @@
 #include "feature/domain/account/account_helper.h"
 #include "injection/local_store_registrations.h"
 #include "injection/service_locator.h"
+#include "main/crash_report_start.h"
+#include "main/http_settings.h"
 #include "main/steps/notifications_step.h"
 #include "main/steps/secret_store_step.h"
 #include "main/steps/startup_steps.h"
@@ -30,8 +32,21 @@ QCoro::Task<> initAccountCache() {
 }
 
 QCoro::Task<> initEnvironment() {
-    DeploymentSettings settings = DeploymentSettings::load();
-    co_await Environment::instance().initial(di().get<LocalDataSource>(), std::move(settings));
+    Environment::instance().configureDefaultEnvironment(DeploymentSettings::load());
+    co_return;
+}
+
+QCoro::Task<> dropStoredEnvironment() {
+    co_await Environment::instance().dropStoredChoice(di().get<LocalDataSource>());
+}
+
+QCoro::Task<> startHttpSettings() {
+    startInstallingHttpSettings();
+    co_return;
+}
+
+QCoro::Task<> scopeCrashReports() {
+    co_await scopeCrashReportsToCachedUser();
 }
 
 QCoro::Task<> loadSession() {
@@ -45,12 +60,24 @@ QList<LaunchStep> initConfigSteps() {
         {QStringLiteral("update checker reset"), resetUpdatePrompt},
         {QStringLiteral("service locator"), initServiceLocatorStep},
         {QStringLiteral("package information"), readPackageInformation},
-        {QStringLiteral("url scheme registration"), registerUrlScheme},
-        {QStringLiteral("box store"), initBoxStore},
-        {QStringLiteral("secure store reset after reinstall"), clearSecureStorageOnReinstall},
-        {QStringLiteral("account cache"), initAccountCache},
+        // Only started here: a pool thread loads the TLS library while the root is made.
+        {QStringLiteral("http settings started"), startHttpSettings},
         {QStringLiteral("environment"), initEnvironment},
         {QStringLiteral("theme and window"), [] { return AppThemeMode::instance().initialize(); }},
+    };
+}
+
+QList<LaunchStep> splashSteps() {
+    return {
+        // First: it waits on the secret store's thread at once, so the root is made meanwhile.
+        {QStringLiteral("secure store reset after reinstall"), clearSecureStorageOnReinstall},
+        {QStringLiteral("url scheme registration"), registerUrlScheme},
+        {QStringLiteral("box store"), initBoxStore},
+        {QStringLiteral("account cache"), initAccountCache},
+        {QStringLiteral("crash report user"), scopeCrashReports},
+        {QStringLiteral("stored environment choice"), dropStoredEnvironment},
+        // Before the first request: the secret-store fetch below is one.
+        {QStringLiteral("http settings"), httpSettingsInstalled},
         {QStringLiteral("notifications"), initNotifications},
         secretStoreFetchStep(),
         {QStringLiteral("video playback"), prepareVideoPlayback},

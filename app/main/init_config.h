@@ -2,9 +2,11 @@
 
 #include "main/launch_sequence.h"
 
-// The configuration steps in their order. Each service's step is filled in where that
-// service is built; until then the step is named and does nothing.
+// The configuration steps in their order: quick and local, the first frame waits for them.
 QList<LaunchStep> initConfigSteps();
+// The steps that run behind the splash, in their order: secret store, box store, D-Bus and
+// anything else slow. The splash's start checks wait for them.
+QList<LaunchStep> splashSteps();
 // What starts in the background once the app root is attached, so the first frame never
 // waits for it.
 QList<LaunchStep> afterLaunchSteps();

@@ -2,8 +2,8 @@
 
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "core/utils/launch_gate.h"
 #include "main/error_hooks.h"
-#include "main/http_settings.h"
 
 LaunchSequence::LaunchSequence(ErrorLogger& logger, QList<LaunchStep> configSteps,
                                std::function<QCoro::Task<>()> attachRoot,
@@ -19,15 +19,21 @@ QCoro::Task<> LaunchSequence::main() {
     setupErrorHandling(m_logger);
     m_logger.cleanOldLogs();
     try {
-        installHttpSettings();
         co_await initConfig();
+        // Closed before the root exists, so the splash's checks see it closed from the start.
+        LaunchGate::instance().close();
+        // Started before the root and awaited after it: what waits on another thread or
+        // process (the secret store) goes on while the root is made.
+        QCoro::Task<> behindSplash = runSplashSteps();
         if (m_appStart)
             co_await m_appStart(m_attachRoot);
         else if (m_attachRoot)
             co_await m_attachRoot();
+        m_logger.logInfo(QStringLiteral("App launched successfully"));
+        co_await std::move(behindSplash);
+        LaunchGate::instance().open();
         for (const LaunchStep& step : std::as_const(m_afterLaunchSteps))
             runDetached(step.run());
-        m_logger.logInfo(QStringLiteral("App launched successfully"));
     } catch (...) {
         m_logger.logCritical(QStringLiteral("Failed to launch app"),
                              describeException(std::current_exception()));
@@ -36,7 +42,15 @@ QCoro::Task<> LaunchSequence::main() {
 }
 
 QCoro::Task<> LaunchSequence::initConfig() {
-    for (const LaunchStep& step : std::as_const(m_configSteps)) {
+    co_await runSteps(m_configSteps);
+}
+
+QCoro::Task<> LaunchSequence::runSplashSteps() {
+    co_await runSteps(m_splashSteps);
+}
+
+QCoro::Task<> LaunchSequence::runSteps(const QList<LaunchStep>& steps) {
+    for (const LaunchStep& step : steps) {
         co_await step.run();
         m_completed.append(step.name);
         m_logger.logInfo(QStringLiteral("Start-up step done: ") + step.name);

@@ -35,8 +35,9 @@ private slots:
             QFile file(logPath);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains(QStringLiteral("App launched successfully")),
-                                 30000);
+        // The last step behind the splash.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readLog().contains(QStringLiteral("Start-up step done: video playback")), 30000);
         QCOMPARE(app.state(), QProcess::Running);
         // Links of the app's scheme reach this program.
         QFile entry(
@@ -54,16 +55,20 @@ private slots:
             QStringLiteral("] [INFO] Start-up step done: update checker reset\n"),
             QStringLiteral("] [INFO] Start-up step done: service locator\n"),
             QStringLiteral("] [INFO] Start-up step done: package information\n"),
-            QStringLiteral("] [INFO] Start-up step done: url scheme registration\n"),
-            QStringLiteral("] [INFO] Start-up step done: box store\n"),
-            QStringLiteral("] [INFO] Start-up step done: secure store reset after reinstall\n"),
-            QStringLiteral("] [INFO] Start-up step done: account cache\n"),
+            QStringLiteral("] [INFO] Start-up step done: http settings started\n"),
             QStringLiteral("] [INFO] Start-up step done: environment\n"),
             QStringLiteral("] [INFO] Start-up step done: theme and window\n"),
+            QStringLiteral("] [INFO] App launched successfully\n"),
+            QStringLiteral("] [INFO] Start-up step done: secure store reset after reinstall\n"),
+            QStringLiteral("] [INFO] Start-up step done: url scheme registration\n"),
+            QStringLiteral("] [INFO] Start-up step done: box store\n"),
+            QStringLiteral("] [INFO] Start-up step done: account cache\n"),
+            QStringLiteral("] [INFO] Start-up step done: crash report user\n"),
+            QStringLiteral("] [INFO] Start-up step done: stored environment choice\n"),
+            QStringLiteral("] [INFO] Start-up step done: http settings\n"),
             QStringLiteral("] [INFO] Start-up step done: notifications\n"),
             QStringLiteral("] [INFO] Start-up step done: secret store fetch\n"),
-            QStringLiteral("] [INFO] Start-up step done: video playback\n"),
-            QStringLiteral("] [INFO] App launched successfully\n")};
+            QStringLiteral("] [INFO] Start-up step done: video playback\n")};
         qsizetype at = 0;
         for (const QString& part : expectedInOrder) {
             const qsizetype found = log.indexOf(part, at);

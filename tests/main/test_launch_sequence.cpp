@@ -1,5 +1,6 @@
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "core/utils/launch_gate.h"
 #include "core/utils/waiting_room.h"
 #include "main/init_config.h"
 #include "main/launch_sequence.h"
@@ -141,15 +142,59 @@ private slots:
             QStringLiteral("[CRITICAL] Platform Error (possible crash) | Error: lost reply\n")));
     }
 
-    void configurationStepsAreNamedInOrder() {
-        QStringList names;
-        for (const LaunchStep& s : initConfigSteps())
-            names.append(s.name);
-        QCOMPARE(names, (QStringList{"update checker reset", "service locator",
-                                     "package information", "url scheme registration", "box store",
-                                     "secure store reset after reinstall", "account cache",
-                                     "environment", "theme and window", "notifications",
-                                     "secret store fetch", "video playback"}));
+    // The splash steps start before the root (their waits go on while it is made) and are
+    // awaited after it, with the gate closed until they are done; the after-launch steps
+    // start after them.
+    void splashStepsWrapTheRootWithTheGateClosed() {
+        QStringList ran;
+        WaitingRoom release;
+        LaunchStep slow{QStringLiteral("secret store"), [&]() -> QCoro::Task<> {
+                            ran.append(QStringLiteral("secret store started"));
+                            co_await release.wait();
+                            ran.append(QStringLiteral("secret store done"));
+                        }};
+        bool closedAtRoot = false;
+        LaunchSequence sequence(sharedLogger(), {step("a", ran)},
+                                [&]() -> QCoro::Task<> {
+                                    ran.append(QStringLiteral("root"));
+                                    closedAtRoot = !LaunchGate::instance().isOpen();
+                                    co_return;
+                                },
+                                {step("session", ran)});
+        sequence.setSplashSteps({slow, step("b", ran)});
+        bool opened = false;
+        QObject context;
+        LaunchGate::instance().close();
+        LaunchGate::instance().callWhenOpen(&context, [&] { opened = true; });
+        QCoro::Task<> main = sequence.main();
+        QCOMPARE(ran, (QStringList{"a", "secret store started", "root"}));
+        QVERIFY(closedAtRoot);
+        QVERIFY(!opened);
+        QVERIFY(logText().contains(QStringLiteral("[INFO] App launched successfully\n")));
+        release.finish(true);
+        awaitTask(std::move(main));
+        QCOMPARE(ran, (QStringList{"a", "secret store started", "root", "secret store done", "b",
+                                   "session"}));
+        QVERIFY(opened);
+        QVERIFY(LaunchGate::instance().isOpen());
+        QCOMPARE(sequence.completedSteps(), (QStringList{"a", "secret store", "b"}));
+    }
+
+    void stepsAreNamedInOrder() {
+        const auto names = [](const QList<LaunchStep>& steps) {
+            QStringList all;
+            for (const LaunchStep& s : steps)
+                all.append(s.name);
+            return all;
+        };
+        QCOMPARE(names(initConfigSteps()),
+                 (QStringList{"update checker reset", "service locator", "package information",
+                              "http settings started", "environment", "theme and window"}));
+        QCOMPARE(names(splashSteps()),
+                 (QStringList{"secure store reset after reinstall", "url scheme registration",
+                              "box store", "account cache", "crash report user",
+                              "stored environment choice", "http settings", "notifications",
+                              "secret store fetch", "video playback"}));
     }
 };
 

@@ -19,56 +19,50 @@ CrashReportOptions sampleOptions() {
 
 } // namespace
 
-// The app runs inside the crash-report client: started first, then the cached user on the
-// scope, then the root.
+// The app runs inside the crash-report client: started first, then the root; the cached user
+// goes on the scope once the user cache is read (behind the splash).
 class CrashReportStartTest : public QObject {
     Q_OBJECT
 private slots:
-    void theCachedUserGoesOnTheScopeBeforeTheRoot() {
+    void theRootRunsInsideTheStartedClient() {
+        RecordingCrashReporter reporter;
+        awaitTask(startCrashReportsAndRun(reporter, sampleOptions(), [&]() -> QCoro::Task<> {
+            reporter.events.append(QStringLiteral("root"));
+            co_return;
+        }));
+        QCOMPARE(reporter.events, (QStringList{"start", "root", "runner done"}));
+        QCOMPARE(reporter.options->dsn, sampleOptions().dsn);
+        QCOMPARE(reporter.options->release, QStringLiteral("1.0.0"));
+        QVERIFY(reporter.options->attachScreenshot);
+    }
+
+    void theCachedUserGoesOnTheScope() {
         RecordingCrashReporter reporter;
         AccountHelper account;
+        awaitTask(scopeCrashReportsToUser(reporter, account));
+        QVERIFY(reporter.users.isEmpty());
+
         UserEntity user;
         user.userId = 4021;
         user.email = QStringLiteral("dewi@toko-contoh.test");
         user.name = QStringLiteral("Dewi");
         account.setUser(user);
-
-        awaitTask(
-            startCrashReportsAndRun(reporter, sampleOptions(), account, [&]() -> QCoro::Task<> {
-                reporter.events.append(QStringLiteral("root"));
-                co_return;
-            }));
-
-        QCOMPARE(reporter.events, (QStringList{"start", "user", "root", "runner done"}));
-        QCOMPARE(reporter.options->dsn, sampleOptions().dsn);
-        QCOMPARE(reporter.options->release, QStringLiteral("1.0.0"));
-        QVERIFY(reporter.options->attachScreenshot);
+        awaitTask(scopeCrashReportsToUser(reporter, account));
+        QCOMPARE(reporter.events, QStringList{"user"});
         QCOMPARE(reporter.users.size(), 1);
         QCOMPARE(reporter.users.first().id, QStringLiteral("4021"));
         QCOMPARE(reporter.users.first().email, user.email);
         QCOMPARE(reporter.users.first().name, user.name);
     }
 
-    void withoutAUserOnlyTheRootRuns() {
-        RecordingCrashReporter reporter;
-        AccountHelper account;
-        awaitTask(
-            startCrashReportsAndRun(reporter, sampleOptions(), account, [&]() -> QCoro::Task<> {
-                reporter.events.append(QStringLiteral("root"));
-                co_return;
-            }));
-        QCOMPARE(reporter.events, (QStringList{"start", "root", "runner done"}));
-    }
-
     void aRootThatFailsFailsTheStart() {
         RecordingCrashReporter reporter;
-        AccountHelper account;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 awaitTask(startCrashReportsAndRun(
-                                     reporter, sampleOptions(), account, []() -> QCoro::Task<> {
-                                         throw std::runtime_error("no root");
-                                         co_return;
-                                     })));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            awaitTask(startCrashReportsAndRun(reporter, sampleOptions(), []() -> QCoro::Task<> {
+                throw std::runtime_error("no root");
+                co_return;
+            })));
         QCOMPARE(reporter.events, QStringList{"start"});
     }
 };

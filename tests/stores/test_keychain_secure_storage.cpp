@@ -35,6 +35,14 @@ private slots:
         QCOMPARE(awaitTask(reopened.read(key)), std::nullopt);
         awaitTask(reopened.deleteKey(key));
 
+        // A write that begins while a delete is under way wins; the store knows it.
+        QCoro::Task<> deleting = reopened.deleteKey(other);
+        QCoro::Task<> writing = reopened.write(other, QStringLiteral("after the delete"));
+        awaitTask(std::move(deleting));
+        awaitTask(std::move(writing));
+        QCOMPARE(awaitTask(reopened.read(other)),
+                 std::optional(QStringLiteral("after the delete")));
+
         awaitTask(reopened.write(key, QStringLiteral("again")));
         awaitTask(reopened.deleteAll());
         QCOMPARE(awaitTask(reopened.read(key)), std::nullopt);

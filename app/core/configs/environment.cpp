@@ -13,11 +13,15 @@ Environment& Environment::instance() {
 }
 
 QCoro::Task<> Environment::initial(EnvironmentStore& store, DeploymentSettings settings) {
+    co_await dropStoredChoice(store);
+    configureDefaultEnvironment(settings);
+}
+
+QCoro::Task<> Environment::dropStoredChoice(EnvironmentStore& store) {
     // A choice stored by an earlier version is dropped; a custom host URL is left alone.
     const std::optional<QString> stored = co_await store.getEnvironment();
     if (stored)
         co_await store.deleteEnvironment();
-    configureDefaultEnvironment(settings);
 }
 
 void Environment::configureDefaultEnvironment(const DeploymentSettings& settings) {

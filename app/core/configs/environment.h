@@ -16,6 +16,10 @@ public:
     // Discards a stored environment choice, then configures production from the deployment
     // settings. Never fails: the store absorbs its own errors.
     QCoro::Task<> initial(EnvironmentStore& store, DeploymentSettings settings);
+    // The two halves of initial(), for a start that configures before its first frame and
+    // touches the store (the secret store) behind the splash.
+    void configureDefaultEnvironment(const DeploymentSettings& settings);
+    static QCoro::Task<> dropStoredChoice(EnvironmentStore& store);
 
     const QString& name() const;
     const QString& appHostUrl() const;
@@ -32,7 +36,6 @@ public:
     void setAppHostUrl(const QString& url);
 
 private:
-    void configureDefaultEnvironment(const DeploymentSettings& settings);
     const QString& checked(const QString& field) const;
 
     bool m_configured = false;

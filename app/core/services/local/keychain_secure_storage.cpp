@@ -2,28 +2,28 @@
 
 #include "core/constants/secure_storage_keys.h"
 #include "core/exceptions/secure_storage_exception.h"
+#include "core/services/local/keychain_thread.h"
 
-#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
 #include <memory>
 #include <qt6keychain/keychain.h>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcSecureStore, "pelnari.securestore")
 
 namespace {
 
-// Jobs are resumed from a queued slot of their own; freeing them later keeps that safe.
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
 template <typename JobType>
-std::unique_ptr<JobType, DeleteLater> makeJob(const QString& service, const QString& key) {
-    std::unique_ptr<JobType, DeleteLater> job(new JobType(service));
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    return job;
+std::function<QKeychain::Job*()> jobMaker(const QString& service, const QString& key,
+                                          std::function<void(JobType&)> prepare = {}) {
+    return [service, key, prepare] {
+        auto* job = new JobType(service);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        if (prepare)
+            prepare(*job);
+        return job;
+    };
 }
 
 } // namespace
@@ -37,46 +37,65 @@ KeychainSecureStorage::KeychainSecureStorage(QString serviceName, const QStringL
     : m_serviceName(std::move(serviceName))
     , m_knownKeys(knownKeys.begin(), knownKeys.end()) {}
 
-QCoro::Task<> KeychainSecureStorage::run(QKeychain::Job* job, QString action, bool missingIsFine) {
-    auto finished = qCoro(job, &QKeychain::Job::finished);
-    job->start();
-    co_await std::move(finished);
-    const QKeychain::Error error = job->error();
-    if (error == QKeychain::NoError || (missingIsFine && error == QKeychain::EntryNotFound))
-        co_return;
+QCoro::Task<KeychainOutcome> KeychainSecureStorage::run(std::function<QKeychain::Job*()> makeJob,
+                                                        QString action, bool missingIsFine) {
+    KeychainOutcome outcome = co_await runKeychainJob(std::move(makeJob));
+    if (outcome.error == QKeychain::NoError ||
+        (missingIsFine && outcome.error == QKeychain::EntryNotFound))
+        co_return outcome;
     const QString message = QStringLiteral("secure store: %1 \"%2\" failed: %3")
-                                .arg(action, job->key(), job->errorString());
+                                .arg(action, outcome.key, outcome.errorString);
     qCCritical(lcSecureStore).noquote() << message;
     throw SecureStorageException(message);
 }
 
 QCoro::Task<std::optional<QString>> KeychainSecureStorage::read(QString key) {
-    auto job = makeJob<QKeychain::ReadPasswordJob>(m_serviceName, key);
-    const QString action = QStringLiteral("reading");
-    co_await run(job.get(), action, true);
-    if (job->error() == QKeychain::EntryNotFound)
+    if (m_deletedKeys.contains(key))
         co_return std::nullopt;
-    co_return job->textData();
+    const KeychainOutcome outcome = co_await run(
+        jobMaker<QKeychain::ReadPasswordJob>(m_serviceName, key), QStringLiteral("reading"), true);
+    if (outcome.error == QKeychain::EntryNotFound)
+        co_return std::nullopt;
+    co_return outcome.text;
 }
 
 QCoro::Task<> KeychainSecureStorage::write(QString key, QString value) {
-    auto job = makeJob<QKeychain::WritePasswordJob>(m_serviceName, key);
-    job->setTextData(value);
     m_knownKeys.insert(key);
-    const QString action = QStringLiteral("writing");
-    co_await run(job.get(), action, false);
+    m_deletedKeys.remove(key);
+    m_lastChange[key] = ++m_changes;
+    co_await run(jobMaker<QKeychain::WritePasswordJob>(
+                     m_serviceName, key,
+                     [value](QKeychain::WritePasswordJob& job) { job.setTextData(value); }),
+                 QStringLiteral("writing"), false);
 }
 
 QCoro::Task<> KeychainSecureStorage::deleteKey(QString key) {
-    auto job = makeJob<QKeychain::DeletePasswordJob>(m_serviceName, key);
-    const QString action = QStringLiteral("deleting");
-    co_await run(job.get(), action, true);
+    const quint64 change = ++m_changes;
+    m_lastChange[key] = change;
+    co_await run(jobMaker<QKeychain::DeletePasswordJob>(m_serviceName, key),
+                 QStringLiteral("deleting"), true);
+    if (m_lastChange.value(key) == change)
+        m_deletedKeys.insert(key);
 }
 
 QCoro::Task<> KeychainSecureStorage::deleteAll() {
-    // Sorted, so a failure always names the same first key.
+    // All handed to the keychain thread at once (it runs them in turn), so they go on while
+    // this thread is busy. Sorted, so a failure always names the same first key.
     QStringList keys(m_knownKeys.begin(), m_knownKeys.end());
     keys.sort();
+    std::vector<QCoro::Task<>> deletions;
+    deletions.reserve(keys.size());
     for (const QString& key : std::as_const(keys))
-        co_await deleteKey(key);
+        deletions.push_back(deleteKey(key));
+    std::exception_ptr firstFailure;
+    for (QCoro::Task<>& deletion : deletions) {
+        try {
+            co_await std::move(deletion);
+        } catch (...) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
 }

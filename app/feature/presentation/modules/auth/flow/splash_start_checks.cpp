@@ -2,6 +2,7 @@
 
 #include "core/constants/route_names.h"
 #include "core/services/navigator_key.h"
+#include "core/utils/launch_gate.h"
 #include "core/utils/version_utils.h"
 #include "cubits/app_version/app_version_cubit.h"
 #include "cubits/generate_user/generate_user_cubit.h"
@@ -53,7 +54,11 @@ void SplashStartChecks::start(GenerateUserCubit* generateUser) {
     m_started = true;
     connect(m_appVersion, &CubitBase::stateChanged, this, &SplashStartChecks::onVersionState);
     connect(m_generateUser, &CubitBase::stateChanged, this, &SplashStartChecks::onUserState);
-    m_appVersion->getLatestAppVersion();
+    // The first request waits for the start-up steps behind the splash (secret store, session).
+    LaunchGate::instance().callWhenOpen(this, [this] {
+        if (m_appVersion)
+            m_appVersion->getLatestAppVersion();
+    });
 }
 
 void SplashStartChecks::onVersionState() {
