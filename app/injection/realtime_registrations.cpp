@@ -2,13 +2,14 @@
 
 #include "core/configs/deployment_settings.h"
 #include "core/configs/environment.h"
+#include "core/platform/media_library.h"
 #include "core/services/connectivity/connection_service.h"
 #include "core/services/connectivity/connectivity_checker.h"
 #include "core/services/connectivity/http_connectivity_probe.h"
 #include "core/services/http/network_access.h"
 #include "core/services/notifications/dbus_desktop_notifier.h"
+#include "core/services/notifications/media_sound_player.h"
 #include "core/services/notifications/notification_service.h"
-#include "core/services/notifications/qt_sound_player.h"
 #include "core/utils/clock.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/notifications/buyer_message_toasts.h"
@@ -47,8 +48,9 @@ void registerRealtimeServices(ServiceLocator& locator) {
         });
     }
     if (!locator.isRegistered<SoundPlayer>()) {
-        locator.registerLazySingleton<SoundPlayer>(
-            []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<QtSoundPlayer>(); });
+        locator.registerLazySingleton<SoundPlayer>([]() -> std::unique_ptr<SoundPlayer> {
+            return std::make_unique<MediaSoundPlayer>(MediaLibrary::shared());
+        });
     }
     if (!locator.isRegistered<NotificationService>()) {
         locator.registerLazySingleton<NotificationService>([&locator] {

@@ -1,28 +1,12 @@
 #pragma once
 
+#include "core/platform/media_camera.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <stdexcept>
-
-struct CameraDescription {
-    QString id;
-    QString name;
-    bool operator==(const CameraDescription&) const = default;
-};
-
-// A failure of the camera platform, with the platform's code and description.
-class CameraError : public std::runtime_error {
-public:
-    CameraError(QString code, QString description)
-        : std::runtime_error(description.toStdString())
-        , code(std::move(code))
-        , description(std::move(description)) {}
-    QString code;
-    QString description;
-};
 
 // The cameras of the computer: one open camera at a time, opened at its highest resolution
 // without sound. Failures throw CameraError.

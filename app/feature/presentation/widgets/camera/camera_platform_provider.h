@@ -2,6 +2,6 @@
 
 class CameraPlatform;
 
-// The locator's camera platform; registers the Qt Multimedia one when nothing else (a test's
+// The locator's camera platform; registers the media library's one when nothing else (a test's
 // recording fake) was registered first.
 CameraPlatform& sharedCameraPlatform();

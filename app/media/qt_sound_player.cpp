@@ -1,4 +1,4 @@
-#include "core/services/notifications/qt_sound_player.h"
+#include "qt_sound_player.h"
 
 #include <QSoundEffect>
 #include <QUrl>

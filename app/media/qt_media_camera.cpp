@@ -1,4 +1,4 @@
-#include "camera/qt_camera_platform.h"
+#include "qt_media_camera.h"
 
 #include <QCamera>
 #include <QCameraDevice>
@@ -37,19 +37,19 @@ QCameraDevice deviceById(const QString& id) {
 
 } // namespace
 
-QtCameraPlatform::QtCameraPlatform()
+QtMediaCamera::QtMediaCamera()
     : m_session(std::make_unique<QMediaCaptureSession>()) {}
 
-QtCameraPlatform::~QtCameraPlatform() = default;
+QtMediaCamera::~QtMediaCamera() = default;
 
-QCoro::Task<QList<CameraDescription>> QtCameraPlatform::availableCameras() {
+QCoro::Task<QList<CameraDescription>> QtMediaCamera::availableCameras() {
     QList<CameraDescription> cameras;
     for (const QCameraDevice& device : QMediaDevices::videoInputs())
         cameras.append({QString::fromUtf8(device.id()), device.description()});
     co_return cameras;
 }
 
-QCoro::Task<QSize> QtCameraPlatform::open(CameraDescription camera) {
+QCoro::Task<QSize> QtMediaCamera::open(CameraDescription camera) {
     co_await close();
     const QCameraDevice device = deviceById(camera.id);
     if (device.isNull())
@@ -62,11 +62,12 @@ QCoro::Task<QSize> QtCameraPlatform::open(CameraDescription camera) {
     if (m_sink)
         m_session->setVideoSink(qobject_cast<QVideoSink*>(m_sink.data()));
     QCamera* opened = m_camera.get();
-    connect(opened, &QCamera::errorOccurred, this,
-            [this, opened](QCamera::Error, const QString& text) {
-                if (m_camera.get() == opened && opened->isActive())
-                    emit cameraFailed(text);
-            });
+    // The camera itself is the context: the connection ends with it.
+    QObject::connect(opened, &QCamera::errorOccurred, opened,
+                     [this, opened](QCamera::Error, const QString& text) {
+                         if (m_camera.get() == opened && opened->isActive() && m_failed)
+                             m_failed(text);
+                     });
     opened->start();
     if (!opened->isActive()) {
         const auto outcome = co_await qCoro(opened, &QCamera::activeChanged, 10s);
@@ -79,7 +80,7 @@ QCoro::Task<QSize> QtCameraPlatform::open(CameraDescription camera) {
     co_return resolution.isValid() ? resolution : QSize(1280, 720);
 }
 
-QCoro::Task<QString> QtCameraPlatform::takePicture() {
+QCoro::Task<QString> QtMediaCamera::takePicture() {
     if (!m_capture || !m_camera || !m_camera->isActive())
         throw CameraError(QStringLiteral("not_open"), QString());
     QImageCapture* capture = m_capture.get();
@@ -93,7 +94,7 @@ QCoro::Task<QString> QtCameraPlatform::takePicture() {
     co_return file;
 }
 
-QCoro::Task<> QtCameraPlatform::close() {
+QCoro::Task<> QtMediaCamera::close() {
     if (m_camera)
         m_camera->stop();
     m_session->setCamera(nullptr);
@@ -103,7 +104,11 @@ QCoro::Task<> QtCameraPlatform::close() {
     co_return;
 }
 
-void QtCameraPlatform::setPreviewSink(QObject* sink) {
+void QtMediaCamera::setPreviewSink(QObject* sink) {
     m_sink = sink;
     m_session->setVideoSink(qobject_cast<QVideoSink*>(sink));
+}
+
+void QtMediaCamera::setFailureHandler(std::function<void(const QString&)> handler) {
+    m_failed = std::move(handler);
 }
