@@ -51,6 +51,10 @@ void connectAccountCache(LocalDataSource& local, AccountHelper& account) {
 QCoro::Task<> loadAccountCache(LocalDataSource& local, AccountHelper& account) {
     const std::optional<UserEntity> user = co_await local.getUser();
     account.setUser(user);
+    // The chat settings belong to the signed-in account: with nobody signed in there is
+    // nothing to load, and the box store stays closed until somebody is.
+    if (!user)
+        co_return;
     const std::optional<SettingsEntity> settings = co_await local.getSettings();
     account.setSettings(settings);
 }

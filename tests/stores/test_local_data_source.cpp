@@ -134,6 +134,22 @@ private slots:
         QCOMPARE(cleared.size(), 1);
     }
 
+    void settingsAreLoadedOnlyWithACachedUser() {
+        LocalStoresFixture stores;
+        SettingsEntity settings;
+        settings.ringtone = QStringLiteral("sound_2");
+        awaitTask(stores.local->saveSettings(settings));
+        stores.restart();
+        awaitTask(loadAccountCache(*stores.local, *stores.account));
+        QVERIFY(!stores.account->user());
+        QVERIFY(!stores.account->settings());
+
+        stores.secure.values.insert(loginUserKey, userJson);
+        awaitTask(loadAccountCache(*stores.local, *stores.account));
+        QVERIFY(stores.account->user());
+        QCOMPARE(stores.account->settings(), std::optional(settings));
+    }
+
     void deleteLoginSessionRunsInOrder() {
         LocalStoresFixture stores;
         for (const QString& key : SecureStorageKeys::all())
