@@ -31,7 +31,11 @@ struct Host {
     std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* field = nullptr;
-    QQuickItem* box = nullptr;
+    // The toast box, made with the first toast.
+    QQuickItem* box() const {
+        return qobject_cast<QQuickItem*>(
+            LoadedRoot::findItem(window->contentItem(), QStringLiteral("customToast")));
+    }
 };
 
 Host makeHost(int width) {
@@ -48,8 +52,6 @@ Host makeHost(int width) {
     LayoutScale::instance().setWindowSize(width, host.window->height());
     host.field = qobject_cast<QQuickItem*>(
         LoadedRoot::findItem(host.window->contentItem(), QStringLiteral("field")));
-    host.box = qobject_cast<QQuickItem*>(
-        LoadedRoot::findItem(host.window->contentItem(), QStringLiteral("customToast")));
     return host;
 }
 
@@ -107,7 +109,7 @@ private slots:
         QFETCH(bool, atTop);
         QFETCH(bool, takesFocus);
         Host host = makeHost(width);
-        QVERIFY(host.window && host.field && host.box);
+        QVERIFY(host.window && host.field);
         QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
         host.field->forceActiveFocus();
         QVERIFY(host.field->hasActiveFocus());
@@ -123,9 +125,10 @@ private slots:
             toast.showInfo(text);
         QTest::qWait(toast.slideMs() + 100);
 
-        QVERIFY(host.box->isVisible());
+        QQuickItem* shown = host.box();
+        QVERIFY(shown && shown->isVisible());
         QCOMPARE(host.field->hasActiveFocus(), !takesFocus);
-        const QRectF box = host.box->mapRectToScene(host.box->boundingRect());
+        const QRectF box = shown->mapRectToScene(shown->boundingRect());
         if (atTop) {
             QVERIFY(box.top() >= 0 && box.bottom() < host.window->height() / 2.0);
             QVERIFY(box.width() <= width * 0.4 + 0.5);
@@ -144,12 +147,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
         CustomToast::instance().showInfo(QStringLiteral("no internet"));
         QTest::qWait(CustomToast::instance().slideMs() + 100);
-        const QPointF centre =
-            host.box->mapToScene(QPointF(host.box->width() / 2, host.box->height() / 2));
+        QQuickItem* shown = host.box();
+        QVERIFY(shown);
+        const QPointF centre = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
         QQuickItem* hit = host.window->contentItem()->childAt(centre.x(), centre.y());
         // Whatever lies under the point, nothing in the toast takes the press.
         QVERIFY(!hit || !hit->acceptedMouseButtons() || hit->objectName() != "customToast");
-        QCOMPARE(host.box->acceptedMouseButtons(), Qt::NoButton);
+        QCOMPARE(shown->acceptedMouseButtons(), Qt::NoButton);
+    }
+
+    // No box before the first toast; that toast makes it and slides it in, and the box is
+    // kept for the next one, which slides in the same way.
+    void boxMadeByTheFirstToastAndKept() {
+        Host host = makeHost(1000);
+        QVERIFY(host.window);
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        QVERIFY(!host.box());
+        CustomToast& toast = CustomToast::instance();
+        toast.showInfo(QStringLiteral("first"));
+        QQuickItem* box = host.box();
+        QVERIFY(box && box->isVisible());
+        // It starts beyond the top edge and slides to its place.
+        QVERIFY(box->y() < 0);
+        QTRY_COMPARE(box->y(), LayoutScale::instance().h(8));
+        toast.dismiss();
+        QVERIFY(!box->isVisible());
+        toast.showInfo(QStringLiteral("second"));
+        QCOMPARE(host.box(), box);
+        QVERIFY(box->isVisible() && box->y() < LayoutScale::instance().h(8));
+        QTRY_COMPARE(box->y(), LayoutScale::instance().h(8));
     }
 
     void servicesReachTheToastThroughTheNavigatorHandle() {

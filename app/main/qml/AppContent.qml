@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Main
@@ -19,10 +19,30 @@ Item {
         }
     }
 
-    StackView {
+    // The Basic style's navigator and its slides, on the templates alone: importing the style
+    // at start would load its plugins and singletons before the sign-in page needs any.
+    T.StackView {
         id: navigator
         objectName: "rootNavigator"
         anchors.fill: parent
+        popEnter: Transition {
+            XAnimator { from: (navigator.mirrored ? -1 : 1) * -navigator.width; to: 0; duration: 400; easing.type: Easing.OutCubic }
+        }
+        popExit: Transition {
+            XAnimator { from: 0; to: (navigator.mirrored ? -1 : 1) * navigator.width; duration: 400; easing.type: Easing.OutCubic }
+        }
+        pushEnter: Transition {
+            XAnimator { from: (navigator.mirrored ? -1 : 1) * navigator.width; to: 0; duration: 400; easing.type: Easing.OutCubic }
+        }
+        pushExit: Transition {
+            XAnimator { from: 0; to: (navigator.mirrored ? -1 : 1) * -navigator.width; duration: 400; easing.type: Easing.OutCubic }
+        }
+        replaceEnter: Transition {
+            XAnimator { from: (navigator.mirrored ? -1 : 1) * navigator.width; to: 0; duration: 400; easing.type: Easing.OutCubic }
+        }
+        replaceExit: Transition {
+            XAnimator { from: 0; to: (navigator.mirrored ? -1 : 1) * -navigator.width; duration: 400; easing.type: Easing.OutCubic }
+        }
         // By its route: the sign-in and later pages are loaded only when the splash opens them.
         initialItem: "qrc:/qt/qml/Pelnari/Auth/screens/SplashScreenPage.qml"
         Component.onCompleted: content.appRoot.navigator = navigator

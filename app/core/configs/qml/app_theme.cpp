@@ -2,6 +2,8 @@
 
 #include "core/configs/qml/app_theme_data.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,9 +19,10 @@ const ThemeData& current(bool dark) {
 QString registeredFamily() {
     static const QString family = [] {
         QString name;
-        for (const char* file :
-             {":/assets/fonts/NotoSans-Regular.ttf", ":/assets/fonts/NotoSans-Bold.ttf"}) {
-            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QStringList files =
+            AppTheme::bundledFontFiles(QCoreApplication::applicationDirPath());
+        for (const QString& file : files) {
+            const int id = QFontDatabase::addApplicationFont(file);
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
             if (name.isEmpty() && !families.isEmpty())
                 name = families.first();
@@ -32,6 +35,21 @@ QString registeredFamily() {
 }
 
 } // namespace
+
+QStringList AppTheme::bundledFontFiles(const QString& programDir) {
+    // Files on disk are mapped by the font engine, which reads only the tables it needs; a
+    // resource would be copied whole onto the heap, once to register it and again for each
+    // face in use.
+    const QString dataFolder = programDir + QStringLiteral("/data/fonts/");
+    QStringList files;
+    for (const char* name : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"}) {
+        const QString onDisk = dataFolder + QLatin1String(name);
+        files.append(QFileInfo::exists(onDisk)
+                         ? onDisk
+                         : QStringLiteral(":/assets/fonts/") + QLatin1String(name));
+    }
+    return files;
+}
 
 AppTheme& AppTheme::instance() {
     static AppTheme theme;

@@ -5,6 +5,7 @@
 #include "core/configs/qml/theme_colors.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -38,6 +39,10 @@ public:
 
     // Registers the bundled fonts and makes the brand family the application's font.
     static void installApplicationFont();
+    // The bundled font files: those in the data folder beside the program (`programDir`),
+    // where the build lays them out, else the copies in the resources, which only programs
+    // without that folder (tests) carry.
+    static QStringList bundledFontFiles(const QString& programDir);
 
 signals:
     void changed();

@@ -59,13 +59,22 @@ Item {
         opacity: tapper.pressed && !button.outline ? 0.5 : 0
     }
 
-    ProgressRing {
-        objectName: "buttonRing"
+    // The ring is made only while the button loads: most buttons never show it, and pages
+    // before sign-in then need no shape drawing at all.
+    Loader {
+        id: ring
         anchors.centerIn: parent
         width: button.height / 2
         height: width
-        color: button.lookColor
-        visible: button.isLoading
+        active: button.isLoading
+        source: Qt.resolvedUrl("../image/ProgressRing.qml")
+        onLoaded: ring.item.objectName = "buttonRing"
+    }
+    Binding {
+        target: ring.item
+        property: "color"
+        value: button.lookColor
+        when: ring.status === Loader.Ready
     }
 
     Row {

@@ -118,11 +118,9 @@ Column {
                 tint: AppTheme.colors.iconColor
                 visible: field.obscured
             }
-            KitGlyph {
-                kind: KitGlyph.Eye
-                size: parent.width
-                color: AppTheme.colors.iconColor
-                visible: !field.obscured
+            LazyEyeGlyph {
+                anchors.fill: parent
+                active: !field.obscured
             }
             TapHandler { onTapped: field.obscured = !field.obscured }
         }

@@ -86,6 +86,11 @@ int ImageKind::cacheLength(qreal length, qreal devicePixelRatio) {
     return int(std::lround(length * devicePixelRatio));
 }
 
+QUrl ImageKind::untinted(const QUrl& picture) const {
+    const bool ours = picture.scheme() == u"qrc" || picture.isLocalFile();
+    return ours ? TintImageProvider::urlFor(picture, Qt::transparent) : picture;
+}
+
 QUrl ImageKind::tinted(const QUrl& picture, const QColor& tint) const {
     const bool ours = picture.scheme() == u"qrc" || picture.isLocalFile();
     if (!ours || !tint.isValid() || tint.alpha() == 0)

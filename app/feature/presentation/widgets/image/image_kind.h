@@ -64,6 +64,10 @@ public:
     }
     // The picture recoloured to `tint`; assets and local files only, others as they are.
     Q_INVOKABLE QUrl tinted(const QUrl& picture, const QColor& tint) const;
+    // An asset or local file drawn as it is, read by the kit's provider: Qt Quick reading such
+    // a file itself first loads every image plugin there is, the provider only the one of the
+    // file's type. Others as they are.
+    Q_INVOKABLE QUrl untinted(const QUrl& picture) const;
 
 private:
     ImageKind() = default;

@@ -15,6 +15,20 @@ QString readablePath(const QUrl& picture) {
     return {};
 }
 
+// The size to decode at: within both lengths asked for, keeping the aspect ratio; with one
+// length only, scaled to it as Qt Quick scales a file it reads itself.
+QSize tintScaledSize(const QSize& original, const QSize& requested) {
+    if (original.isEmpty())
+        return {};
+    if (requested.width() > 0 && requested.height() > 0)
+        return original.scaled(requested, Qt::KeepAspectRatio);
+    if (requested.width() <= 0 && requested.height() <= 0)
+        return {};
+    const qreal ratio = requested.width() > 0 ? qreal(requested.width()) / original.width()
+                                              : qreal(requested.height()) / original.height();
+    return QSize(qRound(original.width() * ratio), qRound(original.height() * ratio));
+}
+
 } // namespace
 
 TintImageProvider::TintImageProvider()
@@ -34,16 +48,20 @@ QImage TintImageProvider::requestImage(const QString& id, QSize* size, const QSi
         readablePath(QUrl(QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1())));
     if (slash < 0 || !tint.isValid() || path.isEmpty())
         return {};
+    // Only the image plugin of the file's type is loaded (found by its suffix).
     QImageReader reader(path);
-    if (requestedSize.isValid() && !requestedSize.isEmpty())
-        reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
+    const QSize scaled = tintScaledSize(reader.size(), requestedSize);
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
     QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), tint);
-    painter.end();
+    if (tint.alpha() > 0) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+        painter.end();
+    }
     if (size)
         *size = image.size();
     return image;

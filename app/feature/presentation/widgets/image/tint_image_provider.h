@@ -3,8 +3,8 @@
 #include <QQuickImageProvider>
 
 // Pictures recoloured to one colour where they are drawn (source-in): "image://kittint/
-// <AARRGGBB>/<encoded url>". Reads only our bundled assets (qrc) and local files, at the size
-// asked for, so vector icons stay sharp.
+// <AARRGGBB>/<encoded url>"; a fully transparent colour leaves the picture as it is. Reads only
+// our bundled assets (qrc) and local files, at the size asked for, so vector icons stay sharp.
 class TintImageProvider : public QQuickImageProvider {
 public:
     static constexpr const char* kName = "kittint";

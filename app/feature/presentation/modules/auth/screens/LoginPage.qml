@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
@@ -9,6 +9,9 @@ import Pelnari.Auth
 Item {
     id: page
     objectName: "loginPage"
+
+    // The navigator this page is in.
+    readonly property T.StackView navigator: T.StackView.view
 
     // The pages this one opened on top of itself, while they are open.
     property Item forgotPage: null
@@ -53,15 +56,15 @@ Item {
     }
 
     function openForgotPassword(email: string) {
-        if (page.StackView.view)
-            page.forgotPage = page.StackView.view.push(AuthNavigation.forgotPasswordRoute(),
-                                                       { email: email }, StackView.Immediate)
+        if (page.navigator)
+            page.forgotPage = page.navigator.push(AuthNavigation.forgotPasswordRoute(),
+                                                  { email: email }, T.StackView.Immediate)
     }
 
     function openSetPassword(key: string, isNew: bool) {
-        if (page.StackView.view)
-            page.setPasswordPage = page.StackView.view.push(AuthNavigation.setPasswordRoute(),
-                                                            { token: key, isNew: isNew })
+        if (page.navigator)
+            page.setPasswordPage = page.navigator.push(AuthNavigation.setPasswordRoute(),
+                                                       { token: key, isNew: isNew })
     }
 
     LayoutLoader {

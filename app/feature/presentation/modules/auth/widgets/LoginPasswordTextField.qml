@@ -72,11 +72,9 @@ Column {
                 tint: AppTheme.colors.iconColor
                 visible: !field.visibleText
             }
-            KitGlyph {
-                kind: KitGlyph.Eye
-                size: parent.width
-                color: AppTheme.colors.iconColor
-                visible: field.visibleText
+            LazyEyeGlyph {
+                anchors.fill: parent
+                active: field.visibleText
             }
             TapHandler { onTapped: field.toggled(!field.visibleText) }
         }
