@@ -10,17 +10,33 @@
 #include "qml_plugin_imports.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlError>
 
 namespace {
 
-QCoro::Task<> attachRoot(QQmlApplicationEngine* engine) {
+const QString rootUrl = QStringLiteral("qrc:/qt/qml/Pelnari/Main/AppMain.qml");
+
+// The root and the splash start loading on the engine's loader thread while the start-up
+// steps run on this one; the root's load then finds their types (nearly) ready.
+QList<QQmlComponent*> startLoadingRoot(QQmlApplicationEngine* engine) {
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QList<QQmlComponent*> loading;
+    for (const QString& url :
+         {rootUrl, QStringLiteral("qrc:/qt/qml/Pelnari/Main/AppContent.qml"),
+          QStringLiteral("qrc:/qt/qml/Pelnari/Auth/screens/SplashScreenPage.qml")})
+        loading.append(new QQmlComponent(engine, QUrl(url), QQmlComponent::Asynchronous, engine));
+    return loading;
+}
+
+QCoro::Task<> attachRoot(QQmlApplicationEngine* engine, QList<QQmlComponent*> loading) {
     QObject::connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings)
             ErrorLogger::instance().logFrameworkError(warning.toString(), std::nullopt);
     });
-    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pelnari/Main/AppMain.qml")));
+    engine->load(QUrl(rootUrl));
+    // The engine keeps the loaded types; the early loads have done their part.
+    qDeleteAll(loading);
     if (engine->rootObjects().isEmpty())
         throw std::runtime_error("the app root could not be loaded");
     co_return;
@@ -30,9 +46,10 @@ QCoro::Task<> attachRoot(QQmlApplicationEngine* engine) {
 
 void pelnari_app_main(QQmlApplicationEngine* engine) {
     LinkSource::instance().listenTo(engine);
+    const QList<QQmlComponent*> loading = startLoadingRoot(engine);
     static LaunchSequence sequence(
-        ErrorLogger::instance(), initConfigSteps(), [engine] { return attachRoot(engine); },
-        afterLaunchSteps());
+        ErrorLogger::instance(), initConfigSteps(),
+        [engine, loading] { return attachRoot(engine, loading); }, afterLaunchSteps());
     sequence.setAppStart(startCrashReports);
     sequence.setSplashSteps(splashSteps());
     runDetached(sequence.main());

@@ -5,8 +5,13 @@
 #include "core/configs/stored_preference.h"
 #include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
+#include "core/services/connectivity/connection_service.h"
+#include "core/services/connectivity/connectivity_checker.h"
 #include "core/services/navigator_key.h"
+#include "core/utils/clock.h"
+#include "core/utils/launch_gate.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "qml_plugin_imports.h"
 #include "support/test_paths.h"
@@ -137,6 +142,32 @@ private slots:
         const QString path = QDir(dir).absoluteFilePath(QStringLiteral("app_root_toasts.png"));
         QVERIFY(sheet.save(path));
         qInfo("screenshot: %s", qPrintable(path));
+    }
+
+    // The realtime services are registered behind the splash, after the root exists: the
+    // root starts telling losses of the internet once the launch gate opens.
+    void lossesAreToldOnceTheGateOpens() {
+        static bool reachable = true;
+        static int losses = 0;
+        initializeTheme();
+        LaunchGate::instance().close();
+        LoadedRoot root = loadAppRoot();
+        QVERIFY(root.window);
+        QVERIFY(!di().isRegistered<ConnectionService>());
+        // What the notifications step registers, while the splash shows.
+        di().registerLazySingleton<ConnectivityChecker>([] {
+            return std::make_unique<ConnectivityChecker>(
+                []() -> QCoro::Task<bool> { co_return reachable; }, Clock::system());
+        });
+        di().registerLazySingleton<ConnectionService>([] {
+            return std::make_unique<ConnectionService>(di().get<ConnectivityChecker>(),
+                                                       [] { ++losses; });
+        });
+
+        LaunchGate::instance().open();
+        reachable = false;
+        di().get<ConnectivityChecker>().checkNow();
+        QTRY_COMPARE(losses, 1);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/platform/main_window_controller.h"
 #include "core/services/connectivity/connection_service.h"
 #include "core/services/navigator_key.h"
+#include "core/utils/launch_gate.h"
 #include "custom_toast.h"
 #include "injection/service_locator.h"
 
@@ -58,9 +59,12 @@ void AppRoot::componentComplete() {
     if (m_window)
         MainWindowController::instance().attachWindow(m_window);
     registerNavigator();
-    // Losing the internet is told from now on; the toast layer above exists by then.
-    if (di().isRegistered<ConnectionService>())
-        di().get<ConnectionService>().listening();
+    // Losing the internet is told once the realtime services are registered (a start-up step
+    // behind the splash); the toast layer above exists by then.
+    LaunchGate::instance().callWhenOpen(this, [] {
+        if (di().isRegistered<ConnectionService>())
+            di().get<ConnectionService>().listening();
+    });
 }
 
 void AppRoot::feedWindowSize() {
