@@ -16,6 +16,7 @@
 #include "injection/service_locator.h"
 
 #include <QNetworkInformation>
+#include <QTimer>
 
 namespace {
 
@@ -23,11 +24,15 @@ std::unique_ptr<ConnectivityChecker> makeChecker() {
     HttpConnectivityProbe probe(sharedNetworkAccessManager(),
                                 QUrl(DeploymentSettings::load().connectivityProbeUrl));
     auto checker = std::make_unique<ConnectivityChecker>(probe, Clock::system());
-    // A change of the machine's networks is checked at once, where Qt can tell.
-    if (QNetworkInformation::load(QNetworkInformation::Feature::Reachability)) {
+    // A change of the machine's networks is checked at once, where Qt can tell. Qt's network
+    // information (two plugins and GIO's network monitor) is not needed to start: it is set
+    // up with the first re-check, and the periodic checks cover the time before.
+    QTimer::singleShot(ConnectivityChecker::recheckInterval, checker.get(), [raw = checker.get()] {
+        if (!QNetworkInformation::load(QNetworkInformation::Feature::Reachability))
+            return;
         QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged,
-                         checker.get(), [raw = checker.get()] { raw->checkNow(); });
-    }
+                         raw, [raw] { raw->checkNow(); });
+    });
     return checker;
 }
 
@@ -43,8 +48,8 @@ void registerRealtimeServices(ServiceLocator& locator) {
     }
     if (!locator.isRegistered<DesktopNotifier>()) {
         locator.registerLazySingleton<DesktopNotifier>([]() -> std::unique_ptr<DesktopNotifier> {
-            return std::make_unique<DbusDesktopNotifier>(QDBusConnection::sessionBus(),
-                                                         environment().appTitle(), QString());
+            return std::make_unique<DbusDesktopNotifier>(
+                [] { return QDBusConnection::sessionBus(); }, environment().appTitle(), QString());
         });
     }
     if (!locator.isRegistered<SoundPlayer>()) {

@@ -99,11 +99,19 @@ private slots:
             QSKIP("a notification server already runs on this bus");
         QVERIFY(serverBus.registerObject(path, &server, QDBusConnection::ExportAllSlots));
 
-        DbusDesktopNotifier notifier(QDBusConnection::sessionBus(), u"Pelnari Chat"_s, {});
+        int connects = 0;
+        DbusDesktopNotifier notifier(
+            [&] {
+                ++connects;
+                return QDBusConnection::sessionBus();
+            },
+            u"Pelnari Chat"_s, {});
+        QCOMPARE(connects, 0); // nothing shown, no connection yet
         QSignalSpy activated(&notifier, &DesktopNotifier::activated);
         QVERIFY(notifier.show(
             {u"Ani <b> - Toko"_s, u"1 < 2 & <i>x</i>"_s, u"{\"buyerId\":7}"_s, true}));
         QVERIFY(QTest::qWaitFor([&] { return server.calls.size() == 1; }, 10000));
+        QCOMPARE(connects, 1);
         const FakeNotificationServer::Call call = server.calls.first();
         QCOMPARE(call.summary, u"Ani <b> - Toko"_s);
         QCOMPARE(call.body, u"1 &lt; 2 &amp; &lt;i&gt;x&lt;/i&gt;"_s);

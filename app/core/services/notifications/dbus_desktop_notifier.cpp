@@ -13,18 +13,24 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
 } // namespace
 
-DbusDesktopNotifier::DbusDesktopNotifier(QDBusConnection bus, QString appName, QString iconPath,
+DbusDesktopNotifier::DbusDesktopNotifier(BusConnector connectBus, QString appName, QString iconPath,
                                          QObject* parent)
     : DesktopNotifier(parent)
-    , m_bus(std::move(bus))
+    , m_connectBus(std::move(connectBus))
     , m_appName(std::move(appName))
-    , m_iconPath(std::move(iconPath)) {
-    if (!m_bus.isConnected())
-        return;
-    m_bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
-                  SLOT(onClosed(uint, uint)));
+    , m_iconPath(std::move(iconPath)) {}
+
+QDBusConnection& DbusDesktopNotifier::bus() {
+    if (m_bus)
+        return *m_bus;
+    m_bus = m_connectBus ? m_connectBus() : QDBusConnection(QString());
+    if (m_bus->isConnected()) {
+        m_bus->connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                       SLOT(onActionInvoked(uint, QString)));
+        m_bus->connect(QString(), path, interface, QStringLiteral("NotificationClosed"), this,
+                       SLOT(onClosed(uint, uint)));
+    }
+    return *m_bus;
 }
 
 QString DbusDesktopNotifier::bodyMarkup(const QString& text) {
@@ -32,7 +38,7 @@ QString DbusDesktopNotifier::bodyMarkup(const QString& text) {
 }
 
 bool DbusDesktopNotifier::show(const DesktopNotification& notification) {
-    if (!m_bus.isConnected())
+    if (!bus().isConnected())
         return false;
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
@@ -42,7 +48,7 @@ bool DbusDesktopNotifier::show(const DesktopNotification& notification) {
     call << m_appName << uint(0) << m_iconPath << notification.title
          << bodyMarkup(notification.body) << QStringList{QStringLiteral("default"), QString()}
          << hints << int(-1);
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, payload = notification.launchPayload](QDBusPendingCallWatcher* done) {
                 const QDBusPendingReply<uint> reply = *done;

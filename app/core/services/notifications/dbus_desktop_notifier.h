@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "core/services/notifications/desktop_notifier.h"
 
 #include <QDBusConnection>
@@ -7,11 +10,14 @@
 
 // Notifications through org.freedesktop.Notifications on the session bus. The body is
 // markup to many servers, so its text is escaped; a click ("default" action) hands back the
-// notification's launch payload.
+// notification's launch payload. The bus is connected for the first notification, not
+// before: a start that shows none never opens the connection (nor its thread).
 class DbusDesktopNotifier : public DesktopNotifier {
     Q_OBJECT
 public:
-    DbusDesktopNotifier(QDBusConnection bus, QString appName, QString iconPath,
+    using BusConnector = std::function<QDBusConnection()>;
+
+    DbusDesktopNotifier(BusConnector connectBus, QString appName, QString iconPath,
                         QObject* parent = nullptr);
 
     bool show(const DesktopNotification& notification) override;
@@ -27,7 +33,11 @@ private slots:
     void onClosed(uint id, uint reason);
 
 private:
-    QDBusConnection m_bus;
+    // The bus, connected and listened to on the first call.
+    QDBusConnection& bus();
+
+    BusConnector m_connectBus;
+    std::optional<QDBusConnection> m_bus;
     QString m_appName;
     QString m_iconPath;
     QHash<uint, QString> m_payloads;
