@@ -61,6 +61,16 @@ private slots:
         QTRY_COMPARE(fx.clientUrl(), next.baseUrl());
     }
 
+    // No secret-store host: the step asks nothing and start-up goes on at once.
+    void anUnconfiguredStoreIsNotAsked() {
+        VaultFixture fx;
+        configureEnvironment(fx.environment, fx.backendUrl().toString(), QString(), QString());
+        const auto locator = locatorOver(fx);
+        awaitTask(fetchSecretStoreAtStart(*locator));
+        QCOMPARE(fx.secretStoreReads(), 0);
+        QCOMPARE(fx.clientUrl(), fx.backendUrl());
+    }
+
     void failuresAreIgnored_data() {
         QTest::addColumn<QString>("failure");
         QTest::newRow("store refuses") << "403";

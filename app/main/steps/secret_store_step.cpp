@@ -2,6 +2,7 @@
 
 #include "core/utils/detached_task.h"
 #include "core/utils/finished_within.h"
+#include "feature/data/remote/vault_api_service.h"
 #include "feature/domain/usecases/vault/get_vault_data_use_case.h"
 #include "injection/service_locator.h"
 #include "injection/vault_registrations.h"
@@ -36,6 +37,11 @@ QCoro::Task<> fetchSecretStoreAtStart(ServiceLocator& locator, std::chrono::mill
     }
     if (!useCase)
         co_return;
+    // Without a secret store there is nothing to wait for (and no failure to unwind).
+    if (!locator.get<VaultApiService>().isConfigured()) {
+        qCWarning(lcSecretStoreStep) << "secret store not read at start: not configured";
+        co_return;
+    }
     const bool inTime = co_await finishedWithin(readSecretStore(*useCase), limit);
     if (!inTime)
         qCWarning(lcSecretStoreStep) << "secret store gave no answer within" << limit.count()

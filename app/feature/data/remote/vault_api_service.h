@@ -9,4 +9,6 @@ public:
     virtual ~VaultApiService() = default;
 
     virtual QCoro::Task<QJsonObject> getVaultData() = 0;
+    // False when there is no secret store to ask (no host set): a read would only fail.
+    virtual bool isConfigured() const { return true; }
 };

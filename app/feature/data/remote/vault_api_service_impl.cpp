@@ -54,6 +54,10 @@ VaultApiServiceImpl::VaultApiServiceImpl(const Environment& environment, VaultCl
         m_options.network = &sharedNetworkAccessManager();
 }
 
+bool VaultApiServiceImpl::isConfigured() const {
+    return !m_environment.urlVault().isEmpty();
+}
+
 std::optional<QUrl> VaultApiServiceImpl::recordUrl() const {
     const QString& host = m_environment.urlVault();
     if (host.isEmpty())

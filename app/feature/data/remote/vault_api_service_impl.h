@@ -31,6 +31,7 @@ public:
     explicit VaultApiServiceImpl(const Environment& environment, VaultClientOptions options = {});
 
     QCoro::Task<QJsonObject> getVaultData() override;
+    bool isConfigured() const override;
 
     // Where the record is read, or nothing when the environment names no usable host.
     std::optional<QUrl> recordUrl() const;
