@@ -9,6 +9,7 @@
 
 #include "qml_plugin_imports.h"
 
+#include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
@@ -16,6 +17,8 @@
 namespace {
 
 const QString rootUrl = QStringLiteral("qrc:/qt/qml/Pelnari/Main/AppMain.qml");
+// What the host returns when its start failed.
+constexpr int launchFailedExitCode = 1;
 
 // The root and the splash start loading on the engine's loader thread while the start-up
 // steps run on this one; the root's load then finds their types (nearly) ready.
@@ -52,5 +55,11 @@ void pelnari_app_main(QQmlApplicationEngine* engine) {
         [engine, loading] { return attachRoot(engine, loading); }, afterLaunchSteps());
     sequence.setAppStart(startCrashReports);
     sequence.setSplashSteps(splashSteps());
+    // Queued: a configuration step fails before the host's event loop runs.
+    sequence.setOnFailure([] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(launchFailedExitCode); },
+            Qt::QueuedConnection);
+    });
     runDetached(sequence.main());
 }

@@ -37,6 +37,8 @@ QCoro::Task<> LaunchSequence::main() {
     } catch (...) {
         m_logger.logCritical(QStringLiteral("Failed to launch app"),
                              describeException(std::current_exception()));
+        if (m_onFailure)
+            m_onFailure();
         throw;
     }
 }

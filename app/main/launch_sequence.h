@@ -31,6 +31,9 @@ public:
     using AppStart = std::function<QCoro::Task<>(std::function<QCoro::Task<>()> attachRoot)>;
     void setAppStart(AppStart start) { m_appStart = std::move(start); }
     void setSplashSteps(QList<LaunchStep> steps) { m_splashSteps = std::move(steps); }
+    // Called once a launch has failed, after the CRITICAL entry (the app ends the process:
+    // a splash that never goes on, or no window at all, helps nobody).
+    void setOnFailure(std::function<void()> onFailure) { m_onFailure = std::move(onFailure); }
 
     QCoro::Task<> main();
     QCoro::Task<> initConfig();
@@ -48,5 +51,6 @@ private:
     QList<LaunchStep> m_afterLaunchSteps;
     QList<LaunchStep> m_splashSteps;
     AppStart m_appStart;
+    std::function<void()> m_onFailure;
     QStringList m_completed;
 };

@@ -118,8 +118,11 @@ private slots:
                                     attached = true;
                                     co_return;
                                 });
+        int failures = 0;
+        sequence.setOnFailure([&] { ++failures; });
         const qsizetype before = logText().size();
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(sequence.main()));
+        QCOMPARE(failures, 1);
         QCOMPARE(ran, (QStringList{"a", "b"}));
         QCOMPARE(sequence.completedSteps(), QStringList{"a"});
         QVERIFY(!attached);
@@ -127,6 +130,23 @@ private slots:
         QVERIFY(written.contains(QStringLiteral(
             "] [CRITICAL] Failed to launch app | Error: box store cannot be opened\n")));
         QVERIFY(!written.contains(QStringLiteral("App launched successfully")));
+    }
+
+    // A splash step that fails ends the launch too: the gate stays shut, the app is told.
+    void aFailingSplashStepEndsTheLaunch() {
+        QStringList ran;
+        LaunchSequence sequence(sharedLogger(), {step("a", ran)}, [&]() -> QCoro::Task<> {
+            ran.append(QStringLiteral("root"));
+            co_return;
+        });
+        sequence.setSplashSteps({step("box store", ran, true), step("c", ran)});
+        int failures = 0;
+        sequence.setOnFailure([&] { ++failures; });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(sequence.main()));
+        QCOMPARE(failures, 1);
+        QCOMPARE(ran, (QStringList{"a", "box store", "root"}));
+        QVERIFY(!LaunchGate::instance().isOpen());
+        LaunchGate::instance().open();
     }
 
     void anUncaughtCoroutineErrorIsLoggedAndHandled() {
