@@ -1,3 +1,4 @@
+#include "host/host_process_env.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 
@@ -87,26 +88,16 @@ private slots:
     // A start-up step that fails (here the box store, whose folder is a file) ends the
     // program with the start failure code instead of leaving it running without a way on.
     void aFailedLaunchEndsTheProgram() {
-        QTemporaryDir home;
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
-        QFile blocker(home.path() + QStringLiteral("/Documents/PelnariChat"));
+        const PrivateUser user;
+        QVERIFY(QDir(user.home()).mkpath(QStringLiteral("Documents")));
+        QFile blocker(user.home() + QStringLiteral("/Documents/PelnariChat"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTemporaryDir runtime;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        env.remove(QStringLiteral("XDG_DATA_HOME"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.start(testPaths::binaries() + QStringLiteral("/pelnari_chat"), {});
+        user.startProgram(app, {});
         QVERIFY(app.waitForStarted());
-        const bool ended = app.waitForFinished(30000);
-        if (!ended)
-            app.kill();
+        const bool ended = waitForEnd(app, processLimitMs);
+        stopProgram(app);
         QVERIFY(ended);
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 1);
