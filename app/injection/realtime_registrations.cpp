@@ -28,7 +28,7 @@ std::unique_ptr<ConnectivityChecker> makeChecker() {
     // information (two plugins and GIO's network monitor) is not needed to start: it is set
     // up with the first re-check, and the periodic checks cover the time before.
     QTimer::singleShot(ConnectivityChecker::recheckInterval, checker.get(), [raw = checker.get()] {
-        if (!QNetworkInformation::load(QNetworkInformation::Feature::Reachability))
+        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
             return;
         QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged,
                          raw, [raw] { raw->checkNow(); });
