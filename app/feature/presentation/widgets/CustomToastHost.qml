@@ -18,14 +18,19 @@ Item {
         id: layer
         objectName: "customToastLayer"
         anchors.fill: parent
-        property bool made: false
-        active: made || CustomToast.showing
+        // Set once, never bound: the layer stays when the toast goes.
+        active: false
         source: Qt.resolvedUrl("CustomToastLayer.qml")
-        onLoaded: layer.made = true
     }
+
+    Component.onCompleted: if (CustomToast.showing) layer.active = true
 
     Connections {
         target: CustomToast
+        function onToastChanged() {
+            if (CustomToast.showing)
+                layer.active = true
+        }
         function onFocusRequested() { focusSink.forceActiveFocus() }
     }
 }
