@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(newest().content, QStringLiteral("Halo kak, pesanan sudah dikirim"));
         QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
         QCOMPARE(replies(), 1);
-        m_tree.screenshot(QStringLiteral("composer_sent.png"));
+        m_tree.screenshot(QStringLiteral("composer_sent.png"), 150);
     }
 
     // Pasted text is cut at 500 and shows the counter; after the cut the box still follows
@@ -140,7 +140,7 @@ private slots:
         QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
         QCOMPARE(newest().logMessage, QStringLiteral("server sibuk"));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("messageFailureBanner")));
-        m_tree.screenshot(QStringLiteral("composer_failed_message.png"));
+        m_tree.screenshot(QStringLiteral("composer_failed_message.png"), 150);
         QCOMPARE(box().size(), 1);
 
         // Resend: the failed row goes, the new reply is confirmed, the box is empty.

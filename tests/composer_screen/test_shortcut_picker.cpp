@@ -81,7 +81,7 @@ private slots:
         for (int i = 0; i < last + 3; ++i)
             key(Qt::Key_Down);
         QCOMPARE(focusedRow(), last);
-        m_tree.screenshot(QStringLiteral("shortcut_picker.png"));
+        m_tree.screenshot(QStringLiteral("shortcut_picker.png"), 150);
 
         key(Qt::Key_Return);
         QTRY_VERIFY(!m_tree.shown(QStringLiteral("shortcutMenuTablet")));

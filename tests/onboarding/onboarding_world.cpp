@@ -12,12 +12,9 @@
 #include "qml_plugin_imports.h"
 #include "support/in_memory_secure_storage.h"
 #include "support/process_locator.h"
-#include "support/test_paths.h"
 #include "support/wait_for.h"
 
-#include <QDir>
 #include <QJsonDocument>
-#include <QQmlComponent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,23 +27,6 @@ void fillOnboardingLocator() {
 
 LocalDataSource& onboardingLocal() {
     return di().get<LocalDataSource>();
-}
-
-QObject* onboardingFindBelow(QObject* node, const QString& name) {
-    if (!node)
-        return nullptr;
-    if (node->objectName() == name)
-        return node;
-    for (QObject* child : node->children())
-        if (QObject* found = onboardingFindBelow(child, name))
-            return found;
-    if (auto* item = qobject_cast<QQuickItem*>(node))
-        for (QQuickItem* child : item->childItems())
-            if (QObject* found = onboardingFindBelow(child, name))
-                return found;
-    if (auto* window = qobject_cast<QQuickWindow*>(node))
-        return onboardingFindBelow(window->contentItem(), name);
-    return nullptr;
 }
 
 } // namespace
@@ -101,44 +81,8 @@ Window {
 )")
             .replace("ROUTE", '"' + route_names::onboardingPage().toUtf8() + '"');
     OnboardingTree tree;
-    tree.engine = std::make_unique<QQmlEngine>();
-    tree.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(tree.engine.get());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/onboarding_test/Tree.qml")));
-    tree.root.reset(component.create());
-    if (!tree.window()) {
-        qWarning("%s", qPrintable(component.errorString()));
-        return tree;
-    }
-    tree.window()->resize(width, height);
-    QTest::qWait(20);
+    loadInto(tree, qml, QStringLiteral("qrc:/onboarding_test/Tree.qml"), width, height);
     return tree;
-}
-
-QObject* OnboardingTree::find(const char* objectName) const {
-    return onboardingFindBelow(root.get(), QLatin1String(objectName));
-}
-
-bool OnboardingTree::shown(const char* objectName) const {
-    QQuickItem* found = item(objectName);
-    for (QQuickItem* up = found; up; up = up->parentItem())
-        if (!up->isVisible() || up->opacity() <= 0)
-            return false;
-    return found != nullptr;
-}
-
-QString OnboardingTree::text(const char* objectName) const {
-    QObject* found = find(objectName);
-    return found ? found->property("text").toString() : QStringLiteral("<missing>");
-}
-
-bool OnboardingTree::click(const char* objectName) const {
-    QQuickItem* target = item(objectName);
-    if (!shown(objectName))
-        return false;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    return true;
 }
 
 void OnboardingTree::typeName(const QString& name) const {
@@ -147,20 +91,13 @@ void OnboardingTree::typeName(const QString& name) const {
     for (QObject* child : field->findChildren<QObject*>())
         if (child->objectName() == QLatin1String("fieldText"))
             input = qobject_cast<QQuickItem*>(child);
-    if (!input)
-        input = qobject_cast<QQuickItem*>(onboardingFindBelow(field, QStringLiteral("fieldText")));
+    if (!input) {
+        QSet<QObject*> seen;
+        input = qobject_cast<QQuickItem*>(findBelow(field, QStringLiteral("fieldText"), seen));
+    }
     input->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Backspace);
     for (QChar c : name)
         QTest::keyClick(window(), c.toLatin1());
-}
-
-void OnboardingTree::screenshot(const QString& name) const {
-    QTest::qWait(100);
-    const QImage image = window()->grabWindow();
-    const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
-    QDir().mkpath(dir);
-    if (!image.save(QDir(dir).absoluteFilePath(name + QStringLiteral(".png"))))
-        qWarning("screenshot not saved: %s", qPrintable(name));
 }

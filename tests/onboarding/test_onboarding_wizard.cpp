@@ -20,9 +20,9 @@ int wizardStep(const OnboardingTree& tree) {
 }
 
 void shoot(const OnboardingTree& tree, const QString& name) {
-    tree.screenshot(u"onboarding_"_s + name);
+    tree.screenshot(u"onboarding_"_s + name + u".png"_s);
     AppTheme::instance().setDark(true);
-    tree.screenshot(u"onboarding_"_s + name + u"_dark"_s);
+    tree.screenshot(u"onboarding_"_s + name + u"_dark.png"_s);
     AppTheme::instance().setDark(false);
 }
 

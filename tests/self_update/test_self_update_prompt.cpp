@@ -23,9 +23,9 @@ SelfUpdateStatus promptStatus(const PromptTree& tree) {
 }
 
 void shoot(const PromptTree& tree, const QString& name) {
-    tree.screenshot(u"self_update_"_s + name);
+    tree.screenshot(u"self_update_"_s + name + u".png"_s);
     AppTheme::instance().setDark(true);
-    tree.screenshot(u"self_update_"_s + name + u"_dark"_s);
+    tree.screenshot(u"self_update_"_s + name + u"_dark.png"_s);
     AppTheme::instance().setDark(false);
 }
 
