@@ -149,40 +149,32 @@ void MessagesCubit::addMessage(const MessageEntity& message) {
 
 void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
                                          const std::optional<MessageEntity>& replaced) {
-    if (!isOpenBuyer(outcome.buyerId))
-        return;
-    QList<MessageEntity> list = state().messages;
-    bool changed = false;
-    if (replaced) {
-        const qsizetype at = list.indexOf(*replaced);
-        if (at >= 0) {
-            list.removeAt(at);
-            changed = true;
-        }
-    }
-    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
-        return candidate.content == outcome.content && candidate.createdAt == outcome.createdAt;
+    rewriteSendingRow(outcome, replaced, [&outcome](const MessageEntity& row) {
+        if (outcome.isSendMessage != MessageEntity::sent)
+            return outcome;
+        MessageEntity::Changes confirmed;
+        confirmed.isSendMessage = MessageEntity::sent;
+        confirmed.messageId = outcome.messageId;
+        confirmed.extraInfo = outcome.extraInfo ? outcome.extraInfo : row.extraInfo;
+        confirmed.nullableImagePath = true;
+        return row.copyWith(confirmed);
     });
-    if (row != list.end()) {
-        if (outcome.isSendMessage == MessageEntity::sent) {
-            MessageEntity::Changes confirmed;
-            confirmed.isSendMessage = MessageEntity::sent;
-            confirmed.messageId = outcome.messageId;
-            confirmed.extraInfo = outcome.extraInfo ? outcome.extraInfo : row->extraInfo;
-            confirmed.nullableImagePath = true;
-            *row = row->copyWith(confirmed);
-        } else {
-            *row = outcome;
-        }
-        changed = true;
-    }
-    if (changed)
-        emitList(std::move(list));
 }
 
 void MessagesCubit::markSendingFailed(const MessageEntity& failed,
                                       const std::optional<MessageEntity>& replaced) {
-    if (!isOpenBuyer(failed.buyerId))
+    rewriteSendingRow(failed, replaced, [&failed](const MessageEntity& row) {
+        MessageEntity::Changes mark;
+        mark.isSendMessage = MessageEntity::failed;
+        mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
+        return row.copyWith(mark);
+    });
+}
+
+void MessagesCubit::rewriteSendingRow(
+    const MessageEntity& sending, const std::optional<MessageEntity>& replaced,
+    const std::function<MessageEntity(const MessageEntity&)>& rewrite) {
+    if (!isOpenBuyer(sending.buyerId))
         return;
     QList<MessageEntity> list = state().messages;
     bool changed = false;
@@ -194,13 +186,10 @@ void MessagesCubit::markSendingFailed(const MessageEntity& failed,
         }
     }
     const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
-        return candidate.content == failed.content && candidate.createdAt == failed.createdAt;
+        return candidate.content == sending.content && candidate.createdAt == sending.createdAt;
     });
     if (row != list.end()) {
-        MessageEntity::Changes mark;
-        mark.isSendMessage = MessageEntity::failed;
-        mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
-        *row = row->copyWith(mark);
+        *row = rewrite(*row);
         changed = true;
     }
     if (changed)

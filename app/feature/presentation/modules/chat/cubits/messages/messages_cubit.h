@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/configs/qml/state_holder.h"
 #include "cubits/messages/messages_state.h"
 
@@ -66,6 +68,11 @@ protected:
 private:
     void flushUpdates();
     void emitList(QList<MessageEntity> messages);
+    // Drops `replaced` (the failed attempt a resend replaces) and rewrites the row of the same
+    // content and time as `sending` with `rewrite`; publishes when either changed the list.
+    void rewriteSendingRow(const MessageEntity& sending,
+                           const std::optional<MessageEntity>& replaced,
+                           const std::function<MessageEntity(const MessageEntity&)>& rewrite);
     bool isOpenBuyer(const std::optional<qint64>& buyerId) const;
 
     GetHistoryConversationUseCase& m_history;
