@@ -15,14 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-void fillProcessLocatorOnce(const ProcessLocatorExtras& extras) {
-    static QTemporaryDir dir;
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    ServiceLocator& locator = di();
-    const QString folder = dir.path();
+void registerTestLocalStores(ServiceLocator& locator, const QString& folder) {
     locator.registerLazySingleton<PreferenceStore>([folder] {
         return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
             folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
@@ -31,6 +24,16 @@ void fillProcessLocatorOnce(const ProcessLocatorExtras& extras) {
         [] { return std::make_unique<InMemorySecureStorage>(); });
     locator.registerLazySingleton<HiveService>(
         [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
+}
+
+void fillProcessLocatorOnce(const ProcessLocatorExtras& extras) {
+    static QTemporaryDir dir;
+    static bool filled = false;
+    if (filled)
+        return;
+    filled = true;
+    ServiceLocator& locator = di();
+    registerTestLocalStores(locator, dir.path());
     locator.registerLazySingleton<BaseApiService>([&locator] {
         HttpClientDependencies deps;
         deps.tokens = &locator.get<LocalDataSource>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class ServiceLocator;
@@ -14,3 +16,7 @@ struct ProcessLocatorExtras {
     std::function<void(ServiceLocator&)> after = {};
 };
 void fillProcessLocatorOnce(const ProcessLocatorExtras& extras = {});
+
+// The stores of one installation in `folder` (preferences, boxes) and the secure store in
+// memory, as the process locator's fillers register them.
+void registerTestLocalStores(ServiceLocator& locator, const QString& folder);

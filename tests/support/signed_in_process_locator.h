@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/services/local/preference_store.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/data/local/local_data_source.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
 #include "support/absent_secret_store.h"
 #include "support/http_fixture.h"
-#include "support/in_memory_secure_storage.h"
+#include "support/process_locator.h"
 #include "support/wait_for.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 // The process locator, the one QML-created holders take, filled as start-up fills it over the
@@ -22,15 +20,7 @@ struct SignedInProcessLocator {
 
     SignedInProcessLocator() {
         ServiceLocator& locator = di();
-        const QString folder = dir.path();
-        locator.registerLazySingleton<PreferenceStore>([folder] {
-            return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
-                folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));
-        });
-        locator.registerLazySingleton<SecureStorageService>(
-            [] { return std::make_unique<InMemorySecureStorage>(); });
-        locator.registerLazySingleton<HiveService>(
-            [folder] { return std::make_unique<HiveService>(folder + QStringLiteral("/boxes")); });
+        registerTestLocalStores(locator, dir.path());
         locator.registerLazySingleton<BaseApiService>([this, &locator] {
             http.tokenStore = &locator.get<LocalDataSource>();
             return std::make_unique<BaseApiService>(http.dependencies());
