@@ -45,10 +45,6 @@ QCoro::Task<> startHttpSettings() {
     co_return;
 }
 
-QCoro::Task<> scopeCrashReports() {
-    co_await scopeCrashReportsToCachedUser();
-}
-
 QCoro::Task<> loadSession() {
     co_await di().get<SessionStore>().load();
 }
@@ -74,7 +70,7 @@ QList<LaunchStep> splashSteps() {
         {QStringLiteral("url scheme registration"), registerUrlScheme},
         {QStringLiteral("box store"), initBoxStore},
         {QStringLiteral("account cache"), initAccountCache},
-        {QStringLiteral("crash report user"), scopeCrashReports},
+        {QStringLiteral("crash report user"), scopeCrashReportsToCachedUser},
         {QStringLiteral("stored environment choice"), dropStoredEnvironment},
         // Before the first request: the secret-store fetch below is one.
         {QStringLiteral("http settings"), httpSettingsInstalled},
