@@ -41,6 +41,7 @@ public:
     requires std::derived_from<Impl, Interface>
     void singleton() {
         registerLazySingleton<Interface>([this]() -> std::unique_ptr<Interface> {
+            static_cast<void>(this); // unused when Impl needs nothing
             return std::make_unique<Impl>(get<Deps>()...);
         });
     }
@@ -50,6 +51,7 @@ public:
     requires std::derived_from<Impl, Interface>
     void factory() {
         registerFactory<Interface>([this]() -> std::unique_ptr<Interface> {
+            static_cast<void>(this); // unused when Impl needs nothing
             return std::make_unique<Impl>(get<Deps>()...);
         });
     }

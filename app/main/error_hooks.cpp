@@ -11,10 +11,33 @@ namespace {
 ErrorLogger* g_logger = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
 
+// Our own categories ("pelnari.*") tell the main road's steps (info) and its failures
+// (warning, critical): they go to the day's log by their level, debug stays on the console.
+// Everything else is the framework's: only its criticals are logged.
+void logOwnMessage(ErrorLogger& logger, QtMsgType type, const char* category,
+                   const QString& message) {
+    const QString area = QString::fromLatin1(category + 8);
+    switch (type) {
+    case QtInfoMsg:
+        logger.logInfo(area + QStringLiteral(": ") + message);
+        break;
+    case QtWarningMsg:
+        logger.logError(area, message);
+        break;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        logger.logCritical(area, message);
+        break;
+    case QtDebugMsg:
+        break;
+    }
+}
+
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // Our own categories ("pelnari.*") are console diagnostics, not framework errors.
     const bool ours = context.category && qstrncmp(context.category, "pelnari.", 8) == 0;
-    if (g_logger && !ours && (type == QtCriticalMsg || type == QtFatalMsg))
+    if (g_logger && ours)
+        logOwnMessage(*g_logger, type, context.category, message);
+    else if (g_logger && (type == QtCriticalMsg || type == QtFatalMsg))
         g_logger->logFrameworkError(message, std::nullopt);
     if (g_previousHandler)
         g_previousHandler(type, context, message);

@@ -2,6 +2,7 @@
 #include "core/utils/error_logger.h"
 #include "core/utils/launch_gate.h"
 #include "core/utils/waiting_room.h"
+#include "main/error_hooks.h"
 #include "main/init_config.h"
 #include "main/launch_sequence.h"
 #include "support/test_registry.h"
@@ -10,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -36,6 +38,9 @@ LaunchStep step(const char* name, QStringList& ran, bool fails = false) {
                 co_return;
             }};
 }
+
+Q_LOGGING_CATEGORY(lcRoadProbe, "pelnari.road", QtDebugMsg)
+Q_LOGGING_CATEGORY(lcFrameworkProbe, "qt.probe", QtDebugMsg)
 
 } // namespace
 
@@ -215,6 +220,54 @@ private slots:
                               "box store", "account cache", "crash report user",
                               "stored environment choice", "http settings", "notifications",
                               "secret store fetch", "video playback"}));
+    }
+
+    // Once the hooks are set, our own categories tell the day's log the main road's steps
+    // and failures; debug lines and the framework's warnings stay on the console.
+    void ownCategoriesReachTheLog_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own info") << 0 << "[INFO] road: signed in as user 7";
+        QTest::newRow("own warning") << 1 << "[ERROR] road | Error: sign-in refused";
+        QTest::newRow("own critical") << 2 << "[CRITICAL] road | Error: store lost";
+        QTest::newRow("own debug") << 3 << QString();
+        QTest::newRow("framework warning") << 4 << QString();
+        QTest::newRow("framework critical")
+            << 5 << "[ERROR] Framework Error: binding loop | Error: binding loop";
+    }
+    void ownCategoriesReachTheLog() {
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        sharedLogger().initialize();
+        setupErrorHandling(sharedLogger());
+        const QString marker = QStringLiteral("probe %1").arg(kind);
+        sharedLogger().logInfo(marker);
+        switch (kind) {
+        case 0:
+            qCInfo(lcRoadProbe) << "signed in as user" << 7;
+            break;
+        case 1:
+            qCWarning(lcRoadProbe) << "sign-in refused";
+            break;
+        case 2:
+            qCCritical(lcRoadProbe) << "store lost";
+            break;
+        case 3:
+            qCDebug(lcRoadProbe) << "row 12 drawn";
+            break;
+        case 4:
+            qCWarning(lcFrameworkProbe) << "a font is missing";
+            break;
+        case 5:
+            qCCritical(lcFrameworkProbe).noquote() << "binding loop";
+            break;
+        }
+        const QString log = logText();
+        const QString after = log.mid(log.lastIndexOf(marker) + marker.size() + 1);
+        if (expected.isEmpty())
+            QCOMPARE(after, QString());
+        else
+            QVERIFY2(after.contains(expected), qPrintable(after));
     }
 };
 

@@ -157,7 +157,7 @@ private slots:
         gallery.page->setProperty("requests", QVariantList());
         QVERIFY(gallery.click("customToggle"));
         QVERIFY(gallery.click("customToggleAbsent"));
-        QCOMPARE(pageValue(gallery, "requests").toList(), QVariantList({false}));
+        QCOMPARE(pageValue(gallery, "requests").toList(), QVariantList{false});
         QVERIFY(gallery.find("customToggle")->property("on").toBool()); // the owner ignored it
         QVERIFY(gallery.find("customToggleAbsent")->property("on").toBool());
     }

@@ -100,6 +100,7 @@ FakeAccounts::Tokens FakeAccounts::issue(const QString& email) {
     Tokens tokens{randomToken("at_"), randomToken("rt_")};
     m_tokenExpiry.insert(tokens.token, Clock::now() + m_lifetime);
     m_tokenOwners.insert(tokens.token, email);
+    m_issued.insert(tokens.token);
     m_refreshOwners.insert(tokens.refreshToken, email);
     return tokens;
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     std::optional<Tokens> signIn(const QString& email, const QString& password);
     std::optional<Tokens> refresh(const QString& refreshToken);
     bool isValidToken(const QString& token) const;
+    // Whether this backend ever handed out the access token, expired or revoked since or not.
+    bool wasIssued(const QString& token) const { return m_issued.contains(token); }
     // The e-mail of the user a valid access token was handed to.
     std::optional<QString> emailForToken(const QString& token) const;
     // The access token stops working (sign-out).
@@ -53,6 +56,7 @@ private:
     QHash<QString, Clock::time_point> m_tokenExpiry;
     QHash<QString, QString> m_tokenOwners;
     QHash<QString, QString> m_refreshOwners;
+    QSet<QString> m_issued;
     std::chrono::milliseconds m_lifetime{std::chrono::minutes(15)};
     int m_refreshCount = 0;
 };

@@ -206,6 +206,7 @@ RouteReply FakeBackend::dispatch(const RecordedRequest& request) {
     const QStringList segments = RoutePattern::segmentsOf(request.encodedPath);
     const auto match = m_routes.match(request.method, segments);
     const bool open = match && match->route->access == RouteAccess::Public;
+    noteForeignToken(request);
     const QString email = open ? QString() : signedInEmail(request);
     if (!open && email.isEmpty())
         return replies::error(401, QStringLiteral("Unauthorized"));
@@ -228,6 +229,20 @@ QString FakeBackend::signedInEmail(const RecordedRequest& request) const {
     if (!header.startsWith("Bearer "))
         return {};
     return m_accounts.emailForToken(QString::fromUtf8(header.mid(7))).value_or(QString());
+}
+
+void FakeBackend::noteForeignToken(const RecordedRequest& request) {
+    const QByteArray header = request.header("Authorization").value_or(QByteArray());
+    if (header.isEmpty())
+        return;
+    const QString token =
+        header.startsWith("Bearer ") ? QString::fromUtf8(header.mid(7)) : QString();
+    if (m_accounts.wasIssued(token))
+        return;
+    const QString seen = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
+    m_foreignTokenRequests.append(seen);
+    // The token itself stays out of the log: it may hold whatever memory the client sent.
+    qWarning("fake backend: %s carries a bearer token this backend never issued", qPrintable(seen));
 }
 
 QByteArray FakeBackend::withFileUrls(QByteArray body) const {

@@ -51,6 +51,9 @@ public:
     const QList<RecordedRequest>& requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QString& path) const;
     void clearRequests() { m_requests.clear(); }
+    // Requests ("METHOD path") whose bearer token this backend never handed out: a client that
+    // sends anything but the token it was given.
+    const QStringList& foreignTokenRequests() const { return m_foreignTokenRequests; }
 
     // A fault on one exact (decoded) path, whatever the method.
     void injectFault(const QString& path, FakeFault fault);
@@ -83,6 +86,7 @@ private:
     void respond(const RecordedRequest& request, std::optional<FakeFault> fault, SocketReply reply);
     RouteReply dispatch(const RecordedRequest& request);
     QString signedInEmail(const RecordedRequest& request) const;
+    void noteForeignToken(const RecordedRequest& request);
     QByteArray withFileUrls(QByteArray body) const;
 
     FakeAccounts m_accounts;
@@ -93,6 +97,7 @@ private:
     EventStreams m_streams{m_world};
     RouteTable m_routes;
     QList<RecordedRequest> m_requests;
+    QStringList m_foreignTokenRequests;
     QList<std::pair<RecordedRequest, SocketReply>> m_held;
     QList<ActiveFault> m_faults;
     quint16 m_port = 0;

@@ -36,8 +36,8 @@ protected:
     // The same on a lane of its own, for requests that must not drop each other.
     template <typename T, typename OnReply, typename OnFailure>
     void request(RequestLane& lane, QCoro::Task<T> work, OnReply onReply, OnFailure onFailure) {
-        runHolderRequest(takeTicket(lane), std::move(work), std::move(onReply),
-                         std::move(onFailure));
+        runHolderRequest(metaObject()->className(), takeTicket(lane), std::move(work),
+                         std::move(onReply), std::move(onFailure));
     }
 
 private:

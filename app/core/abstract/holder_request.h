@@ -5,18 +5,21 @@
 #include "core/utils/detached_task.h"
 
 #include <QCoro/QCoroTask>
+#include <QLoggingCategory>
 #include <exception>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcHolderRequests)
 
 namespace holder_request_detail {
 
 // Awaits the work, then hands its result or its failure to the holder while the ticket still
 // holds. The work itself must not touch the holder: it may outlive it.
 template <typename T, typename OnReply, typename OnFailure>
-QCoro::Task<> deliver(RequestTicket ticket, QCoro::Task<T> work, OnReply onReply,
-                      OnFailure onFailure) {
+QCoro::Task<> deliver(const char* holder, RequestTicket ticket, QCoro::Task<T> work,
+                      OnReply onReply, OnFailure onFailure) {
     std::exception_ptr error;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> value;
     try {
@@ -38,9 +41,13 @@ QCoro::Task<> deliver(RequestTicket ticket, QCoro::Task<T> work, OnReply onReply
     }
     if (!ticket.isCurrent())
         co_return;
-    if (failure)
+    if (failure) {
+        // What the user is told, and the status: never a request's body or address.
+        qCWarning(lcHolderRequests).noquote()
+            << holder << "request failed:" << failure->message
+            << (failure->statusCode ? QString::number(*failure->statusCode) : QString());
         onFailure(*failure);
-    else if constexpr (std::is_void_v<T>)
+    } else if constexpr (std::is_void_v<T>)
         onReply();
     else
         onReply(std::move(*value));
@@ -51,10 +58,10 @@ QCoro::Task<> deliver(RequestTicket ticket, QCoro::Task<T> work, OnReply onReply
 // Starts the reply half of a holder's request: `onReply` receives the work's result and
 // `onFailure` the failure (ServerException and transport errors keep their text for the
 // user); neither runs once the holder is closed or gone, or after a newer request on the
-// ticket's lane started.
+// ticket's lane started. A failure that reaches the holder is logged under `holder`'s name.
 template <typename T, typename OnReply, typename OnFailure>
-void runHolderRequest(RequestTicket ticket, QCoro::Task<T> work, OnReply onReply,
-                      OnFailure onFailure) {
-    runDetached(holder_request_detail::deliver(std::move(ticket), std::move(work),
+void runHolderRequest(const char* holder, RequestTicket ticket, QCoro::Task<T> work,
+                      OnReply onReply, OnFailure onFailure) {
+    runDetached(holder_request_detail::deliver(holder, std::move(ticket), std::move(work),
                                                std::move(onReply), std::move(onFailure)));
 }

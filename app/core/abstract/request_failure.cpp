@@ -4,6 +4,9 @@
 #include "core/services/http/transport_error.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcHolderRequests, "pelnari.requests")
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 // The system's own log: one hidden file per start day in "<Documents>/PelnariChat/.logs".
-// Only the start-up sequence and the error hooks write to it. Nothing here ever throws: a
-// logger failure is printed on stderr and swallowed.
+// The start-up sequence, the error hooks and our own logging categories write to it. Nothing
+// here ever throws: a logger failure is printed on stderr and swallowed.
 class ErrorLogger {
 public:
     // Where the user's documents folder is; empty when the platform has none.

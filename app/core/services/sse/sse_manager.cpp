@@ -104,6 +104,7 @@ void SseManager::onHeaders() {
         return;
     m_retryCount = 0;
     m_lastData = m_deps.clock->now();
+    qCInfo(sseLog) << "event stream connected";
     setState(SseConnectionState::connected);
     m_heartbeat = m_deps.clock->repeating(heartbeatInterval, [this] {
         if (m_state != SseConnectionState::connected)
@@ -159,21 +160,23 @@ void SseManager::onFinished() {
     }
 }
 
-void SseManager::handleLoss(const char*) {
+void SseManager::handleLoss(const char* reason) {
     if (m_state == SseConnectionState::stopped || m_state == SseConnectionState::closed)
         return;
     ++m_attempt;
     m_heartbeat.reset();
     dropReply();
     if (m_retryCount >= maxRetries) {
-        qCDebug(sseLog) << "Giving up after" << maxRetries << "attempts";
+        qCWarning(sseLog).nospace() << "event stream lost (" << reason << "): giving up after "
+                                    << maxRetries << " attempts";
         setState(SseConnectionState::givenUp);
         return;
     }
     ++m_retryCount;
     const auto pause =
         std::chrono::duration_cast<std::chrono::milliseconds>(retryStep) * m_retryCount;
-    qCDebug(sseLog) << "Reconnecting in" << pause.count() / 1000 << "s";
+    qCInfo(sseLog).nospace() << "event stream lost (" << reason << "): reconnecting in "
+                             << pause.count() / 1000 << " s";
     setState(SseConnectionState::waiting);
     m_reconnectTimer = m_deps.clock->singleShot(pause, [this] {
         if (m_state != SseConnectionState::waiting)

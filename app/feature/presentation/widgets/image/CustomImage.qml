@@ -64,9 +64,14 @@ Item {
         }
     }
 
-    TapHandler {
+    // A disabled item takes no pointer events at all: a picture inside a button (an avatar
+    // that opens a menu) must leave the press to the button.
+    Item {
+        anchors.fill: parent
         enabled: image.tapEnabled
-        onTapped: if (ImageKind.viewable(image.source, image.localFile)) image.openViewer()
+        TapHandler {
+            onTapped: if (ImageKind.viewable(image.source, image.localFile)) image.openViewer()
+        }
     }
 
     Component {

@@ -74,16 +74,20 @@ void SplashStartChecks::onUserState() {
     const GenerateUserState& state = m_generateUser->state();
     switch (state.kind) {
     case GenerateUserState::success:
-        if (!state.user)
+        if (!state.user) {
+            qCInfo(lcSplash) << "no saved session: sign-in";
             page_moves::replaceStackSoon(route_names::loginPage());
-        else
+        } else {
             m_generateUser->verifyUser();
+        }
         return;
     case GenerateUserState::onBoarding:
+        qCInfo(lcSplash) << "saved session verified: onboarding";
         AuthNavigation::dropLaunchLink();
         page_moves::replaceStackSoon(route_names::onboardingPage());
         return;
     case GenerateUserState::onHome:
+        qCInfo(lcSplash) << "saved session verified: home";
         AuthNavigation::dropLaunchLink();
         page_moves::replaceStackSoon(route_names::homePage());
         return;

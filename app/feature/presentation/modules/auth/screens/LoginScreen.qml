@@ -26,7 +26,12 @@ Item {
     Component.onCompleted: form.initialHistoryLogin()
     Connections {
         target: form
-        function onRememberedEmailChanged() { emailField.text = form.rememberedEmail }
+        // The remembered address arrives late, from the secure store: it fills the field only
+        // while nothing was typed there, so an early keystroke is never overwritten.
+        function onRememberedEmailChanged() {
+            if (emailField.text === "" && form.rememberedEmail !== "")
+                emailField.text = form.rememberedEmail
+        }
     }
 
     Item {

@@ -14,7 +14,10 @@
 #include "injection/service_locator.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <exception>
+
+Q_LOGGING_CATEGORY(lcSignIn, "pelnari.signin")
 
 namespace {
 
@@ -116,11 +119,15 @@ void LoginCubit::postLogin(const QString& email, const QString& password) {
         signIn(m_login, m_saveToken, m_local, m_crashReporter, param),
         [this](SignInOutcome outcome) {
             if (!outcome.signedIn) {
+                qCInfo(lcSignIn).noquote() << "sign-in refused:" << outcome.message;
                 emitState(LoginState{LoginState::failed, std::nullopt, outcome.message});
                 emitEffect(Effect::toastError(outcome.message));
                 return;
             }
             const QString route = routeAfterSignIn(outcome.user);
+            qCInfo(lcSignIn).noquote()
+                << "signed in as user" << (outcome.user ? outcome.user->userId : -1) << "->"
+                << route;
             emitState(LoginState{LoginState::success, std::move(outcome.user), QString()});
             emitEffect(Effect::navigate(route));
         },

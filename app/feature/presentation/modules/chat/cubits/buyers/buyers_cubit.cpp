@@ -11,7 +11,10 @@
 #include "injection/service_locator.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcInbox, "pelnari.inbox")
 
 BuyersCubit::BuyersCubit(QObject* parent)
     : BuyersCubit(di().get<GetConversationListUseCase>(), di().get<UnreadMessageUseCase>(),
@@ -149,6 +152,8 @@ void BuyersCubit::applyPage(const ConversationParam& param, const ConversationLi
     next.isLastPage = !page.hasMore.value_or(false);
     next.fetchStatus = DataStatusEnum::loaded;
     next.messageError.reset();
+    if (param.cursor == 0)
+        qCInfo(lcInbox) << "inbox first page:" << next.buyers.count() << "conversations";
     emitState(std::move(next));
 }
 

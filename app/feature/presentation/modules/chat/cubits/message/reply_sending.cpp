@@ -9,7 +9,10 @@
 #include "feature/domain/usecases/chat/save_failed_message_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
 
+#include <QLoggingCategory>
 #include <exception>
+
+Q_LOGGING_CATEGORY(lcReplies, "pelnari.replies")
 
 namespace {
 
@@ -93,6 +96,12 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         outcome = {optimistic.copyWith(failed), false};
         stored = co_await save(services.saveFailed, outcome.message,
                                QStringLiteral("Saving a failed reply"));
+        // The buyer and the failure's code: never what was written.
+        qCWarning(lcReplies).noquote()
+            << "reply to buyer" << buyerId
+            << "failed:" << outcome.message.logMessage.value_or(QString());
+    } else {
+        qCInfo(lcReplies) << "reply to buyer" << buyerId << "sent";
     }
     // The write-ahead copy was stored before the failed one, so it is the first match.
     if (written && stored)

@@ -67,7 +67,7 @@ Item {
                     property bool writing: false
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: Scaled.sp(14)
-                    color: AppTheme.colors.onSurface
+                    color: AppTheme.textTheme.bodyMedium.color
                     enabled: box.controller.textBoxEnabled
                     placeholderText: !box.controller.textBoxEnabled
                                      ? qsTrId("composer_unavailable")

@@ -4,6 +4,10 @@
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "injection/service_locator.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSignOut, "pelnari.signout")
+
 namespace {
 
 QCoro::Task<> signOut(LogoutUserUseCase& logout, LocalDataSource& local) {
@@ -38,6 +42,7 @@ void LogoutCubit::logout() {
     request(
         signOut(m_logout, m_local),
         [this] {
+            qCInfo(lcSignOut) << "signed out";
             emitState(LogoutState{LogoutState::success, QStringLiteral("Success")});
         },
         [this](const RequestFailure&) {

@@ -1,0 +1,198 @@
+// Every seeded user signs in the way a user does: the host's session loads the built
+// application library, which starts for real (secure store in the session's keychain, the
+// backend address from the environment), the test types into the sign-in page, waits for the
+// inbox's rows and signs out through the avatar menu. The fake backend notes every request
+// whose bearer token it never handed out.
+#include "core/host_session.h"
+#include "fake_backend.h"
+#include "seed_folder.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int pageLimitMs = 30000;
+
+QObject* findBelow(QObject* node, const QString& name, QSet<QObject*>& seen) {
+    if (!node || seen.contains(node))
+        return nullptr;
+    seen.insert(node);
+    if (node->objectName() == name)
+        return node;
+    for (QObject* child : node->children())
+        if (QObject* found = findBelow(child, name, seen))
+            return found;
+    if (auto* item = qobject_cast<QQuickItem*>(node))
+        for (QQuickItem* child : item->childItems())
+            if (QObject* found = findBelow(child, name, seen))
+                return found;
+    if (auto* window = qobject_cast<QQuickWindow*>(node))
+        return findBelow(window->contentItem(), name, seen);
+    return nullptr;
+}
+
+bool shownUp(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+    return true;
+}
+
+// The running app's window, looked at as a user sees it.
+class AppWindow {
+public:
+    explicit AppWindow(QQuickWindow* window)
+        : m_window(window) {}
+
+    QObject* find(const QString& name) const {
+        QSet<QObject*> seen;
+        return findBelow(m_window, name, seen);
+    }
+    QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(find(name)); }
+    bool shown(const QString& name) const {
+        if (QQuickItem* found = item(name))
+            return shownUp(found) && found->window() == m_window;
+        QObject* popup = find(name);
+        return popup && popup->property("opened").toBool();
+    }
+    // The root navigator has ended its page transition: nothing moves under the pointer.
+    bool settled() const {
+        QObject* navigator = find(QStringLiteral("rootNavigator"));
+        return navigator && !navigator->property("busy").toBool();
+    }
+    bool click(const QString& name) const {
+        QQuickItem* target = item(name);
+        if (!target || !shown(name))
+            return false;
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+    // Puts the keys into the field's own text input, selects what it holds and types over it.
+    bool typeInto(const QString& name, const QString& text) const {
+        QQuickItem* field = item(name);
+        if (!field || !shown(name))
+            return false;
+        QQuickItem* input = nullptr;
+        for (QQuickItem* candidate : field->findChildren<QQuickItem*>())
+            if (candidate->inherits("QQuickTextInput")) {
+                input = candidate;
+                break;
+            }
+        if (!input)
+            return false;
+        input->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar character : text)
+            QTest::keyClick(m_window, character.toLatin1());
+        const QString typed = field->property("text").toString();
+        if (typed != text)
+            qWarning("%s holds \"%s\"", qPrintable(name), qPrintable(typed));
+        return typed == text;
+    }
+    void screenshot(const QString& fileName) const {
+        const QString folder = qEnvironmentVariable("PELNARI_E2E_SHOTS_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        m_window->grabWindow().save(QDir(folder).filePath(fileName));
+    }
+
+private:
+    QQuickWindow* m_window;
+};
+
+struct SeededUser {
+    QString email;
+    QString password;
+};
+
+} // namespace
+
+class SignInEndToEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"),
+                 "run under scripts/test: the secure store needs a D-Bus session with a keyring");
+        QVERIFY(m_home.isValid());
+        // A user of its own: an empty home, no other instance's folders.
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                 "XDG_DOCUMENTS_DIR", "PELNARI_SECRET_STORE_HOST"})
+            qunsetenv(name);
+        QString error;
+        QVERIFY2(m_backend.loadSeed(QString::fromUtf8(bundledSeedFolder()), &error),
+                 qPrintable(error));
+        QVERIFY(m_backend.start() != 0);
+        qputenv("PELNARI_BACKEND_URL", m_backend.baseUrl().toString().toUtf8());
+    }
+
+    void everySeededUserSignsInAndOut() {
+        const QString dataFolder = qEnvironmentVariable("PELNARI_E2E_DATA_DIR");
+        QVERIFY(!dataFolder.isEmpty());
+        HostSession session(HostProject{dataFolder, {}});
+        QVERIFY(session.start());
+        QTRY_VERIFY_WITH_TIMEOUT(session.mainWindow(), pageLimitMs);
+        auto* window = qobject_cast<QQuickWindow*>(session.mainWindow());
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), pageLimitMs);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const AppWindow app(window);
+
+        const QList<SeededUser> users{
+            {QStringLiteral("dewi.lestari@toko-contoh.test"), QStringLiteral("rahasia-demo-1")},
+            {QStringLiteral("budi.santoso@toko-contoh.test"), QStringLiteral("rahasia-demo-2")}};
+        for (qsizetype index = 0; index < users.size(); ++index) {
+            const SeededUser& user = users[index];
+            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
+            QTRY_VERIFY(app.settled());
+            QVERIFY(app.typeInto(QStringLiteral("loginEmailField"), user.email));
+            QVERIFY(app.typeInto(QStringLiteral("loginPasswordField"), user.password));
+            QTest::keyClick(window, Qt::Key_Return);
+
+            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("buyerListView")), pageLimitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                app.find(QStringLiteral("buyerListView"))->property("count").toInt() > 0,
+                pageLimitMs);
+            QTRY_VERIFY(app.settled());
+            app.screenshot(QStringLiteral("signin_e2e_%1.png").arg(index));
+            QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
+                     qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
+
+            QVERIFY(app.click(QStringLiteral("avatarMenuButton")));
+            // Clicked once it has fully opened, not while it slides in.
+            QTRY_VERIFY(app.find(QStringLiteral("avatarMenu"))->property("opened").toBool());
+            QVERIFY(app.click(QStringLiteral("avatarMenuLogout")));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(QStringLiteral("auth/logout")).isEmpty(),
+                                     pageLimitMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
+        QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
+                 qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
+        QCOMPARE(m_backend.requestsTo(QStringLiteral("auth/signin")).size(), users.size());
+    }
+
+private:
+    QTemporaryDir m_home;
+    FakeBackend m_backend;
+};
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("PelnariChat"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Pelnari"));
+    SignInEndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_signin_e2e.moc"
