@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "host_plugins.h"
+#include "window_gone_filter.h"
 #include "window_request.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,10 @@ HostSession::HostSession(HostProject project, QObject* parent)
     m_protocolHandler = registerHostPlugins(m_engine, m_project.entryArguments);
 }
 
-HostSession::~HostSession() = default;
+HostSession::~HostSession() {
+    if (m_windowGone)
+        QCoreApplication::instance()->removeNativeEventFilter(m_windowGone.get());
+}
 
 bool HostSession::start() {
     QLibrary library(m_project.applicationLibrary());
@@ -95,6 +99,9 @@ void HostSession::adoptMainWindow(QObject* root) {
         return;
     m_mainWindow = window;
     window->installEventFilter(this);
+    m_windowGone = std::make_unique<WindowGoneFilter>(
+        window, [] { QCoreApplication::exit(exitCodes::normalEnd); });
+    QCoreApplication::instance()->installNativeEventFilter(m_windowGone.get());
 #ifdef Q_OS_WIN
     placeNativeWindow(reinterpret_cast<void*>(window->winId()), windowRequest::logical);
 #endif

@@ -5,8 +5,10 @@
 #include <QQmlApplicationEngine>
 #include <QStringList>
 #include <QWindow>
+#include <memory>
 
 class ProtocolHandlerPlugin;
+class WindowGoneFilter;
 
 // What the UI engine is started with: the folder of the application library and the
 // arguments the application gets.
@@ -55,4 +57,5 @@ private:
     QQmlApplicationEngine m_engine;
     ProtocolHandlerPlugin* m_protocolHandler = nullptr;
     QPointer<QWindow> m_mainWindow;
+    std::unique_ptr<WindowGoneFilter> m_windowGone;
 };

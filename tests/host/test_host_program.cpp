@@ -3,6 +3,7 @@
 #include "support/test_registry.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -21,19 +22,25 @@ public:
     bool ready() const { return m_ready; }
     QString program() const { return m_folder.filePath(QStringLiteral("pelnari_chat")); }
 
-    // Runs the program with `rootQml` as the application's root; its exit code, or -1.
-    int run(const PrivateUser& user, const QByteArray& rootQml) {
+    // Starts the program with `rootQml` as the application's root, in `env`.
+    bool start(QProcess& process, QProcessEnvironment env, const QByteArray& rootQml) {
         const QString root = m_folder.filePath(QStringLiteral("root.qml"));
         QFile file(root);
         if (!file.open(QIODevice::WriteOnly) || file.write(rootQml) != rootQml.size())
-            return -1;
+            return false;
         file.close();
-        QProcess process;
-        QProcessEnvironment env = user.environment();
         env.insert(QStringLiteral("PELNARI_STUB_ROOT"), root);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(program(), {});
+        return process.waitForStarted();
+    }
+
+    // Runs the program with `rootQml` as the application's root; its exit code, or -1.
+    int run(const PrivateUser& user, const QByteArray& rootQml) {
+        QProcess process;
+        if (!start(process, user.environment(), rootQml))
+            return -1;
         if (!process.waitForFinished(processLimitMs) ||
             process.exitStatus() != QProcess::NormalExit)
             return -1;
@@ -60,6 +67,48 @@ private slots:
                                    "  Timer { running: true; onTriggered: { root.show(); "
                                    "root.close() } } }\n"),
                  0);
+    }
+
+    // Under a real X server: another client destroys the shown main window (as
+    // `xdotool windowclose` does); Qt only sees it unmapped, yet the program ends with 0.
+    void destroyedWindowEndsWithZero() {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("needs Xvfb and xdotool (scripts/setup installs them)");
+        QProcess server;
+        // The server picks a free display and writes its number to standard output.
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1024x768x24")});
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), processLimitMs);
+        const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+
+        PrivateUser user;
+        ProgramWithStubApp program;
+        QVERIFY(program.ready());
+        QProcessEnvironment env = user.environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess app;
+        QVERIFY(program.start(app, env,
+                              "import QtQuick\n"
+                              "Window { id: root\n"
+                              "  Timer { running: true; onTriggered: root.show() } }\n"));
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--sync"),
+                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                    QStringLiteral("Pelnari Chat"), QStringLiteral("windowclose")});
+        QVERIFY(tool.waitForFinished(processLimitMs));
+        const bool ended = waitForEnd(app, processLimitMs);
+        stopProgram(app);
+        server.terminate();
+        server.waitForFinished();
+        QVERIFY(ended);
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
     }
 
     void rootThatCannotBeMadeEndsWithOne() {
