@@ -38,7 +38,11 @@ ColumnLayout {
                 objectName: "wizardContent"
                 anchors.fill: parent
                 anchors.margins: Scaled.r(16)
-                sourceComponent: wizard.contents[wizard.currentStep] ?? null
+                // Bounds checked by hand: the compiled form of "contents[i] ?? null" on a
+                // list of components gives nothing in optimised builds (Qt 6.4).
+                sourceComponent: wizard.currentStep >= 0
+                                 && wizard.currentStep < wizard.contents.length
+                                 ? wizard.contents[wizard.currentStep] : null
             }
         }
     }

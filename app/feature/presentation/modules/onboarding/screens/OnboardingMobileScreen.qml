@@ -91,7 +91,9 @@ Item {
             objectName: "onboardingMobileStep"
             width: parent.width
             height: parent.height - buttons.height - parent.spacing
-            sourceComponent: [profileStep, laterStep, laterStep, laterStep][screen.setUp.step] ?? null
+            // Bounds checked by hand: optimised builds compile "list[i] ?? null" to nothing.
+            sourceComponent: screen.setUp.step === 0 ? profileStep
+                             : screen.setUp.step > 0 && screen.setUp.step < 4 ? laterStep : null
         }
         Row {
             id: buttons
