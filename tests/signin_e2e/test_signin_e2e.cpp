@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +137,8 @@ private slots:
     }
 
     void everySeededUserSignsInAndOut() {
+        // A view that cannot make its header or delegate says so on every layout.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready")));
         const QString dataFolder = qEnvironmentVariable("PELNARI_E2E_DATA_DIR");
         QVERIFY(!dataFolder.isEmpty());
         HostSession session(HostProject{dataFolder, {}});

@@ -56,20 +56,16 @@ Item {
         verticalLayoutDirection: ListView.BottomToTop
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: false
-        readonly property real maxExtent: Math.max(0, contentHeight - height)
-        readonly property real offset: maxExtent - (contentY - originY)
+        // Distances from the oldest end, margins included: 0 at the newest message.
+        readonly property real maxExtent:
+            Math.max(0, contentHeight + topMargin + bottomMargin - height)
+        readonly property real offset: maxExtent - (contentY - originY + topMargin)
 
-        header: Item { height: Scaled.h(8); width: 1 }
-        footer: Item {
-            width: messages.width
-            height: thread.loadingMore ? loading.implicitHeight : Scaled.h(8)
-            CustomFooterLoading {
-                id: loading
-                objectName: "messageFooterLoading"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: thread.loadingMore
-            }
-        }
+        // A small gap under the newest message, and room at the oldest end for the spinner
+        // while an older page loads. Margins and an item over the list rather than a header
+        // and a footer: Qt 6.4 cannot make those under "ComponentBehavior: Bound".
+        bottomMargin: Scaled.h(8)
+        topMargin: thread.loadingMore ? loading.implicitHeight : Scaled.h(8)
         delegate: ThreadItem {
             required property var modelData
             required property int index
@@ -88,6 +84,14 @@ Item {
         onCountChanged: fillCheck.restart()
 
         ScrollBar.vertical: ScrollBar { objectName: "messageListScrollbar" }
+    }
+
+    CustomFooterLoading {
+        id: loading
+        objectName: "messageFooterLoading"
+        anchors.top: messages.top
+        anchors.horizontalCenter: messages.horizontalCenter
+        visible: messages.visible && thread.loadingMore
     }
 
     // After the layout settles: a list shorter than its view asks for the next page.
