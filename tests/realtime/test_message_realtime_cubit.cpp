@@ -110,6 +110,10 @@ private slots:
         QCOMPARE(state.conversation.lastMessage, content);
         QCOMPARE(state.conversation.isOpposite, true);
         QCOMPARE(state.conversation.storeName, u"Gadget Murah Jaya"_s);
+        // The buyer's picture as the list serves it: an address, not the seed's own name.
+        QVERIFY2(
+            state.conversation.thumbnail.value_or(QString()).startsWith(u"http://127.0.0.1:"_s),
+            qPrintable(state.conversation.thumbnail.value_or(u"none"_s)));
         QCOMPARE(state.notification.title, u"Wahyu Anggraini - Gadget Murah Jaya"_s);
         QCOMPARE(state.notification.body, content);
 

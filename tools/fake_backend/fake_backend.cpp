@@ -97,6 +97,7 @@ bool FakeBackend::loadSeed(const QString& folder, QString* error) {
 
 quint16 FakeBackend::start(quint16 port) {
     m_port = listen(QHostAddress::LocalHost, port);
+    m_streams.setFileUrlBase(baseUrl().toString().toUtf8() + "files/");
     if (m_port != 0 && !m_secretStore.values.contains(QLatin1String(FakeSecretStore::apiUrlKey)))
         m_secretStore.values.insert(QLatin1String(FakeSecretStore::apiUrlKey),
                                     baseUrl().toString());

@@ -1,6 +1,7 @@
 #include "streaming/event_streams.h"
 
 #include "world/fake_world.h"
+#include "world/image_files.h"
 #include "world/served_rows.h"
 
 #include <QJsonDocument>
@@ -132,7 +133,10 @@ void EventStreams::dropAll() {
 }
 
 void EventStreams::onMessageAdded(const QJsonObject& message) {
-    pushRaw(messageEvent(realtimePayload(m_world, message)));
+    QByteArray event = messageEvent(realtimePayload(m_world, message));
+    if (!m_fileUrlBase.isEmpty())
+        event.replace(ImageFiles::seedScheme, m_fileUrlBase);
+    pushRaw(event);
 }
 
 void EventStreams::writeAll(const QByteArray& bytes) {

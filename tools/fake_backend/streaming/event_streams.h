@@ -38,6 +38,9 @@ public:
     // A comment line every `interval` keeps idle connections alive (0: none).
     void setHeartbeat(std::chrono::milliseconds interval);
     void dropAll();
+    // Seeded pictures ("fakefiles:...") in message events become addresses below `base`, as
+    // in the backend's replies.
+    void setFileUrlBase(const QByteArray& base) { m_fileUrlBase = base; }
 
 signals:
     void streamOpened();
@@ -56,4 +59,5 @@ private:
     bool m_draining = false;
     bool m_silent = false;
     QTimer* m_heartbeat = nullptr;
+    QByteArray m_fileUrlBase;
 };
