@@ -305,6 +305,20 @@ private slots:
                      ->isVisible());
         gallery.screenshot(QStringLiteral("uikit_images_network"));
 
+        // A new size decodes the picture again under the same address: it is drawn again, not
+        // left blank (the initials stay hidden, so nothing would show at all).
+        auto* avatar = gallery.find<QQuickItem>("avatarNetwork");
+        const auto centreColour = [&] {
+            const QPointF centre =
+                avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2));
+            return gallery.window->grabWindow().pixelColor(centre.toPoint());
+        };
+        const QColor drawn = centreColour();
+        avatar->setSize(avatar->size() * 0.75);
+        QTRY_VERIFY(avatar->property("loaded").toBool());
+        QTRY_COMPARE(centreColour(), drawn);
+        avatar->setSize(avatar->size() / 0.75);
+
         QVERIFY(gallery.click("imageNetwork"));
         QTRY_VERIFY(shown(gallery, "photoSave"));
         gallery.screenshot(QStringLiteral("uikit_photo_page"));

@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Widgets
 
 // A loaded picture drawn in a circle, cropped to fill it. The canvas reads the picture by its
 // address from its own image cache, so it repaints once that has it.
@@ -9,7 +8,16 @@ Canvas {
     property Image picture: null
     readonly property bool pictureReady: picture !== null && picture.status === Image.Ready
 
-    onPictureReadyChanged: if (pictureReady) loadImage(picture.source)
+    // A picture decoded again (its shown size changed) is ready again under the same
+    // address, which the canvas has already loaded: then only the paint is due.
+    onPictureReadyChanged: {
+        if (!pictureReady)
+            return
+        if (isImageLoaded(picture.source))
+            requestPaint()
+        else
+            loadImage(picture.source)
+    }
     onImageLoaded: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
