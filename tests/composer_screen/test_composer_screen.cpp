@@ -1,5 +1,6 @@
 #include "center_content/center_chat_controller.h"
 #include "conversation_tree.h"
+#include "core/configs/qml/app_theme.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "feature/data/local/hive_service.h"
@@ -9,11 +10,27 @@
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
+#include <QColor>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
 const QString screenReply = QStringLiteral("chat/session/{buyerId}/reply");
+
+// The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -99,6 +116,28 @@ private slots:
         QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
         QCOMPARE(replies(), 1);
         m_tree.screenshot(QStringLiteral("composer_sent.png"), 150);
+    }
+
+    // What the agent types stands out from the box in both themes.
+    void typedTextIsReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void typedTextIsReadable() {
+        QFETCH(bool, dark);
+        AppTheme::instance().setDark(dark);
+        type(QStringLiteral("Halo kak"));
+        const QColor text = m_tree.find<QQuickItem>(QStringLiteral("composerInput"))
+                                ->property("color")
+                                .value<QColor>();
+        const QColor box = m_tree.find<QQuickItem>(QStringLiteral("composerFrame"))
+                               ->property("color")
+                               .value<QColor>();
+        m_tree.screenshot(QStringLiteral("composer_typed_%1.png").arg(dark ? u"dark" : u"light"));
+        AppTheme::instance().setDark(false);
+        QVERIFY2(contrast(text, box) >= 4.5,
+                 qPrintable(text.name() + QStringLiteral(" on ") + box.name()));
     }
 
     // Pasted text is cut at 500 and shows the counter; after the cut the box still follows
