@@ -57,7 +57,8 @@ private slots:
         QCOMPARE(m_fx->streamRequests(), 1);
     }
 
-    // 2, 4, 6 s after the first, second and third failure; a success resets the count.
+    // 2, 4, 6 s after the first, second and third failure; a stream that delivers resets
+    // the count.
     void backOffGrowsAndResets() {
         m_fx->http.backend.injectFault(streamPath, FakeFault::withStatus(500, "{}"));
         manager().connect();
@@ -73,8 +74,42 @@ private slots:
             m_fx->clock.advance(1ms);
         }
         QVERIFY(m_fx->reaches(State::connected));
-        QCOMPARE(manager().retryCount(), 0);
+        QCOMPARE(manager().retryCount(), 3);
         QCOMPARE(m_fx->streamRequests(), 4);
+        m_fx->http.backend.eventStreams().pushRaw(": ping\n\n");
+        QTRY_COMPARE(manager().retryCount(), 0);
+    }
+
+    // A server that accepts the stream and closes it at once, again and again, is not asked
+    // every 2 s for ever: the pause keeps growing.
+    void connectedThenClosedKeepsBackingOff() {
+        manager().connect();
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            QVERIFY(m_fx->reaches(State::connected));
+            QVERIFY(m_fx->streamsOpen(1));
+            m_fx->http.backend.eventStreams().dropAll();
+            QVERIFY(m_fx->reaches(State::waiting));
+            QCOMPARE(m_fx->clock.pendingDelays(), Delays{std::chrono::seconds(2 * attempt)});
+            m_fx->clock.advance(std::chrono::seconds(2 * attempt));
+        }
+    }
+
+    // A server (or proxy) that takes the request and never answers is a lost connection after
+    // 30 s, retried like any other.
+    void unansweredRequestIsALoss() {
+        FakeFault held;
+        held.held = true;
+        m_fx->http.backend.injectFault(streamPath, held);
+        manager().connect();
+        QTRY_COMPARE(m_fx->http.backend.heldRequestCount(), 1);
+        m_fx->clock.advance(SseManager::answerLimit - 1ms);
+        QCOMPARE(manager().connectionState(), State::connecting);
+        m_fx->clock.advance(1ms);
+        QCOMPARE(manager().connectionState(), State::waiting);
+        QCOMPARE(m_fx->clock.pendingDelays(), Delays{2s});
+        m_fx->http.backend.clearFaults();
+        m_fx->clock.advance(2s);
+        QVERIFY(m_fx->reaches(State::connected));
     }
 
     void givesUpAfterTheLastAttempt() {

@@ -72,6 +72,16 @@ private slots:
         QTest::newRow("values trimmed, unknown lines ignored")
             << QList<QByteArray>{"retry: 10\nevent:  message  \ndata:   x  \n\n"}
             << Events{sseEvent({}, u"message"_s, u"x"_s)} << QList<int>{1};
+        QTest::newRow("CRLF line endings")
+            << QList<QByteArray>{"id: 7\r\nevent: message\r\ndata: " + json +
+                                 "\r\n\r\ndata: y\r\n\r\n"}
+            << Events{full, sseEvent({}, {}, u"y"_s)} << QList<int>{1, 1};
+        QTest::newRow("CRLF split between its two bytes")
+            << QList<QByteArray>{"data: a\r", "\n\r", "\ndata: b\n\n"}
+            << Events{sseEvent({}, {}, u"a"_s), sseEvent({}, {}, u"b"_s)} << QList<int>{2, 3};
+        QTest::newRow("CR alone ends lines")
+            << QList<QByteArray>{"data: a\r\rdata: b\r\r"}
+            << Events{sseEvent({}, {}, u"a"_s), sseEvent({}, {}, u"b"_s)} << QList<int>{1, 1};
         QTest::newRow("an empty data line makes data empty, not absent")
             << QList<QByteArray>{"event: message\ndata:\n\n"}
             << Events{sseEvent({}, u"message"_s, QString(""))} << QList<int>{1};
@@ -105,11 +115,24 @@ private slots:
         QCOMPARE(parser.bufferedBytes(), 0);
     }
 
-    void malformedUtf8StopsAfterGoodEvents() {
+    // A block that is not UTF-8 is skipped; the events on both sides of it still arrive.
+    void malformedBlockIsSkipped() {
         SseParser parser;
         const SseParser::Result result = parser.feed("data: ok\n\ndata: \xC3(\n\ndata: later\n\n");
         QVERIFY(result.malformed);
-        QCOMPARE(result.events, (Events{sseEvent({}, {}, u"ok"_s)}));
+        QCOMPARE(result.events, (Events{sseEvent({}, {}, u"ok"_s), sseEvent({}, {}, u"later"_s)}));
+    }
+
+    // A block that never ends is not kept without bound.
+    void endlessBlockIsDropped() {
+        SseParser parser;
+        const QByteArray line = "data: " + QByteArray(64 * 1024, 'x') + "\n";
+        bool malformed = false;
+        for (int i = 0; i < 20 && !malformed; ++i)
+            malformed = parser.feed(line).malformed;
+        QVERIFY(malformed);
+        QCOMPARE(parser.bufferedBytes(), 0);
+        QCOMPARE(parser.feed("data: next\n\n").events, (Events{sseEvent({}, {}, u"next"_s)}));
     }
 
     void textForm() {

@@ -89,6 +89,12 @@ void SseManager::startRequest(const QString& token, quint64) {
     QObject::connect(m_reply, &QNetworkReply::metaDataChanged, this, &SseManager::onHeaders);
     QObject::connect(m_reply, &QNetworkReply::readyRead, this, &SseManager::onReadyRead);
     QObject::connect(m_reply, &QNetworkReply::finished, this, &SseManager::onFinished);
+    // The body has no time limit, the answer does: a server or proxy that takes the request
+    // and never answers would otherwise hold the stream at "connecting" for good.
+    m_heartbeat = m_deps.clock->singleShot(answerLimit, [this] {
+        if (m_state == SseConnectionState::connecting)
+            handleLoss("no answer");
+    });
 }
 
 void SseManager::onHeaders() {
@@ -102,7 +108,6 @@ void SseManager::onHeaders() {
     // ends: aborting it here would report its error twice.
     if (code < 200 || code > 299)
         return;
-    m_retryCount = 0;
     m_lastData = m_deps.clock->now();
     qCInfo(sseLog) << "event stream connected";
     setState(SseConnectionState::connected);
@@ -127,6 +132,10 @@ void SseManager::onReadyRead() {
     const QByteArray bytes = reply->readAll();
     m_lastData = m_deps.clock->now();
     SseParser::Result result = m_parser.feed(bytes);
+    // Only a stream that delivers proves it works: one that connects and fails at once keeps
+    // backing off.
+    if (!result.events.isEmpty())
+        m_retryCount = 0;
     const quint64 attempt = m_attempt;
     const QPointer<SseManager> self(this);
     for (const SseMessage& event : result.events) {

@@ -31,10 +31,11 @@ struct SseDependencies {
 };
 
 // The one long-lived event-stream connection to the backend. It reconnects by itself after a
-// failure, a server close or 30 s without data, pausing 2 s times the attempt (at most 100
-// attempts). connect() is idempotent while connecting or connected; connect() and
-// disconnect() cancel a pending reconnect pause, so two streams never run at once. A stream
-// that the network stopped resumes when the network returns; one stopped by disconnect()
+// failure, a server close, 30 s without an answer to the request or 30 s without data,
+// pausing 2 s times the attempt (at most 100 attempts; the count starts again once a
+// connection has delivered something). connect() is idempotent while connecting or connected;
+// connect() and disconnect() cancel a pending reconnect pause, so two streams never run at once. A
+// stream that the network stopped resumes when the network returns; one stopped by disconnect()
 // waits for connect().
 class SseManager : public QObject {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     static constexpr int maxRetries = 100;
     static constexpr std::chrono::seconds heartbeatInterval{5};
     static constexpr std::chrono::seconds heartbeatLimit{30};
+    // How long the server may take to answer the request with its headers.
+    static constexpr std::chrono::seconds answerLimit{30};
     static constexpr std::chrono::seconds retryStep{2};
     static constexpr char path[] = "chat/session/list/stream";
 

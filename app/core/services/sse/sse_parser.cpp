@@ -68,11 +68,27 @@ bool readBlock(QByteArrayView block, SseMessage& message) {
 
 } // namespace
 
+void SseParser::appendNormalised(QByteArrayView chunk) {
+    if (!m_afterCr && !chunk.contains('\r')) {
+        m_buffer.append(chunk);
+        return;
+    }
+    m_buffer.reserve(m_buffer.size() + chunk.size());
+    for (const char c : chunk) {
+        if (c == '\n' && m_afterCr) {
+            m_afterCr = false;
+            continue;
+        }
+        m_afterCr = c == '\r';
+        m_buffer.append(m_afterCr ? '\n' : c);
+    }
+}
+
 SseParser::Result SseParser::feed(QByteArrayView chunk) {
     Result result;
     // Only the new bytes, and one byte before them, can complete a block.
     qsizetype searchFrom = std::max(m_start, m_buffer.size() - 1);
-    m_buffer.append(chunk);
+    appendNormalised(chunk);
     while (true) {
         const qsizetype end = QByteArrayView(m_buffer).indexOf("\n\n", searchFrom);
         if (end < 0)
@@ -86,9 +102,14 @@ SseParser::Result SseParser::feed(QByteArrayView chunk) {
         SseMessage message;
         if (!readBlock(block, message)) {
             result.malformed = true;
-            break;
+            continue;
         }
         result.events.append(std::move(message));
+    }
+    if (bufferedBytes() > maxPendingBytes) {
+        result.malformed = true;
+        reset();
+        return result;
     }
     // Drop what is read once it is most of the buffer, so appending stays cheap.
     if (m_start > 0 && m_start * 2 >= m_buffer.size()) {
@@ -101,4 +122,5 @@ SseParser::Result SseParser::feed(QByteArrayView chunk) {
 void SseParser::reset() {
     m_buffer.clear();
     m_start = 0;
+    m_afterCr = false;
 }
