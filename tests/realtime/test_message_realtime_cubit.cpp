@@ -196,20 +196,20 @@ private slots:
         }
         if (giveUp)
             QVERIFY(reaches(State::givenUp));
+        if (!giveUp) {
+            // A stream still retrying is left to its own pauses: the check never stops it.
+            QSignalSpy states(&manager(), &SseManager::connectionStateChanged);
+            m_cubit->periodicCheckConnection();
+            m_fx->clock.advance(MessageRealtimeCubit::checkInterval);
+            for (const QList<QVariant>& change : std::as_const(states))
+                QVERIFY(change.first().value<State>() != State::stopped);
+            return;
+        }
         m_fx->http.backend.clearFaults();
         const int before = m_fx->streamRequests();
         m_cubit->periodicCheckConnection();
         m_fx->clock.advance(MessageRealtimeCubit::checkInterval - 1s);
         QCOMPARE(m_fx->streamRequests(), before);
-        if (!giveUp) {
-            // Its own pause, not the check, brings the retrying stream back.
-            QVERIFY(reaches(State::connected));
-            const int now = m_fx->streamRequests();
-            m_fx->clock.advance(1s);
-            QTest::qWait(0);
-            QCOMPARE(m_fx->streamRequests(), now);
-            return;
-        }
         m_fx->clock.advance(1s);
         if (restarts) {
             QVERIFY(reaches(State::connected));

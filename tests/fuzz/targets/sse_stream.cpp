@@ -12,8 +12,8 @@ struct SseFuzzRun {
     qsizetype buffered = 0;
 };
 
-// Feeds the stream in chunks of the given sizes (the last chunk takes the rest), stopping at
-// the first malformed block as the stream manager does (it drops the connection there).
+// Feeds the stream in chunks of the given sizes (the last chunk takes the rest). A malformed
+// block is skipped and noted; the events around it still count.
 SseFuzzRun sseFeed(QByteArrayView stream, const QList<qsizetype>& sizes) {
     SseParser parser;
     SseFuzzRun run;
@@ -24,10 +24,7 @@ SseFuzzRun sseFeed(QByteArrayView stream, const QList<qsizetype>& sizes) {
         SseParser::Result result = parser.feed(stream.sliced(at, size));
         at += size;
         run.events.append(result.events);
-        if (result.malformed) {
-            run.malformed = true;
-            return run;
-        }
+        run.malformed = run.malformed || result.malformed;
         if (at >= stream.size() && i + 1 >= sizes.size())
             break;
     }

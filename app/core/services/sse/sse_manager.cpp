@@ -40,6 +40,8 @@ void SseManager::disconnect() {
         return;
     qCDebug(sseLog) << "Disconnecting the event stream";
     ++m_attempt;
+    // A stream stopped on purpose starts its next connect() with a fresh count.
+    m_retryCount = 0;
     m_reconnectTimer.reset();
     m_heartbeat.reset();
     dropReply();
