@@ -1,4 +1,5 @@
 #include "login_tree.h"
+#include "ui_support/settled_centre.h"
 
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
@@ -94,8 +95,8 @@ bool PageTree::click(const char* objectName) const {
     if (!shown(objectName))
         return false;
     QQuickItem* target = item(objectName);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+    const QPoint centre = settledCentre(target);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
     return true;
 }
 

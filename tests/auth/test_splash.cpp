@@ -12,6 +12,7 @@
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
+#include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QDir>
@@ -280,9 +281,8 @@ private slots:
         password->setProperty("text", seedPassword());
         QMetaObject::invokeMethod(root.find("loginForm"), "checkPassword",
                                   Q_ARG(QString, seedPassword()));
-        const QPointF centre =
-            button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-        QTest::mouseClick(root.window, Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre = settledCentre(button);
+        QTest::mouseClick(root.window, Qt::LeftButton, {}, centre);
         QTRY_VERIFY_WITH_TIMEOUT(root.find("homePage"), 10000);
         QTRY_VERIFY(!root.find("loginPage"));
 

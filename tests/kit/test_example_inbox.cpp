@@ -5,6 +5,7 @@
 #include "kit_qml.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_centre.h"
 
 #include <QDir>
 #include <QSet>
@@ -64,8 +65,8 @@ QString textOf(QObject* item) {
 }
 
 void click(QQuickWindow* window, QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    const QPoint centre = settledCentre(item);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
 }
 
 void scrollToEnd(const KitTree& tree) {

@@ -6,6 +6,7 @@
 #include "core/host_session.h"
 #include "fake_backend.h"
 #include "seed_folder.h"
+#include "ui_support/settled_centre.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -71,9 +72,8 @@ public:
         QQuickItem* target = item(name);
         if (!target || !shown(name))
             return false;
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre = settledCentre(target);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
         return true;
     }
     // Puts the keys into the field's own text input, selects what it holds and types over it.

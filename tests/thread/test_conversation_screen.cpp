@@ -1,4 +1,5 @@
 #include "qml_plugin_imports.h"
+#include "ui_support/settled_centre.h"
 
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
@@ -155,8 +156,8 @@ private:
         QVERIFY(window()->grabWindow().save(QDir(dir).absoluteFilePath(name)));
     }
     void click(QQuickItem* item) const {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre = settledCentre(item);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
     }
     MessagesCubit* thread() const { return qobject_cast<MessagesCubit*>(find("messagesHolder")); }
 

@@ -3,6 +3,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QElapsedTimer>
@@ -149,7 +150,7 @@ private slots:
         QTest::qWait(CustomToast::instance().slideMs() + 100);
         QQuickItem* shown = host.box();
         QVERIFY(shown);
-        const QPointF centre = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
+        const QPoint centre = settledCentre(shown);
         QQuickItem* hit = host.window->contentItem()->childAt(centre.x(), centre.y());
         // Whatever lies under the point, nothing in the toast takes the press.
         QVERIFY(!hit || !hit->acceptedMouseButtons() || hit->objectName() != "customToast");

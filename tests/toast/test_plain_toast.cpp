@@ -1,5 +1,6 @@
 #include "feature/presentation/widgets/toast.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QQmlComponent>
@@ -63,7 +64,7 @@ private slots:
         Toast::instance().show(QStringLiteral("Tekan sekali lagi untuk keluar"));
         QVERIFY(m_box->isVisible());
         QCOMPARE(m_box->opacity(), 0.7);
-        const QPointF centre = m_box->mapToScene(QPointF(m_box->width() / 2, m_box->height() / 2));
+        const QPoint centre = settledCentre(m_box);
         // Centring snaps to whole pixels.
         QVERIFY(qAbs(centre.x() - 400) <= 1 && qAbs(centre.y() - 300) <= 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_box->opacity(), 0.0, 6000);

@@ -2,6 +2,7 @@
 
 #include "core/configs/qml/app_theme.h"
 #include "support/test_paths.h"
+#include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QDir>
@@ -32,9 +33,8 @@ struct KitWindow {
         QQuickItem* target = item(objectName);
         if (!target || !target->isVisible())
             return false;
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre = settledCentre(target);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
         return true;
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/test_paths.h"
+#include "ui_support/settled_centre.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -66,9 +67,8 @@ struct QmlTree {
     bool clickAt(QQuickItem* target) const {
         if (!target)
             return false;
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
+        const QPoint centre = settledCentre(target);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
         return true;
     }
 

@@ -1,4 +1,5 @@
 #include "gallery_window.h"
+#include "ui_support/settled_centre.h"
 
 #include "qml_plugin_imports.h"
 #include "support/test_paths.h"
@@ -37,8 +38,8 @@ bool GalleryWindow::click(const char* objectName) const {
     auto* item = find<QQuickItem>(objectName);
     if (!item || !item->isVisible())
         return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+    const QPoint centre = settledCentre(item);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
     return true;
 }
 
