@@ -100,6 +100,46 @@ private slots:
         QVERIFY(m_fx->delays.isEmpty());
     }
 
+    // A renewal that cannot reach the backend says nothing about the session: it stays, and
+    // every waiting request fails with the renewal's failure instead of its 401.
+    void unreachableRenewalKeepsTheSession_data() {
+        QTest::addColumn<FakeFault>("refreshFault");
+        QTest::addColumn<std::optional<int>>("status");
+        QTest::newRow("connection dropped") << FakeFault::dropped() << std::optional<int>();
+        QTest::newRow("503") << FakeFault::withStatus(503, R"({"status":503})")
+                             << std::optional<int>(503);
+        // A body that is no JSON reaches the caller as a bad response without a status.
+        QTest::newRow("502 page from a proxy")
+            << FakeFault::withStatus(502, "<html>Bad Gateway</html>", "text/html")
+            << std::optional<int>();
+    }
+    void unreachableRenewalKeepsTheSession() {
+        QFETCH(FakeFault, refreshFault);
+        QFETCH(std::optional<int>, status);
+        const std::optional<QString> refresh = m_fx->tokens.refreshToken;
+        m_fx->backend.accounts().expireAllTokens();
+        refreshFault.delay = 200ms;
+        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), refreshFault);
+
+        const auto [first, second] =
+            runBoth(m_fx->client->get("echo/a"), m_fx->client->post("echo/b"));
+        for (const Outcome& outcome : {first, second}) {
+            QVERIFY(outcome.error);
+            qWarning() << "got" << outcome.error->statusCode().value_or(-1)
+                       << outcome.error->message().value_or("") << refreshCount()
+                       << m_fx->backend.requestsTo(QStringLiteral("echo/a")).size();
+            QCOMPARE(outcome.error->statusCode(), status);
+        }
+        QCOMPARE(m_fx->tokens.deletedSessions, 0);
+        QCOMPARE(m_fx->signInPages->size(), 0);
+        QCOMPARE(m_fx->tokens.refreshToken, refresh);
+
+        // Once the backend answers again, the next request renews and goes through.
+        m_fx->backend.clearFaults();
+        QCOMPARE(run(m_fx->client->get("echo/c")).status(), 200);
+        QCOMPARE(m_fx->tokens.deletedSessions, 0);
+    }
+
     // A retry that goes out after the session has ended (here the second sending of a 598)
     // still belongs to the ended session: it fails, and the session ends only once.
     void retryAfterAFailedRenewalEndsNoSecondSession() {

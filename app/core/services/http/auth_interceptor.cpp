@@ -9,6 +9,7 @@
 #include "core/utils/waiting_room.h"
 
 #include <QtGlobal>
+#include <utility>
 
 AuthInterceptor::AuthInterceptor(BaseApiService& client, HttpClientDependencies dependencies)
     : m_client(client)
@@ -50,12 +51,16 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
         const bool renewed = co_await round->wait();
         if (renewed)
             co_return co_await resend(std::move(request));
+        // Resumed inside finish(), while the round's failure is still set.
+        if (m_unreachable)
+            co_return StepOutcome::next(*m_unreachable);
         co_return StepOutcome::next(std::move(error));
     }
 
     auto round = std::make_shared<WaitingRoom>();
     m_round = round;
-    const RenewalResult result = co_await renewSession(m_dependencies);
+    RenewalOutcome outcome = co_await renewSession(m_dependencies);
+    const RenewalResult result = outcome.result;
     m_round.reset();
     if (result == RenewalResult::renewed) {
         // This request arrived first, so it goes out first; the waiters follow in order.
@@ -67,9 +72,12 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
         ++m_sessionEpoch;
         co_await endSession();
     }
-    // An unreadable session is not an ended one: the requests fail and the session stays.
+    // An unreadable session or an unreachable backend is not an ended session: the requests
+    // fail (with the backend's failure when it had one) and the session stays.
+    m_unreachable = std::move(outcome.failure);
     round->finish(false);
-    co_return StepOutcome::next(std::move(error));
+    std::optional<TransportError> failure = std::exchange(m_unreachable, std::nullopt);
+    co_return StepOutcome::next(failure ? std::move(*failure) : std::move(error));
 }
 
 QCoro::Task<StepOutcome> AuthInterceptor::resend(ApiRequest request) {

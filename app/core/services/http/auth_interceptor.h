@@ -2,6 +2,7 @@
 
 #include "core/services/http/http_client_dependencies.h"
 #include "core/services/http/request_step.h"
+#include "core/services/http/transport_error.h"
 
 #include <QString>
 #include <memory>
@@ -18,9 +19,10 @@ class WaitingRoom;
 // A request belongs to the session of its first sending; retries keep it. A 401 for a
 // request whose session has ended since only fails, and a 401 for a token that has been
 // renewed since the request went out sends the request again with the new token, without a
-// renewal. A request sent again after a renewal never starts another one. So a backend that
-// rejects fresh tokens cannot cause renewal after renewal, and one failed session signs out
-// once.
+// renewal. A renewal that could not reach the backend (a dropped connection, a 5xx) keeps
+// the session: the waiting requests fail with that failure. A request sent again after a renewal
+// never starts another one. So a backend that rejects fresh tokens cannot cause renewal after
+// renewal, and one failed session signs out once.
 //
 // The step belongs to its client and must not outlive it.
 class AuthInterceptor : public RequestStep {
@@ -41,5 +43,7 @@ private:
     BaseApiService& m_client;
     HttpClientDependencies m_dependencies;
     std::shared_ptr<WaitingRoom> m_round;
+    // The failure of an unreachable renewal while its waiters are resumed.
+    std::optional<TransportError> m_unreachable;
     quint64 m_sessionEpoch = 0;
 };

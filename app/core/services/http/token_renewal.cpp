@@ -1,6 +1,7 @@
 #include "core/services/http/token_renewal.h"
 
 #include "core/exceptions/secure_storage_exception.h"
+#include "core/services/http/api_request.h"
 #include "core/services/http/base_api_service.h"
 #include "core/services/http/logging_interceptor.h"
 #include "core/services/http/retry_interceptor.h"
@@ -21,16 +22,22 @@ QJsonDocument refreshBody(const QString& refreshToken) {
     return QJsonDocument(QJsonObject{{refreshTokenKey, refreshToken}});
 }
 
-QCoro::Task<RenewalResult> tryRenew(HttpClientDependencies dependencies) {
+// The statuses with which the backend refuses the refresh token; any other failure says
+// nothing about the session.
+bool isRefusal(int statusCode) {
+    return statusCode == 400 || statusCode == 401 || statusCode == 403 || statusCode == 422;
+}
+
+QCoro::Task<RenewalOutcome> tryRenew(HttpClientDependencies dependencies) {
     SessionTokenStore& tokens = *dependencies.tokens;
     std::optional<QString> refreshToken;
     try {
         refreshToken = co_await tokens.getRefreshToken();
     } catch (const SecureStorageException&) {
-        co_return RenewalResult::sessionUnreadable;
+        co_return RenewalOutcome{RenewalResult::sessionUnreadable, std::nullopt};
     }
     if (!refreshToken)
-        co_return RenewalResult::refused;
+        co_return RenewalOutcome{RenewalResult::refused, std::nullopt};
 
     BaseApiService client(dependencies);
     std::vector<std::shared_ptr<RequestStep>> steps;
@@ -39,20 +46,39 @@ QCoro::Task<RenewalResult> tryRenew(HttpClientDependencies dependencies) {
                                                        dependencies.retryDelay));
     client.setInterceptors(std::move(steps));
 
-    const ApiReply reply = co_await client.post(sessionRenewalPath(), refreshBody(*refreshToken));
-    if (reply.statusCode != 200)
-        co_return RenewalResult::refused;
+    // Dispatched rather than posted, so a failure keeps its kind and reply.
+    ApiRequest request;
+    request.method = "POST";
+    request.baseUrl = BaseApiService::options().baseUrl;
+    request.path = sessionRenewalPath();
+    request.body = refreshBody(*refreshToken);
+    std::optional<ApiReply> reply;
+    std::optional<TransportError> failure;
+    try {
+        reply = co_await client.dispatch(std::move(request));
+    } catch (const TransportError& error) {
+        failure = error;
+    }
+    if (failure) {
+        const int status = failure->reply() ? failure->reply()->statusCode : 0;
+        if (isRefusal(status))
+            co_return RenewalOutcome{RenewalResult::refused, std::nullopt};
+        co_return RenewalOutcome{RenewalResult::unreachable, std::move(failure)};
+    }
+    // The statuses that arrive as a reply are 2xx, 400 and 422: another success has no token.
+    if (reply->statusCode != 200)
+        co_return RenewalOutcome{RenewalResult::refused, std::nullopt};
 
-    const QJsonObject body = json::toObject(reply.body, bodyKey);
+    const QJsonObject body = json::toObject(reply->body, bodyKey);
     const std::optional<QString> token = json::optString(body, tokenField);
     const std::optional<QString> nextRefresh = json::optString(body, refreshTokenField);
     if (!token && !nextRefresh)
-        co_return RenewalResult::refused;
+        co_return RenewalOutcome{RenewalResult::refused, std::nullopt};
     if (token)
         co_await tokens.setToken(*token);
     if (nextRefresh)
         co_await tokens.setRefreshToken(*nextRefresh);
-    co_return RenewalResult::renewed;
+    co_return RenewalOutcome{RenewalResult::renewed, std::nullopt};
 }
 
 } // namespace
@@ -61,10 +87,11 @@ ApiPath sessionRenewalPath() {
     return ApiPath("auth/refresh-token");
 }
 
-QCoro::Task<RenewalResult> renewSession(HttpClientDependencies dependencies) {
+QCoro::Task<RenewalOutcome> renewSession(HttpClientDependencies dependencies) {
     try {
         co_return co_await tryRenew(std::move(dependencies));
     } catch (...) {
     }
-    co_return RenewalResult::refused;
+    // A 200 whose body does not decode: no new token.
+    co_return RenewalOutcome{RenewalResult::refused, std::nullopt};
 }

@@ -3,15 +3,28 @@
 #include "core/services/http/api_path.h"
 #include "core/services/http/http_client_dependencies.h"
 
+#include "core/services/http/transport_error.h"
+
 #include <QCoro/QCoroTask>
+#include <optional>
 
 // How a session renewal ended.
 enum class RenewalResult {
     renewed,
-    // No refresh token, or the backend did not give a new token: the session is over.
+    // No refresh token, a refusal (400, 401, 403, 422) or a reply without a new token: the
+    // session is over.
     refused,
     // The session could not be read from the secure store: nothing is known about it.
     sessionUnreadable,
+    // The backend could not be reached or failed (a dropped connection, a timeout, a 5xx or
+    // any other status): nothing is known about the session, which stays.
+    unreachable,
+};
+
+struct RenewalOutcome {
+    RenewalResult result = RenewalResult::refused;
+    // For an unreachable backend: the failure the waiting requests end with.
+    std::optional<TransportError> failure;
 };
 
 // The path of the renewal request; a 401 on it never starts a renewal.
@@ -19,4 +32,4 @@ ApiPath sessionRenewalPath();
 
 // Renews the login session with the stored refresh token through a short-lived client of its
 // own (header step and the renewal retry policy). Never throws.
-QCoro::Task<RenewalResult> renewSession(HttpClientDependencies dependencies);
+QCoro::Task<RenewalOutcome> renewSession(HttpClientDependencies dependencies);
