@@ -169,6 +169,52 @@ private slots:
         QCOMPARE(m_fx->thread->state().messages.at(0).messageId, 503);
     }
 
+    // A realtime message merges into a row without a server id only when it is the same
+    // side's: a buyer's "ok" never takes over the agent's own "ok" that is still sending,
+    // and an echo of ours still confirms it.
+    void buyerMessageNeverMergesIntoAnOwnRow() {
+        QVERIFY(m_fx->load(ThreadFixture::buyer));
+        const qsizetype before = m_fx->thread->state().messages.size();
+        const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+        MessageEntity own = echo(0, QStringLiteral("ok"), false);
+        own.isOpposite = false;
+        own.isSendMessage = MessageEntity::sending;
+        own.createdAt = now;
+        m_fx->thread->addMessage(own);
+
+        MessageEntity fromBuyer = echo(700, QStringLiteral("ok"), false);
+        fromBuyer.isOpposite = true;
+        fromBuyer.createdAt = now;
+        m_fx->thread->queueRealtimeUpdate(fromBuyer);
+        m_fx->clock.advance(1s);
+        QList<MessageEntity> rows = m_fx->thread->state().messages;
+        QCOMPARE(rows.size(), before + 2);
+        QCOMPARE(rows.at(0).messageId, 700);
+        QCOMPARE(rows.at(1).messageId, 0);
+
+        MessageEntity ownEcho = echo(701, QStringLiteral("ok"), false);
+        ownEcho.isOpposite = false;
+        ownEcho.createdAt = now;
+        m_fx->thread->queueRealtimeUpdate(ownEcho);
+        m_fx->clock.advance(1s);
+        rows = m_fx->thread->state().messages;
+        QCOMPARE(rows.size(), before + 2);
+        QCOMPARE(rows.at(1).messageId, 701);
+    }
+
+    // A message queued just before the agent opened another conversation does not land in
+    // the newly opened one.
+    void batchOfAnotherBuyerStaysOut() {
+        QVERIFY(m_fx->load(ThreadFixture::buyer));
+        m_fx->thread->queueRealtimeUpdate(echo(800, QStringLiteral("untuk pembeli lain"), false));
+        QVERIFY(m_fx->load(90003));
+        const qsizetype before = m_fx->thread->state().messages.size();
+        m_fx->clock.advance(1s);
+        QCOMPARE(m_fx->thread->state().messages.size(), before);
+        for (const MessageEntity& row : m_fx->thread->state().messages)
+            QVERIFY(row.messageId != 800);
+    }
+
     void closeDropsTheQueuedBatch() {
         m_fx->thread->queueRealtimeUpdate(echo(601, "x", false));
         m_fx->thread->close();

@@ -62,6 +62,26 @@ qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+QDateTime isoTimeOf(const std::optional<QString>& text) {
+    return text ? QDateTime::fromString(*text, Qt::ISODateWithMs) : QDateTime();
+}
+
+// A realtime echo and a row that has no server id yet are one message only when both are
+// ours (a buyer's message never takes over an own row), with the same text, the echo created
+// within the send window of the row.
+bool sameUnconfirmedRow(const MessageEntity& row, const MessageEntity& echo) {
+    if (row.messageId != 0 || row.content != echo.content || row.isOpposite.value_or(false) ||
+        echo.isOpposite.value_or(false))
+        return false;
+    const QDateTime rowAt = isoTimeOf(row.createdAt);
+    const QDateTime echoAt =
+        isoTimeOf(echo.createdAt ? echo.createdAt : std::optional(echo.sendDate));
+    if (!rowAt.isValid() || !echoAt.isValid())
+        return true;
+    return echoAt >= rowAt.addSecs(-std::chrono::seconds(FailedMessageMerge::clockSkew).count()) &&
+           echoAt <= rowAt.addSecs(std::chrono::seconds(FailedMessageMerge::sendWindow).count());
+}
+
 } // namespace
 
 MessagesCubit::MessagesCubit(QObject* parent)
@@ -208,15 +228,18 @@ void MessagesCubit::flushUpdates() {
     // Swapped out first: what arrives while this batch is applied starts the next one.
     const QList<MessageEntity> batch = std::exchange(m_pending, {});
     m_batch.reset();
-    for (const MessageEntity& message : batch)
-        updateMessageFromRealtime(message);
+    for (const MessageEntity& message : batch) {
+        // Queued while another conversation was open: not a row of this one.
+        if (isOpenBuyer(message.buyerId))
+            updateMessageFromRealtime(message);
+    }
 }
 
 void MessagesCubit::updateMessageFromRealtime(const MessageEntity& message) {
     QList<MessageEntity> list = state().messages;
     const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
         return (message.messageId && candidate.messageId == message.messageId) ||
-               (candidate.messageId == 0 && candidate.content == message.content);
+               sameUnconfirmedRow(candidate, message);
     });
     if (row == list.end()) {
         if (message.isResend.value_or(false))
