@@ -3,6 +3,8 @@
 #include "support/http_fixture.h"
 #include "support/test_registry.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using std::chrono::milliseconds;
@@ -40,6 +42,42 @@ private slots:
         QVERIFY(outcome.error);
         QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/retry")).size(), sendings);
         QCOMPARE(m_fx->delays, sendings == 2 ? Delays{milliseconds(1000)} : Delays{});
+    }
+
+    // A request that changes data is never sent a second time once it may have reached the
+    // server: neither by the client's retry (a 598, a dropped connection) nor by the network
+    // layer's own re-sending of a request whose connection closed unanswered.
+    void writeIsNeverSentTwice_data() {
+        QTest::addColumn<FakeFault>("fault");
+        QTest::newRow("handled, then the connection closes") << FakeFault::handledThenDropped();
+        QTest::newRow("connection dropped") << FakeFault::dropped();
+        QTest::newRow("598") << FakeFault::withStatus(598, "{}");
+    }
+    void writeIsNeverSentTwice() {
+        QFETCH(FakeFault, fault);
+        // A GET first, so the POST goes out on a connection that was used before.
+        QCOMPARE(run(m_fx->client->get("echo/warm")).status(), 200);
+        m_fx->backend.injectFault(QStringLiteral("echo/write"), fault);
+        const Outcome outcome = run(m_fx->client->post("echo/write"));
+        QVERIFY(outcome.error);
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/write")).size(), 1);
+        QVERIFY(m_fx->delays.isEmpty());
+    }
+
+    // The reply the backend stored before its connection closed is stored once.
+    void replyLostAfterStoringIsStoredOnce() {
+        QCOMPARE(run(m_fx->client->get("echo/warm")).status(), 200);
+        const QString path = QStringLiteral("chat/session/90002/reply");
+        m_fx->backend.injectFault(path, FakeFault::handledThenDropped());
+        const QString content = QStringLiteral("Pesanan sudah dikirim ya kak");
+        const Outcome outcome = run(
+            m_fx->client->post(ApiPath{"chat/session", qint64(90002), "reply"},
+                               QJsonDocument(QJsonObject{{QStringLiteral("content"), content}})));
+        QVERIFY(outcome.error);
+        int stored = 0;
+        for (const QJsonObject& row : m_fx->backend.world().messages.rows())
+            stored += row.value(QStringLiteral("content")).toString() == content ? 1 : 0;
+        QCOMPARE(stored, 1);
     }
 
     void retriedRequestCanSucceed() {
@@ -106,8 +144,8 @@ private slots:
         QFETCH(bool, renewalRetries);
         const TransportError error(
             kind, status ? std::optional(ApiReply{status, {}}) : std::nullopt, formatError);
-        QCOMPARE(RetryPolicy::mainClient().isRetryable(error), mainRetries);
-        QCOMPARE(RetryPolicy::renewalClient().isRetryable(error), renewalRetries);
+        QCOMPARE(RetryPolicy::mainClient().isRetryable(error, "GET"), mainRetries);
+        QCOMPARE(RetryPolicy::renewalClient().isRetryable(error, "GET"), renewalRetries);
     }
 };
 

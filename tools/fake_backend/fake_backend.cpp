@@ -192,6 +192,8 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         }
     }
     const RouteReply answer = dispatch(request);
+    if (fault && fault->dropAfterHandling)
+        return reply.drop();
     if (answer.eventStream)
         return m_streams.open(reply.socket());
     reply.send(answer.status, answer.contentType, withFileUrls(answer.body));

@@ -9,8 +9,8 @@
 
 // A misbehaviour the fake backend shows on one path. The parts combine: a delay comes first,
 // then the request is held unanswered, or the connection is dropped, or the fixed status is
-// answered, or the broken body, or the 401; without any of those the request is handled
-// normally after the delay.
+// answered, or the broken body, or the 401, or the request is handled and its answer lost;
+// without any of those the request is handled normally after the delay.
 struct FakeFault {
     std::chrono::milliseconds delay{0};
     bool dropConnection = false;
@@ -23,6 +23,8 @@ struct FakeFault {
     bool unauthorizedUntilRefresh = false;
     // No answer until the test releases held requests or the backend goes away.
     bool held = false;
+    // The request is handled (a reply stored, say), then the connection drops unanswered.
+    bool dropAfterHandling = false;
     // How many requests the fault applies to; -1 until the faults are cleared.
     int times = -1;
 
@@ -47,6 +49,11 @@ struct FakeFault {
     static FakeFault dropped() {
         FakeFault fault;
         fault.dropConnection = true;
+        return fault;
+    }
+    static FakeFault handledThenDropped() {
+        FakeFault fault;
+        fault.dropAfterHandling = true;
         return fault;
     }
     static FakeFault hanging() {

@@ -1,6 +1,7 @@
 #include "core/services/http/http_transport.h"
 
 #include "core/services/http/http_breadcrumbs.h"
+#include "core/services/http/one_shot_body.h"
 #include "core/services/http/reply_watchdog.h"
 #include "core/services/http/transport_error.h"
 
@@ -71,9 +72,29 @@ QJsonValue decodeBody(const QByteArray& contentType, const QByteArray& bytes, in
     return doc.array().first();
 }
 
+bool changesData(const QByteArray& method) {
+    return method != "GET" && method != "HEAD" && method != "OPTIONS";
+}
+
+// A request that changes data goes with a body Qt cannot rewind, so Qt never sends it again
+// by itself; the length is given, since Qt does not buffer such a body.
+QNetworkReply* issueOnce(QNetworkAccessManager& network, QNetworkRequest request,
+                         const QByteArray& method, QByteArray bytes) {
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
+    auto* body = new OneShotBody(std::move(bytes));
+    QNetworkReply* reply = network.sendCustomRequest(request, method, body);
+    body->setParent(reply);
+    return reply;
+}
+
 QNetworkReply* issue(QNetworkAccessManager& network, const QNetworkRequest& request,
                      const QByteArray& method, const RequestBody& body) {
-    if (const auto* json = std::get_if<QJsonDocument>(&body))
+    const auto* json = std::get_if<QJsonDocument>(&body);
+    if (changesData(method) && !std::holds_alternative<MultipartForm>(body))
+        return issueOnce(network, request, method,
+                         json ? json->toJson(QJsonDocument::Compact) : QByteArray());
+    if (json)
         return network.sendCustomRequest(request, method, json->toJson(QJsonDocument::Compact));
     if (const auto* form = std::get_if<MultipartForm>(&body)) {
         QHttpMultiPart* multiPart = form->build(nullptr);

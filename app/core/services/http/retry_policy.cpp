@@ -3,18 +3,25 @@
 #include "core/services/http/transport_error.h"
 
 RetryPolicy RetryPolicy::mainClient() {
-    return {1, {522, 598, 599}};
+    // A reply sent twice is a reply the buyer reads twice.
+    return {1, {522, 598, 599}, false};
 }
 
 RetryPolicy RetryPolicy::renewalClient() {
+    // A refresh token is good for one renewal: a second sending of one that arrived is only
+    // refused, never doubled.
     return {
         2,
-        {408, 429, 440, 460, 499, 500, 502, 503, 504, 520, 521, 522, 523, 524, 525, 527, 598, 599}};
+        {408, 429, 440, 460, 499, 500, 502, 503, 504, 520, 521, 522, 523, 524, 525, 527, 598, 599},
+        true};
 }
 
-bool RetryPolicy::isRetryable(const TransportError& error) const {
+bool RetryPolicy::isRetryable(const TransportError& error, const QByteArray& method) const {
     if (error.isFormatError())
         return false;
+    const bool write = method != "GET" && method != "HEAD" && method != "OPTIONS";
+    if (write && !resendsWrites)
+        return error.kind() == TransportErrorKind::connectionTimeout;
     switch (error.kind()) {
     case TransportErrorKind::cancel:
         return false;
