@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(row->profileColor, colour);
     }
 
+    // An event that arrives after a newer one keeps the row's newer last message.
+    void olderEventKeepsTheNewerLastMessage() {
+        BuyersFixture fx;
+        fx.loadRows({richRow(1)});
+        ConversationEntity newer = realtimeRow(1, true, QStringLiteral("yang baru"));
+        newer.sendDate = QStringLiteral("2026-02-01T10:05:00Z");
+        fx.cubit->updateBuyerFromRealtime(newer);
+        ConversationEntity late = realtimeRow(1, false, QStringLiteral("yang lama"));
+        late.sendDate = QStringLiteral("2026-02-01T10:01:00Z");
+        fx.cubit->updateBuyerFromRealtime(late);
+        const ConversationEntity* row = fx.row(1);
+        QCOMPARE(row->lastMessage, QStringLiteral("yang baru"));
+        QCOMPARE(row->sendDate, QStringLiteral("2026-02-01T10:05:00Z"));
+        QCOMPARE(row->isOpposite, true);
+    }
+
     // A new buyer in an unfiltered list goes on top with one unread message; at 500 rows the
     // bottom row leaves.
     void newBuyerOnTopWithTheRowCap() {

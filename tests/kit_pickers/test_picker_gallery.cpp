@@ -1,5 +1,6 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/services/http/base_api_service.h"
+#include "cubits/chat_channels/chat_channels_cubit.h"
 #include "cubits/chat_channels/chat_channels_state.h"
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
@@ -9,6 +10,9 @@
 #include "support/test_registry.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -298,6 +302,29 @@ private slots:
             find<QObject>("channelsHolder")->property("state").value<ChatChannelsState>().failed());
         QVERIFY(shown("storesSkeleton"));
         QVERIFY(!shown("storesField"));
+    }
+
+    // A backend that ignores the page number answers every page alike: the list is read
+    // once, not for ever.
+    void storesOfABackendIgnoringThePageAreReadOnce() {
+        QJsonArray full;
+        for (int i = 0; i < ChatChannelsCubit::kPageSize; ++i)
+            full.append(QJsonObject{{QStringLiteral("id"), 9000 + i},
+                                    {QStringLiteral("name"), QStringLiteral("Toko %1").arg(i)}});
+        const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("status"), 200},
+                                                          {QStringLiteral("data"), full}})
+                                    .toJson(QJsonDocument::Compact);
+        auto* holder = find<QObject>("channelsHolder");
+        // The gallery's own first load is over first.
+        QTRY_COMPARE(holder->property("state").value<ChatChannelsState>().status,
+                     DataStatusEnum::loaded);
+        m_http->backend.injectFault("GET", QStringLiteral("channel/user/mp"),
+                                    FakeFault::withStatus(200, body));
+        m_http->backend.clearRequests();
+        QMetaObject::invokeMethod(holder, "getAllChannel", Q_ARG(QStringList, QStringList()));
+        QTRY_COMPARE(holder->property("state").value<ChatChannelsState>().status,
+                     DataStatusEnum::loaded);
+        QCOMPARE(m_http->backend.requestsTo(QStringLiteral("channel/user/mp")).size(), 2);
     }
 
     void inPlaceListReportsKeysInOrderChosen() {

@@ -271,17 +271,20 @@ private slots:
         QCOMPARE(awaitTask(stores.local->getFailedMessages()).size(), 2);
     }
 
-    void unreadableFailedMessageIsABoxError() {
+    // A record that no longer reads is skipped: the failed replies around it still show,
+    // and one of them can still be removed.
+    void unreadableFailedMessageIsSkipped() {
         LocalStoresFixture stores;
+        const MessageEntity before = failedMessage(QStringLiteral("satu"), QStringLiteral("t1"), 1);
+        const MessageEntity after = failedMessage(QStringLiteral("dua"), QStringLiteral("t2"), 2);
+        awaitTask(stores.local->saveFailedMessage(before));
         BoxRecord truncated{0, MessageEntityCodec::typeId, QByteArray("\x82\x01", 2)};
         awaitTask(stores.hive->insert(HiveService::boxFailedMessage, truncated));
-        try {
-            awaitTask(stores.local->getFailedMessages());
-            QFAIL("no error");
-        } catch (const BoxException& error) {
-            QVERIFY2(error.message().startsWith(QLatin1String("[getAll] BOX: boxFailedMessage | ")),
-                     qPrintable(error.message()));
-        }
+        awaitTask(stores.local->saveFailedMessage(after));
+        QCOMPARE(awaitTask(stores.local->getFailedMessages()),
+                 (QList<MessageEntity>{before, after}));
+        QVERIFY(awaitTask(stores.local->deleteFailedMessage(after)));
+        QCOMPARE(awaitTask(stores.local->getFailedMessages()), QList<MessageEntity>{before});
     }
 
     void failedMessagesSurviveARestart() {

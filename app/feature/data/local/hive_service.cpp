@@ -4,6 +4,10 @@
 #include "feature/domain/entities/message/message_entity.h"
 #include "feature/domain/entities/settings/settings_entity.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcFailedBox, "pelnari.failedbox")
+
 namespace {
 
 // A record that cannot be decoded is reported like any other failure of the operation.
@@ -52,18 +56,28 @@ QCoro::Task<> HiveService::saveFailedMessage(MessageEntity message) {
 
 QCoro::Task<QList<MessageEntity>> HiveService::getFailedMessages() {
     const QList<BoxRecord> records = co_await getAll(boxFailedMessage);
-    co_return decodeIn("getAll", boxFailedMessage, [&] {
-        QList<MessageEntity> messages;
-        messages.reserve(records.size());
-        for (const BoxRecord& record : records)
+    QList<MessageEntity> messages;
+    messages.reserve(records.size());
+    // One record that no longer reads (a crash mid-write, an older format) is skipped and
+    // logged: it must not hide every other failed reply.
+    for (const BoxRecord& record : records) {
+        try {
             messages.append(m_messageCodec.read(record.data));
-        return messages;
-    });
+        } catch (const std::exception& error) {
+            qCWarning(lcFailedBox).noquote()
+                << "an unreadable failed-message record was skipped:" << error.what();
+        }
+    }
+    co_return messages;
 }
 
 QCoro::Task<bool> HiveService::deleteFailedMessage(MessageEntity message) {
     std::function<bool(const BoxRecord&)> matches = [&](const BoxRecord& record) {
-        return sameFailedMessage(m_messageCodec.read(record.data), message);
+        try {
+            return sameFailedMessage(m_messageCodec.read(record.data), message);
+        } catch (const std::exception&) {
+            return false;
+        }
     };
     const bool removed = co_await deleteFirstWhere(boxFailedMessage, std::move(matches));
     co_return removed;

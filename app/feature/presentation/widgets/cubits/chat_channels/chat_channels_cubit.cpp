@@ -24,17 +24,23 @@ QList<ChannelStoreEntity> rowsOf(const QJsonObject& body) {
     return rows;
 }
 
-// Never touches the holder: pages one after another until one comes back empty.
+// Never touches the holder: pages one after another until one comes back empty or short.
+// A backend that ignores the page number answers the same page again: that ends the reading
+// too, as does the hundredth page.
 QCoro::Task<QList<ChannelStoreEntity>> allStores(BaseApiService& client) {
     ApiService api(client);
     QList<ChannelStoreEntity> rows;
-    for (qint64 page = 1;; ++page) {
+    QJsonArray previous;
+    for (qint64 page = 1; page <= ChatChannelsCubit::kMaxPages; ++page) {
         const ChannelStoreParam param = pageParam(page);
         const QJsonObject body = co_await api.getChannelStores(param);
-        const QList<ChannelStoreEntity> pageRows = rowsOf(body);
-        if (pageRows.isEmpty())
+        const QJsonArray data = body.value(QStringLiteral("data")).toArray();
+        if (data.isEmpty() || data == previous)
             break;
-        rows.append(pageRows);
+        rows.append(rowsOf(body));
+        if (data.size() < ChatChannelsCubit::kPageSize)
+            break;
+        previous = data;
     }
     co_return rows;
 }

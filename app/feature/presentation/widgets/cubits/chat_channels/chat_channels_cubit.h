@@ -12,6 +12,7 @@ class ChatChannelsCubit : public PELNARI_CUBIT(ChatChannelsState) {
     PELNARI_STATE_HOLDER(ChatChannelsCubit, ChatChannelsState)
 public:
     static constexpr int kPageSize = 100;
+    static constexpr int kMaxPages = 100;
 
     explicit ChatChannelsCubit(QObject* parent = nullptr);
     explicit ChatChannelsCubit(BaseApiService& api, QObject* parent = nullptr);

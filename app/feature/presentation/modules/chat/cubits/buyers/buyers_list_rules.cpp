@@ -76,21 +76,30 @@ ConversationEntity mergeRealtime(const ConversationEntity& row, const Conversati
     takeIfPresent(next.storeName, event.storeName);
     takeIfPresent(next.channelId, event.channelId);
     takeIfPresent(next.channelName, event.channelName);
-    takeIfPresent(next.lastMessage, event.lastMessage);
-    takeIfPresent(next.sendDate, event.sendDate);
+    // An event older than the row's last message (events can arrive out of order) leaves
+    // the last message as it is.
+    const qint64 eventTime = sendTimeOf(event);
+    const bool older = eventTime != 0 && eventTime < sendTimeOf(row);
+    if (!older) {
+        takeIfPresent(next.lastMessage, event.lastMessage);
+        takeIfPresent(next.sendDate, event.sendDate);
+    }
     takeIfPresent(next.tag, event.tag);
     takeIfPresent(next.channelThumb, event.channelThumb);
     takeIfPresent(next.agentId, event.agentId);
     takeIfPresent(next.agentName, event.agentName);
     takeIfPresent(next.groupId, event.groupId);
     takeIfPresent(next.groupName, event.groupName);
-    takeIfPresent(next.attachmentType, event.attachmentType);
+    if (!older)
+        takeIfPresent(next.attachmentType, event.attachmentType);
     takeIfPresent(next.iconMp, event.iconMp);
     takeIfPresent(next.storeId, event.storeId);
-    takeIfPresent(next.isDelivered, event.isDelivered);
-    takeIfPresent(next.isOpposite, event.isOpposite);
-    takeIfPresent(next.isUnReply, event.isUnReply);
-    takeIfPresent(next.isAutoReply, event.isAutoReply);
+    if (!older) {
+        takeIfPresent(next.isDelivered, event.isDelivered);
+        takeIfPresent(next.isOpposite, event.isOpposite);
+        takeIfPresent(next.isUnReply, event.isUnReply);
+        takeIfPresent(next.isAutoReply, event.isAutoReply);
+    }
     takeIfPresent(next.tagBuyer, event.tagBuyer);
     takeIfPresent(next.sentiment, event.sentiment);
     takeIfPresent(next.sentimentDescription, event.sentimentDescription);

@@ -1,13 +1,15 @@
 #include "in_flight_replies.h"
 
-#include <QSet>
+#include <QHash>
 #include <utility>
 
 namespace {
 
-QSet<std::pair<qint64, QString>>& replies() {
-    static QSet<std::pair<qint64, QString>> set;
-    return set;
+// Counted: two replies to one buyer can be created in the same millisecond, and the first
+// to finish must not make the other look no longer in flight.
+QHash<std::pair<qint64, QString>, int>& replies() {
+    static QHash<std::pair<qint64, QString>, int> counts;
+    return counts;
 }
 
 } // namespace
@@ -15,11 +17,13 @@ QSet<std::pair<qint64, QString>>& replies() {
 namespace in_flight_replies {
 
 void add(qint64 buyerId, const QString& createdAt) {
-    replies().insert({buyerId, createdAt});
+    ++replies()[{buyerId, createdAt}];
 }
 
 void remove(qint64 buyerId, const QString& createdAt) {
-    replies().remove({buyerId, createdAt});
+    const auto found = replies().find({buyerId, createdAt});
+    if (found != replies().end() && --*found <= 0)
+        replies().erase(found);
 }
 
 bool contains(qint64 buyerId, const QString& createdAt) {
