@@ -1,4 +1,5 @@
 #include "login_tree.h"
+#include "ui_support/field_typing.h"
 #include "ui_support/settled_centre.h"
 
 #include "core/configs/app_theme_mode.h"
@@ -101,21 +102,12 @@ bool PageTree::click(const char* objectName) const {
 }
 
 bool PageTree::type(const char* objectName, const QString& text) const {
-    QQuickItem* field = item(objectName);
-    if (!field)
-        return false;
     // The field's own text input takes the keys.
-    QQuickItem* input = nullptr;
-    for (QQuickItem* candidate : field->findChildren<QQuickItem*>())
-        if (candidate->inherits("QQuickTextInput")) {
-            input = candidate;
-            break;
-        }
+    QQuickItem* input = textInputOf(item(objectName));
     if (!input)
         return false;
     input->forceActiveFocus();
-    for (const QChar c : text)
-        QTest::keyClick(window(), c.toLatin1());
+    typeKeys(window(), text);
     return true;
 }
 

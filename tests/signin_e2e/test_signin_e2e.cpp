@@ -6,6 +6,8 @@
 #include "core/host_session.h"
 #include "fake_backend.h"
 #include "seed_folder.h"
+#include "ui_support/field_typing.h"
+#include "ui_support/qml_tree.h"
 #include "ui_support/settled_centre.h"
 
 #include <QDir>
@@ -20,24 +22,6 @@
 namespace {
 
 constexpr int pageLimitMs = 30000;
-
-QObject* findBelow(QObject* node, const QString& name, QSet<QObject*>& seen) {
-    if (!node || seen.contains(node))
-        return nullptr;
-    seen.insert(node);
-    if (node->objectName() == name)
-        return node;
-    for (QObject* child : node->children())
-        if (QObject* found = findBelow(child, name, seen))
-            return found;
-    if (auto* item = qobject_cast<QQuickItem*>(node))
-        for (QQuickItem* child : item->childItems())
-            if (QObject* found = findBelow(child, name, seen))
-                return found;
-    if (auto* window = qobject_cast<QQuickWindow*>(node))
-        return findBelow(window->contentItem(), name, seen);
-    return nullptr;
-}
 
 bool shownUp(const QQuickItem* item) {
     for (; item; item = item->parentItem())
@@ -54,7 +38,7 @@ public:
 
     QObject* find(const QString& name) const {
         QSet<QObject*> seen;
-        return findBelow(m_window, name, seen);
+        return QmlTree::findBelow(m_window, name, seen);
     }
     QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(find(name)); }
     bool shown(const QString& name) const {
@@ -81,18 +65,12 @@ public:
         QQuickItem* field = item(name);
         if (!field || !shown(name))
             return false;
-        QQuickItem* input = nullptr;
-        for (QQuickItem* candidate : field->findChildren<QQuickItem*>())
-            if (candidate->inherits("QQuickTextInput")) {
-                input = candidate;
-                break;
-            }
+        QQuickItem* input = textInputOf(field);
         if (!input)
             return false;
         input->forceActiveFocus();
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar character : text)
-            QTest::keyClick(m_window, character.toLatin1());
+        typeKeys(m_window, text);
         const QString typed = field->property("text").toString();
         if (typed != text)
             qWarning("%s holds \"%s\"", qPrintable(name), qPrintable(typed));
