@@ -65,7 +65,12 @@ struct InboxPage {
                 return i;
         return -1;
     }
-    bool clickRow(int index) const { return tree.click(qPrintable(u"buyerItem%1"_s.arg(index))); }
+    // Once the row is shown: on a loaded machine its delegate can come late.
+    bool clickRow(int index) const {
+        const QByteArray name = u"buyerItem%1"_s.arg(index).toUtf8();
+        return QTest::qWaitFor([&] { return tree.shown(name.constData()); }) &&
+               tree.click(name.constData());
+    }
     void scrollToEnd() const {
         QMetaObject::invokeMethod(tree.find("buyerListView"), "positionViewAtEnd");
     }
