@@ -1,8 +1,8 @@
 // Every seeded user signs in the way a user does: the host's session loads the built
 // application library, which starts for real (secure store in the session's keychain, the
 // backend address from the environment), the test types into the sign-in page, waits for the
-// inbox's rows and signs out through the avatar menu. The fake backend notes every request
-// whose bearer token it never handed out.
+// inbox's rows, answers a buyer and signs out through the avatar menu. The fake backend notes every
+// request whose bearer token it never handed out.
 #include "core/host_session.h"
 #include "fake_backend.h"
 #include "seed_folder.h"
@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -150,6 +151,16 @@ private slots:
             QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
                      qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
 
+            // Answers the newest conversation: once, with the text typed.
+            QTRY_VERIFY(app.click(QStringLiteral("buyerItem0")));
+            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("composerInput")), pageLimitMs);
+            QTRY_VERIFY(app.settled());
+            const QString answer = QStringLiteral("Siap kak, dikirim hari ini %1").arg(index);
+            QVERIFY(app.click(QStringLiteral("composerInput")));
+            typeKeys(window, answer);
+            QVERIFY(app.click(QStringLiteral("composerSend")));
+            QTRY_COMPARE_WITH_TIMEOUT(repliesWith(answer), 1, pageLimitMs);
+
             QVERIFY(app.click(QStringLiteral("avatarMenuButton")));
             // Clicked once it has fully opened, not while it slides in.
             QTRY_VERIFY(app.find(QStringLiteral("avatarMenu"))->property("opened").toBool());
@@ -164,6 +175,15 @@ private slots:
     }
 
 private:
+    int repliesWith(const QString& content) const {
+        int count = 0;
+        for (const RecordedRequest& request : m_backend.requests())
+            if (request.method == "POST" && request.path.endsWith(QLatin1String("/reply")) &&
+                request.bodyJson().object().value(QLatin1String("content")).toString() == content)
+                ++count;
+        return count;
+    }
+
     QTemporaryDir m_home;
     FakeBackend m_backend;
 };
