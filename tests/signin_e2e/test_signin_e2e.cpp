@@ -138,8 +138,11 @@ private slots:
             const SeededUser& user = users[index];
             QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
             QTRY_VERIFY(app.settled());
-            QVERIFY(app.typeInto(QStringLiteral("loginEmailField"), user.email));
-            QVERIFY(app.typeInto(QStringLiteral("loginPasswordField"), user.password));
+            // Typed again until it holds: right after a sign-out a late request of the old
+            // session can still fail, toast (a toast takes the focus) and show the sign-in page
+            // once more.
+            QTRY_VERIFY(app.typeInto(QStringLiteral("loginEmailField"), user.email));
+            QTRY_VERIFY(app.typeInto(QStringLiteral("loginPasswordField"), user.password));
             QTest::keyClick(window, Qt::Key_Return);
 
             QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("buyerListView")), pageLimitMs);
