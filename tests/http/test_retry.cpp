@@ -1,3 +1,4 @@
+#include "core/services/http/api_request.h"
 #include "core/services/http/retry_policy.h"
 #include "core/services/http/transport_error.h"
 #include "support/http_fixture.h"
@@ -144,8 +145,10 @@ private slots:
         QFETCH(bool, renewalRetries);
         const TransportError error(
             kind, status ? std::optional(ApiReply{status, {}}) : std::nullopt, formatError);
-        QCOMPARE(RetryPolicy::mainClient().isRetryable(error, "GET"), mainRetries);
-        QCOMPARE(RetryPolicy::renewalClient().isRetryable(error, "GET"), renewalRetries);
+        ApiRequest read;
+        read.method = "GET";
+        QCOMPARE(RetryPolicy::mainClient().isRetryable(error, read), mainRetries);
+        QCOMPARE(RetryPolicy::renewalClient().isRetryable(error, read), renewalRetries);
     }
 };
 

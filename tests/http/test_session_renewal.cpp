@@ -22,6 +22,14 @@ private:
     int refreshCount() const {
         return int(m_fx->backend.requestsTo(QStringLiteral("auth/refresh-token")).size());
     }
+    // A GET and a POST whose 401s both wait on one renewal, answered with `refreshFault`
+    // after 200 ms.
+    std::pair<Outcome, Outcome> bothDuringASlowRenewal(FakeFault refreshFault) {
+        m_fx->backend.accounts().expireAllTokens();
+        refreshFault.delay = 200ms;
+        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), refreshFault);
+        return runBoth(m_fx->client->get("echo/a"), m_fx->client->post("echo/b"));
+    }
     QByteArray bearer() const {
         return "Bearer " + m_fx->tokens.token.value_or(QString()).toUtf8();
     }
@@ -79,12 +87,7 @@ private slots:
     }
     void failedRenewalSignsOutOnceAndFailsEveryWaiter() {
         QFETCH(FakeFault, refreshFault);
-        m_fx->backend.accounts().expireAllTokens();
-        refreshFault.delay = 200ms;
-        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), refreshFault);
-
-        const auto [first, second] =
-            runBoth(m_fx->client->get("echo/a"), m_fx->client->post("echo/b"));
+        const auto [first, second] = bothDuringASlowRenewal(refreshFault);
         for (const Outcome& outcome : {first, second}) {
             QVERIFY(outcome.error);
             QCOMPARE(outcome.error->message(), std::optional<QString>("Unauthorized"));
@@ -117,17 +120,9 @@ private slots:
         QFETCH(FakeFault, refreshFault);
         QFETCH(std::optional<int>, status);
         const std::optional<QString> refresh = m_fx->tokens.refreshToken;
-        m_fx->backend.accounts().expireAllTokens();
-        refreshFault.delay = 200ms;
-        m_fx->backend.injectFault(QStringLiteral("auth/refresh-token"), refreshFault);
-
-        const auto [first, second] =
-            runBoth(m_fx->client->get("echo/a"), m_fx->client->post("echo/b"));
+        const auto [first, second] = bothDuringASlowRenewal(refreshFault);
         for (const Outcome& outcome : {first, second}) {
             QVERIFY(outcome.error);
-            qWarning() << "got" << outcome.error->statusCode().value_or(-1)
-                       << outcome.error->message().value_or("") << refreshCount()
-                       << m_fx->backend.requestsTo(QStringLiteral("echo/a")).size();
             QCOMPARE(outcome.error->statusCode(), status);
         }
         QCOMPARE(m_fx->tokens.deletedSessions, 0);

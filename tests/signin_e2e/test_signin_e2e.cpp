@@ -24,13 +24,6 @@ namespace {
 
 constexpr int pageLimitMs = 30000;
 
-bool shownUp(const QQuickItem* item) {
-    for (; item; item = item->parentItem())
-        if (!item->isVisible() || item->opacity() <= 0)
-            return false;
-    return true;
-}
-
 // The running app's window, looked at as a user sees it.
 class AppWindow {
 public:
@@ -44,7 +37,7 @@ public:
     QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(find(name)); }
     bool shown(const QString& name) const {
         if (QQuickItem* found = item(name))
-            return shownUp(found) && found->window() == m_window;
+            return QmlTree::shownUp(found) && found->window() == m_window;
         QObject* popup = find(name);
         return popup && popup->property("opened").toBool();
     }

@@ -108,6 +108,14 @@ struct QmlTree {
         return nullptr;
     }
 
+    // Visible and not transparent, with every item above it.
+    static bool shownUp(QQuickItem* found) {
+        for (QQuickItem* up = found; up; up = up->parentItem())
+            if (!up->isVisible() || up->opacity() <= 0)
+                return false;
+        return found != nullptr;
+    }
+
 protected:
     // Makes `qml` (a Window) in a fresh engine with the app's import path, at that size.
     static void loadInto(QmlTree& tree, const QByteArray& qml, const QString& url, int width,
@@ -125,13 +133,6 @@ protected:
     }
 
 private:
-    static bool shownUp(QQuickItem* found) {
-        for (QQuickItem* up = found; up; up = up->parentItem())
-            if (!up->isVisible() || up->opacity() <= 0)
-                return false;
-        return found != nullptr;
-    }
-
     static void collect(QObject* node, const QString& name, QList<QQuickItem*>& out,
                         QSet<QObject*>& seen) {
         if (!node || seen.contains(node))

@@ -51,6 +51,14 @@ RecordedRequest record(const QHttpServerRequest& request) {
     return out;
 }
 
+// The token of an "Authorization: Bearer ..." header, if the request has one.
+std::optional<QString> bearerToken(const RecordedRequest& request) {
+    const QByteArray header = request.header("Authorization").value_or(QByteArray());
+    if (!header.startsWith("Bearer "))
+        return std::nullopt;
+    return QString::fromUtf8(header.mid(7));
+}
+
 QByteArray readUsersFile(const QString& folder, QString* error) {
     QFile file(QDir(folder).filePath(QStringLiteral("users.json")));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -67,6 +75,7 @@ FakeBackend::FakeBackend(QObject* parent)
     : QAbstractHttpServer(parent) {
     addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images, m_streams});
     addSecretStoreRoutes(m_routes, m_secretStore);
+    m_streams.setBodyRewrite([this](QByteArray event) { return withFileUrls(std::move(event)); });
 }
 
 FakeBackend::~FakeBackend() = default;
@@ -97,7 +106,6 @@ bool FakeBackend::loadSeed(const QString& folder, QString* error) {
 
 quint16 FakeBackend::start(quint16 port) {
     m_port = listen(QHostAddress::LocalHost, port);
-    m_streams.setFileUrlBase(baseUrl().toString().toUtf8() + "files/");
     if (m_port != 0 && !m_secretStore.values.contains(QLatin1String(FakeSecretStore::apiUrlKey)))
         m_secretStore.values.insert(QLatin1String(FakeSecretStore::apiUrlKey),
                                     baseUrl().toString());
@@ -228,19 +236,13 @@ RouteReply FakeBackend::dispatch(const RecordedRequest& request) {
 }
 
 QString FakeBackend::signedInEmail(const RecordedRequest& request) const {
-    const QByteArray header = request.header("Authorization").value_or(QByteArray());
-    if (!header.startsWith("Bearer "))
-        return {};
-    return m_accounts.emailForToken(QString::fromUtf8(header.mid(7))).value_or(QString());
+    const std::optional<QString> token = bearerToken(request);
+    return token ? m_accounts.emailForToken(*token).value_or(QString()) : QString();
 }
 
 void FakeBackend::noteForeignToken(const RecordedRequest& request) {
-    const QByteArray header = request.header("Authorization").value_or(QByteArray());
-    if (header.isEmpty())
-        return;
-    const QString token =
-        header.startsWith("Bearer ") ? QString::fromUtf8(header.mid(7)) : QString();
-    if (m_accounts.wasIssued(token))
+    if (!request.header("Authorization") ||
+        m_accounts.wasIssued(bearerToken(request).value_or(QString())))
         return;
     const QString seen = QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path;
     m_foreignTokenRequests.append(seen);

@@ -1,7 +1,6 @@
 #include "streaming/event_streams.h"
 
 #include "world/fake_world.h"
-#include "world/image_files.h"
 #include "world/served_rows.h"
 
 #include <QJsonDocument>
@@ -134,9 +133,7 @@ void EventStreams::dropAll() {
 
 void EventStreams::onMessageAdded(const QJsonObject& message) {
     QByteArray event = messageEvent(realtimePayload(m_world, message));
-    if (!m_fileUrlBase.isEmpty())
-        event.replace(ImageFiles::seedScheme, m_fileUrlBase);
-    pushRaw(event);
+    pushRaw(m_rewrite ? m_rewrite(std::move(event)) : event);
 }
 
 void EventStreams::writeAll(const QByteArray& bytes) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class FakeWorld;
@@ -38,9 +39,11 @@ public:
     // A comment line every `interval` keeps idle connections alive (0: none).
     void setHeartbeat(std::chrono::milliseconds interval);
     void dropAll();
-    // Seeded pictures ("fakefiles:...") in message events become addresses below `base`, as
-    // in the backend's replies.
-    void setFileUrlBase(const QByteArray& base) { m_fileUrlBase = base; }
+    // What message events go through before they are sent, as the backend's replies do (its
+    // seeded pictures become addresses).
+    void setBodyRewrite(std::function<QByteArray(QByteArray)> rewrite) {
+        m_rewrite = std::move(rewrite);
+    }
 
 signals:
     void streamOpened();
@@ -59,5 +62,5 @@ private:
     bool m_draining = false;
     bool m_silent = false;
     QTimer* m_heartbeat = nullptr;
-    QByteArray m_fileUrlBase;
+    std::function<QByteArray(QByteArray)> m_rewrite;
 };

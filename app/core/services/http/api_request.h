@@ -48,4 +48,6 @@ struct ApiRequest {
     std::optional<QByteArray> header(const QByteArray& name) const;
     void setHeader(const QByteArray& name, const QByteArray& value);
     void removeHeader(const QByteArray& name);
+    // Any method but GET, HEAD and OPTIONS: sent twice, it would do its change twice.
+    bool changesData() const { return method != "GET" && method != "HEAD" && method != "OPTIONS"; }
 };

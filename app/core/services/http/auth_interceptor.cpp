@@ -9,7 +9,13 @@
 #include "core/utils/waiting_room.h"
 
 #include <QtGlobal>
-#include <utility>
+
+// One renewal under way: the requests that wait for it, and the failure they end with when the
+// backend could not be reached.
+struct AuthInterceptor::RenewalRound {
+    WaitingRoom room;
+    std::optional<TransportError> failure;
+};
 
 AuthInterceptor::AuthInterceptor(BaseApiService& client, HttpClientDependencies dependencies)
     : m_client(client)
@@ -47,37 +53,32 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
     if (stored && stored != request.sentToken)
         co_return co_await resend(std::move(request));
 
-    if (std::shared_ptr<WaitingRoom> round = m_round) {
-        const bool renewed = co_await round->wait();
+    if (std::shared_ptr<RenewalRound> round = m_round) {
+        const bool renewed = co_await round->room.wait();
         if (renewed)
             co_return co_await resend(std::move(request));
-        // Resumed inside finish(), while the round's failure is still set.
-        if (m_unreachable)
-            co_return StepOutcome::next(*m_unreachable);
-        co_return StepOutcome::next(std::move(error));
+        co_return StepOutcome::next(round->failure ? *round->failure : std::move(error));
     }
 
-    auto round = std::make_shared<WaitingRoom>();
+    auto round = std::make_shared<RenewalRound>();
     m_round = round;
     RenewalOutcome outcome = co_await renewSession(m_dependencies);
-    const RenewalResult result = outcome.result;
     m_round.reset();
-    if (result == RenewalResult::renewed) {
+    if (outcome.result == RenewalResult::renewed) {
         // This request arrived first, so it goes out first; the waiters follow in order.
         QCoro::Task<StepOutcome> own = resend(std::move(request));
-        round->finish(true);
+        round->room.finish(true);
         co_return co_await std::move(own);
     }
-    if (result == RenewalResult::refused) {
+    if (outcome.result == RenewalResult::refused) {
         ++m_sessionEpoch;
         co_await endSession();
     }
     // An unreadable session or an unreachable backend is not an ended session: the requests
     // fail (with the backend's failure when it had one) and the session stays.
-    m_unreachable = std::move(outcome.failure);
-    round->finish(false);
-    std::optional<TransportError> failure = std::exchange(m_unreachable, std::nullopt);
-    co_return StepOutcome::next(failure ? std::move(*failure) : std::move(error));
+    round->failure = std::move(outcome.failure);
+    round->room.finish(false);
+    co_return StepOutcome::next(round->failure ? *round->failure : std::move(error));
 }
 
 QCoro::Task<StepOutcome> AuthInterceptor::resend(ApiRequest request) {

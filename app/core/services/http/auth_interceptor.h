@@ -2,14 +2,12 @@
 
 #include "core/services/http/http_client_dependencies.h"
 #include "core/services/http/request_step.h"
-#include "core/services/http/transport_error.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
 
 class BaseApiService;
-class WaitingRoom;
 
 // Puts the session's access token on every request and renews the session on 401: one
 // renewal at a time, every other 401 meanwhile waits for it, and afterwards each waiting
@@ -42,8 +40,7 @@ private:
 
     BaseApiService& m_client;
     HttpClientDependencies m_dependencies;
-    std::shared_ptr<WaitingRoom> m_round;
-    // The failure of an unreachable renewal while its waiters are resumed.
-    std::optional<TransportError> m_unreachable;
+    struct RenewalRound;
+    std::shared_ptr<RenewalRound> m_round;
     quint64 m_sessionEpoch = 0;
 };

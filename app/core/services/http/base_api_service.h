@@ -44,9 +44,11 @@ public:
     // send requests again through this.
     QCoro::Task<ApiReply> dispatch(ApiRequest request);
 
-private:
+    // A request as get/post/put/deleteRequest build it, for a caller that dispatches it.
     ApiRequest makeRequest(QByteArray method, ApiPath path, RequestBody body,
-                           RequestOptions requestOptions) const;
+                           RequestOptions requestOptions = {}) const;
+
+private:
     QCoro::Task<ApiReply> send(ApiRequest request);
 
     HttpClientDependencies m_dependencies;

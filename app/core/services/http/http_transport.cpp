@@ -72,10 +72,6 @@ QJsonValue decodeBody(const QByteArray& contentType, const QByteArray& bytes, in
     return doc.array().first();
 }
 
-bool changesData(const QByteArray& method) {
-    return method != "GET" && method != "HEAD" && method != "OPTIONS";
-}
-
 // A request that changes data goes with a body Qt cannot rewind, so Qt never sends it again
 // by itself; the length is given, since Qt does not buffer such a body.
 QNetworkReply* issueOnce(QNetworkAccessManager& network, QNetworkRequest request,
@@ -89,9 +85,9 @@ QNetworkReply* issueOnce(QNetworkAccessManager& network, QNetworkRequest request
 }
 
 QNetworkReply* issue(QNetworkAccessManager& network, const QNetworkRequest& request,
-                     const QByteArray& method, const RequestBody& body) {
+                     const QByteArray& method, const RequestBody& body, bool changesData) {
     const auto* json = std::get_if<QJsonDocument>(&body);
-    if (changesData(method) && !std::holds_alternative<MultipartForm>(body))
+    if (changesData && !std::holds_alternative<MultipartForm>(body))
         return issueOnce(network, request, method,
                          json ? json->toJson(QJsonDocument::Compact) : QByteArray());
     if (json)
@@ -129,8 +125,8 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
     const QUrl origin = request.url();
     QUrl url = origin;
     for (int redirects = 0;; ++redirects) {
-        QNetworkReply* reply =
-            issue(network, networkRequest(url, request), request.method, request.body);
+        QNetworkReply* reply = issue(network, networkRequest(url, request), request.method,
+                                     request.body, request.changesData());
         auto* watchdog = new ReplyWatchdog(reply, options.connectTimeout, options.receiveTimeout);
         co_await reply;
         reply->deleteLater();

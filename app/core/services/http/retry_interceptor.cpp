@@ -13,7 +13,7 @@ QCoro::Task<> RetryInterceptor::onRequest(ApiRequest&) {
 
 QCoro::Task<StepOutcome> RetryInterceptor::onError(TransportError error, ApiRequest request) {
     const int attempt = request.attempt + 1;
-    if (attempt > m_policy.maxRetries || !m_policy.isRetryable(error, request.method))
+    if (attempt > m_policy.maxRetries || !m_policy.isRetryable(error, request))
         co_return StepOutcome::next(std::move(error));
 
     request.attempt = attempt;

@@ -1,5 +1,6 @@
 #include "core/services/http/retry_policy.h"
 
+#include "core/services/http/api_request.h"
 #include "core/services/http/transport_error.h"
 
 RetryPolicy RetryPolicy::mainClient() {
@@ -16,11 +17,10 @@ RetryPolicy RetryPolicy::renewalClient() {
         true};
 }
 
-bool RetryPolicy::isRetryable(const TransportError& error, const QByteArray& method) const {
+bool RetryPolicy::isRetryable(const TransportError& error, const ApiRequest& request) const {
     if (error.isFormatError())
         return false;
-    const bool write = method != "GET" && method != "HEAD" && method != "OPTIONS";
-    if (write && !resendsWrites)
+    if (request.changesData() && !resendsWrites)
         return error.kind() == TransportErrorKind::connectionTimeout;
     switch (error.kind()) {
     case TransportErrorKind::cancel:

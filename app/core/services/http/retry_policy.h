@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QSet>
 #include <chrono>
 
 class TransportError;
+struct ApiRequest;
 
 // How often and on which failures a client sends a request again.
 struct RetryPolicy {
@@ -23,7 +23,7 @@ struct RetryPolicy {
 
     // Whether `error` may be sent again: a rejected status in the list (or a reply without
     // a status), or any network failure except a cancelled request and unreadable data.
-    bool isRetryable(const TransportError& error, const QByteArray& method) const;
+    bool isRetryable(const TransportError& error, const ApiRequest& request) const;
 
     // The pause before the given attempt (1-based): 1 s, then 3 s, then 5 s.
     static std::chrono::milliseconds delayBefore(int attempt);

@@ -1,7 +1,6 @@
 #include "core/services/http/token_renewal.h"
 
 #include "core/exceptions/secure_storage_exception.h"
-#include "core/services/http/api_request.h"
 #include "core/services/http/base_api_service.h"
 #include "core/services/http/logging_interceptor.h"
 #include "core/services/http/retry_interceptor.h"
@@ -47,11 +46,8 @@ QCoro::Task<RenewalOutcome> tryRenew(HttpClientDependencies dependencies) {
     client.setInterceptors(std::move(steps));
 
     // Dispatched rather than posted, so a failure keeps its kind and reply.
-    ApiRequest request;
-    request.method = "POST";
-    request.baseUrl = BaseApiService::options().baseUrl;
-    request.path = sessionRenewalPath();
-    request.body = refreshBody(*refreshToken);
+    ApiRequest request =
+        client.makeRequest("POST", sessionRenewalPath(), refreshBody(*refreshToken));
     std::optional<ApiReply> reply;
     std::optional<TransportError> failure;
     try {

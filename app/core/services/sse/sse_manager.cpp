@@ -19,7 +19,7 @@ SseManager::SseManager(SseDependencies dependencies, QObject* parent)
 
 SseManager::~SseManager() {
     m_reconnectTimer.reset();
-    m_heartbeat.reset();
+    m_connectionWatch.reset();
     dropReply();
 }
 
@@ -43,7 +43,7 @@ void SseManager::disconnect() {
     // A stream stopped on purpose starts its next connect() with a fresh count.
     m_retryCount = 0;
     m_reconnectTimer.reset();
-    m_heartbeat.reset();
+    m_connectionWatch.reset();
     dropReply();
     setState(SseConnectionState::stopped);
 }
@@ -93,7 +93,7 @@ void SseManager::startRequest(const QString& token, quint64) {
     QObject::connect(m_reply, &QNetworkReply::finished, this, &SseManager::onFinished);
     // The body has no time limit, the answer does: a server or proxy that takes the request
     // and never answers would otherwise hold the stream at "connecting" for good.
-    m_heartbeat = m_deps.clock->singleShot(answerLimit, [this] {
+    m_connectionWatch = m_deps.clock->singleShot(answerLimit, [this] {
         if (m_state == SseConnectionState::connecting)
             handleLoss("no answer");
     });
@@ -113,7 +113,7 @@ void SseManager::onHeaders() {
     m_lastData = m_deps.clock->now();
     qCInfo(sseLog) << "event stream connected";
     setState(SseConnectionState::connected);
-    m_heartbeat = m_deps.clock->repeating(heartbeatInterval, [this] {
+    m_connectionWatch = m_deps.clock->repeating(heartbeatInterval, [this] {
         if (m_state != SseConnectionState::connected)
             return;
         if (m_deps.clock->now() - m_lastData > heartbeatLimit) {
@@ -175,7 +175,7 @@ void SseManager::handleLoss(const char* reason) {
     if (m_state == SseConnectionState::stopped || m_state == SseConnectionState::closed)
         return;
     ++m_attempt;
-    m_heartbeat.reset();
+    m_connectionWatch.reset();
     dropReply();
     if (m_retryCount >= maxRetries) {
         qCWarning(sseLog).nospace() << "event stream lost (" << reason << "): giving up after "

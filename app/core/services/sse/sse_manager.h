@@ -85,7 +85,8 @@ private:
     std::chrono::milliseconds m_lastData{0};
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<PendingTimer> m_reconnectTimer;
-    std::unique_ptr<PendingTimer> m_heartbeat;
+    // While connecting the time limit for the answer, once connected the silence watch.
+    std::unique_ptr<PendingTimer> m_connectionWatch;
     bool m_watchingConnectivity = false;
     bool m_stoppedByNetwork = false;
 };

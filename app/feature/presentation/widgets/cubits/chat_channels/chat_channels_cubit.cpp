@@ -16,9 +16,8 @@ ChannelStoreParam pageParam(qint64 page) {
     return param;
 }
 
-QList<ChannelStoreEntity> rowsOf(const QJsonObject& body) {
+QList<ChannelStoreEntity> rowsOf(const QJsonArray& data) {
     QList<ChannelStoreEntity> rows;
-    const QJsonArray data = body.value(QStringLiteral("data")).toArray();
     for (const QJsonValue& row : data)
         rows.append(ChannelStoreEntity::fromJson(row.toObject()));
     return rows;
@@ -37,7 +36,7 @@ QCoro::Task<QList<ChannelStoreEntity>> allStores(BaseApiService& client) {
         const QJsonArray data = body.value(QStringLiteral("data")).toArray();
         if (data.isEmpty() || data == previous)
             break;
-        rows.append(rowsOf(body));
+        rows.append(rowsOf(data));
         if (data.size() < ChatChannelsCubit::kPageSize)
             break;
         previous = data;

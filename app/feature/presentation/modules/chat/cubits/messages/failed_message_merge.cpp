@@ -13,26 +13,17 @@ bool sameRecord(const MessageEntity& a, const MessageEntity& b) {
     return a.content == b.content && a.buyerId == b.buyerId && a.createdAt == b.createdAt;
 }
 
-QDateTime timeOf(const std::optional<QString>& text) {
-    if (!text)
-        return {};
-    return QDateTime::fromString(*text, Qt::ISODateWithMs);
-}
-
 bool deliveredIn(const MessageEntity& copy, const QList<MessageEntity>& page) {
-    const QDateTime start = timeOf(copy.createdAt);
+    const QDateTime start = FailedMessageMerge::timeOf(copy.createdAt);
     if (!start.isValid())
         return false;
-    const QDateTime from =
-        start.addSecs(-std::chrono::seconds(FailedMessageMerge::clockSkew).count());
-    const QDateTime until =
-        start.addSecs(std::chrono::seconds(FailedMessageMerge::sendWindow).count());
     return std::any_of(page.begin(), page.end(), [&](const MessageEntity& row) {
         if (row.isOpposite.value_or(false) ||
             row.content.value_or(QString()) != copy.content.value_or(QString()))
             return false;
-        const QDateTime at = timeOf(row.createdAt ? row.createdAt : std::optional(row.sendDate));
-        return at.isValid() && at >= from && at <= until;
+        return FailedMessageMerge::withinSendWindow(
+            start, FailedMessageMerge::timeOf(row.createdAt ? row.createdAt
+                                                            : std::optional(row.sendDate)));
     });
 }
 
@@ -68,4 +59,14 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
         out.shown.append(record.copyWith(failed));
     }
     return out;
+}
+
+QDateTime FailedMessageMerge::timeOf(const std::optional<QString>& text) {
+    return text ? QDateTime::fromString(*text, Qt::ISODateWithMs) : QDateTime();
+}
+
+bool FailedMessageMerge::withinSendWindow(const QDateTime& start, const QDateTime& at) {
+    return start.isValid() && at.isValid() &&
+           at >= start.addSecs(-std::chrono::seconds(clockSkew).count()) &&
+           at <= start.addSecs(std::chrono::seconds(sendWindow).count());
 }

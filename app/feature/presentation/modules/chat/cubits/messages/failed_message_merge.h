@@ -2,6 +2,7 @@
 
 #include "feature/domain/entities/message/message_entity.h"
 
+#include <QDateTime>
 #include <QList>
 #include <chrono>
 
@@ -20,4 +21,10 @@ struct FailedMessageMerge {
 
     static FailedMessageMerge of(qint64 buyerId, const QList<MessageEntity>& stored,
                                  const QList<MessageEntity>& page);
+
+    // A record's ISO time; invalid when there is none.
+    static QDateTime timeOf(const std::optional<QString>& text);
+    // Whether an own message created at `at` can be the backend's copy of a reply created at
+    // `start`: within the send window after it, the clock skew before it allowed.
+    static bool withinSendWindow(const QDateTime& start, const QDateTime& at);
 };

@@ -62,10 +62,6 @@ qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QDateTime isoTimeOf(const std::optional<QString>& text) {
-    return text ? QDateTime::fromString(*text, Qt::ISODateWithMs) : QDateTime();
-}
-
 // A realtime echo and a row that has no server id yet are one message only when both are
 // ours (a buyer's message never takes over an own row), with the same text, the echo created
 // within the send window of the row.
@@ -73,13 +69,12 @@ bool sameUnconfirmedRow(const MessageEntity& row, const MessageEntity& echo) {
     if (row.messageId != 0 || row.content != echo.content || row.isOpposite.value_or(false) ||
         echo.isOpposite.value_or(false))
         return false;
-    const QDateTime rowAt = isoTimeOf(row.createdAt);
+    const QDateTime rowAt = FailedMessageMerge::timeOf(row.createdAt);
     const QDateTime echoAt =
-        isoTimeOf(echo.createdAt ? echo.createdAt : std::optional(echo.sendDate));
-    if (!rowAt.isValid() || !echoAt.isValid())
-        return true;
-    return echoAt >= rowAt.addSecs(-std::chrono::seconds(FailedMessageMerge::clockSkew).count()) &&
-           echoAt <= rowAt.addSecs(std::chrono::seconds(FailedMessageMerge::sendWindow).count());
+        FailedMessageMerge::timeOf(echo.createdAt ? echo.createdAt : std::optional(echo.sendDate));
+    // Without both times the side and the text decide.
+    return !rowAt.isValid() || !echoAt.isValid() ||
+           FailedMessageMerge::withinSendWindow(rowAt, echoAt);
 }
 
 } // namespace
