@@ -73,8 +73,9 @@ private slots:
             QCOMPARE(sent.queryItemValue(QStringLiteral("pageSize")), QStringLiteral("25"));
     }
 
-    // A buyer repeated in one reply or across pages is one row; the first page keeps the
-    // server's order, a next page sorts everything newest first, undated rows last.
+    // A buyer repeated in one reply or across pages is one row, the later page's when it is
+    // not older; the first page keeps the server's order, a next page sorts everything newest
+    // first, undated rows last.
     void deduplicatesAndSortsOnlyNextPages() {
         BuyersFixture fx;
         fx.answerNextList({rowJson(1, "2026-01-01T10:00:00Z"), rowJson(2, {}),
@@ -87,7 +88,7 @@ private slots:
         fx.answerNextList({rowJson(3, "2026-01-08T10:00:00Z"), rowJson(4, "2026-01-02T10:00:00Z")});
         awaitTask(fx.cubit->getConversationList());
         QCOMPARE(fx.buyerIds(), (QList<qint64>{3, 4, 1, 2}));
-        QCOMPARE(fx.row(3)->sendDate, QStringLiteral("2026-01-03T10:00:00Z"));
+        QCOMPARE(fx.row(3)->sendDate, QStringLiteral("2026-01-08T10:00:00Z"));
         QCOMPARE(fx.state().isLastPage, true);
         QCOMPARE(fx.state().param.cursor, qint64(5));
     }

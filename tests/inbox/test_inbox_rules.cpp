@@ -149,7 +149,8 @@ private slots:
         QTest::newRow("buyer wrote") << true << 0 << true << false << QString();
         QTest::newRow("delivered and read") << false << 0 << true << false << seen;
         QTest::newRow("unread") << false << 1 << true << false << sent;
-        QTest::newRow("not delivered") << false << 0 << false << false << sent;
+        QTest::newRow("reply failed")
+            << false << 0 << false << false << u"assets/svg/ic_close_red.svg"_s;
         QTest::newRow("awaiting confirmation") << false << 0 << true << true << sent;
     }
     void deliveryMark() {

@@ -1,5 +1,4 @@
 #include "cubits/messages/failed_message_merge.h"
-#include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "support/test_registry.h"
 #include "thread_fixture.h"
 
@@ -27,39 +26,6 @@ private:
 private slots:
     void init() { m_fx = std::make_unique<ThreadFixture>(); }
     void cleanup() { m_fx.reset(); }
-
-    // Stored failures of the open buyer lead page 1 in stored order; a further page adds none.
-    void failedMessagesLeadFirstPageOnly() {
-        const MessageEntity a =
-            ThreadFixture::failedReply(ThreadFixture::buyer, "A", "2024-06-01T10:00:00.000");
-        const MessageEntity other =
-            ThreadFixture::failedReply(ThreadFixture::otherBuyer, "O", "2024-06-01T10:00:01.000");
-        const MessageEntity b =
-            ThreadFixture::failedReply(ThreadFixture::buyer, "B", "2024-06-01T10:00:02.000");
-        // More than one page of history.
-        for (int i = 0; i < MessagesCubit::pageSize; ++i) {
-            ReplyMessageParam param;
-            param.buyerId = ThreadFixture::buyer;
-            param.content = QStringLiteral("isi %1").arg(i);
-            awaitTask(m_fx->app.get<ReplyMessageUseCase>().invoke(param));
-        }
-        m_fx->keep(a);
-        m_fx->keep(other);
-        m_fx->keep(b);
-        QVERIFY(m_fx->load(ThreadFixture::buyer));
-        const MessagesState first = m_fx->thread->state();
-        QCOMPARE(first.fetchStatus, DataStatusEnum::loaded);
-        QVERIFY(first.messages.size() > 2);
-        QCOMPARE(first.messages.at(0), a);
-        QCOMPARE(first.messages.at(1), b);
-        QVERIFY(first.messages.at(2).messageId.value_or(0) > 0);
-        QVERIFY(!first.isLastPage);
-        QVERIFY(m_fx->load(ThreadFixture::buyer, false));
-        const QList<MessageEntity> all = m_fx->thread->state().messages;
-        QVERIFY(all.size() > first.messages.size());
-        QCOMPARE(all.mid(0, first.messages.size()), first.messages);
-        QCOMPARE(all.count(a), 1);
-    }
 
     // A refresh for another buyer while a page loads: the earlier buyer's page never lands.
     void switchOfBuyerMidLoadKeepsOnlyTheNewBuyer() {
@@ -167,52 +133,6 @@ private slots:
         QCOMPARE(m_fx->clock.pendingDelays().size(), size_t(1));
         m_fx->clock.advance(1s);
         QCOMPARE(m_fx->thread->state().messages.at(0).messageId, 503);
-    }
-
-    // A realtime message merges into a row without a server id only when it is the same
-    // side's: a buyer's "ok" never takes over the agent's own "ok" that is still sending,
-    // and an echo of ours still confirms it.
-    void buyerMessageNeverMergesIntoAnOwnRow() {
-        QVERIFY(m_fx->load(ThreadFixture::buyer));
-        const qsizetype before = m_fx->thread->state().messages.size();
-        const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-        MessageEntity own = echo(0, QStringLiteral("ok"), false);
-        own.isOpposite = false;
-        own.isSendMessage = MessageEntity::sending;
-        own.createdAt = now;
-        m_fx->thread->addMessage(own);
-
-        MessageEntity fromBuyer = echo(700, QStringLiteral("ok"), false);
-        fromBuyer.isOpposite = true;
-        fromBuyer.createdAt = now;
-        m_fx->thread->queueRealtimeUpdate(fromBuyer);
-        m_fx->clock.advance(1s);
-        QList<MessageEntity> rows = m_fx->thread->state().messages;
-        QCOMPARE(rows.size(), before + 2);
-        QCOMPARE(rows.at(0).messageId, 700);
-        QCOMPARE(rows.at(1).messageId, 0);
-
-        MessageEntity ownEcho = echo(701, QStringLiteral("ok"), false);
-        ownEcho.isOpposite = false;
-        ownEcho.createdAt = now;
-        m_fx->thread->queueRealtimeUpdate(ownEcho);
-        m_fx->clock.advance(1s);
-        rows = m_fx->thread->state().messages;
-        QCOMPARE(rows.size(), before + 2);
-        QCOMPARE(rows.at(1).messageId, 701);
-    }
-
-    // A message queued just before the agent opened another conversation does not land in
-    // the newly opened one.
-    void batchOfAnotherBuyerStaysOut() {
-        QVERIFY(m_fx->load(ThreadFixture::buyer));
-        m_fx->thread->queueRealtimeUpdate(echo(800, QStringLiteral("untuk pembeli lain"), false));
-        QVERIFY(m_fx->load(90003));
-        const qsizetype before = m_fx->thread->state().messages.size();
-        m_fx->clock.advance(1s);
-        QCOMPARE(m_fx->thread->state().messages.size(), before);
-        for (const MessageEntity& row : m_fx->thread->state().messages)
-            QVERIFY(row.messageId != 800);
     }
 
     void closeDropsTheQueuedBatch() {

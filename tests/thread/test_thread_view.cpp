@@ -155,9 +155,9 @@ private slots:
         QVERIFY(!view.thread.loadingMore());
     }
 
-    // A failed reply of yesterday, kept in the box, stands at the very bottom with a title of
-    // its own under today's messages.
-    void failedMessageOfYesterdayHasItsOwnTitle() {
+    // A failed reply of yesterday, kept in the box, stands by its time: among yesterday's
+    // messages, above today's, under yesterday's one title.
+    void failedMessageOfYesterdayStandsAmongYesterdays() {
         ThreadView view;
         view.addBuyerMessages(1);
         const QString yesterday =
@@ -166,15 +166,21 @@ private slots:
             ThreadFixture::failedReply(ThreadFixture::buyer, QStringLiteral("Kemarin"), yesterday));
         QVERIFY(view.fx.load(ThreadFixture::buyer));
         const QList<ThreadRow> rows = view.thread.rows().items().toList();
-        QVERIFY(rows.size() >= 2);
-        QCOMPARE(rows.at(0).content, QStringLiteral("Kemarin"));
-        QVERIFY(rows.at(0).failed);
-        QVERIFY(rows.at(0).showDayTitle);
-        QCOMPARE(rows.at(0).dayLabel, int(ThreadRow::yesterdayLabel));
-        QCOMPARE(rows.at(1).dayLabel, int(ThreadRow::todayLabel));
-        QVERIFY(std::any_of(rows.begin() + 1, rows.end(), [](const ThreadRow& row) {
-            return row.showDayTitle && row.dayLabel == ThreadRow::todayLabel;
-        }));
+        const auto failed = std::find_if(rows.begin(), rows.end(), [](const ThreadRow& row) {
+            return row.content == QStringLiteral("Kemarin");
+        });
+        QVERIFY(failed != rows.end());
+        QVERIFY(failed->failed);
+        QCOMPARE(failed->dayLabel, int(ThreadRow::yesterdayLabel));
+        QCOMPARE(rows.at(0).content, QStringLiteral("Pesan 0"));
+        int yesterdayTitles = 0;
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            if (row > failed)
+                QVERIFY(row->dayLabel != ThreadRow::todayLabel);
+            yesterdayTitles +=
+                row->showDayTitle && row->dayLabel == ThreadRow::yesterdayLabel ? 1 : 0;
+        }
+        QCOMPARE(yesterdayTitles, 1);
     }
 };
 

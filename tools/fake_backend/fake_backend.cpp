@@ -213,6 +213,18 @@ void FakeBackend::releaseHeldRequests() {
         respond(request, std::nullopt, reply);
 }
 
+void FakeBackend::releaseHeldRequestsTo(const QString& path) {
+    QList<std::pair<RecordedRequest, SocketReply>> released;
+    m_held.removeIf([&](const std::pair<RecordedRequest, SocketReply>& held) {
+        if (held.first.path != path)
+            return false;
+        released.append(held);
+        return true;
+    });
+    for (const auto& [request, reply] : released)
+        respond(request, std::nullopt, reply);
+}
+
 RouteReply FakeBackend::dispatch(const RecordedRequest& request) {
     const QStringList segments = RoutePattern::segmentsOf(request.encodedPath);
     const auto match = m_routes.match(request.method, segments);

@@ -66,6 +66,8 @@ public:
     qsizetype heldRequestCount() const { return m_held.size(); }
     // Answers every held request as if no fault had been there.
     void releaseHeldRequests();
+    // Answers, the same way, the held requests to one path (as `requestsTo` names it).
+    void releaseHeldRequestsTo(const QString& path);
 
 signals:
     void requestRecorded();

@@ -364,6 +364,8 @@ void CenterChatController::addNewMessage(const MessageEntity& message) {
 
 void CenterChatController::updateMessageAfterSending(const MessageEntity& message, bool success,
                                                      const std::optional<MessageEntity>& replaced) {
+    if (!success && m_buyers)
+        m_buyers->updateBuyerAfterFailedReply(message);
     const ConversationEntity* conversation = active();
     if (!conversation || !m_messages || message.buyerId != conversation->buyerId ||
         message.storeId != conversation->storeId)

@@ -83,6 +83,9 @@ QColor tagInk(const std::optional<QColor>& colour) {
 QString deliveryIcon(const ConversationEntity& row) {
     if (row.isOpposite.value_or(false))
         return {};
+    // The agent's last reply failed to send.
+    if (row.isDelivered == false)
+        return u"assets/svg/ic_close_red.svg"_s;
     const bool seen = row.unreadMessageCount.value_or(0) == 0 && row.isDelivered.value_or(false) &&
                       !row.isNeedUpdate.value_or(false);
     return seen ? u"assets/svg/ic_check_chats.svg"_s : u"assets/svg/ic_checklist_delivered.svg"_s;
@@ -161,6 +164,7 @@ BuyerItemView BuyerItemView::of(const ConversationEntity& row, const QDateTime& 
     }
     view.deliveryIcon = buyer_item::deliveryIcon(row);
     view.deliverySeen = view.deliveryIcon.endsWith(u"ic_check_chats.svg"_s);
+    view.deliveryFailed = view.deliveryIcon.endsWith(u"ic_close_red.svg"_s);
     view.replyMode = buyer_item::replyMode(row);
     std::tie(view.attachment, view.attachmentIcon) = buyer_item::attachmentMark(row.attachmentType);
     view.sentimentShown = buyer_item::sentimentShown(row.sentiment);

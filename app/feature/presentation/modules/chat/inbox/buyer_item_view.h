@@ -46,6 +46,7 @@ struct BuyerItemView {
     Q_PROPERTY(QColor tagInk MEMBER tagInk)
     Q_PROPERTY(QString deliveryIcon MEMBER deliveryIcon)
     Q_PROPERTY(bool deliverySeen MEMBER deliverySeen)
+    Q_PROPERTY(bool deliveryFailed MEMBER deliveryFailed)
     Q_PROPERTY(int replyMode MEMBER replyMode)
     Q_PROPERTY(int attachment MEMBER attachment)
     Q_PROPERTY(QString attachmentIcon MEMBER attachmentIcon)
@@ -73,6 +74,7 @@ public:
     QString deliveryIcon;
     // The delivery mark is the "delivered and read" one.
     bool deliverySeen = false;
+    bool deliveryFailed = false;
     int replyMode = InboxMarks::HumanReply;
     int attachment = InboxMarks::NoAttachment;
     QString attachmentIcon;

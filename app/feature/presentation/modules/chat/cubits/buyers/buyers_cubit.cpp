@@ -143,7 +143,7 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
 void BuyersCubit::applyPage(const ConversationParam& param, const ConversationListResponse& page) {
     // The rows as they are now: row updates made while the page was on its way stay.
     RowList<ConversationEntity> rows = state().buyers;
-    buyers_rules::appendNewBuyers(rows, page.data.value_or(QList<ConversationEntity>()));
+    buyers_rules::mergePage(rows, page.data.value_or(QList<ConversationEntity>()));
     if (param.cursor != 0)
         buyers_rules::sortBySendDate(rows);
     BuyersState next = withRows(std::move(rows));

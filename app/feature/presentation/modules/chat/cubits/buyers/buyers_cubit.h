@@ -67,6 +67,9 @@ public:
     QCoro::Task<> updateBuyerByMessage(const MessageEntity& message, bool updateTime = false,
                                        bool updateUnread = true);
     void updateBuyerFromNewMessage(const MessageEntity& message);
+    // A reply that failed to send: its row, while the reply is still its last message, no
+    // longer shows it delivered.
+    void updateBuyerAfterFailedReply(const MessageEntity& message);
     void updateBuyerByProfile(const BuyerProfileEntity& profile);
     void updateAssignChat(qint64 buyerId, std::optional<qint64> agentId,
                           std::optional<QString> agentName, std::optional<qint64> groupId,

@@ -46,17 +46,37 @@ int indexOfBuyerInStore(const RowList<ConversationEntity>& rows, std::optional<q
     return -1;
 }
 
-void appendNewBuyers(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page) {
-    QSet<qint64> held;
+void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page) {
+    QHash<qint64, qsizetype> held;
     held.reserve(rows.size() + page.size());
-    for (const ConversationEntity& row : rows)
-        held.insert(row.buyerId);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        held.insert(rows[i].buyerId, i);
+    QSet<qint64> taken;
+    QList<qsizetype> superseded;
     for (const ConversationEntity& row : page) {
-        if (held.contains(row.buyerId))
+        if (taken.contains(row.buyerId))
             continue;
-        held.insert(row.buyerId);
+        taken.insert(row.buyerId);
+        const auto at = held.constFind(row.buyerId);
+        if (at == held.cend()) {
+            rows.append(row);
+            continue;
+        }
+        const ConversationEntity& mine = rows.at(*at);
+        if (sendTimeOf(mine) > sendTimeOf(row)) {
+            // The page was built before the held row's last message: both have news.
+            ConversationEntity merged = mergeRealtime(row, mine, true);
+            merged.unreadMessageCount =
+                std::max(row.unreadMessageCount.value_or(0), mine.unreadMessageCount.value_or(0));
+            rows.replace(*at, std::move(merged));
+            continue;
+        }
+        superseded.append(*at);
         rows.append(row);
     }
+    std::sort(superseded.begin(), superseded.end(), std::greater<qsizetype>());
+    for (qsizetype index : superseded)
+        rows.removeAt(index);
 }
 
 void sortBySendDate(RowList<ConversationEntity>& rows) {

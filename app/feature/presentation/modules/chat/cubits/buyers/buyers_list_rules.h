@@ -20,8 +20,11 @@ inline constexpr int kRealtimeRowCap = 500;
 int indexOfBuyer(const RowList<ConversationEntity>& rows, qint64 buyerId);
 int indexOfBuyerInStore(const RowList<ConversationEntity>& rows, std::optional<qint64> buyerId,
                         std::optional<qint64> storeId);
-// Appends the page's rows whose buyer the list does not hold yet, a repeated one once.
-void appendNewBuyers(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page);
+// Joins a page to the rows: a new buyer's row is appended, a repeated one once. For a buyer the
+// list holds (an event inserted or changed the row while the page was on its way) the page's
+// row wins and takes the row's place in the page, unless the held row's last message is newer:
+// then the held row keeps its place and its newer fields merge into the page's row.
+void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page);
 // Newest send date first; a row without a readable send date counts as the epoch. Stable.
 void sortBySendDate(RowList<ConversationEntity>& rows);
 

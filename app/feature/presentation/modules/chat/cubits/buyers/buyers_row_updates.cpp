@@ -147,6 +147,22 @@ void BuyersCubit::updateBuyerFromNewMessage(const MessageEntity& message) {
     emitState(withRows(std::move(rows)));
 }
 
+void BuyersCubit::updateBuyerAfterFailedReply(const MessageEntity& message) {
+    RowList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
+    if (index < 0)
+        return;
+    const ConversationEntity& held = rows.at(index);
+    if (held.isOpposite.value_or(false) || held.lastMessage != message.content ||
+        held.isDelivered == false)
+        return;
+    ConversationEntity row = held;
+    row.isDelivered = false;
+    row.isNeedUpdate = false;
+    rows.replace(index, std::move(row));
+    emitState(withRows(std::move(rows)));
+}
+
 void BuyersCubit::updateBuyerByProfile(const BuyerProfileEntity& profile) {
     if (!state().isActive(profile.buyerId))
         return;

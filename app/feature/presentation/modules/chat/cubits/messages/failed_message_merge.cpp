@@ -1,8 +1,8 @@
 #include "failed_message_merge.h"
 
 #include "cubits/message/in_flight_replies.h"
+#include "cubits/messages/thread_merge.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 namespace {
@@ -13,43 +13,59 @@ bool sameRecord(const MessageEntity& a, const MessageEntity& b) {
     return a.content == b.content && a.buyerId == b.buyerId && a.createdAt == b.createdAt;
 }
 
-bool deliveredIn(const MessageEntity& copy, const QList<MessageEntity>& page) {
-    const QDateTime start = FailedMessageMerge::timeOf(copy.createdAt);
-    if (!start.isValid())
-        return false;
-    return std::any_of(page.begin(), page.end(), [&](const MessageEntity& row) {
-        if (row.isOpposite.value_or(false) ||
-            row.content.value_or(QString()) != copy.content.value_or(QString()))
-            return false;
-        return FailedMessageMerge::withinSendWindow(
-            start, FailedMessageMerge::timeOf(row.createdAt ? row.createdAt
-                                                            : std::optional(row.sendDate)));
-    });
+bool isInFlight(qint64 buyerId, const MessageEntity& record) {
+    return record.isSendMessage == MessageEntity::sending &&
+           in_flight_replies::contains(buyerId, record.createdAt.value_or(QString()));
+}
+
+// A write-ahead copy whose failed copy the box also holds.
+bool isDoubled(const QList<MessageEntity>& stored, const MessageEntity& record) {
+    return record.isSendMessage == MessageEntity::sending &&
+           std::any_of(stored.begin(), stored.end(), [&](const MessageEntity& other) {
+               return other.isSendMessage == MessageEntity::failed && sameRecord(other, record);
+           });
+}
+
+// The records of `candidates` (indexes into `stored`) whose server copy the page holds, each
+// copy claimed once.
+QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsizetype> candidates,
+                                  const QList<MessageEntity>& page) {
+    QList<qsizetype> delivered;
+    // Oldest copy first, so it confirms the oldest record.
+    for (auto copy = page.rbegin(); copy != page.rend(); ++copy) {
+        QList<MessageEntity> open;
+        for (qsizetype index : candidates)
+            open.append(stored[index]);
+        const qsizetype at = thread_merge::indexOfSame(open, *copy);
+        if (at < 0 || thread_merge::isUnconfirmed(*copy))
+            continue;
+        delivered.append(candidates.takeAt(at));
+    }
+    return delivered;
 }
 
 } // namespace
 
 FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEntity>& stored,
                                           const QList<MessageEntity>& page) {
+    QList<qsizetype> candidates;
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        if (stored[i].buyerId == buyerId && !isInFlight(buyerId, stored[i]) &&
+            !isDoubled(stored, stored[i]))
+            candidates.append(i);
+    const QList<qsizetype> delivered = deliveredRecords(stored, candidates, page);
+
     FailedMessageMerge out;
-    for (const MessageEntity& record : stored) {
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const MessageEntity& record = stored[i];
         if (record.buyerId != buyerId)
             continue;
-        if (record.isSendMessage != MessageEntity::sending) {
-            out.shown.append(record);
-            continue;
-        }
-        const QString createdAt = record.createdAt.value_or(QString());
-        if (in_flight_replies::contains(buyerId, createdAt)) {
-            out.shown.append(record);
-            continue;
-        }
-        const bool failedCopy =
-            std::any_of(stored.begin(), stored.end(), [&](const MessageEntity& other) {
-                return other.isSendMessage == MessageEntity::failed && sameRecord(other, record);
-            });
-        if (failedCopy || deliveredIn(record, page)) {
+        if (delivered.contains(i) || isDoubled(stored, record)) {
             out.stale.append(record);
+            continue;
+        }
+        if (record.isSendMessage != MessageEntity::sending || isInFlight(buyerId, record)) {
+            out.shown.append(record);
             continue;
         }
         MessageEntity::Changes failed;
@@ -59,14 +75,4 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
         out.shown.append(record.copyWith(failed));
     }
     return out;
-}
-
-QDateTime FailedMessageMerge::timeOf(const std::optional<QString>& text) {
-    return text ? QDateTime::fromString(*text, Qt::ISODateWithMs) : QDateTime();
-}
-
-bool FailedMessageMerge::withinSendWindow(const QDateTime& start, const QDateTime& at) {
-    return start.isValid() && at.isValid() &&
-           at >= start.addSecs(-std::chrono::seconds(clockSkew).count()) &&
-           at <= start.addSecs(std::chrono::seconds(sendWindow).count());
 }

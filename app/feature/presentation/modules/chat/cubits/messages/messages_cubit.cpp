@@ -5,6 +5,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/error_logger.h"
 #include "cubits/messages/failed_message_merge.h"
+#include "cubits/messages/thread_merge.h"
 #include "feature/domain/entities/message/message_list_response.h"
 #include "feature/domain/entities/message/messages_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
@@ -62,21 +63,6 @@ qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// A realtime echo and a row that has no server id yet are one message only when both are
-// ours (a buyer's message never takes over an own row), with the same text, the echo created
-// within the send window of the row.
-bool sameUnconfirmedRow(const MessageEntity& row, const MessageEntity& echo) {
-    if (row.messageId != 0 || row.content != echo.content || row.isOpposite.value_or(false) ||
-        echo.isOpposite.value_or(false))
-        return false;
-    const QDateTime rowAt = FailedMessageMerge::timeOf(row.createdAt);
-    const QDateTime echoAt =
-        FailedMessageMerge::timeOf(echo.createdAt ? echo.createdAt : std::optional(echo.sendDate));
-    // Without both times the side and the text decide.
-    return !rowAt.isValid() || !echoAt.isValid() ||
-           FailedMessageMerge::withinSendWindow(rowAt, echoAt);
-}
-
 } // namespace
 
 MessagesCubit::MessagesCubit(QObject* parent)
@@ -119,10 +105,12 @@ void MessagesCubit::getMessages(qint64 buyerId, bool isRefresh) {
     request(
         loadPage(m_history, m_failed, m_deleteLocal, param),
         [this, buyerId](LoadedPage loaded) {
-            QList<MessageEntity> list = state().messages;
-            list.append(loaded.response.data.value_or(QList<MessageEntity>()));
+            // Rows shown meanwhile (a reply sent, a realtime message) are merged, never doubled.
+            // The box's records were already matched against the page: they join after it.
+            QList<MessageEntity> list = thread_merge::withPage(
+                state().messages, loaded.response.data.value_or(QList<MessageEntity>()));
             if (state().cursor == 0)
-                list = loaded.merge.shown + list;
+                list = thread_merge::withStored(std::move(list), loaded.merge.shown);
             MessagesState next = state();
             next.buyerId = buyerId;
             next.cursor = loaded.response.nextCursor.value_or(0);
@@ -200,11 +188,13 @@ void MessagesCubit::rewriteSendingRow(
             changed = true;
         }
     }
-    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
-        return candidate.content == sending.content && candidate.createdAt == sending.createdAt;
-    });
-    if (row != list.end()) {
-        *row = rewrite(*row);
+    // Found as written here, whatever id the stream or the outcome gave it.
+    MessageEntity::Changes asWritten;
+    asWritten.messageId = 0;
+    const qsizetype row = thread_merge::indexOfSame(list, sending.copyWith(asWritten));
+    if (row >= 0) {
+        list[row] = rewrite(list[row]);
+        thread_merge::dropRepeatedIds(list);
         changed = true;
     }
     if (changed)
@@ -232,17 +222,15 @@ void MessagesCubit::flushUpdates() {
 
 void MessagesCubit::updateMessageFromRealtime(const MessageEntity& message) {
     QList<MessageEntity> list = state().messages;
-    const auto row = std::find_if(list.begin(), list.end(), [&](const MessageEntity& candidate) {
-        return (message.messageId && candidate.messageId == message.messageId) ||
-               sameUnconfirmedRow(candidate, message);
-    });
-    if (row == list.end()) {
+    const qsizetype at = thread_merge::indexOfSame(list, message);
+    if (at < 0) {
         if (message.isResend.value_or(false))
             return;
         list.prepend(message);
         emitList(std::move(list));
         return;
     }
+    const MessageEntity* row = &list[at];
     MessageEntity::Changes changes;
     if (message.messageId && *message.messageId != 0 && message.messageId != row->messageId)
         changes.messageId = message.messageId;
@@ -254,7 +242,7 @@ void MessagesCubit::updateMessageFromRealtime(const MessageEntity& message) {
     if (message.isDelivered)
         changes.isDelivered = message.isDelivered;
     changes.nullableResendStatus = true;
-    *row = row->copyWith(changes);
+    list[at] = row->copyWith(changes);
     emitList(std::move(list));
 }
 

@@ -22,8 +22,9 @@ Row {
         height: marks.markSize
         picture: visible ? ImagesPath.url(marks.view.deliveryIcon) : ""
         // The plain "sent" mark takes the icon colour so it shows on the dark theme too; the
-        // "read" mark keeps its own colour.
-        tint: marks.view.deliverySeen ? "transparent" : AppTheme.colors.iconColor
+        // "read" and "failed" marks keep their own colours.
+        tint: marks.view.deliverySeen || marks.view.deliveryFailed ? "transparent"
+                                                                   : AppTheme.colors.iconColor
     }
     InboxGlyph {
         objectName: "buyerItemAutoReply"

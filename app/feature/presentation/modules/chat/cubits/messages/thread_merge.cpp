@@ -1,0 +1,154 @@
+#include "cubits/messages/thread_merge.h"
+
+#include <QSet>
+#include <algorithm>
+#include <numeric>
+
+namespace thread_merge {
+
+namespace {
+
+bool isOwn(const MessageEntity& row) {
+    return !row.isOpposite.value_or(false);
+}
+
+bool sameBuyer(const MessageEntity& a, const MessageEntity& b) {
+    return !a.buyerId || !b.buyerId || *a.buyerId == *b.buyerId;
+}
+
+QDateTime serverTimeOf(const MessageEntity& row) {
+    return timeOf(row.createdAt ? row.createdAt : std::optional(row.sendDate));
+}
+
+// The same reply as written here: own, same buyer and text, the same created-at.
+bool isSameReply(const MessageEntity& row, const MessageEntity& reply) {
+    return isOwn(row) && isOwn(reply) && sameBuyer(row, reply) && row.content == reply.content &&
+           reply.createdAt && !reply.createdAt->isEmpty() && row.createdAt == reply.createdAt;
+}
+
+// Of two unconfirmed rows a server copy can belong to, whether `a` goes first: one being
+// sent before a failed one, then the older.
+bool claimsFirst(const MessageEntity& a, const MessageEntity& b) {
+    const bool aSending = a.isSendMessage == MessageEntity::sending;
+    const bool bSending = b.isSendMessage == MessageEntity::sending;
+    if (aSending != bSending)
+        return aSending;
+    const QDateTime aAt = timeOf(a.createdAt);
+    const QDateTime bAt = timeOf(b.createdAt);
+    return aAt.isValid() && (!bAt.isValid() || aAt < bAt);
+}
+
+} // namespace
+
+QDateTime timeOf(const std::optional<QString>& text) {
+    return text ? QDateTime::fromString(*text, Qt::ISODateWithMs) : QDateTime();
+}
+
+bool isUnconfirmed(const MessageEntity& row) {
+    return row.messageId.value_or(0) == 0;
+}
+
+bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row) {
+    if (isUnconfirmed(copy) || !isUnconfirmed(row) || !isOwn(copy) || !isOwn(row) ||
+        !sameBuyer(copy, row) || copy.content != row.content)
+        return false;
+    const QDateTime start = timeOf(row.createdAt);
+    const QDateTime at = serverTimeOf(copy);
+    if (!start.isValid() || !at.isValid())
+        return true;
+    return at >= start.addSecs(-std::chrono::seconds(clockSkew).count()) &&
+           at <= start.addSecs(std::chrono::seconds(sendWindow).count());
+}
+
+qsizetype indexOfSame(const QList<MessageEntity>& rows, const MessageEntity& incoming) {
+    const qint64 id = incoming.messageId.value_or(0);
+    if (id != 0) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].messageId.value_or(0) == id)
+                return i;
+    } else {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (isSameReply(rows[i], incoming))
+                return i;
+        return -1;
+    }
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (isServerCopyOf(incoming, rows[i]) && (best < 0 || claimsFirst(rows[i], rows[best])))
+            best = i;
+    }
+    return best;
+}
+
+QList<MessageEntity> withPage(QList<MessageEntity> rows, const QList<MessageEntity>& page) {
+    QList<bool> placed(page.size(), false);
+    // Oldest first, so the oldest copy confirms the oldest reply.
+    for (qsizetype i = page.size() - 1; i >= 0; --i) {
+        const qsizetype at = indexOfSame(rows, page[i]);
+        if (at < 0)
+            continue;
+        rows[at] = page[i];
+        placed[i] = true;
+    }
+    for (qsizetype i = 0; i < page.size(); ++i)
+        if (!placed[i])
+            rows.append(page[i]);
+    return ordered(std::move(rows));
+}
+
+QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEntity>& stored) {
+    for (const MessageEntity& record : stored)
+        if (indexOfSame(rows, record) < 0)
+            rows.append(record);
+    return ordered(std::move(rows));
+}
+
+QList<MessageEntity> ordered(QList<MessageEntity> rows) {
+    dropRepeatedIds(rows);
+    // Unconfirmed rows with a time, newest first, are placed among the others.
+    QList<MessageEntity> local;
+    QList<QDateTime> localAt;
+    QList<MessageEntity> others;
+    for (MessageEntity& row : rows) {
+        const QDateTime at = timeOf(row.createdAt);
+        if (isUnconfirmed(row) && at.isValid()) {
+            local.append(std::move(row));
+            localAt.append(at);
+        } else {
+            others.append(std::move(row));
+        }
+    }
+    if (local.isEmpty())
+        return others;
+    QList<qsizetype> order(local.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return localAt[a] > localAt[b]; });
+    QList<MessageEntity> out;
+    out.reserve(local.size() + others.size());
+    qsizetype next = 0;
+    for (MessageEntity& row : others) {
+        const QDateTime at = serverTimeOf(row);
+        while (at.isValid() && next < order.size() && localAt[order[next]] > at)
+            out.append(std::move(local[order[next++]]));
+        out.append(std::move(row));
+    }
+    while (next < order.size())
+        out.append(std::move(local[order[next++]]));
+    return out;
+}
+
+void dropRepeatedIds(QList<MessageEntity>& rows) {
+    QSet<qint64> seen;
+    rows.removeIf([&](const MessageEntity& row) {
+        const qint64 id = row.messageId.value_or(0);
+        if (id == 0)
+            return false;
+        if (seen.contains(id))
+            return true;
+        seen.insert(id);
+        return false;
+    });
+}
+
+} // namespace thread_merge

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "feature/domain/entities/message/message_entity.h"
+
+#include <QDateTime>
+#include <QList>
+#include <chrono>
+
+// The one rule by which rows from every source (history pages, the failed-message box, a
+// reply's outcome, the event stream) become one thread, newest first.
+//
+// Two rows are one message when they carry the same server id. A row the server has not
+// confirmed (a reply being sent, or one that failed) has none: it is the same message as an
+// own row of the same buyer and text with the same created-at, and the server's copy of it is
+// an own row of the same buyer and text created within the send window after it. A buyer's
+// row is never the same message as an own row. Each server row is the copy of one unconfirmed
+// row at most: one being sent before a failed one, the oldest first.
+namespace thread_merge {
+
+inline constexpr std::chrono::minutes sendWindow{10};
+inline constexpr std::chrono::minutes clockSkew{1};
+
+// A record's ISO time; invalid when there is none.
+QDateTime timeOf(const std::optional<QString>& text);
+// No server id yet: a reply being sent, failed, or cut off.
+bool isUnconfirmed(const MessageEntity& row);
+// Whether the server's own row `copy` can be the delivered copy of the unconfirmed `row`:
+// created within the send window after it, the clock skew before it allowed. Without both
+// times the side, the buyer and the text decide.
+bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row);
+// The index in `rows` of the message `incoming` is, or -1.
+qsizetype indexOfSame(const QList<MessageEntity>& rows, const MessageEntity& incoming);
+
+// A page of history joined to the rows shown: a page row takes the place of the row it is the
+// same message as (the server's copy wins), the others join after the rows shown.
+QList<MessageEntity> withPage(QList<MessageEntity> rows, const QList<MessageEntity>& page);
+// Rows of the failed-message box joined to the rows shown: a row shown wins over its stored
+// copy (it is the newer state of it), the others join.
+QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEntity>& stored);
+// Unconfirmed rows stand by their created-at among the server's rows, which keep the server's
+// order; one row per server id.
+QList<MessageEntity> ordered(QList<MessageEntity> rows);
+// Keeps the first row of each server id.
+void dropRepeatedIds(QList<MessageEntity>& rows);
+
+} // namespace thread_merge
