@@ -4,6 +4,7 @@
 #include "core/utils/waiting_room.h"
 #include "seed_folder.h"
 #include "support/http_fixture.h"
+#include "support/wait_for.h"
 #include "support/test_registry.h"
 
 #include <QJsonObject>
@@ -180,6 +181,21 @@ private slots:
         QCOMPARE(sent.last().header("Authorization"), std::optional(bearer()));
         QCOMPARE(m_fx->signInPages->size(), 0);
         QCOMPARE(m_fx->tokens.deletedSessions, 0);
+    }
+
+    // A request still under way when the user signs out: its 401 only fails, with no renewal
+    // and no second sign-in page.
+    void requestOfASignedOutSessionOnlyFails() {
+        m_fx->backend.injectFault(QStringLiteral("echo/a"), FakeFault::delayed(300ms).limitedTo(1));
+        QCoro::Task<ApiReply> pending = m_fx->client->get("echo/a");
+        QTRY_COMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/a")).size(), 1);
+        awaitTask(m_fx->tokens.deleteLoginSession());
+        m_fx->backend.accounts().expireAllTokens();
+        const Outcome outcome = run(std::move(pending));
+        QCOMPARE(outcome.error->statusCode(), std::optional(401));
+        QCOMPARE(refreshCount(), 0);
+        QCOMPARE(m_fx->signInPages->size(), 0);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
     }
 
     void noRefreshTokenSignsOutAtOnce() {

@@ -131,9 +131,7 @@ private slots:
             const SeededUser& user = users[index];
             QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
             QTRY_VERIFY(app.settled());
-            // Typed again until it holds: right after a sign-out a late request of the old
-            // session can still fail, toast (a toast takes the focus) and show the sign-in page
-            // once more.
+            // Typed again until it holds: the field takes the focus once the page is active.
             QTRY_VERIFY(app.typeInto(QStringLiteral("loginEmailField"), user.email));
             QTRY_VERIFY(app.typeInto(QStringLiteral("loginPasswordField"), user.password));
             QTest::keyClick(window, Qt::Key_Return);
@@ -160,9 +158,15 @@ private slots:
             QVERIFY(app.click(QStringLiteral("avatarMenuButton")));
             // Clicked once it has fully opened, not while it slides in.
             QTRY_VERIFY(app.find(QStringLiteral("avatarMenu"))->property("opened").toBool());
+            const qsizetype beforeSignOut = m_backend.requests().size();
             QVERIFY(app.click(QStringLiteral("avatarMenuLogout")));
             QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(QStringLiteral("auth/logout")).isEmpty(),
                                      pageLimitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
+            QTRY_VERIFY(app.settled());
+            // Nothing of the ended session asks the backend once it signed out.
+            const QStringList late = requestsWithoutToken(beforeSignOut);
+            QVERIFY2(late.isEmpty(), qPrintable(late.join(QLatin1Char('\n'))));
         }
         QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
         QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
@@ -171,6 +175,15 @@ private slots:
     }
 
 private:
+    // "METHOD path" of each request since `from` that carried no session token.
+    QStringList requestsWithoutToken(qsizetype from) const {
+        QStringList out;
+        const QList<RecordedRequest>& all = m_backend.requests();
+        for (qsizetype i = from; i < all.size(); ++i)
+            if (all[i].header("Authorization").value_or(QByteArray()).isEmpty())
+                out.append(QString::fromUtf8(all[i].method + ' ' + all[i].path.toUtf8()));
+        return out;
+    }
     int repliesWith(const QString& content) const {
         int count = 0;
         for (const RecordedRequest& request : m_backend.requests())

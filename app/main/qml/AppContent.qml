@@ -65,6 +65,11 @@ Item {
 
     Connections {
         target: content.appRoot
-        function onReplaceStackRequested(route) { navigator.replace(null, route) }
+        // The sign-in page replaces the pages at once: nothing of a session that ended (a
+        // selection pause, a load) may run on beneath it while they slide out.
+        function onReplaceStackRequested(route) {
+            navigator.replace(null, route, route === content.appRoot.signInRoute
+                              ? T.StackView.Immediate : T.StackView.ReplaceTransition)
+        }
     }
 }

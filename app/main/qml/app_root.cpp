@@ -2,6 +2,7 @@
 
 #include "core/configs/qml/app_theme.h"
 #include "core/configs/qml/layout_scale.h"
+#include "core/constants/route_names.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/connectivity/connection_service.h"
 #include "core/services/navigator_key.h"
@@ -19,6 +20,10 @@ AppRoot::AppRoot(QObject* parent)
     // The toast layer must exist before a service asks for a toast.
     CustomToast::instance();
     AppTheme::installApplicationFont();
+}
+
+QString AppRoot::signInRoute() {
+    return route_names::loginPage();
 }
 
 AppRoot::~AppRoot() {

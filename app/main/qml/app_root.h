@@ -16,6 +16,8 @@ class AppRoot : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(QQuickItem* navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
+    // The sign-in page's route: the page that ends a session.
+    Q_PROPERTY(QString signInRoute READ signInRoute CONSTANT)
 public:
     explicit AppRoot(QObject* parent = nullptr);
     ~AppRoot() override;
@@ -24,6 +26,7 @@ public:
     void setWindow(QQuickWindow* window);
     QQuickItem* navigator() const { return m_navigator; }
     void setNavigator(QQuickItem* navigator);
+    static QString signInRoute();
 
     void classBegin() override {}
     void componentComplete() override;

@@ -48,8 +48,11 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
     if (!mayRenew(error, request))
         co_return StepOutcome::next(std::move(error));
 
-    // Renewed since this request went out: its 401 is for the old token.
+    // Renewed since this request went out: its 401 is for the old token. Signed out since:
+    // there is nothing to renew, and nobody left to sign out.
     const std::optional<QString> stored = co_await storedToken();
+    if (!stored && request.sentToken)
+        co_return StepOutcome::next(std::move(error));
     if (stored && stored != request.sentToken)
         co_return co_await resend(std::move(request));
 

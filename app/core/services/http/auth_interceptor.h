@@ -15,12 +15,12 @@ class BaseApiService;
 // and the sign-in page replaces every page; each waiting request then fails with its 401.
 //
 // A request belongs to the session of its first sending; retries keep it. A 401 for a
-// request whose session has ended since only fails, and a 401 for a token that has been
-// renewed since the request went out sends the request again with the new token, without a
-// renewal. A renewal that could not reach the backend (a dropped connection, a 5xx) keeps
-// the session: the waiting requests fail with that failure. A request sent again after a renewal
-// never starts another one. So a backend that rejects fresh tokens cannot cause renewal after
-// renewal, and one failed session signs out once.
+// request whose session has ended since (a failed renewal or the user's sign-out) only fails, and a
+// 401 for a token that has been renewed since the request went out sends the request again with the
+// new token, without a renewal. A renewal that could not reach the backend (a dropped connection, a
+// 5xx) keeps the session: the waiting requests fail with that failure. A request sent again after a
+// renewal never starts another one. So a backend that rejects fresh tokens cannot cause renewal
+// after renewal, and one failed session signs out once.
 //
 // The step belongs to its client and must not outlive it.
 class AuthInterceptor : public RequestStep {
