@@ -1,5 +1,6 @@
 #include "main/error_hooks.h"
 
+#include "core/services/crash/crash_trace.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
 
@@ -62,6 +63,9 @@ void setupErrorHandling(ErrorLogger& logger) {
         g_previousHandler = qInstallMessageHandler(messageHandler);
         std::set_terminate(onTerminate);
     }
+    if (logger.isReady() && !installCrashTrace(logger.logFilePath()))
+        logger.logError(QStringLiteral("Crash trace"),
+                        QStringLiteral("the log file could not be opened for it"));
     setUncaughtErrorHandler([](std::exception_ptr error) {
         if (g_logger)
             g_logger->logPlatformError(describeException(error), std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "core/platform/hidden_attribute.h"
 #include "core/utils/log_format.h"
+#include "core/utils/private_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -64,22 +65,22 @@ void ErrorLogger::initialize() {
         const QString documents = m_documentsFolder ? m_documentsFolder() : QString();
         if (documents.isEmpty())
             throw std::runtime_error("the documents folder is unknown");
-        const QString folder = documents + QStringLiteral("/PelnariChat/.logs");
-        if (!QFileInfo(folder).isDir()) {
-            if (!QDir().mkpath(folder))
-                throw std::runtime_error(
-                    QStringLiteral("cannot create %1").arg(folder).toStdString());
+        const QString appFolder = documents + QStringLiteral("/PelnariChat");
+        const QString folder = appFolder + QStringLiteral("/.logs");
+        const bool folderExisted = QFileInfo(folder).isDir();
+        QString error;
+        if (!private_files::makeFolder(appFolder, &error) ||
+            !private_files::makeFolder(folder, &error))
+            throw std::runtime_error(error.toStdString());
+        if (!folderExisted)
             setHiddenAttribute(folder);
-        }
         const QString file =
             folder + QLatin1Char('/') + log_format::fileName(QDateTime::currentDateTime().date());
-        if (!QFileInfo::exists(file)) {
-            QFile created(file);
-            if (!created.open(QIODevice::WriteOnly | QIODevice::Append))
-                throw std::runtime_error(created.errorString().toStdString());
-            created.close();
+        const bool fileExisted = QFileInfo::exists(file);
+        if (!private_files::makeFile(file, &error))
+            throw std::runtime_error(error.toStdString());
+        if (!fileExisted)
             setHiddenAttribute(file);
-        }
         m_logsDirectory = folder;
         m_logFilePath = file;
         m_ready = true;
@@ -149,7 +150,7 @@ void ErrorLogger::writeLog(QLatin1StringView level, const QString& message) {
     const QByteArray line =
         log_format::entry(QDateTime::currentDateTime(), level, message).toUtf8();
     QFile file(m_logFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line) != line.size()) {
+    if (!private_files::openToAppend(file) || file.write(line) != line.size()) {
         printDiagnostic(QStringLiteral("Failed to write log: ") + file.errorString());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/exceptions/box_exception.h"
 #include "core/services/local/box_connection.h"
+#include "core/utils/private_files.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -68,7 +69,7 @@ QString BaseHiveService::defaultFolder() {
 }
 
 QCoro::Task<> BaseHiveService::init() {
-    if (!QDir().mkpath(m_folder))
+    if (!private_files::makeFolder(m_folder))
         throw BoxException(QStringLiteral("the box folder %1 cannot be created").arg(m_folder));
     registerAdapter();
     co_return;

@@ -1,5 +1,7 @@
 #include "core/services/local/box_connection.h"
 
+#include "core/utils/private_files.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,11 +19,21 @@ void fail(const QSqlError& error) {
     throw std::runtime_error(error.text().toStdString());
 }
 
+// SQLite gives its journal the mode of the database file, so a private file keeps its side
+// files private as well; those an earlier version left behind are tightened. A file that
+// cannot be made here is left to SQLite, whose reason is the one reported.
+void makeBoxFilePrivate(const QString& filePath) {
+    private_files::makeFile(filePath);
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        private_files::tighten(filePath + QLatin1StringView(side));
+}
+
 } // namespace
 
 BoxConnection::BoxConnection(const QString& boxName, const QString& filePath)
     : m_connectionName(uniqueConnectionName(boxName)) {
     try {
+        makeBoxFilePrivate(filePath);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(filePath);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));

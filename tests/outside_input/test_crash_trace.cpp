@@ -1,0 +1,65 @@
+#include "core/utils/log_format.h"
+#include "support/test_registry.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+QString crashTraceDayLog(const QString& documents) {
+    QFile file(documents + QStringLiteral("/PelnariChat/.logs/") +
+               log_format::fileName(QDate::currentDate()));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// A native crash leaves its line in the day's log, and the process still ends by its signal.
+class CrashTraceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void crashIsLoggedBeforeTheProcessEnds_data() {
+        QTest::addColumn<QString>("crash");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("abort") << "abort" << SIGABRT << "SIGABRT (abort)";
+        QTest::newRow("segfault") << "segfault" << SIGSEGV << "SIGSEGV (invalid memory access)";
+    }
+    void crashIsLoggedBeforeTheProcessEnds() {
+        QFETCH(QString, crash);
+        QFETCH(int, number);
+        QFETCH(QString, named);
+        QTemporaryDir documents;
+        QProcess child;
+        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/crash_child"),
+                    {documents.path(), crash});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // A crashed child's exit code is the signal that ended it.
+        QCOMPARE(child.exitCode(), number);
+
+        const QStringList lines = crashTraceDayLog(documents.path()).split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() >= 2, "the day's log has no lines");
+        // The last line: the crash is the last thing the process wrote.
+        const QString last = lines.at(lines.size() - 2);
+        static const QRegularExpression crashLine(
+            QStringLiteral(R"(^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})\] \[CRITICAL\] )"
+                           R"(Crash \| Error: (.+)$)"));
+        const QRegularExpressionMatch match = crashLine.match(last);
+        QVERIFY2(match.hasMatch(), qPrintable(last));
+        QCOMPARE(match.captured(2), named);
+        // Stamped in local time, as every other line.
+        const QDateTime stamped =
+            QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        QVERIFY(qAbs(stamped.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+};
+
+PELNARI_TEST(CrashTraceTest)
+#include "test_crash_trace.moc"
