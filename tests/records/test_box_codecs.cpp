@@ -65,6 +65,9 @@ private slots:
         // Every field the message describes, local state included, survives the box.
         const MessageEntity full = full_records::message();
         QCOMPARE(codec.read(codec.write(full)), full);
+        // The user whose reply it is rides along.
+        QCOMPARE(codec.readStored(codec.write(m, 101)).userId.value_or(0), 101);
+        QVERIFY(!codec.readStored(codec.write(m)).userId);
     }
 
     void settingsRoundTrip() {
@@ -77,7 +80,8 @@ private slots:
     void everyFieldIsWritten() {
         const QCborValue record = QCborValue::fromCbor(MessageEntityCodec().write(failedMessage()));
         QCOMPARE(record.toArray().at(0).toInteger(), 1);
-        QCOMPARE(record.toArray().at(1).toMap().size(), 37);
+        // The message's 37 fields and its user's id.
+        QCOMPARE(record.toArray().at(1).toMap().size(), 38);
         QVERIFY(record.toArray().at(1).toMap().value(12).isNull());
     }
 

@@ -195,6 +195,25 @@ QCoro::Task<QList<BoxRecord>> BaseHiveService::getAll(QString box) {
     });
 }
 
+QCoro::Task<>
+BaseHiveService::rewriteEach(QString box,
+                             std::function<std::optional<QByteArray>(const BoxRecord&)> rewrite) {
+    inTransaction("rewriteEach", box, [&](QSqlDatabase& db) {
+        for (const BoxRecord& record : allRecords(db)) {
+            requireRegistered(record.typeId);
+            const std::optional<QByteArray> data = rewrite(record);
+            if (!data)
+                continue;
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("UPDATE records SET data = ? WHERE id = ?"));
+            query.addBindValue(*data);
+            query.addBindValue(record.rowId);
+            exec(query);
+        }
+    });
+    co_return;
+}
+
 QCoro::Task<bool> BaseHiveService::deleteFirstWhere(QString box,
                                                     std::function<bool(const BoxRecord&)> matches) {
     co_return inTransaction("deleteAt", box, [&](QSqlDatabase& db) {

@@ -39,6 +39,10 @@ public:
     QCoro::Task<> insert(QString box, BoxRecord record);
     // Every record of the box, in order of insertion.
     QCoro::Task<QList<BoxRecord>> getAll(QString box);
+    // Hands every record of the box to `rewrite`, in order of insertion, and gives each one
+    // it returns bytes for those bytes, in the same transaction; keys and order stay.
+    QCoro::Task<> rewriteEach(QString box,
+                              std::function<std::optional<QByteArray>(const BoxRecord&)> rewrite);
     // Removes the first record (in order of insertion) that matches, by its key, in the same
     // transaction that found it. True when one was removed.
     QCoro::Task<bool> deleteFirstWhere(QString box, std::function<bool(const BoxRecord&)> matches);

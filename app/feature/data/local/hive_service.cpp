@@ -49,26 +49,60 @@ QCoro::Task<> HiveService::saveSettings(SettingsEntity settings) {
     co_await insertOne(boxSetting, keySettings, std::move(record));
 }
 
-QCoro::Task<> HiveService::saveFailedMessage(MessageEntity message) {
-    BoxRecord record{0, MessageEntityCodec::typeId, m_messageCodec.write(message)};
+QCoro::Task<> HiveService::saveFailedMessage(MessageEntity message, std::optional<qint64> userId) {
+    // The box holds a few replies at most, and nothing runs between this read and the insert.
+    const QList<BoxRecord> records = co_await getAll(boxFailedMessage);
+    for (const BoxRecord& record : records) {
+        const std::optional<MessageEntityCodec::Stored> stored = readable(record, false);
+        if (stored && stored->userId && sameFailedMessage(stored->message, message)) {
+            userId = stored->userId;
+            break;
+        }
+    }
+    BoxRecord record{0, MessageEntityCodec::typeId, m_messageCodec.write(message, userId)};
     co_await insert(boxFailedMessage, std::move(record));
+}
+
+QCoro::Task<QList<MessageEntity>> HiveService::getFailedMessagesOf(std::optional<qint64> userId) {
+    QList<MessageEntity> messages;
+    std::function<std::optional<QByteArray>(const BoxRecord&)> visit =
+        [&](const BoxRecord& record) -> std::optional<QByteArray> {
+        std::optional<MessageEntityCodec::Stored> stored = readable(record, true);
+        if (!stored || (stored->userId && stored->userId != userId))
+            return std::nullopt;
+        messages.append(stored->message);
+        if (stored->userId || !userId)
+            return std::nullopt;
+        return m_messageCodec.write(stored->message, userId);
+    };
+    co_await rewriteEach(boxFailedMessage, std::move(visit));
+    co_return messages;
 }
 
 QCoro::Task<QList<MessageEntity>> HiveService::getFailedMessages() {
     const QList<BoxRecord> records = co_await getAll(boxFailedMessage);
     QList<MessageEntity> messages;
     messages.reserve(records.size());
-    // One record that no longer reads (a crash mid-write, an older format) is skipped and
-    // logged: it must not hide every other failed reply.
     for (const BoxRecord& record : records) {
-        try {
-            messages.append(m_messageCodec.read(record.data));
-        } catch (const std::exception& error) {
-            qCWarning(lcFailedBox).noquote()
-                << "an unreadable failed-message record was skipped:" << error.what();
-        }
+        std::optional<MessageEntityCodec::Stored> stored = readable(record, true);
+        if (stored)
+            messages.append(std::move(stored->message));
     }
     co_return messages;
+}
+
+// A record that no longer reads (a crash mid-write, an older format) is skipped, and logged
+// where a list skips it: it must not hide every other failed reply.
+std::optional<MessageEntityCodec::Stored> HiveService::readable(const BoxRecord& record,
+                                                                bool listing) const {
+    try {
+        return m_messageCodec.readStored(record.data);
+    } catch (const std::exception& error) {
+        if (listing)
+            qCWarning(lcFailedBox).noquote()
+                << "an unreadable failed-message record was skipped:" << error.what();
+    }
+    return std::nullopt;
 }
 
 QCoro::Task<bool> HiveService::deleteFailedMessage(MessageEntity message) {

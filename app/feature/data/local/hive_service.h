@@ -13,7 +13,9 @@ struct MessageEntity;
 struct SettingsEntity;
 
 // The app's two boxes: the chat settings (one record under "keySettings") and the messages
-// whose sending failed (in order of insertion).
+// whose sending failed or is under way (in order of insertion), each kept for the user who
+// wrote it: another user who signs in on the machine never sees it, and its writer gets it
+// back on signing in again.
 class HiveService : public BaseHiveService {
 public:
     static inline const QString boxSetting = QStringLiteral("boxSetting");
@@ -24,7 +26,16 @@ public:
 
     QCoro::Task<std::optional<SettingsEntity>> getSettings();
     QCoro::Task<> saveSettings(SettingsEntity settings);
-    QCoro::Task<> saveFailedMessage(MessageEntity message);
+    // Kept for the user, or for nobody in particular when none is known. A copy of a reply
+    // already in the box (the one written ahead of sending, whose failure may come in after
+    // its writer signed out) stays with the user of that copy.
+    QCoro::Task<> saveFailedMessage(MessageEntity message,
+                                    std::optional<qint64> userId = std::nullopt);
+    // The messages of the user. Those kept for nobody in particular (all written before
+    // replies were kept per user) become the first reader's, in the same transaction: most
+    // likely their writer, still signed in across the update. With no user known, only those.
+    QCoro::Task<QList<MessageEntity>> getFailedMessagesOf(std::optional<qint64> userId);
+    // Every stored message, whoever's it is: the box as a whole, never for a screen.
     QCoro::Task<QList<MessageEntity>> getFailedMessages();
     // Removes the first stored message with the same content, buyer and creation time, found
     // and removed in one transaction. The message id is not compared, so an edited message is
@@ -35,6 +46,8 @@ protected:
     void registerAdapter() override;
 
 private:
+    std::optional<MessageEntityCodec::Stored> readable(const BoxRecord& record, bool listing) const;
+
     MessageEntityCodec m_messageCodec;
     SettingsEntityCodec m_settingsCodec;
 };

@@ -142,6 +142,9 @@ QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
 }
 
 QCoro::Task<> LocalDataSource::setUser(QString userJson) {
+    // Whatever the write's outcome, the remembered user is no longer sure.
+    m_userId.reset();
+    const quint64 changes = ++m_userChanges;
     try {
         co_await m_secureStorage.write(SecureStorageKeys::loginUserKey, userJson);
     } catch (const std::exception& error) {
@@ -154,7 +157,23 @@ QCoro::Task<> LocalDataSource::setUser(QString userJson) {
     } catch (const std::exception& error) {
         logSwallowed("setUser", error);
     }
+    if (user && changes == m_userChanges)
+        m_userId = user->userId;
     emit userStored(user);
+}
+
+QCoro::Task<std::optional<qint64>> LocalDataSource::signedInUserId() {
+    // Remembered: the box is used on every reply, and a keychain read costs milliseconds.
+    // None is never remembered, so a keychain that failed once is asked again.
+    if (m_userId)
+        co_return m_userId;
+    const quint64 changes = m_userChanges;
+    const std::optional<UserEntity> user = co_await getUser();
+    if (!user)
+        co_return std::nullopt;
+    if (changes == m_userChanges)
+        m_userId = user->userId;
+    co_return user->userId;
 }
 
 QCoro::Task<std::optional<LoginHistoryEntity>> LocalDataSource::getLoginHistory() {
@@ -197,6 +216,8 @@ QCoro::Task<> LocalDataSource::setHostUrl(QString url) {
 }
 
 QCoro::Task<> LocalDataSource::deleteLoginSession() {
+    m_userId.reset();
+    ++m_userChanges;
     co_await m_session.clear();
     co_await m_secureStorage.deleteKey(SecureStorageKeys::loginUserKey);
     co_await m_secureStorage.deleteKey(SecureStorageKeys::secureStorageKeyFCMToken);
@@ -214,11 +235,13 @@ QCoro::Task<> LocalDataSource::saveSettings(SettingsEntity settings) {
 }
 
 QCoro::Task<> LocalDataSource::saveFailedMessage(MessageEntity message) {
-    co_await m_hive.saveFailedMessage(message);
+    const std::optional<qint64> userId = co_await signedInUserId();
+    co_await m_hive.saveFailedMessage(message, userId);
 }
 
 QCoro::Task<QList<MessageEntity>> LocalDataSource::getFailedMessages() {
-    co_return co_await m_hive.getFailedMessages();
+    const std::optional<qint64> userId = co_await signedInUserId();
+    co_return co_await m_hive.getFailedMessagesOf(userId);
 }
 
 QCoro::Task<bool> LocalDataSource::deleteFailedMessage(MessageEntity message) {

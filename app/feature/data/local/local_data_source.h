@@ -73,9 +73,13 @@ public:
     QCoro::Task<std::optional<SettingsEntity>> getSettings();
     // Stores the settings, then announces them.
     QCoro::Task<> saveSettings(SettingsEntity settings);
+    // The failed and written-ahead replies are kept for the signed-in user and read back only
+    // by that user (see HiveService).
     QCoro::Task<> saveFailedMessage(MessageEntity message);
     QCoro::Task<QList<MessageEntity>> getFailedMessages();
-    // True when a stored message with the same content, buyer and creation time was removed.
+    // True when a stored message with the same content, buyer and creation time was removed,
+    // whoever's it was: that identity names one reply, and the copy written ahead of sending
+    // is dropped even when the sending ends after its writer signed out.
     QCoro::Task<bool> deleteFailedMessage(MessageEntity message);
 
 signals:
@@ -87,9 +91,15 @@ private:
     QCoro::Task<std::optional<QString>> readSecure(QString key, const char* operation);
     QCoro::Task<> writeSecure(QString key, QString value, const char* operation);
     QCoro::Task<> deleteSecure(QString key, const char* operation);
+    // The signed-in user's id, or none when nobody is signed in or the user cannot be read.
+    QCoro::Task<std::optional<qint64>> signedInUserId();
 
     PreferenceStore& m_preferences;
     SecureStorageService& m_secureStorage;
     HiveService& m_hive;
     SessionStore& m_session;
+    // The id of the user this object stored or read last; none until then and after sign-out.
+    std::optional<qint64> m_userId;
+    // Counts the changes of the stored user, so a read that a change overtook is not kept.
+    quint64 m_userChanges = 0;
 };

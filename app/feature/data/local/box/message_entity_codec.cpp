@@ -5,7 +5,8 @@
 
 using namespace box_codec;
 
-QByteArray MessageEntityCodec::write(const MessageEntity& m) const {
+QByteArray MessageEntityCodec::write(const MessageEntity& m,
+                                     const std::optional<qint64>& userId) const {
     QCborMap f;
     put(f, 0, m.messageId);
     put(f, 1, m.sessionId);
@@ -44,10 +45,15 @@ QByteArray MessageEntityCodec::write(const MessageEntity& m) const {
     put(f, 34, m.needHumanIntervention);
     put(f, 35, m.humanInterventionReason);
     put(f, 36, m.isAiReply);
+    put(f, userIdField, userId);
     return encode(typeId, f);
 }
 
 MessageEntity MessageEntityCodec::read(const QByteArray& bytes) const {
+    return readStored(bytes).message;
+}
+
+MessageEntityCodec::Stored MessageEntityCodec::readStored(const QByteArray& bytes) const {
     const QCborMap f = decode(bytes, typeId);
     MessageEntity m;
     m.messageId = optInt(f, 0);
@@ -87,5 +93,5 @@ MessageEntity MessageEntityCodec::read(const QByteArray& bytes) const {
     m.needHumanIntervention = optFlag(f, 34);
     m.humanInterventionReason = optText(f, 35);
     m.isAiReply = optFlag(f, 36);
-    return m;
+    return Stored{std::move(m), optInt(f, userIdField)};
 }

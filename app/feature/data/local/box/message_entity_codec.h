@@ -1,18 +1,30 @@
 #pragma once
 
+#include "feature/domain/entities/message/message_entity.h"
+
 #include <QByteArray>
 #include <QHashFunctions>
+#include <optional>
 
-struct MessageEntity;
-
-// Box record of a failed message (type id 1), fields numbered 0 to 36 in the record's order.
+// Box record of a failed message (type id 1), fields numbered 0 to 36 in the record's order,
+// and field 100 the id of the user whose reply it is. Records written before replies were kept
+// per user have no field 100.
 class MessageEntityCodec {
 public:
     static constexpr int typeId = 1;
+    // Apart from the message's own numbers: it tells whose the record is, not what it says.
+    static constexpr int userIdField = 100;
 
-    QByteArray write(const MessageEntity& message) const;
+    struct Stored {
+        MessageEntity message;
+        std::optional<qint64> userId;
+    };
+
+    QByteArray write(const MessageEntity& message,
+                     const std::optional<qint64>& userId = std::nullopt) const;
     // Throws BoxException for truncated or corrupt bytes, or when the send state is missing.
     MessageEntity read(const QByteArray& bytes) const;
+    Stored readStored(const QByteArray& bytes) const;
 
     bool operator==(const MessageEntityCodec&) const = default;
 };
