@@ -4,8 +4,8 @@
 #include "core/utils/waiting_room.h"
 #include "seed_folder.h"
 #include "support/http_fixture.h"
-#include "support/wait_for.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -196,6 +196,27 @@ private slots:
         QCOMPARE(refreshCount(), 0);
         QCOMPARE(m_fx->signInPages->size(), 0);
         QCOMPARE(m_fx->tokens.deletedSessions, 1);
+    }
+
+    // A 401 that arrives after another user signed in: the request is not sent again with the
+    // new user's token, which would act as that user.
+    void requestOfTheUserBeforeIsNotSentAsTheNext() {
+        FakeFault refused = FakeFault::withStatus(401, R"({"status":401})").limitedTo(1);
+        refused.delay = 300ms;
+        m_fx->backend.injectFault(QStringLiteral("echo/a"), refused);
+        QCoro::Task<ApiReply> pending = m_fx->client->get("echo/a");
+        QTRY_COMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/a")).size(), 1);
+        awaitTask(m_fx->tokens.deleteLoginSession());
+        const auto next = m_fx->backend.accounts().signIn(
+            QStringLiteral("budi.santoso@toko-contoh.test"), QStringLiteral("rahasia-demo-2"));
+        QVERIFY(next);
+        m_fx->tokens.token = next->token;
+        m_fx->tokens.refreshToken = next->refreshToken;
+        const Outcome outcome = run(std::move(pending));
+        QCOMPARE(outcome.error->statusCode(), std::optional(401));
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/a")).size(), 1);
+        QCOMPARE(refreshCount(), 0);
+        QCOMPARE(m_fx->signInPages->size(), 0);
     }
 
     void noRefreshTokenSignsOutAtOnce() {

@@ -186,12 +186,15 @@ private slots:
     void changelogAsRichText() {
         const QString html =
             ChangelogText::html(u"# Rilis\n\n## Baru\n\nTeks biasa\n\n```\nkode()\n```\n\n"
-                                "<img src=\"https://tracker.example/p.png\"> <b>tebal</b>"_s,
+                                "<img src=\"https://tracker.example/p.png\"> <b>tebal</b>\n\n"
+                                "![gambar](https://tracker.example/md.png)"_s,
                                 18, 16, 14, QColor(u"#112233"_s), QColor(u"#F2F2F3"_s));
         QTextDocument shown;
         shown.setHtml(html);
         QStringList seen;
         for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            if (block.begin().atEnd())
+                continue;
             const QTextCharFormat format = block.begin().fragment().charFormat();
             seen.append(block.text() + u' ' +
                         QString::number(format.intProperty(QTextFormat::FontPixelSize)) +
@@ -204,6 +207,7 @@ private slots:
                                               u"Teks biasa 14"_s, u"kode() 14 panel"_s}));
         QVERIFY(!html.contains(u"<img"_s));
         QVERIFY(!html.contains(u"tracker.example"_s) || html.contains(u"&lt;img"_s));
+        QVERIFY(!html.contains(u"md.png"_s));
     }
 
     // A sound archive is unpacked in its own order, folders included.

@@ -2,8 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
-#include <QUrlQuery>
+#include <QRegularExpression>
 
 namespace log_format {
 
@@ -60,21 +59,29 @@ QString systemInfoJson(const SystemInfo& info) {
 }
 
 QStringList redactLinks(const QStringList& arguments) {
+    // On the text as it came: a link that does not parse strictly (a decoded space, a stray
+    // percent sign) must not slip through whole.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     QStringList out;
     out.reserve(arguments.size());
     for (const QString& argument : arguments) {
-        QUrl url(argument, QUrl::StrictMode);
-        if (!url.isValid() || url.scheme().size() < 2 || !url.hasQuery()) {
+        const qsizetype query = argument.indexOf(QLatin1Char('?'));
+        if (query < 0 || !scheme.match(argument).hasMatch()) {
             out.append(argument);
             continue;
         }
-        QUrlQuery query(url);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        for (auto& item : items)
-            item.second = QStringLiteral("***");
-        query.setQueryItems(items);
-        url.setQuery(query);
-        out.append(url.toString());
+        qsizetype end = argument.indexOf(QLatin1Char('#'), query);
+        if (end < 0)
+            end = argument.size();
+        QStringList items = argument.mid(query + 1, end - query - 1).split(QLatin1Char('&'));
+        for (QString& item : items) {
+            if (item.isEmpty())
+                continue;
+            const qsizetype equals = item.indexOf(QLatin1Char('='));
+            item =
+                equals < 0 ? QStringLiteral("***") : item.left(equals + 1) + QStringLiteral("***");
+        }
+        out.append(argument.left(query + 1) + items.join(QLatin1Char('&')) + argument.mid(end));
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 QString StringExtension::replaceZero4(const QString& text) {
@@ -59,4 +60,13 @@ QString StringExtension::getFirstWordOfTitle(const QString& text) {
         initials += firstCharacter(words.at(1));
     }
     return initials.toUpper();
+}
+
+QString StringExtension::excerpt(const QString& text, qsizetype maxLength) {
+    if (text.size() <= maxLength)
+        return text;
+    qsizetype end = std::max<qsizetype>(maxLength, 0);
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
 }

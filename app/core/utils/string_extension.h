@@ -21,4 +21,7 @@ public:
     // Avatar initials: the first letters of the first two words, upper case; "B" when a word
     // is missing its letter (empty text, leading blank, double blank after the first word).
     static QString getFirstWordOfTitle(const QString& text);
+    // At most `maxLength` characters of `text`, never half a surrogate pair: what a one-line
+    // place (an inbox row, a notification) shows of a text that can be megabytes long.
+    static QString excerpt(const QString& text, qsizetype maxLength);
 };

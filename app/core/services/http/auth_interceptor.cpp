@@ -8,6 +8,7 @@
 #include "core/services/navigator_key.h"
 #include "core/utils/waiting_room.h"
 
+#include <QCryptographicHash>
 #include <QtGlobal>
 
 // One renewal under way: the requests that wait for it, and the failure they end with when the
@@ -53,8 +54,11 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
     const std::optional<QString> stored = co_await storedToken();
     if (!stored && request.sentToken)
         co_return StepOutcome::next(std::move(error));
-    if (stored && stored != request.sentToken)
-        co_return co_await resend(std::move(request));
+    if (stored && stored != request.sentToken) {
+        if (sameSession(request.sentToken, *stored))
+            co_return co_await resend(std::move(request));
+        co_return StepOutcome::next(std::move(error));
+    }
 
     if (std::shared_ptr<RenewalRound> round = m_round) {
         const bool renewed = co_await round->room.wait();
@@ -68,6 +72,7 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
     RenewalOutcome outcome = co_await renewSession(m_dependencies);
     m_round.reset();
     if (outcome.result == RenewalResult::renewed) {
+        noteRenewal(request.sentToken, co_await storedToken());
         // This request arrived first, so it goes out first; the waiters follow in order.
         QCoro::Task<StepOutcome> own = resend(std::move(request));
         round->room.finish(true);
@@ -82,6 +87,27 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
     round->failure = std::move(outcome.failure);
     round->room.finish(false);
     co_return StepOutcome::next(round->failure ? *round->failure : std::move(error));
+}
+
+QByteArray AuthInterceptor::digestOf(const QString& token) {
+    return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
+}
+
+bool AuthInterceptor::sameSession(const std::optional<QString>& sent, const QString& stored) const {
+    if (!sent)
+        return false;
+    const auto from = m_sessionOfToken.constFind(digestOf(*sent));
+    return from != m_sessionOfToken.cend() && m_sessionOfToken.value(digestOf(stored)) == *from;
+}
+
+void AuthInterceptor::noteRenewal(const std::optional<QString>& from,
+                                  const std::optional<QString>& to) {
+    if (!from || !to)
+        return;
+    const QByteArray old = digestOf(*from);
+    const quint64 chain = m_sessionOfToken.value(old, ++m_renewalChains);
+    m_sessionOfToken.insert(old, chain);
+    m_sessionOfToken.insert(digestOf(*to), chain);
 }
 
 QCoro::Task<StepOutcome> AuthInterceptor::resend(ApiRequest request) {

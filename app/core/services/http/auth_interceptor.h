@@ -3,6 +3,8 @@
 #include "core/services/http/http_client_dependencies.h"
 #include "core/services/http/request_step.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,7 +16,9 @@ class BaseApiService;
 // request is sent again with the new token. When renewal fails the login session ends once
 // and the sign-in page replaces every page; each waiting request then fails with its 401.
 //
-// A request belongs to the session of its first sending; retries keep it. A 401 for a
+// A request belongs to the session of its first sending; retries keep it. A 401 for a token that
+// another sign-in replaced (the user signed out, someone signed in) only fails: it is never
+// sent again with the new user's token. A 401 for a
 // request whose session has ended since (a failed renewal or the user's sign-out) only fails, and a
 // 401 for a token that has been renewed since the request went out sends the request again with the
 // new token, without a renewal. A renewal that could not reach the backend (a dropped connection, a
@@ -38,8 +42,16 @@ private:
     QCoro::Task<StepOutcome> resend(ApiRequest request);
     QCoro::Task<> endSession();
 
+    // Which session a token belongs to: tokens a renewal here replaced and their successors
+    // share one number, keyed by a digest of the token.
+    static QByteArray digestOf(const QString& token);
+    bool sameSession(const std::optional<QString>& sent, const QString& stored) const;
+    void noteRenewal(const std::optional<QString>& from, const std::optional<QString>& to);
+
     BaseApiService& m_client;
     HttpClientDependencies m_dependencies;
+    QHash<QByteArray, quint64> m_sessionOfToken;
+    quint64 m_renewalChains = 0;
     struct RenewalRound;
     std::shared_ptr<RenewalRound> m_round;
     quint64 m_sessionEpoch = 0;

@@ -1,5 +1,7 @@
 #include "core/services/notifications/dbus_desktop_notifier.h"
 
+#include "core/utils/string_extension.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -34,7 +36,8 @@ QDBusConnection& DbusDesktopNotifier::bus() {
 }
 
 QString DbusDesktopNotifier::bodyMarkup(const QString& text) {
-    return text.toHtmlEscaped();
+    // A notification shows a few lines: a buyer's megabyte-long message is not sent whole.
+    return StringExtension::excerpt(text, 1000).toHtmlEscaped();
 }
 
 bool DbusDesktopNotifier::show(const DesktopNotification& notification) {

@@ -21,6 +21,7 @@ ColumnLayout {
     ColourChoice { id: choice }
 
     Text {
+        textFormat: Text.PlainText
         text: qsTrId("colour_picker_title")
         font.pixelSize: Scaled.sp(16)
         font.bold: true
@@ -39,6 +40,7 @@ ColumnLayout {
         }
         Text {
             objectName: "colourHex"
+            textFormat: Text.PlainText
             text: choice.hexText
             font.pixelSize: Scaled.sp(14)
             color: content.textColor
@@ -46,6 +48,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         text: qsTrId("colour_picker_primary")
         font.pixelSize: Scaled.sp(12)
         color: content.textColor
@@ -66,6 +69,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         text: qsTrId("colour_picker_accent")
         font.pixelSize: Scaled.sp(12)
         color: content.textColor
@@ -86,6 +90,7 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
         text: qsTrId("colour_picker_wheel")
         font.pixelSize: Scaled.sp(12)
         color: content.textColor

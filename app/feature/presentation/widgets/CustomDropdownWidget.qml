@@ -52,6 +52,7 @@ Column {
 
         Text {
             objectName: "dropdownText"
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: arrow.left
             anchors.leftMargin: Scaled.w(12)
@@ -107,6 +108,7 @@ Column {
                     color: entry.modelData.key === dropdown.current ? AppTheme.colors.highlightColor
                                                                    : "transparent"
                     Text {
+                        textFormat: Text.PlainText
                         anchors.fill: parent
                         anchors.leftMargin: Scaled.w(12)
                         verticalAlignment: Text.AlignVCenter
@@ -132,6 +134,7 @@ Column {
 
     Text {
         objectName: "dropdownError"
+        textFormat: Text.PlainText
         visible: dropdown.errorShown
         text: dropdown.validationMessage
         color: AppTheme.colors.error

@@ -67,6 +67,7 @@ Column {
         }
         Text {
             objectName: "multiHint"
+            textFormat: Text.PlainText
             visible: chosen.empty
             anchors.left: parent.left
             anchors.right: arrow.left
@@ -80,6 +81,7 @@ Column {
         }
         Text {
             objectName: "multiSummary"
+            textFormat: Text.PlainText
             visible: !chosen.empty && dropdown.summaryText !== ""
             anchors.left: parent.left
             anchors.leftMargin: Scaled.w(10)
@@ -196,6 +198,7 @@ Column {
                                 fillMode: Image.PreserveAspectFit
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.modelData.label ?? ""
                                 elide: Text.ElideRight
@@ -222,6 +225,7 @@ Column {
 
     Text {
         objectName: "multiError"
+        textFormat: Text.PlainText
         visible: dropdown.errorShown
         text: qsTrId("picker_required_empty").arg(dropdown.label)
         color: "red"

@@ -59,6 +59,7 @@ Rectangle {
                         width: Scaled.r(24); height: width; radius: width / 2
                         color: step.tint
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: step.index + 1
                             color: "white"
@@ -67,6 +68,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "stepperTitle" + step.index
+                        textFormat: Text.PlainText
                         anchors.left: circle.right
                         anchors.leftMargin: Scaled.w(12)
                         anchors.right: parent.right

@@ -33,6 +33,7 @@ Rectangle {
     Text {
         id: label
         objectName: "toastText"
+        textFormat: Text.PlainText
         anchors.left: icon.right
         anchors.leftMargin: Scaled.w(8)
         anchors.right: parent.right

@@ -49,6 +49,7 @@ Popup {
             width: parent.width
             height: Scaled.h(36)
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("video_save_title")
                 font.pixelSize: Scaled.sp(14)
@@ -77,6 +78,7 @@ Popup {
         }
         Text {
             objectName: "videoOutcomeIcon"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             visible: download.status === VideoDownload.Success || download.status === VideoDownload.Failed
             text: download.status === VideoDownload.Success ? "\u2714" : "\u26A0"
@@ -85,6 +87,7 @@ Popup {
         }
         Text {
             objectName: "videoStatusText"
+            textFormat: Text.PlainText
             width: parent.width
             visible: download.status !== VideoDownload.Idle
             horizontalAlignment: Text.AlignHCenter

@@ -17,6 +17,7 @@ Item {
     height: size
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: cell.modelData
         // At most 24 design units, smaller in narrow cells.

@@ -13,6 +13,7 @@ Item {
     objectName: "emojiTab" + index
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: EmojiCatalog.icon(tab.index)
         font.family: EmojiCatalog.fontFamily

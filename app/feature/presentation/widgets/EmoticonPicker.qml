@@ -95,6 +95,7 @@ Rectangle {
 
     Text {
         objectName: "emojiNoRecents"
+        textFormat: Text.PlainText
         anchors.centerIn: grid
         visible: picker.category === 0 && EmojiRecents.items.length === 0
         text: qsTrId("emoji_no_recents")

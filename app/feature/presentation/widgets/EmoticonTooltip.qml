@@ -20,6 +20,7 @@ Item {
     Text {
         id: icon
         objectName: "emoticonTooltipIcon"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: "\u{1F642}"
         font.family: EmojiCatalog.fontFamily

@@ -20,6 +20,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("camera_title")
             font.pixelSize: Scaled.sp(16)

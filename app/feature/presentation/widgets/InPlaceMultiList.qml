@@ -54,6 +54,7 @@ Column {
         }
         Text {
             objectName: "inPlaceHint"
+            textFormat: Text.PlainText
             visible: chosen.keys.length === 0
             anchors.left: parent.left
             anchors.leftMargin: Scaled.w(10)
@@ -114,6 +115,7 @@ Column {
 
         Text {
             objectName: "inPlaceEmpty"
+            textFormat: Text.PlainText
             visible: picker.items.length === 0
             anchors.centerIn: parent
             text: qsTrId("picker_data_not_available")
@@ -147,6 +149,7 @@ Column {
                         fillMode: Image.PreserveAspectFit
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - Scaled.w(30)
                         text: picker.withIcons ? (row.modelData.entry?.name ?? "-")

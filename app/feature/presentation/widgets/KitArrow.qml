@@ -3,6 +3,7 @@ import Pelnari.Core
 
 // The drop-down arrow at a field's right end.
 Text {
+    textFormat: Text.PlainText
     property real size: Scaled.r(24)
     text: "\u25BE"
     font.pixelSize: size * 0.8

@@ -47,6 +47,7 @@ Rectangle {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, row.width - chip.iconWidth - chip.removeWidth)
             text: chip.text
@@ -65,6 +66,7 @@ Rectangle {
             border.width: PickerRules.chipRing(chip.chipColour) ? 1 : 0
             border.color: "#E47425"
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "\u2715"
                 color: "#E47425"

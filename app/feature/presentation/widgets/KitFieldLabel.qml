@@ -11,12 +11,14 @@ Row {
     spacing: Scaled.w(2)
 
     Text {
+        textFormat: Text.PlainText
         text: fieldLabel.text
         font.family: AppTheme.fontFamily
         font.pixelSize: fieldLabel.fontSize
         color: AppTheme.textTheme.bodySmall.color
     }
     Text {
+        textFormat: Text.PlainText
         visible: fieldLabel.isRequired
         text: "*"
         color: "red"

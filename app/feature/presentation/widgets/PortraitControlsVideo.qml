@@ -56,6 +56,7 @@ Item {
         width: Scaled.r(48); height: width; radius: Scaled.r(40)
         color: Qt.rgba(1, 1, 1, 0.7)
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: controls.player.playbackState === MediaPlayer.PlayingState ? "\u23F8" : "\u25B6"
             font.pixelSize: Scaled.r(30) * 0.8
@@ -106,6 +107,7 @@ Item {
             }
             Text {
                 objectName: "videoTime"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: progress.positionText + " / " + progress.durationText
                 color: "white"

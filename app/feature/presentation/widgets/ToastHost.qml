@@ -25,6 +25,7 @@ Item {
         Text {
             id: label
             objectName: "plainToastText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, host.width - 2 * (box.sideMargin + box.sidePadding))
             text: Toast.message

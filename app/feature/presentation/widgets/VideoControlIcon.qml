@@ -3,6 +3,7 @@ import QtQuick
 // One white icon of the video controls.
 Text {
     id: icon
+    textFormat: Text.PlainText
 
     property string glyph: ""
     property real size: 20

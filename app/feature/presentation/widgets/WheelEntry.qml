@@ -6,6 +6,7 @@ import Pelnari.Widgets
 // One row of a time wheel: two digits, the centred one in the primary colour and larger.
 Text {
     id: entry
+    textFormat: Text.PlainText
     required property int index
     required property Tumbler wheel
     readonly property bool centred: index === wheel.currentIndex

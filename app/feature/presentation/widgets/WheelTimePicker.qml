@@ -35,6 +35,7 @@ Rectangle {
             width: parent.width
             height: Scaled.h(48)
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: Scaled.w(16)
                 anchors.verticalCenter: parent.verticalCenter
@@ -85,6 +86,7 @@ Rectangle {
                 }
                 Text {
                     id: colon
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: ":"
                     font.pixelSize: Scaled.sp(20)

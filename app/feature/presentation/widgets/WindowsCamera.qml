@@ -45,6 +45,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTrId("camera_title")
                 font.pixelSize: Scaled.sp(16)
@@ -62,6 +63,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("camera_device")
             font.pixelSize: Scaled.sp(14)
             color: (AppTheme.dark ? "white" : "#1F1F1F")
@@ -92,6 +94,7 @@ Rectangle {
                 visible: !capture.ready
                 spacing: Scaled.h(8)
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "\u{1F4F7}"
                     font.family: EmojiCatalog.fontFamily
@@ -99,6 +102,7 @@ Rectangle {
                     opacity: 0.6
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("camera_not_found")
                     font.pixelSize: Scaled.sp(16)

@@ -106,6 +106,7 @@ Item {
         Text {
             id: label
             objectName: "buttonLabel"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - Scaled.w(24) - x)
             text: button.title

@@ -32,6 +32,7 @@ Item {
         Text {
             id: text
             objectName: "quickFilterLabel"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: chip.label
             color: chip.isSelected ? "white" : AppTheme.dark ? "#BCBCBC" : "#666666"

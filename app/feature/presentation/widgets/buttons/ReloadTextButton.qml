@@ -5,6 +5,7 @@ import Pelnari.Widgets
 // "Reload" as a text button in the primary colour.
 Text {
     id: button
+    textFormat: Text.PlainText
 
     signal reload()
 

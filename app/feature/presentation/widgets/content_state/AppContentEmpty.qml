@@ -35,6 +35,7 @@ Flickable {
         Item { width: 1; height: Scaled.h(10) }
         Text {
             objectName: "emptyText"
+            textFormat: Text.PlainText
             width: parent.width
             text: empty.text
             wrapMode: Text.Wrap

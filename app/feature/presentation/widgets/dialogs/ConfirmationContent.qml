@@ -39,6 +39,7 @@ Rectangle {
         Item { width: 1; height: Scaled.h(20) }
         Text {
             objectName: "confirmationMessage"
+            textFormat: Text.PlainText
             width: parent.width
             leftPadding: Scaled.w(16)
             rightPadding: Scaled.w(16)

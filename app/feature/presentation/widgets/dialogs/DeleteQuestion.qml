@@ -34,6 +34,7 @@ Rectangle {
         Item { width: 1; height: question.sheet ? Scaled.h(20) : Scaled.h(24) }
         Text {
             objectName: "deleteMessage"
+            textFormat: Text.PlainText
             width: parent.width
             leftPadding: Scaled.w(16)
             rightPadding: Scaled.w(16)

@@ -22,6 +22,7 @@ Rectangle {
     Text {
         id: label
         objectName: "dialogHeaderTitle"
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: Scaled.w(16)
         anchors.right: close.left

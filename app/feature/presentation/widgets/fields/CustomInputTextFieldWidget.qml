@@ -93,6 +93,7 @@ Column {
 
             Text {
                 objectName: "inputHint"
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 text: field.hintText
@@ -128,6 +129,7 @@ Column {
 
     Text {
         objectName: "inputCounter"
+        textFormat: Text.PlainText
         x: Scaled.w(8)
         visible: text !== ""
         text: validation.counterText
@@ -151,6 +153,7 @@ Column {
         }
         Text {
             objectName: "inputWarningText"
+            textFormat: Text.PlainText
             width: parent.width - x
             text: validation.shownMessage
             wrapMode: Text.Wrap

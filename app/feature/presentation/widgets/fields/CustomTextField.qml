@@ -46,6 +46,7 @@ Column {
         spacing: Scaled.w(2)
         Text {
             objectName: "fieldLabel"
+            textFormat: Text.PlainText
             text: field.label
             color: AppTheme.textTheme.bodyMedium.color
             font.family: AppTheme.fontFamily
@@ -53,6 +54,7 @@ Column {
         }
         Text {
             objectName: "fieldRequiredMark"
+            textFormat: Text.PlainText
             visible: field.required
             text: "*"
             color: "#DF4D4D"
@@ -74,6 +76,7 @@ Column {
         TextEdit {
             id: input
             objectName: "fieldText"
+            textFormat: TextEdit.PlainText
             anchors.fill: parent
             anchors.leftMargin: Scaled.w(12)
             anchors.rightMargin: Scaled.w(12)
@@ -108,6 +111,7 @@ Column {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 text: field.hintText
@@ -127,6 +131,7 @@ Column {
         Text {
             id: error
             objectName: "fieldError"
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: counter.left
             text: field.errorMessage
@@ -138,6 +143,7 @@ Column {
         Text {
             id: counter
             objectName: "fieldCounter"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             text: field.counterText
             color: AppTheme.colors.hintColor

@@ -14,6 +14,7 @@ Rectangle {
 
     Text {
         objectName: "initialsText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: ImageKind.initials(initial.name)
         color: "white"

@@ -13,6 +13,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTrId("kit_beta")
         color: "white"

@@ -19,6 +19,7 @@ Row {
         visible: String(row.image) !== ""
     }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(Scaled.w(50), Math.min(implicitWidth, Scaled.w(150)))
         text: row.text

@@ -123,6 +123,7 @@ Item {
         color: AppTheme.colors.scaffoldBackgroundColor
         Text {
             objectName: "loginVersion"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: form.versionLabel()
             color: "#BCBCBC"

@@ -106,6 +106,7 @@ Item {
                 }
                 Text {
                     objectName: "loginVersion"
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: form.versionLabel()
                     color: AppTheme.colors.hintColor

@@ -48,6 +48,7 @@ Item {
                 }
                 Text {
                     objectName: "migrationText"
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

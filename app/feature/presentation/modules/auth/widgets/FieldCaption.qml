@@ -3,6 +3,7 @@ import Pelnari.Core
 
 // A field's label above it ("Email", "Password").
 Text {
+    textFormat: Text.PlainText
     color: AppTheme.textTheme.bodyMedium.color
     font.family: AppTheme.fontFamily
     font.pixelSize: Scaled.sp(14)

@@ -17,6 +17,7 @@ Column {
 
     Text {
         objectName: "forgotPasswordTitle"
+        textFormat: Text.PlainText
         text: qsTrId("auth_forgot_link")
         color: AppTheme.textTheme.bodyMedium.color
         font.family: AppTheme.fontFamily
@@ -24,6 +25,7 @@ Column {
         font.weight: Font.DemiBold
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTrId("auth_forgot_explanation")
         horizontalAlignment: Text.AlignHCenter

@@ -3,6 +3,7 @@ import Pelnari.Core
 
 // "Lupa password?", blue and underlined, right-aligned by its parent.
 Text {
+    textFormat: Text.PlainText
     signal activated()
 
     objectName: "forgotPasswordLink"

@@ -48,6 +48,7 @@ Column {
             onAccepted: if (field.submits) field.submitted(text)
 
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("auth_password_hint")
@@ -93,6 +94,7 @@ Column {
         }
         Text {
             objectName: "loginPasswordErrorText"
+            textFormat: Text.PlainText
             width: parent.width - x
             text: field.errorText
             wrapMode: Text.Wrap

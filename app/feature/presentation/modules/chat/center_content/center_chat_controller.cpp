@@ -261,7 +261,8 @@ void CenterChatController::getChatAssist(const ConversationEntity* conversation)
     if (!conversation || !conversation->isClosed.value_or(false)) {
         if (!m_featuresFlag.ask("haveAiChatAssistant"))
             return;
-        if (m_aiSetting)
+        // Without an open conversation there is no buyer to ask about.
+        if (m_aiSetting && conversation)
             runDetached(m_aiSetting->getAIChatSetting(id));
         if (m_aiAssist && conversation && conversation->isOpposite.value_or(false))
             runDetached(m_aiAssist->getAIChatAssist(id));

@@ -3,6 +3,7 @@
 #include "core/utils/color_extension.h"
 #include "core/utils/custom_date_utils.h"
 #include "core/utils/date_helpers.h"
+#include "core/utils/string_extension.h"
 
 #include <cmath>
 
@@ -150,7 +151,8 @@ BuyerItemView BuyerItemView::of(const ConversationEntity& row, const QDateTime& 
     view.avatarUrl = row.thumbnail.value_or(QString());
     view.avatarColor = row.getProfileColor();
     view.time = buyer_item::listTime(row.sendDate, now, zone);
-    view.lastMessage = row.lastMessage.value_or(QString());
+    // The row shows one line: laying out a buyer's megabyte-long message would stall the list.
+    view.lastMessage = StringExtension::excerpt(row.lastMessage.value_or(QString()), 300);
     view.badge = buyer_item::statusBadge(row);
     view.hasUnread = row.unreadMessageCount.value_or(0) > 0;
     if (view.badge == InboxMarks::UnreadBadge)

@@ -29,6 +29,7 @@ Item {
         Text {
             id: badgeText
             objectName: "unreadBadgeText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: UnreadCountCubit.state.badgeText
             color: "white"

@@ -23,6 +23,7 @@ Column {
     }
     Text {
         objectName: "onboardingWelcomeTitle"
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Scaled.w(560))
         horizontalAlignment: Text.AlignHCenter
@@ -34,6 +35,7 @@ Column {
         font.bold: true
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Scaled.w(560))
         horizontalAlignment: Text.AlignHCenter

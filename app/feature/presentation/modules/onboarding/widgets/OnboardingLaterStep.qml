@@ -15,6 +15,7 @@ Item {
 
         Text {
             objectName: "onboardingStepTitle"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: step.title
@@ -24,6 +25,7 @@ Item {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -20,6 +20,7 @@ Item {
         spacing: Scaled.h(16)
 
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("onboarding_personal")
             color: AppTheme.textTheme.titleMedium.color
             font.family: AppTheme.fontFamily

@@ -21,6 +21,7 @@ Column {
         source: item.image
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -30,6 +31,7 @@ Column {
         font.pixelSize: Scaled.sp(16)
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         visible: item.subtitle !== ""

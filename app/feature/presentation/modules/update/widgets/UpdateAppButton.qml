@@ -70,6 +70,7 @@ Rectangle {
         }
         Text {
             objectName: "updateAppLabel"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
             color: "white"

@@ -55,6 +55,7 @@ Popup {
                 }
                 Text {
                     objectName: "updateDialogTitle"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("update_dialog_title")
                     color: AppTheme.textTheme.titleMedium.color
@@ -64,6 +65,7 @@ Popup {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTrId("update_dialog_text")
@@ -73,6 +75,7 @@ Popup {
             }
             Text {
                 objectName: "updateDialogVersion"
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTrId("update_dialog_version") + ": " + dialog.latestVersion
@@ -82,6 +85,7 @@ Popup {
             }
             Text {
                 objectName: "updateDialogChangelogTitle"
+                textFormat: Text.PlainText
                 visible: dialog.showChangelog
                 text: qsTrId("update_dialog_changelog") + ":"
                 color: AppTheme.textTheme.bodyMedium.color

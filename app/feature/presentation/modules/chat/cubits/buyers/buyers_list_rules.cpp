@@ -54,7 +54,8 @@ void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity
     QSet<qint64> taken;
     QList<qsizetype> superseded;
     for (const ConversationEntity& row : page) {
-        if (taken.contains(row.buyerId))
+        // A row without a real buyer id is nobody's conversation.
+        if (row.buyerId <= 0 || taken.contains(row.buyerId))
             continue;
         taken.insert(row.buyerId);
         const auto at = held.constFind(row.buyerId);

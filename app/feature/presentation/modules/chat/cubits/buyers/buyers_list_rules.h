@@ -20,7 +20,8 @@ inline constexpr int kRealtimeRowCap = 500;
 int indexOfBuyer(const RowList<ConversationEntity>& rows, qint64 buyerId);
 int indexOfBuyerInStore(const RowList<ConversationEntity>& rows, std::optional<qint64> buyerId,
                         std::optional<qint64> storeId);
-// Joins a page to the rows: a new buyer's row is appended, a repeated one once. For a buyer the
+// Joins a page to the rows: a new buyer's row is appended, a repeated one once, one without a
+// real (positive) buyer id never. For a buyer the
 // list holds (an event inserted or changed the row while the page was on its way) the page's
 // row wins and takes the row's place in the page, unless the held row's last message is newer:
 // then the held row keeps its place and its newer fields merge into the page's row.

@@ -35,7 +35,11 @@ MessageRealtimeEntity readPayload(const QString& data) {
         throw std::runtime_error("FormatException: " + error.errorString().toStdString());
     if (!document.isObject())
         throw std::runtime_error("the data is no JSON object");
-    return MessageRealtimeEntity::fromJson(document.object());
+    MessageRealtimeEntity payload = MessageRealtimeEntity::fromJson(document.object());
+    // Ids are positive: an event about buyer 0 or -1 would make a row of nobody.
+    if (payload.buyerId <= 0)
+        throw std::runtime_error("the event names no buyer");
+    return payload;
 }
 
 } // namespace

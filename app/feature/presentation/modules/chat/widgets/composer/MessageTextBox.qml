@@ -63,6 +63,7 @@ Item {
                 TextArea {
                     id: input
                     objectName: "composerInput"
+                    textFormat: TextEdit.PlainText
                     readonly property real lineHeight: fontMetrics.lineSpacing
                     property bool writing: false
                     wrapMode: TextEdit.Wrap

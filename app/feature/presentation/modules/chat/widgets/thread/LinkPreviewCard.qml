@@ -40,6 +40,7 @@ Rectangle {
         Text {
             id: linkText
             objectName: "linkPreviewLink"
+            textFormat: Text.PlainText
             width: parent.width
             text: card.link
             color: "#615EF0"
@@ -57,6 +58,7 @@ Rectangle {
         }
         Text {
             objectName: "linkPreviewTitle"
+            textFormat: Text.PlainText
             visible: preview.title !== ""
             width: parent.width
             text: preview.title
@@ -70,6 +72,7 @@ Rectangle {
         }
         Text {
             objectName: "linkPreviewDescription"
+            textFormat: Text.PlainText
             visible: preview.description !== ""
             width: parent.width
             text: preview.description

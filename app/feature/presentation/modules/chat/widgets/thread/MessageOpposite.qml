@@ -11,9 +11,10 @@ Item {
 
     // The thread row (ThreadRow).
     required property var row
-    readonly property real maxWidth: LayoutScale.isMobile
+    // Never wider than the thread beside the bubble's left margin and a margin on the right.
+    readonly property real maxWidth: Math.min(LayoutScale.isMobile
         ? LayoutScale.windowWidth * 0.75
-        : Scaled.w(LayoutScale.windowWidth > 1700 ? 800 : 600)
+        : Scaled.w(LayoutScale.windowWidth > 1700 ? 800 : 600), Math.max(0, width - Scaled.w(48)))
     readonly property real padding: Scaled.w(12)
     readonly property real innerWidth: Math.max(content.implicitWidth, footer.implicitWidth)
     readonly property bool onLeft: row.contentOnLeft

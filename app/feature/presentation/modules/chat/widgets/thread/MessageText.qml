@@ -1,9 +1,11 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Chat
+import Pelnari.Widgets
 
 // A message's text: a preview of its first link when it contains "http", and the rest as
-// plain text, selectable on desktop.
+// plain text, selectable on desktop. Only so much of it is laid out at once, since laying out
+// a megabyte-long message holds the window for minutes: "show more" adds as much again.
 Column {
     id: messageText
 
@@ -12,6 +14,17 @@ Column {
     property color textColor: AppTheme.textTheme.bodyMedium.color
     readonly property var layout: MessageLinks.layoutOf(text)
     readonly property string plain: layout.remainingText
+    readonly property int shownStep: 4000
+    property int shownLength: shownStep
+    readonly property bool cut: plain.length > shownLength
+    // Never ends inside a surrogate pair.
+    readonly property string shown: {
+        if (!cut)
+            return plain
+        const code = plain.charCodeAt(shownLength - 1)
+        return plain.substring(0, code >= 0xD800 && code <= 0xDBFF ? shownLength - 1
+                                                                    : shownLength)
+    }
 
     spacing: Scaled.h(4)
     visible: layout.kind !== 0
@@ -23,16 +36,18 @@ Column {
     }
     Text {
         id: natural
+        textFormat: Text.PlainText
         visible: false
-        text: messageText.plain
+        text: messageText.shown
         font: body.font
     }
     TextEdit {
         id: body
         objectName: "messageTextBody"
+        textFormat: TextEdit.PlainText
         visible: messageText.plain !== ""
         width: Math.min(natural.implicitWidth + 1, messageText.maxWidth)
-        text: messageText.plain
+        text: messageText.shown + (messageText.cut ? "…" : "")
         readOnly: true
         selectByMouse: !LayoutScale.isMobile
         wrapMode: TextEdit.Wrap
@@ -40,5 +55,19 @@ Column {
         selectionColor: AppTheme.colors.primaryColor
         font.family: AppTheme.fontFamily
         font.pixelSize: Scaled.sp(14)
+    }
+    CustomText {
+        objectName: "messageShowMore"
+        visible: messageText.cut
+        text: qsTrId("message_show_more")
+        color: AppTheme.colors.primaryColor
+        font.bold: true
+
+        TapHandler {
+            onTapped: messageText.shownLength += messageText.shownStep
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
     }
 }

@@ -106,6 +106,7 @@ Item {
         Text {
             id: bannerText
             objectName: "messageFailureText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 2 * Scaled.w(16)
             horizontalAlignment: Text.AlignHCenter

@@ -42,6 +42,7 @@ Item {
                 spacing: Scaled.h(2)
                 TextEdit {
                     objectName: "messageWarningTitle"
+                    textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     text: qsTrId("thread_admin_attention")
@@ -52,6 +53,7 @@ Item {
                 }
                 TextEdit {
                     objectName: "messageWarningReason"
+                    textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     width: Math.min(implicitWidth, warning.maxWidth - Scaled.w(60))

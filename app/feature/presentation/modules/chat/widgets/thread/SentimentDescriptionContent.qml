@@ -34,6 +34,7 @@ Rectangle {
         }
         Text {
             objectName: "sentimentDescription"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, banner.parent ? banner.parent.width * 0.8 : implicitWidth)
             text: banner.description

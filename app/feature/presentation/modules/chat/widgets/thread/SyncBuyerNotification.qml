@@ -21,6 +21,7 @@ Rectangle {
             running: true
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             color: "#163A50"

@@ -25,9 +25,10 @@ Column {
     Loader {
         id: bubble
         width: item.width
-        Component.onCompleted: setSource(item.bubbleSource, { row: item.row })
+        // Made at its width, so its text is laid out once, at the width it keeps.
+        Component.onCompleted: setSource(item.bubbleSource, { row: item.row, width: item.width })
     }
-    onBubbleSourceChanged: bubble.setSource(bubbleSource, { row: row })
+    onBubbleSourceChanged: bubble.setSource(bubbleSource, { row: row, width: width })
 
     Binding {
         target: bubble.item
