@@ -2,14 +2,13 @@
 
 #include "core/services/http/http_breadcrumbs.h"
 #include "core/services/http/one_shot_body.h"
+#include "core/services/http/reply_body.h"
 #include "core/services/http/reply_watchdog.h"
 #include "core/services/http/transport_error.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QHttpMultiPart>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -51,25 +50,6 @@ TransportErrorKind kindOf(QNetworkReply::NetworkError error) {
     default:
         return TransportErrorKind::unknown;
     }
-}
-
-bool isJsonType(const QByteArray& contentType) {
-    const QByteArray mime = contentType.split(';').first().trimmed().toLower();
-    return mime == "application/json" || mime == "text/json" || mime.endsWith("+json");
-}
-
-// The body as the caller sees it; a JSON body that does not parse is a format error.
-QJsonValue decodeBody(const QByteArray& contentType, const QByteArray& bytes, int status) {
-    if (!isJsonType(contentType))
-        return QJsonValue(QString::fromUtf8(bytes));
-    if (bytes.trimmed().isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    QJsonParseError parseError;
-    // Wrapped in an array so that a bare scalar body parses too.
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + bytes + "]", &parseError);
-    if (parseError.error != QJsonParseError::NoError || doc.array().size() != 1)
-        throw TransportError(TransportErrorKind::unknown, ApiReply{status, QJsonValue()}, true);
-    return doc.array().first();
 }
 
 // A request that changes data goes with a body Qt cannot rewind, so Qt never sends it again
@@ -157,9 +137,10 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
             }
         }
 
-        ApiReply result{*status,
-                        decodeBody(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                                   reply->readAll(), *status)};
+        ApiReply result{
+            *status,
+            reply_body::decode(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                               reply->readAll(), *status)};
         if (!isAcceptedStatus(*status))
             throw TransportError(TransportErrorKind::badResponse, std::move(result));
         co_return result;
