@@ -42,7 +42,10 @@ QString decodeEntities(QString text) {
         const QString value = match.captured(1);
         bool ok = false;
         const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
-        if (ok && code > 0 && code <= 0x10FFFF)
+        // A surrogate's number is no character: alone it would make the text invalid.
+        if (ok && code >= 0xD800 && code <= 0xDFFF)
+            out += QChar(QChar::ReplacementCharacter);
+        else if (ok && code > 0 && code <= 0x10FFFF)
             out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
         last = match.capturedEnd();
     }
@@ -57,7 +60,12 @@ QString decodeEntities(QString text) {
 }
 
 QString cleanText(const QString& text, int length) {
-    return decodeEntities(text).simplified().left(length);
+    QString clean = decodeEntities(text).simplified();
+    if (clean.size() <= length)
+        return clean;
+    // Cut between characters, and without the blank the cut may leave at the end.
+    clean.truncate(clean.at(length - 1).isHighSurrogate() ? length - 1 : length);
+    return clean.trimmed();
 }
 
 QHash<QString, QString> metaValues(const QString& head) {
