@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGui/private/qzipreader_p.h>
+#include <array>
 
 namespace installer_download {
 
@@ -27,6 +28,11 @@ std::optional<QString> installerEntryPath(const QString& name) {
     for (const QString& part : parts)
         if (part == QLatin1String("..") || part.contains(QLatin1Char(':')))
             return std::nullopt;
+    // No control characters: Windows takes none in a name, and a NUL would cut the name short,
+    // so another file than the one listed would be written.
+    for (const QChar c : path)
+        if (c.unicode() < 0x20)
+            return std::nullopt;
     return parts.join(QLatin1Char('/'));
 }
 
@@ -37,8 +43,33 @@ quint32 installerLe(const QByteArray& bytes, qsizetype at, int size) {
     return value;
 }
 
+// What the entries may unpack to together. The zip reader sets aside each entry's stated size
+// before reading it, so an archive that states more is refused before anything is read; so is
+// an entry that states more than its packed bytes can hold (deflate packs at most 1032 to 1).
+constexpr qint64 installerUnpackedBytes = qint64(1) << 30;
+constexpr qint64 installerMostPacking = 1032;
+
+// The zip format's CRC-32.
+quint32 installerCrc32(const QByteArray& bytes) {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> out{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 crc = i;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1u) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+            out[i] = crc;
+        }
+        return out;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
+
 // The entry names exactly as the archive's central directory holds them: the zip reader
-// tidies names ("../a" becomes "a"), and a name that needed tidying is refused here.
+// tidies names ("../a" becomes "a"), and a name that needed tidying is refused here. So are
+// sizes the file cannot hold or the folder should not take.
 QStringList installerRawNames(const QString& zipFile) {
     QFile file(zipFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -58,9 +89,18 @@ QStringList installerRawNames(const QString& zipFile) {
     const QByteArray directory = file.read(directorySize);
     QStringList names;
     qsizetype at = 0;
+    qint64 unpacked = 0;
     for (quint32 n = 0; n < count; ++n) {
         if (at + 46 > directory.size() || installerLe(directory, at, 4) != 0x02014b50)
             throw DownloadError(QStringLiteral("the installer archive cannot be read"));
+        const quint32 packedSize = installerLe(directory, at + 20, 4);
+        const quint32 unpackedSize = installerLe(directory, at + 24, 4);
+        unpacked += unpackedSize;
+        if (packedSize > size || qint64(installerLe(directory, at + 42, 4)) + packedSize > size ||
+            unpackedSize > packedSize * installerMostPacking)
+            throw DownloadError(QStringLiteral("the installer archive cannot be read"));
+        if (unpacked > installerUnpackedBytes)
+            throw DownloadError(QStringLiteral("the installer archive unpacks to too much"));
         const quint32 nameLength = installerLe(directory, at + 28, 2);
         const quint32 extraLength = installerLe(directory, at + 30, 2);
         const quint32 commentLength = installerLe(directory, at + 32, 2);
@@ -173,9 +213,13 @@ QStringList unpack(const QString& zipFile, const QString& folder) {
                 QStringLiteral("the installer folder reaches outside itself: %1").arg(destination));
         if (entry.isDir)
             continue;
+        // The reader hands out a damaged entry as bytes of its stated size all the same.
+        const QByteArray data = zip.fileData(entry.filePath);
+        if (data.size() != entry.size || installerCrc32(data) != entry.crc)
+            throw DownloadError(
+                QStringLiteral("the installer archive is damaged: %1").arg(entry.filePath));
         QFile out(destination);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(zip.fileData(entry.filePath)) < 0)
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(data) < 0)
             throw DownloadError(QStringLiteral("cannot write %1").arg(destination));
         written.append(destination);
     }
