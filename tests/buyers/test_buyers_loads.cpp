@@ -1,6 +1,8 @@
 #include "buyers_fixture.h"
+#include "core/services/navigator_key.h"
 #include "support/test_registry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -171,6 +173,38 @@ private slots:
         QCOMPARE(fx.state().messageErrorText(), message);
         fx.loadRows(rowsOf({1}));
         QVERIFY(!fx.state().messageError);
+    }
+
+    // A server failure without a text keeps the text shown before; a failure that is not the
+    // server's, with no page mounted to show it on, publishes nothing.
+    void failureWithoutTextOrPage() {
+        BuyersFixture fx;
+        fx.answerNextList(rowsOf({1, 2}), true, 5);
+        awaitTask(fx.cubit->getConversationList(std::nullopt, true));
+        // Next pages: the first fails with the server's text, the second with none.
+        FakeFault withText =
+            FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})");
+        withText.times = 1;
+        fx.backend().injectFault(listPath, withText);
+        awaitTask(fx.cubit->getConversationList());
+        // A refusal the transport lets through, with no text of its own.
+        FakeFault withoutText = FakeFault::withStatus(400, R"({"status":400})");
+        withoutText.times = 1;
+        fx.backend().injectFault(listPath, withoutText);
+        awaitTask(fx.cubit->getConversationList());
+        QCOMPARE(fx.state().fetchStatus, DataStatusEnum::failed);
+        QCOMPARE(fx.state().messageErrorText(), QStringLiteral("Server sibuk"));
+        QCOMPARE(fx.buyerIds(), (QList<qint64>{1, 2}));
+
+        NavigatorKey::instance().detachRoot(&fx.app.http.navigatorRoot);
+        FakeFault unreadable = FakeFault::withStatus(200, "[1,2]");
+        unreadable.times = 1;
+        fx.backend().injectFault(listPath, unreadable);
+        QSignalSpy published(fx.cubit.get(), &CubitBase::stateChanged);
+        awaitTask(fx.cubit->getConversationList(std::nullopt, false, true));
+        NavigatorKey::instance().attachRoot(&fx.app.http.navigatorRoot);
+        QCOMPARE(published.size(), 1);
+        QCOMPARE(fx.state().fetchStatus, DataStatusEnum::loading);
     }
 
     // Opening another conversation drops the fully opened one when it no longer fits.

@@ -2,6 +2,7 @@
 
 #include "core/abstract/request_failure.h"
 #include "core/exceptions/server_exception.h"
+#include "core/services/navigator_key.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "cubits/buyers/buyers_list_rules.h"
@@ -113,11 +114,13 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
     std::optional<ConversationListResponse> page;
     std::optional<RequestFailure> failure;
     bool serverFailure = false;
+    std::optional<QString> serverText;
     try {
         ConversationListResponse reply = co_await m_list.invoke(param);
         page = std::move(reply);
-    } catch (const ServerException&) {
+    } catch (const ServerException& error) {
         serverFailure = true;
+        serverText = error.message();
         failure = RequestFailure::from(std::current_exception());
     } catch (...) {
         failure = RequestFailure::from(std::current_exception());
@@ -130,12 +133,16 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
         applyPage(param, *page);
         co_return;
     }
+    // Without a page to show it on, a failure that is not the server's publishes nothing.
+    if (!serverFailure && !NavigatorKey::instance().hasContext())
+        co_return;
     BuyersState next = state();
     next.fetchStatus = DataStatusEnum::failed;
     next.time = nextTime();
-    if (serverFailure)
-        next.messageError = failure->message;
-    else
+    // The server's text when it gave one; without one the text shown before stays.
+    if (serverFailure && serverText)
+        next.messageError = serverText;
+    else if (!serverFailure)
         next.messageError = qtTrId("buyers_list_failed");
     emitState(std::move(next));
 }
