@@ -251,6 +251,154 @@ def seed_dates():
         write("iso_dates", text)
 
 
+def seed_link_previews():
+    pages = [
+        "<!DOCTYPE html>\n<html lang=\"id\"><head>\n<meta charset=\"utf-8\">\n"
+        "<title>Gadget Murah Jaya</title>\n"
+        "<meta property=\"og:title\" content=\"Promo Gajian &amp; Gratis Ongkir\">\n"
+        "<meta property=\"og:description\" content=\"Diskon sampai 40% untuk ring light\">\n"
+        "<meta property=\"og:image\" content=\"/gambar/produk.png\">\n"
+        "</head><body><h1>Promo</h1></body></html>\n",
+        "<html><head><title>Tidak ada</title></head></html>",
+        "<head><META NAME='description' CONTENT='Kaos &#x1F600; &#128512; &lt;b&gt;'>"
+        "<meta name=twitter:title content=Judul><meta name=\"twitter:image\" "
+        "content=\"https://cdn.toko-contoh.test/a.jpg?x=1&amp;y=2\"></head>",
+        "<TITLE lang=id>\n  Baris  satu\n\tbaris dua &nbsp;&quot;&apos;&amp;amp;\n</TITLE>"
+        "<meta property=\"og:image:url\" content=\"javascript:alert(1)\">",
+        "<meta property=\"og:title\" content=\"\"><meta property=\"og:title\" content=\"dua\">"
+        "<meta content=\"tanpa nama\"><meta property=\"og:image\" content=\"//lain.test/p.png\">"
+        "<title>" + "panjang " * 40 + "</title>",
+        "<meta property=\"og:description\" content=\"&#0; &#xD800; &#1114112; &#x10FFFF; "
+        "&#99999999999;\"><title>a</title></head><title>sesudah head</title>",
+        "<title>" + "\U0001F600" * 120 + "</title>"
+        "<meta name=\"description\" content=\"" + "kata " * 59 + "\U0001F600\U0001F600\">",
+        "\ufeff<title>tanpa penutup <meta property=og:title content='x",
+    ]
+    for page in pages:
+        write("link_preview", page)
+
+
+def hand_over_frame(arguments, cut_seed=0):
+    payload = b"".join(a.encode("utf-8") + b"\0" for a in arguments)
+    return bytes([cut_seed]) + len(payload).to_bytes(4, "big") + payload
+
+
+def seed_hand_overs():
+    frames = [
+        hand_over_frame(["pnchat://app/active?key=abc"]),
+        hand_over_frame(["--minimized", "", "pnchat://app/reset-password?key=k", "\u00e4\U0001F600"],
+                        7),
+        hand_over_frame([], 3),
+        hand_over_frame(["a"], 200) + b"sisa",
+        bytes([1]) + (2).to_bytes(4, "big") + b"ab",
+        bytes([2]) + (0x8001).to_bytes(4, "big") + b"a" * 64,
+        bytes([5]) + (4).to_bytes(4, "big") + b"\xff\xfe\0\0",
+        bytes([9]) + b"\0\0",
+    ]
+    for frame in frames:
+        write("hand_over_frame", frame)
+
+
+def seed_update_versions():
+    sets = [
+        ["1.5.0", "1.4.9"],
+        ["1.5.0-beta.2", "1.5.0-beta.11", "1.5.0"],
+        ["1.5.0+45", "1.5.0", "1.5.0+46"],
+        ["1.5.0-rc.1+build.5", "1.5.0-rc.1", "1.5.0-rc.1.0"],
+        ["999999999.0.0", "1000000000.0.0", "18446744073709551616.0.0"],
+        ["1.04.0", "v1.4.0", "1.4"],
+        ["1.0.0-01", "1.0.0-0a", "1.0.0--"],
+        ["1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta"],
+        ["1.0.0\n", " 1.0.0", "1.0.0-\u0661"],
+    ]
+    for versions in sets:
+        write("update_version", "\0".join(versions))
+
+
+def zip_archive(entries):
+    """A zip of (name, data, compress, is_link) entries, names written as given."""
+    import io
+    import zipfile
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w") as archive:
+        for name, data, compress, is_link in entries:
+            info = zipfile.ZipInfo(name, date_time=(2024, 1, 5, 10, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED if compress else zipfile.ZIP_STORED
+            if is_link:
+                info.create_system = 3
+                info.external_attr = (0o120777 << 16)
+            archive.writestr(info, data)
+    return buffer.getvalue()
+
+
+def seed_installer_archives():
+    archives = [
+        [("readme.txt", b"baca", False, False), ("setup/", b"", False, False),
+         ("setup/b.exe", b"MZ b", False, False), ("a.exe", b"MZ a" * 50, True, False)],
+        [("readme.txt", b"baca", False, False), ("../PelnariChat-Setup.exe", b"MZ", False, False)],
+        [("setup\\..\\..\\Setup.exe", b"MZ", True, False)],
+        [("C:Setup.exe", b"MZ", False, False), ("/tmp/Setup.exe", b"MZ", False, False)],
+        [("tautan", b"../../elsewhere", False, True), ("tautan/a.exe", b"MZ", False, False)],
+        [("a", b"berkas", False, False), ("a/b.exe", b"MZ", False, False)],
+        [("dua.exe", b"MZ 1", False, False), ("dua.exe", b"MZ 2", True, False)],
+    ]
+    for entries in archives:
+        write("installer_archive", zip_archive(entries))
+    write("installer_archive", b"PK\x05\x06" + b"\0" * 18)
+
+
+def seed_log_redaction():
+    argument_lists = [
+        ["/opt/pelnari_chat", "pnchat://app/reset-password?key=s3cret&email=a@b.c"],
+        ["pnchat://app/active?key=rahasia%zz", "--verbose"],
+        ["pnchat:/active?key=rahasia satu#frag?token=juga", "C:\\Apps\\chat.exe"],
+        ["pnchat://app/#x?key=rahasia", "pnchat://store"],
+        ["https://toko-contoh.test/a?token=abc;def&&=kosong&tanpa"],
+        ["PNCHAT://app/active?key=%F0%9F%98%8A%ff&key=kedua", "p:x?k=vvv"],
+    ]
+    for arguments in argument_lists:
+        write("log_redaction", "\0".join(arguments))
+
+
+def seed_notification_payloads():
+    payloads = [
+        '{"buyerId":90002,"storeId":501,"buyerName":"Sari"}',
+        '{"buyerId":90002.5,"storeId":501}',
+        '{"buyerId":"90002","storeId":"501"}',
+        '{"buyerId":9e15,"storeId":-9000000000000001}',
+        '{"buyerId":1e400,"storeId":-0.0}',
+        '{"storeId":1,"buyerId":2,"buyerId":3}',
+        '[90002,501]',
+        'buyerId=90002&storeId=501',
+        '{"buyerId":1,"storeId":2}\n{"buyerId":3}',
+    ]
+    for payload in payloads:
+        write("notification_payload", payload)
+
+
+def seed_http_bodies():
+    with open(os.path.join(FIXTURES, "login_reply.json"), "rb") as f:
+        login = f.read()
+    replies = [
+        b"application/json; charset=utf-8\n" + login,
+        b"application/json\n",
+        b"application/json\n  \r\n",
+        b"text/json\n\"teks\"",
+        b"application/problem+json\n{\"title\":\"x\",\"status\":422}",
+        b"application/json\n12.5e3",
+        b"application/json\n1,2",
+        b"application/json\n]",
+        b"application/json\n\xef\xbb\xbf{\"a\":1}",
+        b"APPLICATION/JSON ; charset=latin-1\n{\"a\":\"\xe9\"}",
+        b"text/html; charset=utf-8\n<html><body>Bad Gateway</body></html>",
+        b"text/plain\n\xff\xfe\0teks",
+        b"\n{\"tanpa\":\"jenis\"}",
+        b"application/json\n" + b"[" * 1030 + b"]" * 1030,
+    ]
+    for reply in replies:
+        write("http_body", reply)
+
+
 def seed_box(replay):
     inputs = [os.path.join(FIXTURES, n) for n in
               ("message_page.json", "message_row_full.json", "settings.json")]
@@ -275,6 +423,13 @@ def main():
     seed_dates()
     seed_text_layout()
     seed_auth_links()
+    seed_link_previews()
+    seed_hand_overs()
+    seed_update_versions()
+    seed_installer_archives()
+    seed_log_redaction()
+    seed_notification_payloads()
+    seed_http_bodies()
     if len(sys.argv) > 1:
         seed_box(sys.argv[1])
 
