@@ -33,7 +33,7 @@ Window {
     width: 1280; height: 900; visible: true
     color: AppTheme.colors.scaffoldBackgroundColor
     AppRoot { window: window }
-    AppLocale { languageCode: "en" }
+    AppLocale { objectName: "locale"; languageCode: "en" }
     property int wizardStep: 1
     property var reportedDays: []
     property var reportedStores: []
@@ -117,6 +117,9 @@ Window {
         ]
         onNextRequested: step => window.wizardStep = step
         onPreviousRequested: step => window.wizardStep = step
+    }
+    MultipleDayDropdown {
+        objectName: "emptyDays"; x: 20; y: 720; width: 600; selectedDays: []
     }
     Item {
         objectName: "groupWheel"
@@ -254,6 +257,36 @@ private slots:
             save(nullptr, dark ? QStringLiteral("day_menu_dark") : QStringLiteral("day_menu"));
         }
         QVERIFY(!findBelow(days, "multiSummary")->property("visible").toBool());
+    }
+
+    void emptyDayFieldShowsItsHintAndError_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("en") << "en"
+                            << "Select Day"
+                            << "Day cannot be empty";
+        QTest::newRow("id") << "id"
+                            << "Pilih Hari"
+                            << "Hari tidak boleh kosong";
+    }
+    void emptyDayFieldShowsItsHintAndError() {
+        QFETCH(QString, language);
+        QFETCH(QString, hint);
+        QFETCH(QString, error);
+        find<QObject>("locale")->setProperty("languageCode", language);
+        auto* days = find("emptyDays");
+        QTRY_COMPARE(findBelow(days, "multiHint")->property("text").toString(), hint);
+        QVERIFY(findBelow(days, "multiHint")->property("visible").toBool());
+        bool valid = true;
+        QVERIFY(QMetaObject::invokeMethod(days, "validate", Q_RETURN_ARG(bool, valid)));
+        QVERIFY(!valid);
+        QTRY_COMPARE(findBelow(days, "multiError")->property("text").toString(), error);
+        for (bool dark : {false, true}) {
+            AppTheme::instance().setDark(dark);
+            save("emptyDays", QStringLiteral("empty_day_") + language +
+                                  (dark ? QStringLiteral("_dark") : QString()));
+        }
     }
 
     void singleDropdownPicksReportsAndValidates() {

@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         anchors.margins: days.margin
         label: qsTrId("picker_day")
-        hint: qsTrId("picker_day")
+        hint: qsTrId("picker_select_day")
         isRequired: true
         keepItemOrder: true
         showCheckBoxes: true
