@@ -38,7 +38,7 @@ class SideHoldersInQmlTest : public QObject {
 private slots:
     void pagesDeclareEveryHolder() {
         static SideProcessLocator* const process = new SideProcessLocator;
-        QByteArray qml = "import QtQuick\nimport Pelnari.Chat\nItem {\n";
+        QByteArray qml = "import QtQuick\nimport Pelnari.Chat\nimport Pelnari.Widgets\nItem {\n";
         for (const char* name : sideHolderNames)
             qml += QByteArray("    ") + name + " { objectName: \"" + name + "\" }\n";
         qml += "    Item { objectName: \"panel\"\n"

@@ -287,8 +287,8 @@ private slots:
         QTRY_VERIFY(gallery.find("imageLocalFile")->property("ready").toBool());
     }
 
-    // A network picture comes from the address and offers saving; an avatar address draws
-    // the picture in place of the initials.
+    // A network picture comes from the address and offers saving (the save itself is tested
+    // in photo_viewer); an avatar address draws the picture in place of the initials.
     void networkPictures() {
         FakeBackend backend;
         QVERIFY(backend.start() != 0);
@@ -322,9 +322,6 @@ private slots:
         QVERIFY(gallery.click("imageNetwork"));
         QTRY_VERIFY(shown(gallery, "photoSave"));
         gallery.screenshot(QStringLiteral("uikit_photo_page"));
-        QVERIFY(gallery.click("photoSave"));
-        QCOMPARE(pageValue(gallery, "saveRequests").toStringList(),
-                 QStringList({address, QStringLiteral("struk")}));
     }
 
     // A tap on a local picture opens the viewer without a save button; back closes it.

@@ -9,7 +9,6 @@ GalleryPage {
     id: page
     property string localPicture: ""
     property string networkPicture: ""
-    property var saveRequests: []
     readonly property real box: Scaled.r(72)
 
     Column {
@@ -29,8 +28,7 @@ GalleryPage {
                           localFile: page.localPicture; tapEnabled: true }
             CustomImage { objectName: "imageNetwork"; width: page.box; height: page.box
                           source: page.networkPicture; tapEnabled: true; saveToGallery: true
-                          photoName: "struk"
-                          onSaveRequested: (url, name) => page.saveRequests = page.saveRequests.concat([url, name]) }
+                          photoName: "struk" }
             CustomImage { objectName: "imageNetworkFails"; width: page.box; height: page.box
                           source: "http://127.0.0.1:9/missing.png" }
             CustomImage { objectName: "imageNothing"; width: page.box; height: page.box }

@@ -24,8 +24,6 @@ Item {
     readonly property bool ready: picture.status === Image.Ready
     readonly property bool failed: picture.status === Image.Error
 
-    signal saveRequested(string downloadUrl, string photoName)
-
     implicitWidth: picture.implicitWidth
     implicitHeight: picture.implicitHeight
 
@@ -80,7 +78,6 @@ Item {
             objectName: "customPhotoPage"
             onClosed: destroy()
             Component.onCompleted: open()
-            onSaveRequested: (downloadUrl, photoName) => image.saveRequested(downloadUrl, photoName)
         }
     }
 

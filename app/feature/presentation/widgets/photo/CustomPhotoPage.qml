@@ -4,6 +4,8 @@ import QtQuick.Templates as T
 import Pelnari.Widgets
 
 // The photo viewer as a page over the whole window; Escape or the back button closes it.
+// The page owns the save: its holder lives and closes with the page, so a save still running
+// when the page goes shows no toast.
 Popup {
     id: page
 
@@ -11,9 +13,6 @@ Popup {
     property bool saveToGallery: false
     property string downloadUrl: ""
     property string photoName: ""
-    property bool saving: false
-
-    signal saveRequested(string downloadUrl, string photoName)
 
     parent: T.Overlay.overlay
     x: 0
@@ -25,14 +24,26 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     background: Item {}
 
-    contentItem: CustomPhotoView {
-        objectName: "customPhotoView"
-        pictureUrl: page.pictureUrl
-        saveToGallery: page.saveToGallery
-        downloadUrl: page.downloadUrl
-        photoName: page.photoName
-        saving: page.saving
-        onBack: page.close()
-        onSaveRequested: (downloadUrl, photoName) => page.saveRequested(downloadUrl, photoName)
+    SaveImageCubit { id: saver; objectName: "saveImageHolder" }
+    readonly property saveImageState saveState: saver.state
+    onSaveStateChanged: {
+        if (saveState.success) CustomToast.showSuccess(saveState.message)
+        else if (saveState.failed) CustomToast.showError(saveState.message)
+    }
+
+    contentItem: Item {
+        CustomPhotoView {
+            objectName: "customPhotoView"
+            anchors.fill: parent
+            pictureUrl: page.pictureUrl
+            saveToGallery: page.saveToGallery
+            downloadUrl: page.downloadUrl
+            photoName: page.photoName
+            saving: page.saveState.loading
+            onBack: page.close()
+            onSaveRequested: (downloadUrl, photoName) => saver.save(downloadUrl, photoName !== "" ? photoName : null)
+        }
+        // The window's toasts lie under this page: its save toasts show here, over the picture.
+        CustomToastHost { anchors.fill: parent }
     }
 }

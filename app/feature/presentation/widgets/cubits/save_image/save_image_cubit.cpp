@@ -1,11 +1,12 @@
 #include "cubits/save_image/save_image_cubit.h"
 
 #include "core/services/crash/crash_reporter.h"
+#include "core/services/navigator_key.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
-#include "cubits/inbox_action/screen_texts.h"
 #include "cubits/save_image/saved_file_name.h"
 #include "injection/service_locator.h"
+#include "l10n/app_localizations.h"
 
 #include <QDateTime>
 #include <exception>
@@ -18,11 +19,15 @@ struct SaveImageTexts {
     QString failed;
 };
 
-// The texts of the screen the save started on.
+// The texts of the screen the save started on; without a screen nobody reads them, so they
+// stay the plain untranslated words.
 SaveImageTexts saveImageTexts() {
-    return {screen_texts::text("save_image_success", screen_texts::successWithoutScreen()),
-            screen_texts::text("save_image_cancelled", screen_texts::failedWithoutScreen()),
-            screen_texts::text("save_image_failed", screen_texts::failedWithoutScreen())};
+    const NavigatorKey& key = NavigatorKey::instance();
+    const AppLocalizations* texts = key.hasContext() ? key.localizations() : nullptr;
+    if (!texts)
+        return {QStringLiteral("success"), QStringLiteral("failed"), QStringLiteral("failed")};
+    return {texts->text("save_image_success"), texts->text("save_image_cancelled"),
+            texts->text("save_image_failed")};
 }
 
 // Never touches the holder: true when saved, false when cancelled; errors are rethrown.
@@ -37,25 +42,28 @@ SaveImageCubit::SaveImageCubit(QObject* parent)
     : SaveImageCubit(di(), parent) {}
 
 SaveImageCubit::SaveImageCubit(ServiceLocator& locator, QObject* parent)
-    : SaveImageCubit(locator.get<FileUtils>(), locator.get<CrashReporter>(), parent) {}
+    : Cubit(SaveImageState{}, parent)
+    , m_files([&locator]() -> FileUtils& { return locator.get<FileUtils>(); })
+    , m_crashReporter([&locator]() -> CrashReporter& { return locator.get<CrashReporter>(); }) {}
 
 SaveImageCubit::SaveImageCubit(FileUtils& files, CrashReporter& crashReporter, QObject* parent)
     : Cubit(SaveImageState{}, parent)
-    , m_files(files)
-    , m_crashReporter(crashReporter) {}
+    , m_files([&files]() -> FileUtils& { return files; })
+    , m_crashReporter([&crashReporter]() -> CrashReporter& { return crashReporter; }) {}
 
 QCoro::Task<> SaveImageCubit::saveImage(QString url, std::optional<QString> name) {
     const SaveImageTexts texts = saveImageTexts();
     emitState({DataStatusEnum::loading, {}});
     const RequestTicket ticket = takeTicket(m_requests);
-    CrashReporter& crashReporter = m_crashReporter;
+    FileUtils& files = m_files();
+    CrashReporter& crashReporter = m_crashReporter();
     std::optional<QString> suggested;
     if (name)
         suggested = saved_file_name::stamped(*name, QDateTime::currentDateTime());
     std::exception_ptr error;
     bool saved = false;
     try {
-        saved = co_await saveImageFile(m_files, url, suggested);
+        saved = co_await saveImageFile(files, url, suggested);
     } catch (...) {
         error = std::current_exception();
     }

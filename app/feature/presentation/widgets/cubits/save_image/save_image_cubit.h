@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class CrashReporter;
@@ -15,7 +16,8 @@ class ServiceLocator;
 // place (suggesting "<name>_<local date and time>.jpg", or the time in milliseconds without a
 // name) and writes it. A cancelled dialog fails with the permission hint and is not reported;
 // any other error is reported to the crash-report client. Nothing follows once the viewer
-// closed the holder.
+// closed the holder. The locator's file utilities are looked up at the first save, so a viewer
+// that never saves (a local file) needs none.
 class SaveImageCubit : public PELNARI_CUBIT(SaveImageState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SaveImageCubit, SaveImageState)
@@ -30,6 +32,6 @@ public:
     Q_INVOKABLE void save(const QString& url, const QVariant& name = {});
 
 private:
-    FileUtils& m_files;
-    CrashReporter& m_crashReporter;
+    std::function<FileUtils&()> m_files;
+    std::function<CrashReporter&()> m_crashReporter;
 };
