@@ -122,23 +122,13 @@ Rectangle {
                 fontSize: Scaled.sp(12)
                 color: AppTheme.colors.hintColor
             }
-            // The conversation actions open from here.
-            Rectangle {
+            ActionsBuyerButton {
                 id: actionsEntry
                 objectName: "actionsBuyerButton" + row.index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(20)
-                height: width
-                radius: width / 2
-                visible: row.view.actionsShown && hover.hovered
-                color: AppTheme.components.inputFill
-                InboxGlyph {
-                    anchors.centerIn: parent
-                    kind: InboxGlyph.Dots
-                    size: Scaled.r(14)
-                    color: AppTheme.colors.iconColor
-                }
+                conversation: row.modelData
+                alwaysShow: row.view.actionsShown && hover.hovered
             }
         }
 

@@ -72,11 +72,9 @@ Item {
             Row {
                 spacing: Scaled.w(6)
                 width: parent.width
-                HeaderChip {
+                WarningStatusClip {
                     objectName: "headerNeedAdmin"
                     visible: conversation.needsAdmin
-                    text: qsTrId("thread_need_admin")
-                    chipColor: "#DF4D4D"
                 }
                 HeaderChip {
                     objectName: "headerTag"
@@ -183,10 +181,9 @@ Item {
                 Row {
                     visible: conversation.needsAdmin || conversation.hasTag
                     spacing: Scaled.w(4)
-                    HeaderChip {
+                    WarningStatusClip {
+                        objectName: "headerPhoneNeedAdmin"
                         visible: conversation.needsAdmin
-                        text: qsTrId("thread_need_admin")
-                        fontSize: Scaled.sp(6)
                     }
                     HeaderChip {
                         visible: conversation.hasTag

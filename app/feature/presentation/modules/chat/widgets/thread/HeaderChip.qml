@@ -2,7 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// A small coloured chip of the conversation header: the need-admin warning or the tag.
+// A small coloured chip of the conversation header: the tag.
 Rectangle {
     id: chip
 
