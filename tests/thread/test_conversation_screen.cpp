@@ -14,6 +14,7 @@
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "thread/link_preview_client.h"
+#include "thread_screen_locator.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QDir>
@@ -34,8 +35,7 @@ constexpr qint64 screenStore = 502;
 using ScreenLocator = SignedInProcessLocator;
 
 ScreenLocator& screenLocator() {
-    static ScreenLocator* const process = new ScreenLocator;
-    return *process;
+    return threadScreenLocator();
 }
 
 QObject* findNamed(QObject* node, const QString& name) {

@@ -1,8 +1,9 @@
 import QtQuick
+import Pelnari.Core
 import Pelnari.Chat
 
-// The open conversation on a phone: the app bar with a way back, the sentiment banner and the
-// thread. It makes its conversation the active one when it opens.
+// The open conversation on a phone: the app bar with a way back, the sentiment and asked-about
+// banners and the thread. It makes its conversation the active one when it opens.
 Item {
     id: column
     objectName: "conversationMobileColumn"
@@ -19,6 +20,7 @@ Item {
         if (conversation.buyerId !== buyerId || BuyersCubit.state.activeStage !== 2)
             BuyersCubit.selectBuyerById(buyerId, 2)
         MessagesCubit.getMessages(buyerId, true)
+        AttachmentPinnedCubit.load(buyerId)
     }
 
     ChatDetailHeader {
@@ -37,8 +39,16 @@ Item {
         sentiment: conversation.sentiment
         description: conversation.sentimentDescription
     }
-    MessageList {
+    AttachmentPinnedView {
+        id: pinned
         anchors.top: sentiment.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: visible ? Scaled.w(8) : 0
+    }
+    MessageList {
+        anchors.top: pinned.bottom
+        anchors.topMargin: pinned.visible ? Scaled.h(8) : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: composerSlot.top

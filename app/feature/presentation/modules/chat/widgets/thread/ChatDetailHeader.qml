@@ -5,8 +5,8 @@ import Pelnari.Widgets
 import Pelnari.Chat
 
 // The header of the open conversation: buyer, store and marketplace, the need-admin and tag
-// chips and the assignment; on desktop a panel with the sentiment banner under it, on phones
-// an app bar with a way back.
+// chips and the assignment; on desktop a panel with the sentiment and asked-about banners
+// under it, on phones an app bar with a way back.
 Item {
     id: header
     objectName: "chatDetailHeader"
@@ -24,7 +24,7 @@ Item {
     readonly property string shownName: conversation.buyerName !== "" ? conversation.buyerName
                                                                       : header.buyerName
     implicitHeight: LayoutScale.isMobile ? barHeight
-                  : conversation.hasConversation ? panel.height + sentiment.implicitHeight : 0
+                  : conversation.hasConversation ? pinned.y + pinned.height : 0
 
     // Desktop panel.
     Rectangle {
@@ -121,6 +121,14 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         sentiment: conversation.sentiment
         description: conversation.sentimentDescription
+    }
+    AttachmentPinnedView {
+        id: pinned
+        visible: kind !== 0 && !LayoutScale.isMobile && conversation.hasConversation
+        anchors.top: sentiment.visible ? sentiment.bottom : panel.bottom
+        anchors.topMargin: visible ? Scaled.h(6) : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
     }
 
     // Phone app bar.
