@@ -116,7 +116,7 @@ void PageTree::resize(int width, int height) const {
     QTest::qWait(30);
 }
 
-void PageTree::screenshots(const QString& name) const {
+void PageTree::screenshots(const QString& name, const QString& lightSuffix) const {
     const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     for (const bool dark : {false, true}) {
@@ -126,8 +126,8 @@ void PageTree::screenshots(const QString& name) const {
         AppTheme::instance().setDark(dark);
         QTest::qWait(150);
         const QImage image = window()->grabWindow();
-        const QString path =
-            QDir(dir).absoluteFilePath(name + QLatin1String(dark ? "_dark.png" : ".png"));
+        const QString path = QDir(dir).absoluteFilePath(
+            name + (dark ? QStringLiteral("_dark") : lightSuffix) + QStringLiteral(".png"));
         if (image.save(path))
             qInfo("screenshot: %s", qPrintable(path));
     }

@@ -25,6 +25,7 @@ struct PageTree {
     // Clicks into the named field's text input and types `text`.
     bool type(const char* objectName, const QString& text) const;
     void resize(int width, int height = 720) const;
-    // Saves <name>.png and <name>_dark.png under the build tree's screenshots folder.
-    void screenshots(const QString& name) const;
+    // Saves <name><lightSuffix>.png and <name>_dark.png under the build tree's screenshots
+    // folder.
+    void screenshots(const QString& name, const QString& lightSuffix = {}) const;
 };

@@ -2,6 +2,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/constants/route_names.h"
 #include "core/services/local/preference_store.h"
+#include "cubits/app_version/app_version_cubit.h"
 #include "cubits/login/login_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/entities/user/login_history_entity.h"
@@ -266,6 +267,58 @@ private slots:
         tree.resize(420, 780);
         QTRY_VERIFY(tree.shown("loginMobileScreen"));
         tree.screenshots(u"auth_login_phone"_s);
+    }
+
+    // The wide sign-in page's lower right corner offers a newer published version from the
+    // application's version record, asking the backend nothing itself; without a record, and
+    // in the phone layout, the corner is empty.
+    void updateCorner_data() {
+        QTest::addColumn<bool>("published");
+        QTest::newRow("newer version published") << true;
+        QTest::newRow("nothing published") << false;
+    }
+    void updateCorner() {
+        QFETCH(bool, published);
+        AuthWorld world;
+        if (!published)
+            world.backend.world().changelogs = QJsonArray();
+        PageTree tree = PageTree::load(route_names::loginPage());
+        QVERIFY(tree.window());
+        QVERIFY(tree.shown("loginScreen"));
+        auto* versions = qobject_cast<AppVersionCubit*>(tree.find("appVersionHolder"));
+        QVERIFY(versions);
+        versions->getLatestAppVersion();
+        QTRY_VERIFY(versions->state().hasData());
+        QCOMPARE(versions->state().hasVersion(), published);
+        QCOMPARE(world.requestCount(u"changelogs"_s), 1);
+        if (!published) {
+            QVERIFY(!tree.item("signInUpdateCorner")->property("active").toBool());
+            QVERIFY(!tree.find("selfUpdatePrompt"));
+            return;
+        }
+        QTRY_VERIFY(tree.shown("updateAppButton"));
+        QCOMPARE(tree.item("updateAppButton")->property("tooltip").toString(),
+                 u"Perbaharui ke versi 1.1.0"_s);
+        QQuickItem* button = tree.item("updateAppButton");
+        const QPointF corner = button->mapToScene(QPointF(button->width(), button->height()));
+        QCOMPARE(qRound(corner.x()), 1280 - 16);
+        QCOMPARE(qRound(corner.y()), 720 - 16);
+        QCOMPARE(world.requestCount(u"changelogs"_s), 1);
+        QTest::mouseMove(
+            tree.window(),
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(tree.shown("updateAppTooltip"));
+        tree.screenshots(u"signin_update_corner"_s, u"_light"_s);
+
+        QVERIFY(tree.click("updateAppButton"));
+        QTRY_VERIFY(tree.find("updateAppDialog")->property("opened").toBool());
+        QVERIFY(tree.click("updateLater"));
+        QTRY_VERIFY(!tree.find("updateAppDialog")->property("visible").toBool());
+        QVERIFY(tree.shown("updateAppButton"));
+
+        tree.resize(420, 780);
+        QTRY_VERIFY(tree.shown("loginMobileScreen"));
+        QVERIFY(!tree.shown("updateAppButton"));
     }
 };
 

@@ -41,6 +41,32 @@ Item {
     }
     TapHandler { onTapped: focusSink.forceActiveFocus() }
 
+    // The window's lower right corner: the self-update for the application's published version
+    // record (no request of its own; nothing while there is no record). Its holder reads the
+    // deployment settings and its button draws shapes, so it is loaded by address, in the
+    // background, once the form has been drawn: the first frame waits for none of it.
+    Loader {
+        id: updateCorner
+        objectName: "signInUpdateCorner"
+        z: 1
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Scaled.r(16)
+        asynchronous: true
+
+        readonly property var record: AppVersionCubit.state.hasVersion ? AppVersionCubit.state.record : null
+        property bool drawn: false
+
+        active: drawn && record !== null
+        onActiveChanged: if (active && !item) setSource("qrc:/qt/qml/Pelnari/Update/widgets/SelfUpdatePrompt.qml", { version: record })
+        onRecordChanged: if (item && record) item.version = record
+    }
+    Connections {
+        target: screen.Window.window
+        enabled: !updateCorner.drawn
+        function onFrameSwapped() { updateCorner.drawn = true }
+    }
+
     Flickable {
         anchors.fill: parent
         contentWidth: width

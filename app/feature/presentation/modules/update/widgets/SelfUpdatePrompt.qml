@@ -27,28 +27,54 @@ Item {
     Connections {
         target: updater
         // The one dialog effect: open it once the current frame is drawn.
-        function onEffect(effect) { if (effect.kind === Effect.Dialog) Qt.callLater(dialog.open) }
+        function onEffect(effect) { if (effect.kind === Effect.Dialog) Qt.callLater(prompt.openDialog) }
     }
 
-    UpdateAppButton {
+    // The dialog, and with it the controls style, is made only when it opens.
+    function openDialog() {
+        dialog.setSource(Qt.resolvedUrl("UpdateAppDialog.qml"), {
+            latestVersion: updater.state.latestVersion,
+            changelog: updater.state.changelog,
+            showChangelog: updater.state.showChangelog,
+            forceUpdateDialog: updater.state.forceUpdate
+        })
+    }
+
+    // The button draws its symbols as shapes: it is made, by address, only while there is
+    // something to offer, so a screen whose version is current loads none of it.
+    Loader {
         id: button
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: implicitWidth
-        height: implicitHeight
-        kind: updater.state.button
-        latestVersion: updater.state.latestVersion
-        onOpenDialog: updater.openDialog()
-        onStartUpdate: updater.startUpdate()
-        onLaunchInstaller: updater.launchInstaller()
+        active: updater.state.button !== SelfUpdateCubit.NoButton
+        onActiveChanged: if (active && !item) setSource(Qt.resolvedUrl("UpdateAppButton.qml"), {
+            kind: updater.state.button,
+            latestVersion: updater.state.latestVersion
+        })
+        onLoaded: {
+            const made = button.item
+            made.kind = Qt.binding(() => updater.state.button)
+            made.latestVersion = Qt.binding(() => updater.state.latestVersion)
+        }
+    }
+    Connections {
+        target: button.item
+        ignoreUnknownSignals: true
+        function onOpenDialog() { updater.openDialog() }
+        function onStartUpdate() { updater.startUpdate() }
+        function onLaunchInstaller() { updater.launchInstaller() }
     }
 
-    UpdateAppDialog {
+    Loader {
         id: dialog
-        latestVersion: updater.state.latestVersion
-        changelog: updater.state.changelog
-        showChangelog: updater.state.showChangelog
-        forceUpdateDialog: updater.state.forceUpdate
-        onStartUpdate: updater.startUpdate()
+        onLoaded: {
+            const shown = dialog.item
+            shown.latestVersion = Qt.binding(() => updater.state.latestVersion)
+            shown.changelog = Qt.binding(() => updater.state.changelog)
+            shown.showChangelog = Qt.binding(() => updater.state.showChangelog)
+            shown.forceUpdateDialog = Qt.binding(() => updater.state.forceUpdate)
+            shown.startUpdate.connect(updater.startUpdate)
+            shown.open()
+        }
     }
 }

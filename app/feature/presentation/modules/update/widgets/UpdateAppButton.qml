@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Update
 
 // The floating update button: its symbol, label and tooltip follow the update's status; a
 // press asks for the dialog, installs a ready installer or tries a failed update again.
-// Nothing is shown in the statuses without a button.
+// Nothing is shown in the statuses without a button. The tooltip is drawn here rather than
+// taken from the controls style, which a sign-in page showing the button does without.
 Rectangle {
     id: button
     objectName: "updateAppButton"
@@ -81,9 +81,34 @@ Rectangle {
     }
 
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered && button.tooltip !== ""
-    ToolTip.text: button.tooltip
-    ToolTip.delay: 400
+    Timer {
+        id: tipDelay
+        interval: 400
+        running: hover.hovered && button.tooltip !== ""
+    }
+    Rectangle {
+        objectName: "updateAppTooltip"
+        // Right-aligned above the button, which sits in the window's lower right corner.
+        anchors.right: parent.right
+        anchors.bottom: parent.top
+        anchors.bottomMargin: Scaled.h(6)
+        width: tipText.implicitWidth + 2 * Scaled.w(8)
+        height: tipText.implicitHeight + 2 * Scaled.h(4)
+        visible: hover.hovered && button.tooltip !== "" && !tipDelay.running
+        radius: Scaled.r(4)
+        color: AppTheme.dark ? "#3A3A3F" : "white"
+        border.width: 1
+        border.color: AppTheme.dark ? "#55555A" : "#D4D5D6"
+        Text {
+            id: tipText
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: button.tooltip
+            color: AppTheme.textTheme.bodyMedium.color
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(12)
+        }
+    }
 
     TapHandler {
         id: tapper

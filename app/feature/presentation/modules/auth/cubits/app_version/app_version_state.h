@@ -2,8 +2,10 @@
 
 #include "feature/domain/entities/version/app_version_entity.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -16,6 +18,7 @@ struct AppVersionState {
     Q_PROPERTY(bool hasData READ hasData)
     Q_PROPERTY(bool hasVersion READ hasVersion)
     Q_PROPERTY(QString version READ version)
+    Q_PROPERTY(QVariantMap record READ record)
 public:
     enum Kind { init = 0, loading_ = 1, hasData_ = 2 };
 
@@ -26,5 +29,7 @@ public:
     bool hasVersion() const { return entity.has_value(); }
     // The entity's version text; empty without one.
     QString version() const { return entity ? entity->version.value_or(QString()) : QString(); }
+    // The entity's fields by their JSON names, for the update prompts; empty without one.
+    QVariantMap record() const { return entity ? entity->toJson().toVariantMap() : QVariantMap(); }
     bool operator==(const AppVersionState&) const = default;
 };
