@@ -54,6 +54,31 @@ Window {
 }
 )";
 
+const QByteArray pinnedPhoneTree = R"(
+import QtQuick
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Chat
+Window {
+    id: window
+    visible: true
+    width: 400
+    height: 760
+    color: AppTheme.colors.scaffoldBackgroundColor
+    property real buyerId: -1
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    Item {
+        anchors.fill: parent
+        BuyersCubit { objectName: "buyersHolder" }
+        MessagesCubit { }
+        MessageCubit { }
+        MonitorSyncBuyerCubit { }
+        ChatDetailPage { anchors.fill: parent; buyerId: window.buyerId }
+    }
+}
+)";
+
 QQuickItem* pinnedFind(QQuickItem* node, const QString& name) {
     if (!node)
         return nullptr;
@@ -167,7 +192,45 @@ private slots:
         open(pinnedBuyer);
         QTRY_VERIFY_WITH_TIMEOUT(shown("orderPinned"), 15000);
         open(unpinnedBuyer);
-        QTRY_VERIFY_WITH_TIMEOUT(!item("attachmentPinnedView")->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("headerAttachmentPinnedView"), 15000);
+    }
+
+    // The phone page loads its own pin and shows it under the app bar, with the admin chip
+    // in the bar for a buyer who waits for an admin.
+    void phonePageShowsItsPin_data() {
+        QTest::addColumn<qint64>("buyerId");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("pinned order") << pinnedBuyer << false;
+        QTest::newRow("waits for an admin") << qint64(90009) << true;
+    }
+    void phonePageShowsItsPin() {
+        QFETCH(qint64, buyerId);
+        QFETCH(bool, admin);
+        // The window scale follows the app's one window: the desktop one goes first.
+        m_root.reset();
+        QQmlComponent component(m_engine.get());
+        component.setData(pinnedPhoneTree, QUrl(QStringLiteral("qrc:/pinned_test/Phone.qml")));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{QStringLiteral("buyerId"), buyerId}}));
+        auto* phone = qobject_cast<QQuickWindow*>(root.get());
+        QVERIFY2(phone, qPrintable(component.errorString()));
+        const auto phoneShown = [phone](const char* name) {
+            return pinnedShown(pinnedFind(phone->contentItem(), QLatin1String(name)));
+        };
+        QTRY_VERIFY(phoneShown("conversationMobileColumn"));
+        // The bar reads the conversation from the list, once listed.
+        QObject* buyers = root->findChild<QObject*>(QStringLiteral("buyersHolder"));
+        QVERIFY(QMetaObject::invokeMethod(buyers, "reset"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            buyers->property("rows").value<QAbstractItemModel*>()->rowCount() > 0, 15000);
+        QVERIFY(QMetaObject::invokeMethod(buyers, "selectBuyerById", Q_ARG(qint64, buyerId),
+                                          Q_ARG(int, 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(phoneShown("attachmentPinnedView"), 15000);
+        QTRY_COMPARE(phoneShown("headerPhoneNeedAdmin"), admin);
+        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
+        QTest::qWait(100);
+        QVERIFY(phone->grabWindow().save(
+            QDir(dir).absoluteFilePath(QStringLiteral("pinned_banner_phone_%1.png").arg(buyerId))));
     }
 };
 

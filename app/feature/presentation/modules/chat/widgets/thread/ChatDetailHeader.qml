@@ -124,6 +124,7 @@ Item {
     }
     AttachmentPinnedView {
         id: pinned
+        objectName: "headerAttachmentPinnedView"
         visible: kind !== 0 && !LayoutScale.isMobile && conversation.hasConversation
         anchors.top: sentiment.visible ? sentiment.bottom : panel.bottom
         anchors.topMargin: visible ? Scaled.h(6) : 0
