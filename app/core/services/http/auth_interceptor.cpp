@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QtGlobal>
+#include <algorithm>
 
 // One renewal under way: the requests that wait for it, and the failure they end with when the
 // backend could not be reached.
@@ -104,9 +105,10 @@ void AuthInterceptor::noteRenewal(const std::optional<QString>& from,
                                   const std::optional<QString>& to) {
     if (!from || !to)
         return;
-    const QByteArray old = digestOf(*from);
-    const quint64 chain = m_sessionOfToken.value(old, ++m_renewalChains);
-    m_sessionOfToken.insert(old, chain);
+    // A token renewed for the first time starts a chain of its own.
+    const quint64 chain = m_sessionOfToken.value(digestOf(*from), m_renewalChains + 1);
+    m_renewalChains = std::max(m_renewalChains, chain);
+    m_sessionOfToken.insert(digestOf(*from), chain);
     m_sessionOfToken.insert(digestOf(*to), chain);
 }
 

@@ -1,5 +1,7 @@
 #include "thread/link_preview_client.h"
 
+#include "core/utils/string_extension.h"
+
 #include <QBuffer>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -60,12 +62,8 @@ QString decodeEntities(QString text) {
 }
 
 QString cleanText(const QString& text, int length) {
-    QString clean = decodeEntities(text).simplified();
-    if (clean.size() <= length)
-        return clean;
     // Cut between characters, and without the blank the cut may leave at the end.
-    clean.truncate(clean.at(length - 1).isHighSurrogate() ? length - 1 : length);
-    return clean.trimmed();
+    return StringExtension::excerpt(decodeEntities(text).simplified(), length).trimmed();
 }
 
 QHash<QString, QString> metaValues(const QString& head) {
