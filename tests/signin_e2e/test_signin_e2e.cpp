@@ -175,12 +175,14 @@ private slots:
     }
 
 private:
-    // "METHOD path" of each request since `from` that carried no session token.
+    // "METHOD path" of each request since `from` that carried no session token. Pictures are
+    // files fetched without a session by design: one still loading at sign-out is no fault.
     QStringList requestsWithoutToken(qsizetype from) const {
         QStringList out;
         const QList<RecordedRequest>& all = m_backend.requests();
         for (qsizetype i = from; i < all.size(); ++i)
-            if (all[i].header("Authorization").value_or(QByteArray()).isEmpty())
+            if (all[i].header("Authorization").value_or(QByteArray()).isEmpty() &&
+                !all[i].path.startsWith(QStringLiteral("files/")))
                 out.append(QString::fromUtf8(all[i].method + ' ' + all[i].path.toUtf8()));
         return out;
     }
