@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The conversation page of the phone layout, pushed on the page stack by the inbox. The inbox
@@ -47,10 +48,21 @@ Item {
         function onCloseRequested() { page.close() }
     }
 
+    // The phone composer; its controller owns the text, as the desktop column's does.
+    Component {
+        id: phoneComposer
+        MessageTextBox {
+            controller: CenterChatController {
+                onEffect: (effect) => CustomToast.showEffect(effect)
+            }
+        }
+    }
+
     function load() {
         if (content.mobile)
             content.setSource("ConversationMobileColumn.qml",
-                              { buyerId: page.buyerId, storeId: page.storeId, buyerName: page.buyerName })
+                              { buyerId: page.buyerId, storeId: page.storeId, buyerName: page.buyerName,
+                                composer: phoneComposer })
         else
             content.setSource("ConversationColumn.qml", {})
     }

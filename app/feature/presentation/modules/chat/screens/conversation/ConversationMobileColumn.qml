@@ -12,6 +12,10 @@ Item {
     property real storeId: -1
     property string buyerName: ""
     property Component composer: null
+    // The composer's controller, when the composer given is the message box: it owns the text
+    // and puts a picked quick reply into it.
+    readonly property CenterChatController controller:
+        composerSlot.item ? (composerSlot.item as MessageTextBox)?.controller ?? null : null
 
     signal closeRequested()
 
@@ -47,6 +51,7 @@ Item {
         anchors.margins: visible ? Scaled.w(8) : 0
     }
     MessageList {
+        id: thread
         anchors.top: pinned.bottom
         anchors.topMargin: pinned.visible ? Scaled.h(8) : 0
         anchors.left: parent.left
@@ -61,12 +66,46 @@ Item {
         onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
         onActionTaken: MessageActivityCubit.reset()
     }
+    // The side menu over the bottom of the thread: the shortcut picker while it is open.
+    Loader {
+        id: sideMenu
+        objectName: "sideMenuSlot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composerSlot.top
+        anchors.margins: Scaled.w(8)
+        active: column.controller !== null && column.controller.shortcutMenuOpen
+        sourceComponent: shortcutMenu
+    }
+    Component {
+        id: shortcutMenu
+        ShortcutMenuMobile {}
+    }
+    Binding {
+        target: sideMenu.item
+        property: "composerText"
+        value: column.controller ? column.controller.composerText : ""
+        when: sideMenu.item !== null
+    }
+    Connections {
+        target: sideMenu.item
+        ignoreUnknownSignals: true
+        function onPick(shortcut: var) {
+            column.controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
+        }
+        function onClose() { column.controller.closeMenu() }
+    }
     Loader {
         id: composerSlot
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.margins: item ? Scaled.w(8) : 0
         height: item ? (item as Item).implicitHeight : 0
         sourceComponent: column.composer
+    }
+    Connections {
+        target: column.controller
+        function onScrollToNewest() { thread.view.positionViewAtBeginning() }
     }
 }

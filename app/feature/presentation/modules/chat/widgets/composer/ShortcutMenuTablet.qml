@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -43,7 +42,7 @@ Rectangle {
         id: keys
         onPicked: (row) => menu.pick(ShortcutsCubit.state.shortcuts[row])
         onFocusedRowChanged: {
-            const row = list.itemAtIndex(keys.focusedRow)
+            const row = area.list.itemAtIndex(keys.focusedRow)
             if (row)
                 row.forceActiveFocus()
         }
@@ -107,69 +106,12 @@ Rectangle {
             }
         }
 
-        Item {
+        ShortcutListArea {
+            id: area
             width: parent.width
-            height: Math.min(menu.maxListHeight,
-                             ShortcutsCubit.state.hasData && ShortcutsCubit.state.shortcuts.length > 0
-                             ? list.contentHeight : Scaled.h(56))
-
-            BusyIndicator {
-                objectName: "shortcutLoading"
-                anchors.centerIn: parent
-                running: visible
-                visible: ShortcutsCubit.state.loading
-            }
-            CustomText {
-                objectName: "shortcutEmpty"
-                anchors.centerIn: parent
-                visible: ShortcutsCubit.state.hasData && ShortcutsCubit.state.shortcuts.length === 0
-                text: qsTrId("shortcut_not_found")
-                color: AppTheme.colors.hintColor
-            }
-            ListView {
-                id: list
-                objectName: "shortcutList"
-                anchors.fill: parent
-                clip: true
-                visible: ShortcutsCubit.state.hasData
-                model: ShortcutsCubit.state.hasData ? ShortcutsCubit.state.shortcuts : []
-                boundsBehavior: Flickable.StopAtBounds
-                // One load holds at most 50 rows: all of them stay built, so the keyboard can
-                // reach a row before it scrolls into view.
-                cacheBuffer: 50 * Scaled.h(56)
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
-
-                NumberAnimation {
-                    id: step
-                    target: list
-                    property: "contentY"
-                    duration: 150
-                    easing.type: Easing.InOutQuad
-                }
-
-                delegate: ShortcutItem {
-                    id: row
-                    required property var modelData
-                    required property int index
-                    objectName: "shortcutRow" + index
-                    width: list.width - Scaled.w(10)
-                    shortcut: modelData
-                    focused: row.activeFocus
-                    onPick: (shortcut) => menu.pick(shortcut)
-                    // Every key stops here; only presses act, a held key moves once.
-                    Keys.onPressed: (event) => {
-                        event.accepted = true
-                        const move = keys.rowKey(row.index, event.key, true, event.isAutoRepeat)
-                        if (move === 0)
-                            return
-                        step.stop()
-                        step.to = Math.max(0, Math.min(list.contentHeight - list.height,
-                                                       list.contentY + move * 56))
-                        step.start()
-                    }
-                    Keys.onReleased: (event) => { event.accepted = true }
-                }
-            }
+            height: Math.min(menu.maxListHeight, implicitHeight)
+            keys: menu.keys
+            onPick: (shortcut) => menu.pick(shortcut)
         }
     }
 }
