@@ -22,8 +22,12 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -79,10 +83,22 @@ private slots:
         QTRY_COMPARE(navigator->property("depth").toInt(), 1);
         QVERIFY(navigator->property("currentItem").value<QObject*>() != nullptr);
 
+        // ... and clear every page above the first.
+        QObject* first = navigator->property("currentItem").value<QObject*>();
+        for (int i = 0; i < 2; ++i)
+            QQmlExpression(qmlContext(navigator), navigator,
+                           u"push('qrc:/qt/qml/Pelnari/Main/PlaceholderPage.qml')"_s)
+                .evaluate();
+        QTRY_COMPARE(navigator->property("depth").toInt(), 3);
+        QVERIFY(NavigatorKey::instance().popToFirstPage());
+        QTRY_COMPARE(navigator->property("depth").toInt(), 1);
+        QCOMPARE(navigator->property("currentItem").value<QObject*>(), first);
+
         root.engine.reset();
         QVERIFY(!NavigatorKey::instance().hasContext());
         QVERIFY(!NavigatorKey::instance().showToast(NavigatorKey::ToastKind::info,
                                                     QStringLiteral("x")));
+        QVERIFY(!NavigatorKey::instance().popToFirstPage());
     }
 
     void storedDarkThemeIsInForceFromTheFirstFrame() {

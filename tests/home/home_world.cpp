@@ -42,6 +42,33 @@ void fillProcessLocator() {
          .after = registerRealtimeServices});
 }
 
+// The backend confirms the user the world signs in with: the frame checks it again, and what
+// it shows must not depend on whether that answer has arrived yet.
+void serveUser(FakeWorld& world, const QString& email, const UserEntity& user) {
+    QJsonObject* row = world.userByEmail(email);
+    if (!row)
+        return;
+    const QJsonObject json = user.toJson();
+    for (const char* key : {"name", "role_id", "role_name", "picture", "is_new_tenant"})
+        row->insert(QLatin1String(key), json.value(QLatin1String(key)));
+    const qint64 userId = row->value(QLatin1String("user_id")).toInteger();
+    QList<QJsonValue> groupIds;
+    for (const QJsonObject& group : world.groups.rows())
+        groupIds.append(group.value(QLatin1String("group_id")));
+    for (const QJsonValue& id : groupIds) {
+        QJsonObject* group = world.groups.find(id);
+        QJsonArray agents;
+        for (const QJsonValue& agent : group->value(QLatin1String("agent_ids")).toArray())
+            if (agent.toInteger() != userId)
+                agents.append(agent);
+        group->insert(QLatin1String("agent_ids"), agents);
+    }
+    for (const GroupEntity& group : user.groups.value_or(QList<GroupEntity>()))
+        world.groups.insert(QJsonObject{{QLatin1String("group_name"), group.groupName},
+                                        {QLatin1String("agent_ids"), QJsonArray{userId}},
+                                        {QLatin1String("store_ids"), QJsonArray()}});
+}
+
 } // namespace
 
 HomeWorld::HomeWorld(std::optional<UserEntity> user) {
@@ -52,6 +79,8 @@ HomeWorld::HomeWorld(std::optional<UserEntity> user) {
     awaitTask(local().setToken(http.tokens.token.value_or(QString())));
     awaitTask(local().setRefreshToken(http.tokens.refreshToken.value_or(QString())));
     const UserEntity signedIn = user.value_or(seedUser());
+    if (user)
+        serveUser(backend.world(), seedEmail(), signedIn);
     awaitTask(local().setUser(
         QString::fromUtf8(QJsonDocument(signedIn.toJson()).toJson(QJsonDocument::Compact))));
 }

@@ -38,6 +38,13 @@ bool NavigatorKey::replaceStack(const QString& route) {
     return true;
 }
 
+bool NavigatorKey::popToFirstPage() {
+    if (!hasContext())
+        return false;
+    emit popToFirstPageRequested();
+    return true;
+}
+
 bool NavigatorKey::showToast(ToastKind kind, const QString& text, int seconds) {
     if (!hasContext())
         return false;

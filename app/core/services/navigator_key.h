@@ -34,12 +34,15 @@ public:
     // Replaces every page with the page of `route` (a QML component URL). False when no root
     // is mounted.
     bool replaceStack(const QString& route);
+    // Removes every page above the first one, at once. False when no root is mounted.
+    bool popToFirstPage();
     // Shows an in-window toast for `seconds` (info toasts keep their own 4 s). False when no
     // root is mounted.
     bool showToast(ToastKind kind, const QString& text, int seconds = defaultToastSeconds);
 
 signals:
     void replaceStackRequested(const QString& route);
+    void popToFirstPageRequested();
     void toastRequested(int kind, const QString& text, int seconds);
 
 private:

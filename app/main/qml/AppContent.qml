@@ -71,5 +71,9 @@ Item {
             navigator.replace(null, route, route === content.appRoot.signInRoute
                               ? T.StackView.Immediate : T.StackView.ReplaceTransition)
         }
+        function onPopToFirstPageRequested() {
+            if (navigator.depth > 1)
+                navigator.pop(null, T.StackView.Immediate)
+        }
     }
 }

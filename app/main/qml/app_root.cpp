@@ -17,6 +17,8 @@ AppRoot::AppRoot(QObject* parent)
     : QObject(parent) {
     connect(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested, this,
             &AppRoot::replaceStackRequested);
+    connect(&NavigatorKey::instance(), &NavigatorKey::popToFirstPageRequested, this,
+            &AppRoot::popToFirstPageRequested);
     // The toast layer must exist before a service asks for a toast.
     CustomToast::instance();
     AppTheme::installApplicationFont();

@@ -9,7 +9,7 @@
 
 // Ties the app root to the process-wide services: hands the main window to the window
 // manager, feeds the layout scale with the window size, registers the root navigator with
-// the navigator handle and carries the handle's page replacements to the navigator.
+// the navigator handle and carries the handle's page requests to the navigator.
 class AppRoot : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +36,8 @@ signals:
     void navigatorChanged();
     // A service asked for every page to be replaced by the page at `route`.
     void replaceStackRequested(const QString& route);
+    // ... for every page above the first one to go.
+    void popToFirstPageRequested();
 
 private:
     void feedWindowSize();

@@ -1,23 +1,29 @@
 #include "core/configs/qml/holder_scope.h"
 
+#include "core/configs/qml/lazy_holder.h"
+
 #include <QQmlInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
 
-QObject* childOfType(const QObject* owner, const QMetaObject& type) {
-    for (QObject* child : owner->children())
+// A holder declared lazily is made here, the first time it is asked for.
+QObject* childOfType(QObject* owner, const QMetaObject& type) {
+    for (QObject* child : owner->children()) {
         if (child->metaObject()->inherits(&type))
             return child;
+        if (auto* lazy = qobject_cast<LazyHolder*>(child); lazy && lazy->serves(type))
+            return lazy->instance(owner, type);
+    }
     return nullptr;
 }
 
-QObject* holderDeclaredIn(const QObject* owner, const QMetaObject& type) {
+QObject* holderDeclaredIn(QObject* owner, const QMetaObject& type) {
     if (QObject* found = childOfType(owner, type))
         return found;
     // Objects declared in a Window become children of its content item.
-    if (const auto* window = qobject_cast<const QQuickWindow*>(owner))
+    if (auto* window = qobject_cast<QQuickWindow*>(owner))
         return childOfType(window->contentItem(), type);
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "frame/home_navigation.h"
 
 #include "core/configs/deployment_settings.h"
+#include "core/configs/qml/open_popups.h"
 #include "core/constants/route_names.h"
 #include "core/platform/main_window_controller.h"
 #include "core/platform/url_opener.h"
@@ -8,7 +9,7 @@
 #include "core/utils/launch_url.h"
 #include "injection/service_locator.h"
 
-#include <QWindow>
+#include <QQuickWindow>
 
 bool HomeNavigation::toSignIn() {
     return NavigatorKey::instance().replaceStack(route_names::loginPage());
@@ -20,6 +21,12 @@ QString HomeNavigation::signInRoute() {
 
 void HomeNavigation::openGuide() {
     onLaunchUrl(DeploymentSettings::load().helpGuideUrl, di().get<UrlOpener>());
+}
+
+void HomeNavigation::closeAboveHome(QQuickItem* from) {
+    if (from)
+        closeOpenPopups(from->window());
+    NavigatorKey::instance().popToFirstPage();
 }
 
 void HomeNavigation::bringToFront() {

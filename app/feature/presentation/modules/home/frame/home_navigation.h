@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 // Where the home frames send the user: after sign-out, every page gives way to the sign-in
@@ -18,6 +19,8 @@ public:
     Q_INVOKABLE static bool toSignIn();
     Q_INVOKABLE static QString signInRoute();
     Q_INVOKABLE static void openGuide();
+    // Closes every page above the home page and every pop-up of the window that shows `from`.
+    Q_INVOKABLE static void closeAboveHome(QQuickItem* from);
     // Shows the main window (restored when minimised) in front of the others.
     Q_INVOKABLE static void bringToFront();
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Auth
 import Pelnari.Home
 
 // The phone frame: seven module pages that change only through the bottom bar (chat) and the
@@ -63,6 +64,7 @@ Item {
     MenuUserMobileDrawer {
         id: drawer
         signingOut: LogoutCubit.state.loading
+        verifier: VerifyUserCubit
         onSignOutRequested: LogoutCubit.logout()
     }
 

@@ -1,11 +1,13 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Auth
 import Pelnari.Chat
 import Pelnari.Home
 
 // The frame a signed-in user works in. It owns the holders that the inbox and the frame
 // share for as long as the user stays signed in, and shows the phone frame below 600 logical
 // pixels, the desktop frame otherwise; both run their start-up against these same holders.
+// Holders that load when made, and that only some screens read, wait until one asks.
 Item {
     id: page
     objectName: "homePage"
@@ -17,13 +19,17 @@ Item {
     LogoutCubit { objectName: "logoutHolder" }
     NotificationCubit { objectName: "notificationHolder" }
     MenuUserCubit { objectName: "menuUserHolder" }
+    LazyHolder { type: "VerifyUserCubit"; VerifyUserCubit { objectName: "verifyUserHolder" } }
     MonitorSyncCubit { objectName: "monitorSyncHolder" }
     BuyersCubit { objectName: "buyersHolder" }
     ViewCubit { objectName: "viewHolder" }
     ViewsUserCubit { objectName: "viewsUserHolder" }
     ViewsMainCubit { objectName: "viewsMainHolder" }
+    LazyHolder { type: "AgentsBuyerCubit"; AgentsBuyerCubit { objectName: "agentsBuyerHolder" } }
+    LazyHolder { type: "GroupsBuyerCubit"; GroupsBuyerCubit { objectName: "groupsBuyerHolder" } }
     FcmCubit { objectName: "fcmHolder" }
     UnreadCountCubit { objectName: "unreadCountHolder" }
+    LazyHolder { type: "StickersCubit"; StickersCubit { objectName: "stickersHolder" } }
     SelectionBuyerCubit { objectName: "selectionBuyerHolder" }
     FeaturesFlagCubit { objectName: "featuresFlagHolder" }
     MessageRealtimeCubit { objectName: "messageRealtimeHolder" }

@@ -17,7 +17,7 @@ Item {
     readonly property int area: MenuUserCubit.state.menu
     readonly property notificationState notification: NotificationCubit.state
     readonly property logoutState signOut: LogoutCubit.state
-    onNotificationChanged: if (notification.selected) { welcome.close(); MenuUserCubit.selectMenu(MenuUserCubit.Chat) }
+    onNotificationChanged: if (notification.selected) { HomeNavigation.closeAboveHome(screen); MenuUserCubit.selectMenu(MenuUserCubit.Chat) }
     onSignOutChanged: if (signOut.ended) HomeNavigation.toSignIn()
 
     focus: true

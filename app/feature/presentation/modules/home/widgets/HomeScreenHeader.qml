@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Auth
 import Pelnari.Home
 
 // The desktop frame's top bar: the product logo, the light/dark switch and the avatar menu
-// (profile, editor, guide, settings, sign-out, version). It shows the user cached on this
-// machine.
+// (profile, editor, guide, settings, sign-out, version). It shows the cached user until the
+// backend confirms one, and checks again whenever the menu opens.
 Rectangle {
     id: header
     objectName: "homeScreenHeader"
@@ -14,11 +15,15 @@ Rectangle {
     // The menu's entries run here: inside the popup no holder is found.
     function choose(area) { MenuUserCubit.selectMenu(area) }
     function signOut() { LogoutCubit.logout() }
+    function openMenu() {
+        VerifyUserCubit.verifyUser()
+        avatarMenu.open()
+    }
 
     implicitHeight: Scaled.h(60)
     color: AppTheme.colors.cardColor
 
-    ShownUser { id: user }
+    ShownUser { id: user; verifier: VerifyUserCubit }
 
     Image {
         objectName: "headerLogo"
@@ -52,7 +57,7 @@ Rectangle {
                 size: Scaled.r(14)
                 color: AppTheme.colors.iconColor
             }
-            TapHandler { onTapped: avatarMenu.open() }
+            TapHandler { onTapped: header.openMenu() }
         }
     }
 

@@ -2,15 +2,19 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Auth
 import Pelnari.Home
 
 // The phone user drawer: logo, the user's card, password, guide, settings, sign-out (off
-// while a sign-out runs) and the version.
+// while a sign-out runs) and the version. Each opening starts from the cached user and checks
+// it again with the backend.
 Drawer {
     id: drawer
     objectName: "mobileDrawer"
 
     property bool signingOut: false
+    // Handed in by the frame: inside the drawer no holder is found.
+    property VerifyUserCubit verifier: null
 
     signal signOutRequested()
 
@@ -19,7 +23,13 @@ Drawer {
     height: LayoutScale.windowHeight
     background: Rectangle { color: AppTheme.components.dialogBackground }
 
-    ShownUser { id: user }
+    ShownUser { id: user; verifier: drawer.verifier }
+
+    onAboutToShow: {
+        user.resetToCached()
+        if (verifier)
+            verifier.verifyUser()
+    }
 
     Item {
         anchors.fill: parent

@@ -1,0 +1,119 @@
+#include "core/configs/qml/holder_scope.h"
+#include "cubits/agents_buyer/agents_buyer_cubit.h"
+#include "cubits/groups_buyer/groups_buyer_cubit.h"
+#include "cubits/menu_user/menu_user_cubit.h"
+#include "cubits/notification/notification_cubit.h"
+#include "cubits/stickers/stickers_cubit.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void renameOnBackend(HomeWorld& world, const QString& name) {
+    world.backend.world().userByEmail(seedEmail())->insert(u"name"_s, name);
+}
+
+qsizetype stickerRequests(const HomeWorld& world) {
+    qsizetype count = 0;
+    for (const RecordedRequest& request : world.backend.requests())
+        count += request.path.startsWith(u"sticker"_s) ? 1 : 0;
+    return count;
+}
+
+qsizetype verifications(const HomeWorld& world) {
+    return world.backend.requestsTo(u"auth/verify"_s).size();
+}
+
+} // namespace
+
+// The user the frame shows as the backend confirms it, the holders made only when a screen
+// asks, and an activated notification clearing what lies above the inbox.
+class HomeUserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CustomToast::instance().dismiss(); }
+
+    // The frame checks the user once; the avatar menu and the phone drawer check again as they
+    // open and show the confirmed user. A failed check keeps what is shown.
+    void menusShowTheConfirmedUser_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("desktop avatar menu")
+            << 1280 << u"avatarMenuButton"_s << u"avatarMenu"_s << u"profileCardName"_s;
+        QTest::newRow("phone drawer")
+            << 420 << u"homeAppBarMenu"_s << u"mobileDrawer"_s << u"drawerName"_s;
+    }
+    void menusShowTheConfirmedUser() {
+        QFETCH(int, width);
+        QFETCH(QString, opener);
+        QFETCH(QString, popup);
+        QFETCH(QString, name);
+        HomeWorld world;
+        HomeTree tree = HomeTree::load(width);
+        QTRY_COMPARE(verifications(world), 1);
+        renameOnBackend(world, u"Dewi Lestari Putri"_s);
+
+        QTRY_VERIFY(tree.shown(opener));
+        QVERIFY(tree.click(opener));
+        QTRY_VERIFY(tree.find(popup)->property("opened").toBool());
+        QTRY_COMPARE(verifications(world), 2);
+        QTRY_COMPARE(tree.text(name), u"Dewi Lestari Putri"_s);
+
+        QMetaObject::invokeMethod(tree.find(popup), "close");
+        QTRY_VERIFY(!tree.find(popup)->property("visible").toBool());
+        world.backend.injectFault("GET", u"auth/verify"_s, FakeFault::withStatus(500));
+        QVERIFY(tree.click(opener));
+        QTRY_COMPARE(verifications(world), 3);
+        QTRY_VERIFY(tree.find(popup)->property("opened").toBool());
+        QCOMPARE(tree.text(name), u"Dewi Lestari Putri"_s);
+    }
+
+    // Agents, groups and stickers are made when first asked for, once, inside the page.
+    void sharedHoldersAreMadeWhenAskedFor() {
+        HomeWorld world;
+        HomeTree tree = HomeTree::load(1280);
+        QTRY_VERIFY(tree.shown("homeScreen"));
+        QVERIFY(!tree.find("stickersHolder"));
+        QCOMPARE(stickerRequests(world), 0);
+
+        QQuickItem* inside = tree.item("homeScreenBody");
+        auto* stickers = providedHolder<StickersCubit>(inside);
+        QVERIFY(stickers);
+        QCOMPARE(tree.find("stickersHolder"), stickers);
+        QCOMPARE(providedHolder<StickersCubit>(inside), stickers);
+        QTRY_COMPARE(stickerRequests(world), 2);
+        QVERIFY(providedHolder<AgentsBuyerCubit>(inside));
+        QVERIFY(providedHolder<GroupsBuyerCubit>(inside));
+    }
+
+    // Activating a notification closes the menus and dialogs that are open and returns to
+    // the inbox.
+    void activationClosesWhatIsOpen() {
+        HomeWorld world;
+        HomeTree tree = HomeTree::load(1280);
+        QTRY_COMPARE(world.backend.eventStreams().openCount(), 1);
+        auto* menu = tree.find<MenuUserCubit>("menuUserHolder");
+        QVERIFY(tree.click("avatarMenuButton"));
+        QTRY_VERIFY(tree.find("avatarMenu")->property("opened").toBool());
+        QMetaObject::invokeMethod(tree.find("welcomeDialog"), "open");
+        QTRY_VERIFY(tree.find("welcomeDialog")->property("visible").toBool());
+        menu->selectMenu(MenuUserCubit::Settings);
+
+        tree.find<NotificationCubit>("notificationHolder")->onSelectNotification(90002, 7001);
+        QTRY_VERIFY(!tree.find("avatarMenu")->property("visible").toBool());
+        QTRY_VERIFY(!tree.find("welcomeDialog")->property("visible").toBool());
+        QCOMPARE(menu->state().menu, int(MenuUserEnum::chat));
+        QTRY_VERIFY(tree.shown("homeScreenBody"));
+    }
+};
+
+PELNARI_TEST(HomeUserTest)
+#include "test_home_user.moc"
