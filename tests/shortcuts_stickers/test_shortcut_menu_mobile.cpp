@@ -1,6 +1,7 @@
 #include "center_content/center_chat_controller.h"
 #include "core/configs/qml/app_theme.h"
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
+#include "cubits/messages/messages_cubit.h"
 #include "cubits/shortcuts/shortcuts_cubit.h"
 #include "home/home_world.h"
 #include "qml_plugin_imports.h"
@@ -187,23 +188,45 @@ private slots:
         QTRY_VERIFY(m_shortcuts->state().hasData());
     }
 
-    // The close button is there with and without the search column.
-    void closeButton_data() {
+    // The close button is there with and without the search column; emptying the composer
+    // closes the picker too.
+    void closing_data() {
         QTest::addColumn<bool>("slash");
-        QTest::newRow("from the menu") << false;
-        QTest::newRow("after a slash") << true;
+        QTest::addColumn<bool>("emptied"); // closed by Backspace in the composer
+        QTest::newRow("close button, from the menu") << false << false;
+        QTest::newRow("close button, after a slash") << true << false;
+        QTest::newRow("slash deleted") << true << true;
     }
 
-    void closeButton() {
+    void closing() {
         QFETCH(bool, slash);
+        QFETCH(bool, emptied);
         if (slash)
             typeInto(QStringLiteral("composerInput"), QStringLiteral("/"));
         else
             openFromMenu();
         QTRY_VERIFY(m_tree.shown(QStringLiteral("shortcutClose")));
-        QVERIFY(m_tree.click(QStringLiteral("shortcutClose")));
+        if (emptied)
+            QTest::keyClick(m_tree.window(), Qt::Key_Backspace);
+        else
+            QVERIFY(m_tree.click(QStringLiteral("shortcutClose")));
         QTRY_VERIFY(!m_tree.shown(QStringLiteral("shortcutMenuMobile")));
-        QCOMPARE(controller()->composerText(), slash ? QStringLiteral("/") : QString());
+        QCOMPARE(controller()->composerText(), slash && !emptied ? QStringLiteral("/") : QString());
+    }
+
+    // A tap on the panel's background takes the focus from its search field.
+    void backgroundTapDropsTheFocus() {
+        openFromMenu();
+        typeInto(QStringLiteral("shortcutSearch"), QStringLiteral("ok"));
+        QQuickItem* field = m_tree.item(QStringLiteral("shortcutSearch"));
+        const auto searchFocused = [&] {
+            QQuickItem* focused = m_tree.window()->activeFocusItem();
+            return focused && field->isAncestorOf(focused);
+        };
+        QTRY_VERIFY(searchFocused());
+        QVERIFY(m_tree.click(QStringLiteral("shortcutTitle")));
+        QTRY_VERIFY(!searchFocused());
+        QVERIFY(m_tree.shown(QStringLiteral("shortcutMenuMobile")));
     }
 
     void screenshots_data() {
@@ -215,6 +238,8 @@ private slots:
     void screenshots() {
         QFETCH(bool, dark);
         AppTheme::instance().setDark(dark);
+        auto* thread = m_tree.find<MessagesCubit>(QStringLiteral("messagesHolder"));
+        QTRY_COMPARE_WITH_TIMEOUT(thread->state().fetchStatus, DataStatusEnum::loaded, 15000);
         openFromMenu();
         QTRY_VERIFY(loaded());
         QTRY_VERIFY(m_tree.shown(QStringLiteral("shortcutRow0")));
