@@ -90,6 +90,7 @@ void InboxListeners::onTagAction() {
     const TagActionState& state = m_tagAction->state();
     if (!state.action)
         return;
+    m_tagConversation = state.conversation;
     const qint64 buyerId = state.conversation ? state.conversation->buyerId : -1;
     if (*state.action == TagActionEnum::list) {
         const qint64 current = state.conversation && state.conversation->tagBuyer
@@ -100,6 +101,25 @@ void InboxListeners::onTagAction() {
         emit tagFormRequested(buyerId,
                               *state.action == TagActionEnum::edit ? state.tagValue() : QVariant());
     }
+}
+
+void InboxListeners::chooseTag(const QVariant& tagId) {
+    if (!m_tagConversation)
+        return;
+    const ConversationEntity& conversation = *m_tagConversation;
+    const auto idOrNull = [](const std::optional<qint64>& id) {
+        return id ? QVariant(*id) : QVariant::fromValue(nullptr);
+    };
+    if (m_setAssign)
+        m_setAssign->saveTag(conversation.buyerId, idOrNull(conversation.agentId),
+                             idOrNull(conversation.groupId), true, tagId);
+    if (m_tagAction)
+        m_tagAction->closeTags();
+}
+
+void InboxListeners::tagFormClosed() {
+    if (m_tagConversation && m_tagAction)
+        m_tagAction->showTags(*m_tagConversation);
 }
 
 void InboxListeners::onSetAssign() {

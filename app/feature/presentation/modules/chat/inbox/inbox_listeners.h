@@ -18,7 +18,8 @@
 // How the desktop inbox reacts to the outcome of what its parts started: a realtime message
 // reaches the list; one conversation's or all stores' synchronisation, a tag or assignment
 // change and closing or reopening a conversation update the list and end in a toast. The tag
-// panel's requests are handed on as signals to whoever shows the tag dialogs. Declared in QML
+// panel's requests are handed on as signals to whoever shows the tag dialogs, and their
+// outcome comes back here for the conversation that opened them. Declared in QML
 // without holders, it takes the nearest ones above it, and reacts only to states published
 // while it exists.
 class InboxListeners : public QObject, public QQmlParserStatus {
@@ -42,6 +43,12 @@ public:
     };
     // Starts listening to these holders (tests); QML finds them itself.
     void listen(const Holders& holders);
+
+    // The tag list's pick (a tag id, or null for none): saved as the conversation's tag, then
+    // the panel closes. Nothing without a conversation.
+    Q_INVOKABLE void chooseTag(const QVariant& tagId);
+    // The tag form closed, however: back to the list of the same conversation.
+    Q_INVOKABLE void tagFormClosed();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -69,4 +76,6 @@ private:
     QPointer<TagActionCubit> m_tagAction;
     QPointer<SetAssignCubit> m_setAssign;
     QPointer<CloseChatCubit> m_closeChat;
+    // The conversation of the panel state that opened the tag list or form.
+    std::optional<ConversationEntity> m_tagConversation;
 };

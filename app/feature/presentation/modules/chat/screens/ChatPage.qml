@@ -39,6 +39,7 @@ Item {
     CloseChatCubit { objectName: "closeChatHolder" }
     AISettingCubit { objectName: "aiSettingHolder" }
     AIAssistCubit { objectName: "aiAssistHolder" }
+    NeedAdminCubit { objectName: "needAdminHolder" }
 
     BuyerListDriver {
         id: driver

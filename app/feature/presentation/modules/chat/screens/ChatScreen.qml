@@ -16,7 +16,9 @@ Rectangle {
 
     Component.onCompleted: BuyersCubit.reset()
 
-    InboxListeners { objectName: "inboxListeners" }
+    InboxListeners { id: listeners; objectName: "inboxListeners" }
+    // The tag list and form fill this host when they exist.
+    TagDialogsHost { objectName: "tagDialogsHost"; listeners: listeners }
 
     LeftContentScreen {
         id: left
