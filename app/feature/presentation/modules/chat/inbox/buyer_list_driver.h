@@ -97,6 +97,8 @@ signals:
     void unreadPresentChanged();
     // Reading the conversation on the server succeeded: the unread total is stale.
     void conversationRead(qint64 buyerId);
+    // The read-all bar's mark succeeded (emitted from QML): the unread total is stale.
+    void chatsRead();
     // A conversation opened from a notification wants its buyer profile.
     void profileRequested(qint64 buyerId);
     void scrollToTopRequested();

@@ -16,6 +16,8 @@ Item {
 
     // Reading this conversation on the server succeeded: the unread total is stale.
     signal conversationRead(var buyerId)
+    // Conversations were marked read together: the unread total is stale.
+    signal chatsRead()
 
     // Opens the conversation of an activated desktop notification (a notification state)
     // once the list holds it; both its buyer and its store must match.
@@ -46,6 +48,7 @@ Item {
         objectName: "buyerListDriver"
         unreadPresent: page.unreadPresent
         onConversationRead: (buyerId) => page.conversationRead(buyerId)
+        onChatsRead: page.chatsRead()
         onProfileRequested: (buyerId) => profile.loadProfile(buyerId)
     }
 

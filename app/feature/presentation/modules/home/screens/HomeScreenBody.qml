@@ -66,6 +66,7 @@ Item {
             unreadPresent: UnreadCountCubit.state.badgeVisible
             // The total is read again rather than counted down, so a failed read never shows.
             onConversationRead: UnreadCountCubit.getUnreadCountMessage()
+            onChatsRead: UnreadCountCubit.getUnreadCountMessage()
         }
         MenuFeaturePage {}
     }

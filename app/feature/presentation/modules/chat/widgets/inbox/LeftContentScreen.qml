@@ -41,6 +41,14 @@ Item {
         anchors.topMargin: Scaled.h(8)
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.bottom: readAllBar.top
+    }
+    ReadAllContent {
+        id: readAllBar
+        objectName: "readAllContent"
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
+        height: implicitHeight
     }
 }

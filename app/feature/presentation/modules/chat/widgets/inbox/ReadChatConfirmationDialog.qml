@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// Asks before the picked conversations, or all of them, are marked read, and sends the mark
+// with its own holder. Only its buttons close it (neither Back nor a tap beside it). It ends
+// with `finished(true)` after a successful mark, `finished(false)` when cancelled or failed;
+// a failure keeps the selection so that the agent can try again.
+Popup {
+    id: dialog
+    objectName: "readChatConfirmationDialog"
+
+    required property SelectionBuyerCubit selection
+    required property BuyersCubit buyers
+    readonly property bool bulk: selection.state.buyerIds.length === 0
+    // ReadAllState's kinds as QML reads them.
+    readonly property int loadingKind: 1
+    readonly property int successKind: 2
+    readonly property int failedKind: 3
+
+    signal finished(bool success)
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: Math.min(Scaled.w(400), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    height: content.implicitHeight
+    x: (LayoutScale.windowWidth - width) / 2
+    y: (LayoutScale.windowHeight - height) / 2
+    background: Item {}
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    ReadAllCubit { id: readAll; objectName: "readAllHolder" }
+
+    Connections {
+        target: readAll
+        function onStateChanged() {
+            const state = readAll.state
+            if (state.kind === dialog.successKind) {
+                dialog.selection.setReadChatSelection(false)
+                dialog.buyers.readChats(state.buyerIds)
+                dialog.end(true)
+                CustomToast.showSuccess(state.message)
+            } else if (state.kind === dialog.failedKind) {
+                dialog.end(false)
+                CustomToast.showError(state.message)
+            }
+        }
+    }
+
+    function end(success) {
+        dialog.close()
+        dialog.finished(success)
+    }
+
+    ReadChatConfirmationContent {
+        id: content
+        anchors.fill: parent
+        bulk: dialog.bulk
+        loading: readAll.state.kind === dialog.loadingKind
+        onSubmit: readAll.readSelection(dialog.selection.state.buyerIds)
+        onCancel: dialog.end(false)
+    }
+}
