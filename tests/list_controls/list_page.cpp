@@ -20,8 +20,7 @@ QList<QUrlQuery> ListPage::listQueries() const {
 
 QString ListPage::lastValue(const QString& key) const {
     const QList<QUrlQuery> queries = listQueries();
-    return queries.isEmpty() ? QString()
-                             : queries.last().queryItemValue(key, QUrl::FullyDecoded);
+    return queries.isEmpty() ? QString() : queries.last().queryItemValue(key, QUrl::FullyDecoded);
 }
 
 bool ListPage::lastHas(const QString& key) const {

@@ -2,12 +2,14 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// A filter chip: primary with a white label when selected, the quiet look otherwise.
+// A filter chip: primary with a white label when selected, the quiet look otherwise; an
+// optional picture goes in front of the label.
 Item {
     id: chip
 
     property string label: ""
     property bool isSelected: false
+    property url icon: ""
 
     signal tap()
 
@@ -19,7 +21,7 @@ Item {
 
     Rectangle {
         id: face
-        width: text.implicitWidth + 2 * Scaled.w(8)
+        width: content.implicitWidth + 2 * Scaled.w(8)
         height: text.implicitHeight + Scaled.h(8)
         radius: Scaled.r(12)
         border.width: 1
@@ -29,15 +31,29 @@ Item {
                                : AppTheme.colors.onSecondaryContainer.a > 0
                                  ? AppTheme.colors.onSecondaryContainer : AppTheme.colors.onSecondary
 
-        Text {
-            id: text
-            objectName: "quickFilterLabel"
-            textFormat: Text.PlainText
+        Row {
+            id: content
             anchors.centerIn: parent
-            text: chip.label
-            color: chip.isSelected ? "white" : AppTheme.dark ? "#BCBCBC" : "#666666"
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(12)
+            spacing: Scaled.w(4)
+
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chip.icon != ""
+                width: Scaled.r(14)
+                height: width
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
+                source: chip.icon
+            }
+            Text {
+                id: text
+                objectName: "quickFilterLabel"
+                textFormat: Text.PlainText
+                text: chip.label
+                color: chip.isSelected ? "white" : AppTheme.dark ? "#BCBCBC" : "#666666"
+                font.family: AppTheme.fontFamily
+                font.pixelSize: Scaled.sp(12)
+            }
         }
     }
     TapHandler { onTapped: chip.tap() }

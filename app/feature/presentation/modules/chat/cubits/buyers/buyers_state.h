@@ -23,6 +23,8 @@ struct BuyersState {
     Q_PROPERTY(QString messageError READ messageErrorText)
     Q_PROPERTY(qint64 activeBuyerId READ activeBuyerIdValue)
     Q_PROPERTY(int activeStage READ activeStageValue)
+    // A status, store, tag or sentiment filter narrows the query.
+    Q_PROPERTY(bool filterActive READ filterActiveValue)
 public:
     ConversationParam param;
     RowList<ConversationEntity> buyers;
@@ -39,6 +41,7 @@ public:
     // -1 when no conversation is open.
     qint64 activeBuyerIdValue() const { return activeBuyerId().value_or(-1); }
     int activeStageValue() const;
+    bool filterActiveValue() const { return param.filterActive(); }
 
     std::optional<qint64> activeBuyerId() const;
     const ConversationEntity* activeConversation() const;

@@ -8,6 +8,10 @@ class ChatActionCubit : public PELNARI_CUBIT(ChatActionState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(ChatActionCubit, ChatActionState)
 public:
+    // The modes as QML names them, in ChatActionEnum order.
+    enum Mode { BuyersView, FilterViews, AddView, FilterDefault };
+    Q_ENUM(Mode)
+
     explicit ChatActionCubit(QObject* parent = nullptr)
         : Cubit(ChatActionState{}, parent) {
         changeChatAction(ChatActionEnum::buyersView);

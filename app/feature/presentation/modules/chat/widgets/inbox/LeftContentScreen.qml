@@ -3,52 +3,85 @@ import Pelnari.Core
 import Pelnari.Chat
 
 // The desktop inbox's left column: the title with the actions menu, the search box with the
-// refresh button, the filter entry, and the conversation list below. A tap that no control
-// takes removes the keyboard focus.
+// refresh button, the quick filters with the filter button, the conversation list and the
+// read-all bar; or, in its place, the filter panel. The list column stays while the panel is
+// shown, so the search text and the scroll position survive it; the quick filters are made
+// anew on return and count again. A tap that no control takes removes the keyboard focus.
 Item {
     id: column
 
+    readonly property bool filtering: ChatActionCubit.state.action === ChatActionCubit.FilterDefault
+
     TapHandler { onTapped: column.forceActiveFocus() }
 
-    Column {
-        id: header
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+    Loader {
+        objectName: "filterPanelSlot"
+        anchors.fill: parent
         anchors.margins: Scaled.w(12)
-        spacing: Scaled.h(10)
+        active: column.filtering
+        sourceComponent: FilterChatContent { objectName: "filterChatContent" }
+    }
 
-        ChatActionField { width: parent.width }
-        Row {
-            width: parent.width
-            spacing: Scaled.w(8)
+    Item {
+        id: listColumn
+        anchors.fill: parent
+        visible: !column.filtering
 
-            SearchBuyerTextField {
-                id: search
-                objectName: "searchBuyerTextField"
-                width: parent.width - refresh.width - parent.spacing
+        Column {
+            id: header
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.w(12)
+            spacing: Scaled.h(10)
+
+            ChatActionField { width: parent.width }
+            Row {
+                width: parent.width
+                spacing: Scaled.w(8)
+
+                SearchBuyerTextField {
+                    id: search
+                    objectName: "searchBuyerTextField"
+                    width: parent.width - refresh.width - parent.spacing
+                }
+                RefreshBuyersButton {
+                    id: refresh
+                    objectName: "refreshBuyersButton"
+                }
             }
-            RefreshBuyersButton {
-                id: refresh
-                objectName: "refreshBuyersButton"
+            Row {
+                width: parent.width
+                spacing: Scaled.w(8)
+
+                Loader {
+                    width: parent.width - filterButton.width - parent.spacing
+                    height: Scaled.h(28)
+                    active: !column.filtering
+                    sourceComponent: QuickFilterBuyerField { objectName: "quickFilterBuyerField" }
+                }
+                FilterBuyersButton {
+                    id: filterButton
+                    objectName: "filterBuyersButton"
+                }
             }
         }
-    }
 
-    BuyerList {
-        objectName: "buyerList"
-        anchors.top: header.bottom
-        anchors.topMargin: Scaled.h(8)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: readAllBar.top
-    }
-    ReadAllContent {
-        id: readAllBar
-        objectName: "readAllContent"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: implicitHeight
+        BuyerList {
+            objectName: "buyerList"
+            anchors.top: header.bottom
+            anchors.topMargin: Scaled.h(8)
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: readAllBar.top
+        }
+        ReadAllContent {
+            id: readAllBar
+            objectName: "readAllContent"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: implicitHeight
+        }
     }
 }
