@@ -56,6 +56,6 @@ QCoro::Task<> ReadAllCubit::readChat(ReadChatParam param) {
         emitState({ReadAllState::success, param.buyerIds, successText(param)});
 }
 
-void ReadAllCubit::readSelection(const QList<qint64>& buyerIds) {
-    runDetached(readChat(ReadChatParam::fromSelection(buyerIds)));
+void ReadAllCubit::readSelection(const SelectionBuyerState& selection) {
+    runDetached(readChat(ReadChatParam::fromSelection(selection.buyerIds)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/configs/qml/state_holder.h"
 #include "cubits/read_all/read_all_state.h"
+#include "cubits/selection_buyer/selection_buyer_state.h"
 
 #include <QCoro/QCoroTask>
 
@@ -20,8 +21,8 @@ public:
     // Completes once the outcome is published; never fails. A conversation id the server
     // never gave (0 or less) is refused without a request.
     QCoro::Task<> readChat(ReadChatParam param);
-    // For QML: the picked ids, or none for all conversations.
-    Q_INVOKABLE void readSelection(const QList<qint64>& buyerIds);
+    // For QML: the picked conversations, or all when none is picked.
+    Q_INVOKABLE void readSelection(const SelectionBuyerState& selection);
 
 private:
     ReadChatsUseCase& m_readChats;

@@ -13,11 +13,14 @@ struct SelectionBuyerState {
     QML_VALUE_TYPE(selectionBuyerState)
     Q_PROPERTY(bool selecting READ selecting)
     Q_PROPERTY(QList<qint64> buyerIds MEMBER buyerIds)
+    // How many are picked, for QML, which cannot read the ids' type.
+    Q_PROPERTY(int count READ count)
 public:
     std::optional<BuyerSelectionTypeEnum> type;
     QList<qint64> buyerIds;
 
     bool selecting() const { return type.has_value(); }
+    int count() const { return int(buyerIds.size()); }
     Q_INVOKABLE bool isSelected(qint64 buyerId) const { return buyerIds.contains(buyerId); }
 
     bool operator==(const SelectionBuyerState&) const = default;

@@ -10,7 +10,7 @@ Item {
     id: bar
 
     readonly property bool selecting: SelectionBuyerCubit.state.selecting
-    readonly property int picked: SelectionBuyerCubit.state.buyerIds.length
+    readonly property int picked: SelectionBuyerCubit.state.count
 
     implicitHeight: selecting ? divider.height + Scaled.h(44) : 0
     visible: selecting

@@ -15,7 +15,7 @@ Popup {
 
     required property SelectionBuyerCubit selection
     required property BuyersCubit buyers
-    readonly property bool bulk: selection.state.buyerIds.length === 0
+    readonly property bool bulk: selection.state.count === 0
     // ReadAllState's kinds as QML reads them.
     readonly property int loadingKind: 1
     readonly property int successKind: 2
@@ -62,7 +62,7 @@ Popup {
         anchors.fill: parent
         bulk: dialog.bulk
         loading: readAll.state.kind === dialog.loadingKind
-        onSubmit: readAll.readSelection(dialog.selection.state.buyerIds)
+        onSubmit: readAll.readSelection(dialog.selection.state)
         onCancel: dialog.end(false)
     }
 }
