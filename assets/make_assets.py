@@ -82,6 +82,8 @@ LOGOUT = stroke("M14 4H5v16h9M10 12h10M17 9l3 3-3 3")
 BOOK = stroke("M4 5h7a2 2 0 0 1 2 2v13a2 2 0 0 0-2-2H4zM20 5h-5a2 2 0 0 0-2 2")
 UPLOAD = stroke("M12 16V5M7 10l5-5 5 5M4 19h16")
 AGENT = circle(12, 10, 5) + stroke("M5 11a7 7 0 0 1 14 0M5 11v3h2M19 11v3h-2M4 21c2-3 5-4 8-4s6 1 8 4")
+QUESTION_ANSWER = (stroke("M3 3h13v9H8l-3 3v-3H3z") + stroke("M16 8h5v9h-2v3l-3-3h-6v-2")
+                   + stroke("M7.8 6.2a1.7 1.7 0 1 1 2.2 1.6c-.5.2-.5.5-.5 1") + circle(9.5, 10.3, .6, fill=INK))
 MANAGEMENT = circle(8, 8, 3) + circle(16, 8, 3) + stroke("M2 19c1-3 3-5 6-5s5 2 6 5M12 19c1-3 3-5 6-5 1.5 0 2.5.5 3.5 1.5")
 
 ICONS = {
@@ -101,7 +103,7 @@ ICONS = {
     "ic_on_packed_order": BOX, "ic_on_process_order": SYNC, "ic_on_send_order": SEND,
     "ic_on_taken_order": BOX + stroke("M2 20h20"), "ic_order": ORDER,
     "ic_order_rounded": circle(12, 12, 11) + ORDER, "ic_power_rounded": POWER,
-    "ic_product": BOX, "ic_product_rounded": circle(12, 12, 11) + BOX, "ic_quote_left": QUOTE,
+    "ic_product": BOX, "ic_question_answer": QUESTION_ANSWER, "ic_product_rounded": circle(12, 12, 11) + BOX, "ic_quote_left": QUOTE,
     "ic_resent_email": MAIL, "ic_sentiment_negative": SAD.replace(INK, "#FFC107"),
     "ic_sentiment_neutral": FLAT, "ic_sentiment_positive": SMILE.replace(INK, "#5C7E39"),
     "ic_shortcut": SHORTCUT, "ic_sticker": STICKER, "ic_store_default": STORE,

@@ -61,6 +61,19 @@ Item {
             onEditRequested: (message) => controller.editMessage(message)
             onActionTaken: MessageActivityCubit.reset()
         }
+        MessageSelected {
+            anchors.fill: thread
+            buyerId: thread.buyerId
+            storeId: thread.storeId
+            channelId: thread.channelId
+            source: thread
+            owner: thread.owner
+            onEditRequested: (message) => controller.editMessage(message)
+            onEditCancelled: {
+                controller.composerText = ""
+                screen.forceActiveFocus()
+            }
+        }
         SyncBuyerNotification {
             anchors.top: parent.top
             anchors.topMargin: Scaled.h(8)

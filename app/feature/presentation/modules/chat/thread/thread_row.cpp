@@ -50,6 +50,10 @@ QList<ThreadRow> ThreadRow::build(const QList<MessageEntity>& messages, const QD
         row.dayLabel = threadDayLabel(day, today);
         row.isSticker = message.isSticker();
         row.hasAttachment = message.isHaveAttachment();
+        const MessageAttachmentEnum kind = message.getTypeMessage();
+        row.faqNotice =
+            kind == MessageAttachmentEnum::faq && message.imagePath.value_or(QString()).isEmpty();
+        row.imageOnly = kind == MessageAttachmentEnum::image && row.content.isEmpty();
         row.sellerCenter = message.isSellerCenter.value_or(false);
         if (row.bubble == opposite) {
             row.timeText = timeOf(message.receivedDate, zone);

@@ -28,6 +28,8 @@ struct ThreadRow {
     Q_PROPERTY(bool contentOnLeft MEMBER contentOnLeft)
     Q_PROPERTY(bool isSticker MEMBER isSticker)
     Q_PROPERTY(bool hasAttachment MEMBER hasAttachment)
+    Q_PROPERTY(bool faqNotice MEMBER faqNotice)
+    Q_PROPERTY(bool imageOnly MEMBER imageOnly)
     Q_PROPERTY(int status MEMBER status)
     Q_PROPERTY(QString statusIcon MEMBER statusIcon)
     Q_PROPERTY(int statusIconWidth MEMBER statusIconWidth)
@@ -65,6 +67,11 @@ public:
     bool contentOnLeft = false;
     bool isSticker = false;
     bool hasAttachment = false;
+    // A marketplace FAQ message: the API gives no content, a notice stands for it. A staged
+    // local image is shown instead, whatever the kind.
+    bool faqNotice = false;
+    // An image without text: nothing to copy.
+    bool imageOnly = false;
     int status = shownStatus;
     QString statusIcon;
     int statusIconWidth = 0;

@@ -66,6 +66,20 @@ Item {
         onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
         onActionTaken: MessageActivityCubit.reset()
     }
+    MessageSelected {
+        anchors.fill: thread
+        buyerId: thread.buyerId
+        storeId: thread.storeId
+        channelId: thread.channelId
+        source: thread
+        owner: thread.owner
+        onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
+        onEditCancelled: {
+            if (column.controller)
+                column.controller.composerText = ""
+            column.forceActiveFocus()
+        }
+    }
     // The side menu over the bottom of the thread: the shortcut picker while it is open.
     Loader {
         id: sideMenu

@@ -19,6 +19,7 @@ Item {
     property bool actionActive: false
     property alias followReplies: thread.followReplies
     readonly property alias view: messages
+    readonly property alias owner: thread
 
     // Edit on an own message: the composer takes the message over.
     signal editRequested(var message)

@@ -50,6 +50,8 @@ Column {
         text: messageText.shown + (messageText.cut ? "…" : "")
         readOnly: true
         selectByMouse: !LayoutScale.isMobile
+        // Nothing to select on a phone: presses reach the bubble's long press.
+        enabled: !LayoutScale.isMobile
         wrapMode: TextEdit.Wrap
         color: messageText.textColor
         selectionColor: AppTheme.colors.primaryColor

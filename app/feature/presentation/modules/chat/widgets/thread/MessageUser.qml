@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
@@ -5,7 +6,8 @@ import Pelnari.Chat
 
 // An own message on the right: attachment, text and status line ("sending", "Deleting", or
 // the icon, time and sender's title), the actions mark of a message that did not arrive and,
-// under it, the reason a message failed.
+// under it, the reason a message failed. On a phone a long press selects it for actions;
+// selected (drawn in the overlay) it lists them under the bubble.
 Item {
     id: user
     objectName: "messageUser"
@@ -14,7 +16,10 @@ Item {
     // Some message of the conversation is selected for actions or being edited: failure
     // banners step aside meanwhile.
     property bool actionActive: false
+    // Drawn in the overlay of the message acted on, not in the thread.
+    property bool selected: false
 
+    signal copyRequested()
     signal resendRequested()
     signal editRequested()
     signal removeRequested()
@@ -27,8 +32,29 @@ Item {
                                   : row.senderTitle === 1 ? qsTrId("thread_seller_center").toUpperCase()
                                   : row.senderName
     readonly property bool showBanner: row.failed && !actionActive
+    readonly property bool showActions: selected && LayoutScale.isMobile && !row.busy
+    // What the selected form offers: Copy for a delivered message with something to copy,
+    // Resend, Edit and Delete for one that did not arrive. Text ids.
+    readonly property var actionEntries: {
+        if (row.undelivered || row.failed)
+            return row.canEdit ? ["thread_resend", "thread_edit", "thread_delete"]
+                               : ["thread_resend", "thread_delete"]
+        return row.imageOnly ? [] : ["thread_copy"]
+    }
 
-    implicitHeight: line.height + (showBanner ? banner.height + Scaled.h(4) : 0) + Scaled.h(4)
+    implicitHeight: line.height + (showBanner ? banner.height + Scaled.h(4) : 0)
+                    + (actionList.visible ? actionList.height + Scaled.h(6) : 0) + Scaled.h(4)
+
+    function act(entry: string) {
+        if (entry === "thread_copy")
+            copyRequested()
+        else if (entry === "thread_resend")
+            resendRequested()
+        else if (entry === "thread_edit")
+            editRequested()
+        else
+            removeRequested()
+    }
 
     Row {
         id: line
@@ -53,6 +79,15 @@ Item {
             color: user.row.isSticker ? "transparent" : ColorConstants.bubbleUserMessage
             sharpLeft: false
 
+            // A handler, not an item: the text and previews inside keep their own presses. A
+            // sticker only when it failed.
+            TapHandler {
+                objectName: "messageUserPress"
+                enabled: LayoutScale.isMobile && !user.selected && !user.actionActive
+                         && (!user.row.isSticker || user.row.failed)
+                onLongPressed: MessageActivityCubit.updateMessageActivity(1, user.row.message)
+            }
+
             Column {
                 id: column
                 x: user.padding
@@ -63,7 +98,10 @@ Item {
                 Column {
                     id: content
                     spacing: Scaled.h(4)
-                    MessageAttachmentPlaceholder { visible: user.row.hasAttachment }
+                    MessageAttachmentPlaceholder {
+                        row: user.row
+                        maxWidth: user.maxWidth - 2 * user.padding
+                    }
                     MessageText {
                         text: user.row.content
                         maxWidth: user.maxWidth - 2 * user.padding
@@ -88,6 +126,50 @@ Item {
                         text: user.row.status === 0 ? qsTrId("thread_sending")
                             : user.row.status === 1 ? qsTrId("thread_deleting")
                             : user.row.timeText + " - " + user.title
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: actionList
+        objectName: "messageUserActions"
+        visible: user.showActions && user.actionEntries.length > 0
+        anchors.top: line.bottom
+        anchors.topMargin: Scaled.h(6)
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(16)
+        width: Scaled.w(160)
+        height: entries.implicitHeight
+        radius: Scaled.r(8)
+        color: AppTheme.colors.cardColor
+        border.color: AppTheme.colors.dividerColor
+
+        Column {
+            id: entries
+            width: parent.width
+            Repeater {
+                model: user.actionEntries
+                delegate: Item {
+                    id: entry
+                    required property string modelData
+                    required property int index
+                    objectName: "messageUserAction" + index
+                    width: entries.width
+                    height: Scaled.h(40)
+
+                    CustomText {
+                        objectName: "messageUserActionText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: Scaled.w(14)
+                        fontSize: Scaled.sp(14)
+                        color: entry.modelData === "thread_delete"
+                               ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
+                        text: qsTrId(entry.modelData)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: user.act(entry.modelData)
                     }
                 }
             }
