@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -115,6 +116,10 @@ private slots:
         page.openQuestion();
         QTEST(page.tree.text("readChatTitle"), "title");
         QTEST(page.tree.text("readChatQuestion"), "question");
+        // Neither Back nor a tap beside it closes the question.
+        QTest::keyClick(page.tree.window(), Qt::Key_Escape);
+        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(page.tree.shown("readChatConfirmationDialog"));
         QVERIFY(page.tree.click("readChatCancel"));
         QTRY_VERIFY(!page.questionOpen());
         QVERIFY(page.selection->state().selecting());
@@ -189,10 +194,12 @@ private slots:
         const qsizetype countsBefore = page.unreadCounts();
         FakeFault fault = FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})");
         fault.times = 1;
+        fault.delay = 300ms;
         page.world.backend.injectFault("POST", readAllPath, fault);
 
         page.openQuestion();
         QVERIFY(page.tree.click("readChatYes"));
+        QTRY_VERIFY(page.tree.shown("buttonRing"));
         QTRY_VERIFY(!page.questionOpen());
         QTRY_VERIFY(CustomToast::instance().showing());
         QCOMPARE(CustomToast::instance().message(), u"Server sibuk"_s);
