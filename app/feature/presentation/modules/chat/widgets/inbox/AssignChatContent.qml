@@ -1,0 +1,138 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The assign dialog's body: to the signed-in user, a group or one agent. It starts the loads
+// of the holders that its dialog provides and saves with `setAssign`; Save waits for the
+// agents, and sends only a complete choice, with the conversation's tag so that it stays.
+Rectangle {
+    id: content
+
+    required property SetAssignCubit setAssign
+    property real buyerId: -1
+    property var groupId: null
+    property var agentId: null
+    property var tagId: null
+    // {choice, groupId, agentId} as AssignChoice keeps it.
+    property var selection: AssignChoice.opening(agentId, groupId)
+    readonly property bool saving: setAssign.state.kind === 1
+    readonly property bool agentsLoaded: AgentsBuyerCubit.state.hasData
+
+    signal closeRequested()
+
+    radius: Scaled.r(16)
+    color: LayoutScale.isMobile ? AppTheme.components.bottomSheetBackground
+                                : AppTheme.components.dialogBackground
+
+    Component.onCompleted: {
+        GroupsBuyerCubit.load()
+        AgentsBuyerCubit.load()
+    }
+
+    function choose(value) {
+        content.selection = AssignChoice.choose(content.selection, value)
+    }
+    function pick(field, key) {
+        const next = Object.assign({}, content.selection)
+        next[field] = key
+        content.selection = next
+    }
+    function save() {
+        if (content.saving || !content.agentsLoaded)
+            return
+        const body = AssignChoice.body(content.selection, content.tagId)
+        if (!body.ok) {
+            CustomToast.showError(qsTrId("assign_dialog_choose"))
+            return
+        }
+        content.setAssign.saveTag(content.buyerId, body.agentId, body.groupId, false, body.tag)
+    }
+
+    DialogHeader {
+        id: header
+        objectName: "assignChatHeader"
+        width: parent.width
+        title: qsTrId("assign_dialog_title")
+        onCloseClicked: content.closeRequested()
+    }
+
+    Column {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.w(16)
+        spacing: Scaled.h(8)
+
+        AssignBuyerRadio {
+            objectName: "assignOnlyMe"
+            width: parent.width
+            label: qsTrId("assign_dialog_only_me")
+            value: AssignChoice.Me
+            chosen: content.selection.choice
+            onPicked: value => content.choose(value)
+        }
+        AssignBuyerRadio {
+            objectName: "assignSpecificGroup"
+            width: parent.width
+            label: qsTrId("assign_dialog_specific_group")
+            value: AssignChoice.Group
+            chosen: content.selection.choice
+            onPicked: value => content.choose(value)
+        }
+        GroupBuyerDropdown {
+            objectName: "assignGroupPicker"
+            width: parent.width
+            visible: content.selection.choice === AssignChoice.Group
+            selectedGroupId: content.selection.groupId
+            onPicked: key => content.pick("groupId", key)
+        }
+        AssignBuyerRadio {
+            objectName: "assignSpecificAgent"
+            width: parent.width
+            label: qsTrId("assign_dialog_specific_agent")
+            value: AssignChoice.Agent
+            chosen: content.selection.choice
+            onPicked: value => content.choose(value)
+        }
+        AgentBuyerDropdown {
+            objectName: "assignAgentPicker"
+            width: parent.width
+            visible: content.selection.choice === AssignChoice.Agent
+            selectedAgentId: content.selection.agentId
+            onPicked: key => content.pick("agentId", key)
+        }
+    }
+
+    Item {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: divider.height + save.height + 2 * Scaled.h(12)
+
+        CustomDivider {
+            id: divider
+            width: parent.width
+            kind: CustomDivider.Thick
+            topMargin: 0
+            bottomMargin: 0
+        }
+        CustomButton {
+            id: save
+            objectName: "assignSave"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(16)
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Scaled.h(12)
+            width: Scaled.w(100)
+            height: Scaled.h(36)
+            enabledColor: "#E47425"
+            title: qsTrId("kit_save")
+            isEnabled: content.agentsLoaded
+            isLoading: content.saving
+            onTap: content.save()
+        }
+    }
+}
