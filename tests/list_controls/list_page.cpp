@@ -4,7 +4,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ListPage::ListPage() {
+ListPage::ListPage(std::optional<UserEntity> user)
+    : world(std::move(user)) {
     tree = HomeTree::load(1280);
     buyers = tree.find<BuyersCubit>("buyersHolder");
     QTRY_VERIFY_WITH_TIMEOUT(buyers && buyers->rows().count() >= 25, 10000);

@@ -13,7 +13,7 @@ struct ListPage {
     HomeTree tree;
     BuyersCubit* buyers = nullptr;
 
-    ListPage();
+    explicit ListPage(std::optional<UserEntity> user = std::nullopt);
 
     // The list requests in order, each as its query items (page requests of later pages
     // included).

@@ -146,7 +146,7 @@ private slots:
         const qsizetype countsBefore = page.unreadCounts();
 
         page.openQuestion();
-        QVERIFY(page.tree.click("readChatYes"));
+        QVERIFY(page.tree.click("readChatConfirm"));
         QTRY_VERIFY(!page.questionOpen());
 
         QCOMPARE(page.marks().size(), 1);
@@ -198,7 +198,7 @@ private slots:
         page.world.backend.injectFault("POST", readAllPath, fault);
 
         page.openQuestion();
-        QVERIFY(page.tree.click("readChatYes"));
+        QVERIFY(page.tree.click("readChatConfirm"));
         QTRY_VERIFY(page.tree.shown("buttonRing"));
         QTRY_VERIFY(!page.questionOpen());
         QTRY_VERIFY(CustomToast::instance().showing());
@@ -213,7 +213,7 @@ private slots:
 
         CustomToast::instance().dismiss();
         page.openQuestion();
-        QVERIFY(page.tree.click("readChatYes"));
+        QVERIFY(page.tree.click("readChatConfirm"));
         QTRY_COMPARE(page.marks().size(), 2);
         QCOMPARE(idsOf(page.marks().last().bodyJson().object().value(u"buyer_ids"_s)), ids);
         QTRY_VERIFY(!page.selection->state().selecting());

@@ -39,6 +39,16 @@ RouteReply setTag(RouteContext context, const RouteRequest& request) {
         return replies::badRequest(QStringLiteral("Grup tidak ditemukan"));
     if (agent.isDouble() && !world.users.find(agent))
         return replies::badRequest(QStringLiteral("Agen tidak ditemukan"));
+    // Agents may take a conversation or let it go, nothing more: no tag change, no group,
+    // no other agent.
+    if (currentUser(context, request).value(key("role_id")).toInt() == 4) {
+        const bool tagChanged = tag.toInteger(-1) != row->value(key("tag")).toInteger(-1);
+        const bool others =
+            group.isDouble() ||
+            (agent.isDouble() && agent.toInteger() != currentUserId(context, request));
+        if (tagChanged || others)
+            return replies::error(403, QStringLiteral("Hanya admin yang dapat mengubah ini"));
+    }
     row->insert(key("tag"), tag.isDouble() ? tag : QJsonValue());
     row->insert(key("group_id"), group.isDouble() ? group : QJsonValue());
     row->insert(key("agent_id"), agent.isDouble() ? agent : QJsonValue());

@@ -99,6 +99,8 @@ signals:
     void conversationRead(qint64 buyerId);
     // The read-all bar's mark succeeded (emitted from QML): the unread total is stale.
     void chatsRead();
+    // A conversation was marked unread on the server: the unread total grows by one.
+    void conversationMarkedUnread();
     // A conversation opened from a notification wants its buyer profile.
     void profileRequested(qint64 buyerId);
     void scrollToTopRequested();

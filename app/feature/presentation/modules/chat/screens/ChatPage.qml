@@ -18,6 +18,7 @@ Item {
     signal conversationRead(var buyerId)
     // Conversations were marked read together: the unread total is stale.
     signal chatsRead()
+    signal conversationMarkedUnread()
 
     // Opens the conversation of an activated desktop notification (a notification state)
     // once the list holds it; both its buyer and its store must match.
@@ -49,6 +50,7 @@ Item {
         unreadPresent: page.unreadPresent
         onConversationRead: (buyerId) => page.conversationRead(buyerId)
         onChatsRead: page.chatsRead()
+        onConversationMarkedUnread: page.conversationMarkedUnread()
         onProfileRequested: (buyerId) => profile.loadProfile(buyerId)
     }
 

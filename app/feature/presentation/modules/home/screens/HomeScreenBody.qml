@@ -67,6 +67,7 @@ Item {
             // The total is read again rather than counted down, so a failed read never shows.
             onConversationRead: UnreadCountCubit.getUnreadCountMessage()
             onChatsRead: UnreadCountCubit.getUnreadCountMessage()
+            onConversationMarkedUnread: UnreadCountCubit.countMarkedUnread()
         }
         MenuFeaturePage {}
     }

@@ -77,7 +77,8 @@ public:
     void updateTagBuyer(qint64 buyerId, const std::optional<TagEntity>& tag);
     void updateStatusConversation(qint64 buyerId, std::optional<QString> closedAt,
                                   std::optional<QString> closedBy, std::optional<bool> isClosed);
-    QCoro::Task<> updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer = false);
+    // True when the server accepted the mark.
+    QCoro::Task<bool> updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer = false);
     Q_INVOKABLE void readChats(const QList<qint64>& buyerIds);
     Q_INVOKABLE void removeTagInBuyers(qint64 tagId);
 

@@ -250,7 +250,7 @@ void BuyersCubit::updateStatusConversation(qint64 buyerId, std::optional<QString
     emitState(std::move(next));
 }
 
-QCoro::Task<> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer) {
+QCoro::Task<bool> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer) {
     QPointer<BuyersCubit> self(this);
     UnreadMessageParam param;
     param.buyerId = buyerId;
@@ -261,12 +261,14 @@ QCoro::Task<> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActive
     } catch (...) {
         // Nothing to show: the row keeps its count.
     }
-    if (!accepted || !self || isClosed())
-        co_return;
+    if (!accepted)
+        co_return false;
+    if (!self || isClosed())
+        co_return true;
     RowList<ConversationEntity> rows = state().buyers;
     const int index = indexOfBuyer(rows, buyerId);
     if (index < 0)
-        co_return;
+        co_return true;
     ConversationEntity row = rows.at(index);
     row.unreadMessageCount = 1;
     rows.replace(index, std::move(row));
@@ -274,6 +276,7 @@ QCoro::Task<> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActive
     if (removeActiveBuyer)
         next.buyerActive = BuyerActiveEntity{};
     emitState(std::move(next));
+    co_return true;
 }
 
 void BuyersCubit::readChats(const QList<qint64>& buyerIds) {

@@ -127,7 +127,7 @@ Rectangle {
                 objectName: "actionsBuyerButton" + row.index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                conversation: row.modelData
+                buyerId: row.modelData.buyerId
                 alwaysShow: row.view.actionsShown && hover.hovered
             }
         }

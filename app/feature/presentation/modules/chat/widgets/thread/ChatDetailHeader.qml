@@ -106,11 +106,23 @@ Item {
         }
         Row {
             id: trailingRow
-            anchors.right: parent.right
+            anchors.right: headerActions.left
             anchors.rightMargin: Scaled.w(10)
             anchors.verticalCenter: parent.verticalCenter
             spacing: Scaled.w(10)
             visible: !conversation.closed
+        }
+        ActionsBuyerButton {
+            id: headerActions
+            objectName: "headerActionsBuyerButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(10)
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !conversation.closed
+            width: visible ? implicitWidth : 0
+            alwaysShow: true
+            inHeader: true
+            buyerId: conversation.buyerId
         }
     }
     SentimentDescriptionContent {
@@ -211,6 +223,16 @@ Item {
                     text: qsTrId("thread_assigned_to") + " " + conversation.assignee
                 }
             }
+        }
+        ActionsBuyerButton {
+            objectName: "headerPhoneActionsBuyerButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            visible: conversation.hasConversation && !conversation.closed
+            alwaysShow: true
+            inHeader: true
+            buyerId: conversation.buyerId
         }
     }
 }

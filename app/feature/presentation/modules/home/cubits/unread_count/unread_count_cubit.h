@@ -18,6 +18,8 @@ public:
 
     Q_INVOKABLE void getUnreadCountMessage();
     Q_INVOKABLE void updateUnreadCount(qint64 total);
+    // A conversation was marked unread: one more than the total shown.
+    Q_INVOKABLE void countMarkedUnread() { updateUnreadCount(state().total + 1); }
     Q_INVOKABLE void readMessage(qint64 buyerId);
 
 private:
