@@ -168,6 +168,18 @@ private slots:
         QTRY_VERIFY(page.actionsOf(taggedBuyer)->assignedToMe());
         QVERIFY(!page.tree.item(page.buttonOf(taggedBuyer))->property("menuOpen").toBool());
 
+        // "Assign to" opens the dialog with the conversation's assignment; closing it closes
+        // the menu.
+        QVERIFY(page.openMenu(taggedBuyer));
+        QVERIFY(page.clickEntry(taggedBuyer, u"actionAssignTo"_s));
+        QTRY_VERIFY(page.tree.find("assignChatDialog") &&
+                    page.tree.find("assignChatDialog")->property("opened").toBool());
+        QCOMPARE(page.tree.find("assignChatDialog")->property("tagId").toInt(), 2);
+        QVERIFY(page.tree.item(page.buttonOf(taggedBuyer))->property("menuOpen").toBool());
+        QMetaObject::invokeMethod(page.tree.find("assignChatDialog"), "close");
+        QTRY_VERIFY(!page.tree.item(page.buttonOf(taggedBuyer))->property("menuOpen").toBool());
+        QCOMPARE(page.bodiesTo(path).size(), 1);
+
         page.actionsOf(taggedBuyer)->assignMe();
         QTRY_COMPARE(page.bodiesTo(path).size(), 2);
         QCOMPARE(page.bodiesTo(path).last(), tagBody(2, QJsonValue(), QJsonValue()));

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 
 // The three-dot button of one conversation and its actions menu. On a row it shows while the
@@ -162,6 +161,15 @@ Item {
 
     // The assign dialog comes with its own holders; the menu closes when it returns.
     function openAssign() {
-        menu.close()
+        const dialog = assignDialog.createObject(button, {
+            buyerId: button.buyerId, agentId: actions.agentId, groupId: actions.groupId,
+            tagId: actions.tagId })
+        dialog.finished.connect(() => { menu.close(); dialog.destroy() })
+        dialog.open()
+    }
+
+    Component {
+        id: assignDialog
+        AssignChatDialog {}
     }
 }
