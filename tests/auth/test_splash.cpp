@@ -293,6 +293,18 @@ private slots:
         QVERIFY(shots.mkpath(QStringLiteral(".")));
         QVERIFY(root.window->grabWindow().save(
             shots.absoluteFilePath(QStringLiteral("demo_inbox_after_sign_in.png"))));
+
+        // The seeded conversation whose buyer asks about an order shows it under the header.
+        QObject* driver = root.find("buyerListDriver");
+        QVERIFY(driver);
+        QMetaObject::invokeMethod(driver, "select", Q_ARG(qint64, 90001));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            root.find("pinnedBannerTitle") &&
+                qobject_cast<QQuickItem*>(root.find("pinnedBannerTitle"))->isVisible(),
+            10000);
+        QTest::qWait(300);
+        QVERIFY(root.window->grabWindow().save(
+            shots.absoluteFilePath(QStringLiteral("demo_pinned_banner.png"))));
     }
 };
 
