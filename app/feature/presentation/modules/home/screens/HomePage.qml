@@ -3,6 +3,7 @@ import Pelnari.Core
 import Pelnari.Auth
 import Pelnari.Chat
 import Pelnari.Home
+import Pelnari.SubMenu
 
 // The frame a signed-in user works in. It owns the holders that the inbox and the frame
 // share for as long as the user stays signed in, and shows the phone frame below 600 logical
@@ -19,6 +20,7 @@ Item {
     LogoutCubit { objectName: "logoutHolder" }
     NotificationCubit { objectName: "notificationHolder" }
     MenuUserCubit { objectName: "menuUserHolder" }
+    SettingsCubit { objectName: "settingsHolder" }
     LazyHolder { type: "VerifyUserCubit"; VerifyUserCubit { objectName: "verifyUserHolder" } }
     MonitorSyncCubit { objectName: "monitorSyncHolder" }
     BuyersCubit { objectName: "buyersHolder" }

@@ -2,6 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Home
+import Pelnari.SubMenu
 import Pelnari.Update
 
 // The desktop frame: the header above the chosen area (the rail and its pages, the profile
@@ -53,13 +54,19 @@ Item {
             visible: screen.area === MenuUserCubit.EditProfile
             title: qsTrId("home_edit_profile")
         }
-        ModulePlaceholder {
+        // Made when opened and dropped when left: it opens on "Message" again.
+        Loader {
             objectName: "settingsArea"
             anchors.fill: parent
-            visible: screen.area === MenuUserCubit.Settings
-            title: qsTrId("home_settings")
+            active: screen.area === MenuUserCubit.Settings
+            sourceComponent: Component {
+                SettingsPage {
+                    settings: SettingsCubit
+                    onReturnRequested: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
+                }
+            }
         }
-        // Until the profile editor and the settings pages exist: their back action.
+        // Until the profile editor exists: its back action.
         CustomButton {
             objectName: "areaBack"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -67,7 +74,7 @@ Item {
             anchors.bottomMargin: Scaled.h(48)
             width: Scaled.w(136)
             height: Scaled.h(38)
-            visible: screen.area === MenuUserCubit.EditProfile || screen.area === MenuUserCubit.Settings
+            visible: screen.area === MenuUserCubit.EditProfile
             title: qsTrId("home_back")
             onTap: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
         }

@@ -2,9 +2,11 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Chat
 import Pelnari.Home
+import Pelnari.SubMenu
 
 // The signed-in work both frames start, in this order: the push-token hook, the feature
-// flags, the realtime stream and its periodic check. Starting again (the other frame after a
+// flags, the user's chat settings (the phone frame takes them from the backend), the realtime
+// stream and its periodic check. Starting again (the other frame after a
 // resize) opens no second stream and no second check. After the first frame a new tenant is
 // greeted.
 Item {
@@ -22,6 +24,7 @@ Item {
     function start() {
         FcmCubit.validateFcmToken()
         FeaturesFlagCubit.getFeaturesFlag()
+        SettingsCubit.getSettings(LayoutScale.isMobile)
         MessageRealtimeCubit.connect()
         MessageRealtimeCubit.periodicCheckConnection()
         afterFirstFrame.start()

@@ -4,6 +4,7 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
 import Pelnari.Home
+import Pelnari.SubMenu
 
 // The phone user drawer: logo, the user's card, password, guide, settings, sign-out (off
 // while a sign-out runs) and the version. Each opening starts from the cached user and checks
@@ -111,6 +112,7 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_settings")
                 icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
+                onChosen: { drawer.close(); SettingsNavigation.open(drawer.parent) }
             }
             AvatarMenuEntry {
                 objectName: "drawerLogout"

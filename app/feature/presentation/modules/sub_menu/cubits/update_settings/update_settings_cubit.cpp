@@ -1,0 +1,169 @@
+#include "cubits/update_settings/update_settings_cubit.h"
+
+#include "core/services/notifications/sound_player.h"
+#include "core/utils/clock.h"
+#include "cubits/settings/settings_cubit.h"
+#include "feature/domain/entities/settings/ringtone_list.h"
+#include "feature/domain/entities/settings/setting_chat_param.h"
+#include "feature/domain/usecases/setting/update_chat_setting_use_case.h"
+#include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
+#include "injection/service_locator.h"
+
+namespace {
+
+QCoro::Task<> writeEnterToSend(const UpdateChatSettingUseCase& chat, bool value) {
+    co_await chat.invoke(SettingChatParam{value});
+}
+
+QCoro::Task<> writeRingtone(const UpdateRingtoneSettingUseCase& ringtone, QString id) {
+    co_await ringtone.invoke(id);
+}
+
+} // namespace
+
+UpdateSettingsCubit::UpdateSettingsCubit(QObject* parent)
+    : UpdateSettingsCubit(di().get<UpdateChatSettingUseCase>(),
+                          di().get<UpdateRingtoneSettingUseCase>(), di().get<SoundPlayer>(),
+                          Clock::system(), parent) {}
+
+UpdateSettingsCubit::UpdateSettingsCubit(UpdateChatSettingUseCase& chat,
+                                         UpdateRingtoneSettingUseCase& ringtone,
+                                         SoundPlayer& player, Clock& clock, QObject* parent)
+    : Cubit(UpdateSettingsState{}, parent)
+    , m_chat(chat)
+    , m_ringtone(ringtone)
+    , m_player(player)
+    , m_clock(clock) {}
+
+UpdateSettingsCubit::~UpdateSettingsCubit() {
+    stopWork();
+}
+
+void UpdateSettingsCubit::onClosed() {
+    stopWork();
+}
+
+// Leaving the page ends its preview and drops a change not saved yet.
+void UpdateSettingsCubit::stopWork() {
+    m_pending.reset();
+    if (m_previewed)
+        m_player.stop();
+    m_previewed = false;
+}
+
+void UpdateSettingsCubit::setSettings(SettingsCubit* settings) {
+    if (m_settings == settings)
+        return;
+    m_settings = settings;
+    const SettingsEntity stored =
+        settings && settings->settings() ? *settings->settings() : SettingsEntity();
+    m_savedEnterToSend = stored.enterToSendMessage.value_or(false);
+    // An id that is not offered shows as the system sound.
+    const std::optional<RingtoneEntity> ringtone = ringtoneFor(stored.ringtone);
+    m_savedRingtone = ringtone ? ringtone->id : QString();
+    UpdateSettingsState next = state();
+    next.enterToSend = m_savedEnterToSend;
+    next.ringtone = m_savedRingtone;
+    emitState(next);
+    emit settingsChanged();
+}
+
+void UpdateSettingsCubit::changeEnterToSend(bool on, bool announce) {
+    UpdateSettingsState next = state();
+    next.enterToSend = on;
+    emitState(next);
+    m_pending = m_clock.singleShot(saveDelay, [this, announce] {
+        m_pending.reset();
+        setEnterToSendMessage(state().enterToSend, announce);
+    });
+}
+
+void UpdateSettingsCubit::tapRingtone(const QString& id) {
+    const std::optional<RingtoneEntity> ringtone = ringtoneFor(id);
+    if (!ringtone)
+        return;
+    if (ringtone->soundPath) {
+        m_player.stop();
+        QString asset = *ringtone->soundPath;
+        if (asset.startsWith(QLatin1String("assets/")))
+            asset.remove(0, 7);
+        m_player.play(asset);
+        m_previewed = true;
+    }
+    UpdateSettingsState next = state();
+    next.ringtone = ringtone->id;
+    emitState(next);
+    m_pending = m_clock.singleShot(saveDelay, [this] {
+        m_pending.reset();
+        setRingtoneNotification(state().ringtone);
+    });
+}
+
+QVariantList UpdateSettingsCubit::ringtones() {
+    QVariantList out;
+    for (const RingtoneEntity& ringtone : ringtoneList())
+        out.append(QVariantMap{{QStringLiteral("id"), ringtone.id},
+                               {QStringLiteral("name"), ringtone.name}});
+    return out;
+}
+
+void UpdateSettingsCubit::setEnterToSendMessage(bool value, bool announce) {
+    UpdateSettingsState next = state();
+    next.kind = UpdateSettingsState::loading_;
+    next.message.clear();
+    emitState(next);
+    request(
+        m_chatWrites, writeEnterToSend(m_chat, value),
+        [this, value, announce] {
+            m_savedEnterToSend = value;
+            saved(!announce ? QString()
+                  : value   ? qtTrId("setting_chat_turned_on")
+                            : qtTrId("setting_chat_turned_off"));
+        },
+        [this](const RequestFailure&) {
+            UpdateSettingsState shown = state();
+            shown.enterToSend = m_savedEnterToSend;
+            refused(shown);
+        });
+}
+
+void UpdateSettingsCubit::setRingtoneNotification(const QString& id) {
+    UpdateSettingsState next = state();
+    next.kind = UpdateSettingsState::loading_;
+    next.message.clear();
+    emitState(next);
+    request(
+        m_ringtoneWrites, writeRingtone(m_ringtone, id),
+        [this, id] {
+            m_savedRingtone = id;
+            saved({});
+        },
+        [this](const RequestFailure&) {
+            UpdateSettingsState shown = state();
+            shown.ringtone = m_savedRingtone;
+            refused(shown);
+        });
+}
+
+void UpdateSettingsCubit::saved(const QString& toast) {
+    UpdateSettingsState next = state();
+    next.kind = UpdateSettingsState::success;
+    next.message = qtTrId("settings_update_success");
+    emitState(next);
+    if (!toast.isEmpty())
+        emitEffect(Effect::toastSuccess(toast));
+    if (m_settings)
+        m_settings->getSettings();
+}
+
+void UpdateSettingsCubit::refused(UpdateSettingsState shown) {
+    // A newer change waiting for its save keeps what the user chose last.
+    if (m_pending) {
+        shown.enterToSend = state().enterToSend;
+        shown.ringtone = state().ringtone;
+    }
+    shown.kind = UpdateSettingsState::failed;
+    shown.message = qtTrId("settings_update_failed");
+    emitState(shown);
+    emitEffect(Effect::toastError(shown.message));
+}

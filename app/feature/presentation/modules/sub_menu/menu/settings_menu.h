@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The entries of the settings menu (MenuSettingEnum positions) and their labels. The
+// environment entry points the program at another backend, so only developer builds offer it.
+class SettingsMenu : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+#ifdef NDEBUG
+    static constexpr bool developerBuild = false;
+#else
+    static constexpr bool developerBuild = true;
+#endif
+
+    Q_INVOKABLE static QList<int> entries(bool developer = developerBuild);
+    Q_INVOKABLE static QString label(int entry);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// Opens the settings on phones: the settings page goes onto the root navigator with the
+// signed-in user's SettingsCubit, the one provided to `from`.
+class SettingsNavigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    static QString settingsRoute();
+    // False without a root navigator.
+    Q_INVOKABLE static bool open(QQuickItem* from);
+};

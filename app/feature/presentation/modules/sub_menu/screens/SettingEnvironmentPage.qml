@@ -1,0 +1,42 @@
+import QtQuick
+import Pelnari.Widgets
+import Pelnari.SubMenu
+
+// The backend of the next start (developer builds only): the page owns its holder, reads the
+// stored choice once shown and asks to restart after a save.
+Item {
+    id: page
+    objectName: "settingEnvironmentPage"
+
+    property SettingsCubit settings: null
+
+    signal leave()
+
+    SettingEnvironmentCubit {
+        id: environment
+        objectName: "settingEnvironmentHolder"
+        Component.onCompleted: initialEnvironment()
+    }
+    Connections {
+        target: environment
+        function onEffect(effect) {
+            if (effect.target === "restart")
+                Confirmation.show(effect.message, () => environment.restart(),
+                                  { titleSubmit: qsTrId("setting_environment_restart"), disableCancelButton: true })
+            else
+                CustomToast.showEffect(effect)
+        }
+    }
+
+    SettingsLayoutLoader {
+        id: layout
+        anchors.fill: parent
+        mobileSource: Qt.resolvedUrl("SettingEnvironmentMobileScreen.qml")
+        wideSource: Qt.resolvedUrl("SettingEnvironmentScreen.qml")
+    }
+    Connections {
+        target: layout.item
+        ignoreUnknownSignals: true
+        function onLeave() { page.leave() }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Shapes
+import Pelnari.Core
+import Pelnari.Widgets
+
+// A settings entry's badge: its symbol in white on a square in its colour (0 message,
+// 1 sound notification, 2 theme, 3 environment).
+Rectangle {
+    id: badge
+
+    property int entry: 0
+
+    readonly property real glyph: Scaled.r(16)
+
+    width: Scaled.r(28)
+    height: width
+    radius: Scaled.r(4)
+    color: ["#E47425", "#2E9E4F", "#8C8C8C", "#D93B3B"][entry] ?? "#8C8C8C"
+
+    TintedImage {
+        anchors.centerIn: parent
+        visible: badge.entry === 0 || badge.entry === 3
+        width: badge.glyph
+        height: width
+        picture: ImagesPath.url(badge.entry === 0 ? "assets/svg/ic_question_answer.svg"
+                                                  : "assets/images/management-outlined_uselected.svg")
+        tint: "white"
+    }
+    // A bell, and a circle half filled for contrast.
+    Shape {
+        anchors.centerIn: parent
+        visible: badge.entry === 1 || badge.entry === 2
+        width: badge.glyph
+        height: badge.glyph
+        ShapePath {
+            strokeColor: "white"
+            strokeWidth: Math.max(1, badge.glyph / 10)
+            fillColor: badge.entry === 1 ? "white" : "transparent"
+            scale: Qt.size(badge.glyph / 16, badge.glyph / 16)
+            PathSvg {
+                path: badge.entry === 1
+                      ? "M 8 2 C 5 2 4 4.5 4 7 L 4 10 L 2.5 12 L 13.5 12 L 12 10 L 12 7 C 12 4.5 11 2 8 2 Z M 6.5 13.5 L 9.5 13.5 C 9.5 14.5 8.8 15 8 15 C 7.2 15 6.5 14.5 6.5 13.5 Z"
+                      : "M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z"
+            }
+        }
+        ShapePath {
+            strokeColor: "transparent"
+            fillColor: badge.entry === 2 ? "white" : "transparent"
+            scale: Qt.size(badge.glyph / 16, badge.glyph / 16)
+            PathSvg { path: "M 8 1.5 A 6.5 6.5 0 0 1 8 14.5 Z" }
+        }
+    }
+}
