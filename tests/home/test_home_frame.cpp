@@ -196,8 +196,8 @@ private slots:
     }
 
     // The header's profile: three group chips and "+2" for five groups; the default avatar
-    // without a picture. Its settings entry opens the settings area, whose back returns to
-    // the inbox.
+    // without a picture. Its settings entry opens the settings area, whose "Kembali" returns
+    // to the inbox.
     void headerProfileCard() {
         UserEntity user = HomeWorld::seedUser();
         QList<GroupEntity> groups;
@@ -224,7 +224,8 @@ private slots:
         QVERIFY(tree.click("avatarMenuSettings"));
         QTRY_VERIFY(tree.shown("settingsArea"));
         QVERIFY(!tree.shown("homeScreenBody"));
-        QVERIFY(tree.click("areaBack"));
+        QTRY_VERIFY(tree.shown("settingsReturn"));
+        QVERIFY(tree.click("settingsReturn"));
         QTRY_VERIFY(tree.shown("homeScreenBody"));
         QCOMPARE(tree.item("homeBodyPages")->property("currentIndex").toInt(), 0);
     }
