@@ -119,8 +119,10 @@ private slots:
             AppTheme::instance().setDark(dark);
             for (const int entry : SettingsMenu::entries()) {
                 QVERIFY(tree.click(u"settingItem%1"_s.arg(entry)));
-                if (entry == 3)
+                if (entry == 3) {
                     QVERIFY(tree.click("environmentItem3"));
+                    QTRY_VERIFY(tree.shown("environmentUrl"));
+                }
                 tree.screenshot(
                     u"settings_%1%2.png"_s.arg(pages[entry], dark ? u"_dark"_s : QString()));
             }
@@ -144,6 +146,10 @@ private slots:
             for (const int entry : SettingsMenu::entries()) {
                 QVERIFY(tree.click(u"settingItem%1"_s.arg(entry)));
                 QTRY_VERIFY(tree.shown(screens[entry]));
+                if (entry == 3) {
+                    QVERIFY(tree.click("environmentItem3"));
+                    QTRY_VERIFY(tree.shown("environmentUrl"));
+                }
                 tree.screenshot(u"settings_phone_%1%2.png"_s.arg(pages[entry], suffix));
                 QQuickItem* back = tree.shownItem("settingsBack");
                 QVERIFY(back);

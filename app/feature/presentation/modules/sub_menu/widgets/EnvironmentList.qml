@@ -5,7 +5,7 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.SubMenu
 
-// The four environments; with Custom chosen its row holds the address field.
+// The four environments; with Custom chosen its row shows the address field.
 Column {
     id: list
 
@@ -28,7 +28,7 @@ Column {
                 visible: row.index === 3 && row.checked
                 spacing: Scaled.h(4)
                 CustomTextField {
-                    objectName: "environmentUrl"
+                    objectName: row.index === 3 ? "environmentUrl" : ""
                     width: Scaled.w(300)
                     hintText: "Custom URL"
                     text: list.url

@@ -26,7 +26,8 @@ Item {
         spacing: Scaled.w(10)
         Rectangle {
             objectName: "radioMark"
-            anchors.verticalCenter: label.verticalCenter
+            // Level with the name, not with what stands under it.
+            y: (name.height - height) / 2
             width: Scaled.r(18)
             height: width
             radius: width / 2
@@ -47,6 +48,7 @@ Item {
             width: parent.width - Scaled.r(18) - Scaled.w(10)
             spacing: extra.height > 0 ? Scaled.h(8) : 0
             CustomText {
+                id: name
                 width: parent.width
                 text: row.text
                 font.weight: Font.DemiBold

@@ -60,7 +60,9 @@ void SettingEnvironmentCubit::initialEnvironment() {
         readStored(m_local),
         [this](const Stored& stored) {
             SettingEnvironmentState next = state();
-            next.selected = environmentNamed(stored.name);
+            // A row chosen before the store answered stays chosen.
+            if (next.selected < 0)
+                next.selected = environmentNamed(stored.name);
             next.url = stored.url.value_or(QString());
             emitState(next);
         },
