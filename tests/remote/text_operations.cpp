@@ -111,7 +111,7 @@ const QList<TextOperation>& textOperations() {
              return r.saveFCMToken(UserSaveFCMTokenParam{101, u"push-1"_s, u"desktop-1"_s});
          },
          u"Token perangkat tersimpan"_s},
-        {"setPassword", "POST", u"account/update-password"_s, M::required,
+        {"setPassword", "POST", u"account/update-password"_s, M::orEmpty,
          [](R& r) {
              return r.setPassword(SetPasswordParam{u"rahasia-baru-2"_s, u"rahasia-baru-2"_s,
                                                    u"demo-reset-dewi"_s, false});
@@ -122,7 +122,7 @@ const QList<TextOperation>& textOperations() {
         {"resendEmailVerificationAgent", "POST", u"user/resend_verification"_s, M::orEmpty,
          [](R& r) { return r.resendEmailVerificationAgent(u"nanda.kurnia@toko-contoh.test"_s); },
          u"Email verifikasi telah dikirim ulang"_s},
-        {"changePassword", "PUT", u"user/password_change"_s, M::required,
+        {"changePassword", "PUT", u"user/password_change"_s, M::orEmpty,
          [](R& r) {
              return r.changePassword(ChangePassWordParam{u"rahasia-demo-1"_s, u"rahasia-baru-2"_s,
                                                          u"rahasia-baru-2"_s});

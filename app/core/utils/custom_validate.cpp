@@ -61,6 +61,11 @@ std::optional<QString> CustomValidate::password(const QString& text, const AppLo
     return std::nullopt;
 }
 
+CustomValidate::PasswordRules CustomValidate::passwordRules(const QString& text) {
+    return {hasPasswordLength(text), hasCapitalLetter(text), hasDigit(text),
+            hasSpecialCharacter(text)};
+}
+
 QStringList CustomValidate::getPasswordErrorStringList(const QString& text,
                                                        const AppLocalizations& l10n) {
     QStringList unmet;

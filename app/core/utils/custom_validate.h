@@ -27,6 +27,14 @@ public:
     // Every unmet password rule, in the order length, capital letter, digit, special character.
     static QStringList getPasswordErrorStringList(const QString& text,
                                                   const AppLocalizations& l10n);
+    // Which password rules the text meets, for checklists that mark each rule.
+    struct PasswordRules {
+        bool length = false;
+        bool capitalLetter = false;
+        bool digit = false;
+        bool specialCharacter = false;
+    };
+    static PasswordRules passwordRules(const QString& text);
     // Blanks alone fail as empty; the untrimmed text may hold 15 characters.
     static std::optional<QString> category(const QString& text, const AppLocalizations& l10n);
 

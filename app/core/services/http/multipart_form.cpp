@@ -35,9 +35,23 @@ QHttpMultiPart* MultipartForm::build(QObject* parent) const {
     return multiPart;
 }
 
+QByteArray sniffedImageType(const QString& filePath) {
+    QFile file(filePath);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(12) : QByteArray();
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("image/jpeg");
+    if (head.startsWith("\x89PNG"))
+        return QByteArrayLiteral("image/png");
+    if (head.startsWith("GIF8"))
+        return QByteArrayLiteral("image/gif");
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return QByteArrayLiteral("image/webp");
+    return QByteArrayLiteral("application/octet-stream");
+}
+
 MultipartForm imageForm(const QString& filePath) {
     MultipartForm form;
     form.addFile({QStringLiteral("image"), filePath, QFileInfo(filePath).fileName(),
-                  QByteArrayLiteral("image/png")});
+                  sniffedImageType(filePath)});
     return form;
 }

@@ -34,6 +34,10 @@ private:
     QByteArray m_boundary;
 };
 
-// The image upload form: one file part named "image", sent as image/png under the file's own
-// name whatever the file holds.
+// The media type the file's first bytes show (JPEG, PNG, GIF, WebP), else
+// application/octet-stream: the name's extension may lie.
+QByteArray sniffedImageType(const QString& filePath);
+
+// The image upload form: one file part named "image" under the file's own name, with the
+// sniffed media type.
 MultipartForm imageForm(const QString& filePath);

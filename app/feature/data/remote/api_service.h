@@ -200,8 +200,8 @@ public:
     QCoro::Task<QJsonObject> deleteMultipleGroup(const QList<qint64>& groupIds);
     QCoro::Task<QJsonObject> removeAgentFromGroup(const GroupRemoveAgentParam& param);
 
-    // Files, versions and features. The image goes as a multipart form: one part "image",
-    // sent as image/png under the file's own name.
+    // Files, versions and features. The image goes as a multipart form: one part "image"
+    // under the file's own name, with the media type its bytes show.
     QCoro::Task<QJsonObject> uploadImage(const QString& imagePath);
     QCoro::Task<QJsonObject> getVersionList();
     QCoro::Task<QJsonObject> getFeatureFlag();

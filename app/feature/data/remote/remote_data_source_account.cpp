@@ -58,7 +58,7 @@ QCoro::Task<QString> RemoteDataSourceImpl::saveFCMToken(const UserSaveFCMTokenPa
 }
 
 QCoro::Task<QString> RemoteDataSourceImpl::setPassword(const SetPasswordParam& param) {
-    return reply::read(m_api.setPassword(param), &reply::requiredMessage);
+    return reply::read(m_api.setPassword(param), &reply::messageOrEmpty);
 }
 
 QCoro::Task<QList<UserEntity>> RemoteDataSourceImpl::getAgents(const AgentParam& param) {
@@ -84,7 +84,7 @@ QCoro::Task<QString> RemoteDataSourceImpl::resendEmailVerificationAgent(const QS
 }
 
 QCoro::Task<QString> RemoteDataSourceImpl::changePassword(const ChangePassWordParam& param) {
-    return reply::read(m_api.changePassword(param), &reply::requiredMessage);
+    return reply::read(m_api.changePassword(param), &reply::messageOrEmpty);
 }
 
 QCoro::Task<QString> RemoteDataSourceImpl::updateProfile(const UpdateProfileParam& param) {

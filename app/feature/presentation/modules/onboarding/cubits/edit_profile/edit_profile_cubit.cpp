@@ -2,6 +2,7 @@
 
 #include "core/abstract/request_failure.h"
 #include "feature/data/local/local_data_source.h"
+#include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/entities/user/update_profile_param.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
@@ -45,7 +46,9 @@ QCoro::Task<ProfileSaved> saveProfile(EditProfileCubit::Services services, UserE
             co_await services.local.setUser(
                 QString::fromUtf8(QJsonDocument(verified.toJson()).toJson(QJsonDocument::Compact)));
         } catch (...) {
-            saved.verifyFailure = RequestFailure::from(std::current_exception()).message;
+            const RequestFailure failure = RequestFailure::from(std::current_exception());
+            saved.verifyFailure =
+                failure.expected ? failure.message : qtTrId("account_verify_failed");
         }
     }
     co_return saved;
@@ -55,7 +58,8 @@ QCoro::Task<ProfileSaved> saveProfile(EditProfileCubit::Services services, UserE
 
 EditProfileCubit::EditProfileCubit(QObject* parent)
     : EditProfileCubit(Services{di().get<UploadImageUseCase>(), di().get<UpdateProfileUseCase>(),
-                                di().get<VerifyUserUseCase>(), di().get<LocalDataSource>()},
+                                di().get<VerifyUserUseCase>(), di().get<LocalDataSource>(),
+                                di().get<AccountHelper>()},
                        parent) {}
 
 EditProfileCubit::EditProfileCubit(Services services, QObject* parent)
@@ -84,4 +88,21 @@ void EditProfileCubit::editProfile(const UserEntity& user, const std::optional<Q
             publish(EditProfileState::Status::failed,
                     failure.expected ? failure.message : qtTrId("onboarding_profile_failed"));
         });
+}
+
+void EditProfileCubit::save(const QString& name, const QString& pickedImage, bool pictureRemoved,
+                            bool verifyAgain) {
+    if (state().loading() || name.trimmed().isEmpty())
+        return;
+    // Characters as people count them, as the onboarding step does.
+    if (name.toUcs4().size() > maxNameLength) {
+        emitEffect(Effect::toastError(qtTrId("onboarding_name_too_long")));
+        return;
+    }
+    UserEntity user = m_services.account.user().value_or(UserEntity{});
+    user.name = name;
+    if (pictureRemoved)
+        user.picture.reset();
+    editProfile(user, pickedImage.isEmpty() ? std::nullopt : std::optional<QString>(pickedImage),
+                false, verifyAgain);
 }

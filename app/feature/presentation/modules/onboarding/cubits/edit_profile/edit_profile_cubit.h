@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class AccountHelper;
 class LocalDataSource;
 class UpdateProfileUseCase;
 class UploadImageUseCase;
@@ -24,6 +25,8 @@ public:
         VerifyUserUseCase& verify;
         // Storing the user there also refreshes the cached user (AccountHelper).
         LocalDataSource& local;
+        // The signed-in user whose name and picture the profile form saves.
+        AccountHelper& account;
     };
 
     explicit EditProfileCubit(QObject* parent = nullptr);
@@ -31,6 +34,15 @@ public:
 
     void editProfile(const UserEntity& user, const std::optional<QString>& image, bool onboarding,
                      bool verifyAgain = false);
+
+    // The profile form's Save: the cached user with the typed name (as typed), the picture
+    // removed when `pictureRemoved`, and the picked file (a local path, or empty) uploaded
+    // first. Nothing while a save runs or for a blank name; a name over 30 characters is
+    // refused with an error toast.
+    Q_INVOKABLE void save(const QString& name, const QString& pickedImage, bool pictureRemoved,
+                          bool verifyAgain);
+
+    static constexpr int maxNameLength = 30;
 
 private:
     void publish(EditProfileState::Status status, QString message = {});
