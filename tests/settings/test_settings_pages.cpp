@@ -47,6 +47,38 @@ Window {
     }
 };
 
+// The home page as the first page of a root navigator, the way the app shows it, so that the
+// phone drawer can open the settings on top of it.
+struct NavigatorTree : QmlTree {
+    static NavigatorTree load(int width, int height) {
+        NavigatorTree tree;
+        loadInto(tree, QByteArrayLiteral(R"(
+import QtQuick
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Widgets
+Window {
+    id: window
+    visible: true
+    color: AppTheme.colors.scaffoldBackgroundColor
+    AppRoot { window: window; navigator: navigator }
+    AppLocale { languageCode: "in" }
+    ThemeCubit { objectName: "themeHolder" }
+    T.StackView {
+        id: navigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        initialItem: "qrc:/qt/qml/Pelnari/Home/screens/HomePage.qml"
+    }
+    CustomToastHost { anchors.fill: parent }
+}
+)"),
+                 u"qrc:/settings_test/NavigatorTree.qml"_s, width, height);
+        return tree;
+    }
+};
+
 RecordingSoundPlayer& player() {
     return static_cast<RecordingSoundPlayer&>(di().get<SoundPlayer>());
 }
@@ -127,6 +159,29 @@ private slots:
                     u"settings_%1%2.png"_s.arg(pages[entry], dark ? u"_dark"_s : QString()));
             }
         }
+    }
+
+    // The drawer's "Pengaturan" opens the settings over the home page with the user's own
+    // settings; the menu's back arrow returns to the home page.
+    void phoneDrawerOpensTheSettings() {
+        HomeWorld world;
+        NavigatorTree tree = NavigatorTree::load(400, 760);
+        QTRY_VERIFY(tree.shown("homeAppBarMenu"));
+        QVERIFY(tree.click("homeAppBarMenu"));
+        // Clicked once it has fully opened, not while it slides in.
+        QTRY_VERIFY(tree.find("mobileDrawer")->property("opened").toBool());
+        QVERIFY(tree.click("drawerSettings"));
+        QTRY_VERIFY(tree.shown("settingsMobileScreen"));
+        QTRY_VERIFY(!tree.find("mobileDrawer")->property("visible").toBool());
+        QVERIFY(tree.click("settingItem0"));
+        QTRY_VERIFY(tree.shown("settingChatSwitch"));
+        QCOMPARE(tree.find("updateSettingsHolder")->property("settings").value<QObject*>(),
+                 tree.find("settingsHolder"));
+        QVERIFY(tree.clickAt(tree.shownItem("settingsBack")));
+        QTRY_VERIFY(tree.shown("settingItem0"));
+        QVERIFY(tree.clickAt(tree.shownItem("settingsBack")));
+        QTRY_COMPARE(tree.find("rootNavigator")->property("depth").toInt(), 1);
+        QTRY_VERIFY(tree.shown("homeAppBarMenu"));
     }
 
     // The phone layout: the menu list, an entry's page on top and back again, light and dark.

@@ -112,7 +112,7 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_settings")
                 icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
-                onChosen: { drawer.close(); SettingsNavigation.open(drawer.parent) }
+                onChosen: { drawer.close(); SettingsNavigation.open(drawer) }
             }
             AvatarMenuEntry {
                 objectName: "drawerLogout"

@@ -11,7 +11,7 @@ QString SettingsNavigation::settingsRoute() {
     return QStringLiteral("qrc:/qt/qml/Pelnari/SubMenu/screens/SettingsPage.qml");
 }
 
-bool SettingsNavigation::open(QQuickItem* from) {
+bool SettingsNavigation::open(QObject* from) {
     QObject* navigator = NavigatorKey::instance().root();
     QJSEngine* engine = navigator ? qjsEngine(navigator) : nullptr;
     if (!engine)
