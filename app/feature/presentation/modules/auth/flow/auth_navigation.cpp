@@ -6,15 +6,11 @@
 #include "core/utils/error_logger.h"
 #include "flow/auth_link.h"
 
-#include <QFile>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWindow>
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcAuthLinks, "pelnari.auth.links")
 
 namespace {
 
@@ -48,12 +44,7 @@ QString AuthNavigation::forgotPasswordRoute() {
 }
 
 QString AuthNavigation::setPasswordRoute() {
-    // Account and settings provide the page; until they do, a link opens nothing.
-    static const QString route =
-        QStringLiteral("qrc:/qt/qml/Pelnari/SubMenu/screens/SetPasswordPage.qml");
-    return QFile::exists(QStringLiteral(":/qt/qml/Pelnari/SubMenu/screens/SetPasswordPage.qml"))
-               ? route
-               : QString();
+    return QStringLiteral("qrc:/qt/qml/Pelnari/SubMenu/account/SetPasswordPage.qml");
 }
 
 void AuthNavigation::openLaunchLink() {
@@ -98,9 +89,5 @@ void AuthNavigation::openAppLink(const QUrl& link) {
     const std::optional<AuthLink> target = AuthLink::parse(link);
     if (!target)
         return;
-    if (setPasswordRoute().isEmpty()) {
-        qCWarning(lcAuthLinks) << "a password link arrived, but this build has no page for it";
-        return;
-    }
     emit setPasswordRequested(target->key, target->isNew);
 }

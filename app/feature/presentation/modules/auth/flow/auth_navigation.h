@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE static bool replaceStack(const QString& route);
     // The forgot-password page.
     Q_INVOKABLE static QString forgotPasswordRoute();
-    // The set-password page that a link's key opens, or empty while the app has none.
+    // The set-password page that an activation or reset link's key opens.
     Q_INVOKABLE static QString setPasswordRoute();
 
     // The sign-in page looks at the launch link once, while it is still pending. Later links

@@ -1,6 +1,6 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
+import Pelnari.Auth
 import Pelnari.Home
 import Pelnari.SubMenu
 import Pelnari.Update
@@ -48,11 +48,19 @@ Item {
             anchors.fill: parent
             visible: screen.area === MenuUserCubit.Chat || screen.area === MenuUserCubit.Features
         }
-        ModulePlaceholder {
+        // Made when opened and dropped when left: it opens on its first entry again.
+        Loader {
+            id: editProfileArea
             objectName: "editProfileArea"
             anchors.fill: parent
-            visible: screen.area === MenuUserCubit.EditProfile
-            title: qsTrId("home_edit_profile")
+            active: screen.area === MenuUserCubit.EditProfile
+            source: "qrc:/qt/qml/Pelnari/SubMenu/account/EditProfileMenuScreen.qml"
+        }
+        Connections {
+            target: editProfileArea.item
+            ignoreUnknownSignals: true
+            function onBack() { MenuUserCubit.selectMenu(MenuUserCubit.Chat) }
+            function onProfileSaved() { VerifyUserCubit.verifyUser() }
         }
         // Made when opened and dropped when left: it opens on "Message" again.
         Loader {
@@ -65,18 +73,6 @@ Item {
                     onReturnRequested: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
                 }
             }
-        }
-        // Until the profile editor exists: its back action.
-        CustomButton {
-            objectName: "areaBack"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Scaled.h(48)
-            width: Scaled.w(136)
-            height: Scaled.h(38)
-            visible: screen.area === MenuUserCubit.EditProfile
-            title: qsTrId("home_back")
-            onTap: MenuUserCubit.selectMenu(MenuUserCubit.Chat)
         }
     }
 

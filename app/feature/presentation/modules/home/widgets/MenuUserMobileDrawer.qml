@@ -25,6 +25,14 @@ Drawer {
     background: Rectangle { color: AppTheme.components.dialogBackground }
 
     ShownUser { id: user; verifier: drawer.verifier }
+    AccountPageOpener {
+        id: accountPages
+        from: drawer.parent
+        onProfileSaved: {
+            user.resetToCached()
+            CustomToast.showSuccess(qsTrId("account_changes_saved"))
+        }
+    }
 
     onAboutToShow: {
         user.resetToCached()
@@ -71,8 +79,12 @@ Drawer {
                                 font.weight: Font.DemiBold
                             }
                             CustomText {
+                                objectName: "drawerEditProfile"
                                 text: qsTrId("home_edit_profile")
                                 color: AppTheme.colors.primary
+                                TapHandler {
+                                    onTapped: { drawer.close(); accountPages.openEditProfile() }
+                                }
                             }
                         }
                     }
@@ -97,6 +109,7 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_change_password")
                 icon: ImagesPath.url("assets/svg/menu_password.svg")
+                onChosen: { drawer.close(); accountPages.openChangePassword() }
             }
             AvatarMenuEntry {
                 objectName: "drawerGuide"

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Auth
+import Pelnari.Home
+
+// The signed-in user's password change: the desktop form in the profile menu (with Return),
+// or a page of its own on phones. A changed password ends the sign-in: after the notice the
+// sign-in page replaces every page. A refusal is an error toast and the form stays filled.
+Item {
+    id: page
+    objectName: "changePasswordPage"
+
+    readonly property bool mobile: LayoutScale.isMobile
+    // The navigator this page is in, when it is a page of its own.
+    readonly property T.StackView navigator: T.StackView.view
+
+    // Return on the desktop form.
+    signal back()
+
+    // The phone page closes itself (no result).
+    function close() {
+        if (page.navigator)
+            page.navigator.pop()
+    }
+
+    ChangePasswordCubit {
+        id: holder
+        objectName: "changePasswordHolder"
+    }
+    // The shown layout's answer to the holder's new state.
+    function react(form: PasswordForm) {
+        if (holder.state.succeeded)
+            Confirmation.show(qsTrId("account_password_changed"), () => HomeNavigation.toSignIn(),
+                              { titleSubmit: qsTrId("account_ok"), disableCancelButton: true })
+        else if (holder.state.failed)
+            CustomToast.showError(form.failureText(holder.state.message))
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: page.mobile ? AppTheme.colors.scaffoldBackgroundColor : "transparent"
+    }
+
+
+    // Both layouts stay made, each with a form of its own; the window's width shows one.
+    Item {
+        id: wideLayout
+        anchors.fill: parent
+        visible: !page.mobile
+        Item {
+            anchors.fill: parent
+            objectName: "changePasswordScreen"
+            PasswordForm { id: wideForm; objectName: "changePasswordForm" }
+            Connections {
+                target: holder
+                enabled: wideLayout.visible
+                function onStateChanged() { page.react(wideForm) }
+            }
+            Row {
+                id: actions
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Scaled.r(24)
+                spacing: Scaled.w(12)
+                CustomButton {
+                    objectName: "changePasswordReturn"
+                    width: Scaled.w(120)
+                    height: Scaled.h(38)
+                    buttonType: CustomButton.Outline
+                    title: qsTrId("account_return")
+                    onTap: page.back()
+                }
+                CustomButton {
+                    objectName: "changePasswordSave"
+                    width: Scaled.w(120)
+                    height: Scaled.h(38)
+                    title: qsTrId("account_save")
+                    onTap: wideForm.changePassword(holder)
+                }
+            }
+            Flickable {
+                anchors.top: actions.bottom
+                anchors.topMargin: Scaled.h(24)
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                contentHeight: wideFields.implicitHeight + Scaled.h(24)
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                PasswordFields {
+                    id: wideFields
+                    x: Scaled.w(24)
+                    width: Math.min(parent.width - 2 * Scaled.w(24), Scaled.w(760))
+                    form: wideForm
+                    withOldPassword: true
+                }
+            }
+            ProgressRing {
+                objectName: "changePasswordBusy"
+                anchors.centerIn: parent
+                width: Scaled.r(28)
+                height: width
+                visible: holder.state.loading
+            }
+        }
+    }
+
+    Item {
+        id: phoneLayout
+        anchors.fill: parent
+        visible: page.mobile
+        Item {
+            anchors.fill: parent
+            objectName: "changePasswordMobileScreen"
+            PasswordForm { id: phoneForm; objectName: "changePasswordForm" }
+            Connections {
+                target: holder
+                enabled: phoneLayout.visible
+                function onStateChanged() { page.react(phoneForm) }
+            }
+            AccountAppBar {
+                id: bar
+                width: parent.width
+                title: qsTrId("account_change_password")
+                onBack: page.close()
+            }
+            Flickable {
+                anchors.top: bar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                contentHeight: phoneColumn.implicitHeight + 2 * Scaled.h(16)
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Column {
+                    id: phoneColumn
+                    x: Scaled.w(16)
+                    y: Scaled.h(16)
+                    width: parent.width - 2 * Scaled.w(16)
+                    spacing: Scaled.h(24)
+                    PasswordFields {
+                        width: parent.width
+                        form: phoneForm
+                        withOldPassword: true
+                        wide: false
+                    }
+                    CustomButton {
+                        objectName: "changePasswordSave"
+                        width: parent.width
+                        height: Scaled.h(44)
+                        title: qsTrId("account_save")
+                        onTap: phoneForm.changePassword(holder)
+                    }
+                }
+            }
+            ProgressRing {
+                anchors.centerIn: parent
+                width: Scaled.r(28)
+                height: width
+                visible: holder.state.loading
+            }
+        }
+    }
+}

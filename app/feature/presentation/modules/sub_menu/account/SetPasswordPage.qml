@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Auth
+
+// Sets a password from an activation (`isNew`) or reset link's key, opened over the sign-in
+// page. It closes with true once the backend took the password, and without a result on Back.
+Item {
+    id: page
+    objectName: "setPasswordPage"
+
+    property string token: ""
+    property bool isNew: false
+
+    readonly property bool mobile: LayoutScale.isMobile
+    // The navigator this page is in, when it is a page of its own.
+    readonly property T.StackView navigator: T.StackView.view
+
+    // Emitted as the page closes: true after the password was set.
+    signal closed(bool result)
+
+    function finish(result: bool) {
+        page.closed(result)
+        if (page.navigator)
+            page.navigator.pop()
+    }
+
+    ChangePasswordCubit {
+        id: holder
+        objectName: "setPasswordHolder"
+    }
+    // The shown layout's answer to the holder's new state.
+    function react(form: PasswordForm) {
+        if (holder.state.succeeded)
+            page.finish(true)
+        else if (holder.state.failed)
+            CustomToast.showError(form.failureText(holder.state.message))
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.colors.scaffoldBackgroundColor
+    }
+
+
+    // Both layouts stay made, each with a form of its own; the window's width shows one.
+    Item {
+        id: wideLayout
+        anchors.fill: parent
+        visible: !page.mobile
+        Item {
+            anchors.fill: parent
+            objectName: "setPasswordScreen"
+            PasswordForm { id: wideForm; objectName: "setPasswordForm" }
+            Connections {
+                target: holder
+                enabled: wideLayout.visible
+                function onStateChanged() { page.react(wideForm) }
+            }
+            Rectangle {
+                id: header
+                width: parent.width
+                height: Scaled.h(64)
+                color: AppTheme.colors.cardColor
+                ProductLogo {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Scaled.w(24)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Scaled.w(160)
+                }
+                CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
+            }
+            Rectangle {
+                id: card
+                anchors.top: header.bottom
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.margins: Scaled.r(24)
+                width: Math.min(parent.width - 2 * Scaled.w(24), Scaled.w(900))
+                radius: Scaled.r(12)
+                color: AppTheme.colors.cardColor
+                border.width: AppTheme.dark ? 0 : 1
+                border.color: "#EDEDED"
+
+                CustomText {
+                    id: title
+                    anchors.left: parent.left
+                    anchors.right: actions.left
+                    anchors.verticalCenter: actions.verticalCenter
+                    anchors.leftMargin: Scaled.w(24)
+                    text: qsTrId("account_set_password")
+                    fontSize: Scaled.sp(20)
+                    font.bold: true
+                }
+                Row {
+                    id: actions
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Scaled.r(24)
+                    spacing: Scaled.w(12)
+                    CustomButton {
+                        objectName: "setPasswordBack"
+                        width: Scaled.w(120)
+                        height: Scaled.h(38)
+                        buttonType: CustomButton.Outline
+                        title: qsTrId("account_back")
+                        onTap: page.finish(false)
+                    }
+                    CustomButton {
+                        objectName: "setPasswordSave"
+                        width: Scaled.w(120)
+                        height: Scaled.h(38)
+                        title: qsTrId("account_save")
+                        onTap: wideForm.setPassword(holder, page.token, page.isNew)
+                    }
+                }
+                Flickable {
+                    anchors.top: actions.bottom
+                    anchors.topMargin: Scaled.h(24)
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    contentHeight: wideFields.implicitHeight + Scaled.h(24)
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    PasswordFields {
+                        id: wideFields
+                        x: Scaled.w(24)
+                        width: parent.width - 2 * Scaled.w(24)
+                        form: wideForm
+                    }
+                }
+                ProgressRing {
+                    objectName: "setPasswordBusy"
+                    anchors.centerIn: parent
+                    width: Scaled.r(28)
+                    height: width
+                    visible: holder.state.loading
+                }
+            }
+        }
+    }
+
+    Item {
+        id: phoneLayout
+        anchors.fill: parent
+        visible: page.mobile
+        Item {
+            anchors.fill: parent
+            objectName: "setPasswordMobileScreen"
+            PasswordForm { id: phoneForm; objectName: "setPasswordForm" }
+            Connections {
+                target: holder
+                enabled: phoneLayout.visible
+                function onStateChanged() { page.react(phoneForm) }
+            }
+            AccountAppBar {
+                id: bar
+                width: parent.width
+                title: qsTrId("account_set_password")
+                onBack: page.finish(false)
+            }
+            Flickable {
+                anchors.top: bar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                contentHeight: phoneColumn.implicitHeight + 2 * Scaled.h(16)
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Column {
+                    id: phoneColumn
+                    x: Scaled.w(16)
+                    y: Scaled.h(16)
+                    width: parent.width - 2 * Scaled.w(16)
+                    spacing: Scaled.h(24)
+                    PasswordFields {
+                        width: parent.width
+                        form: phoneForm
+                        wide: false
+                    }
+                    CustomButton {
+                        objectName: "setPasswordSave"
+                        width: parent.width
+                        height: Scaled.h(44)
+                        title: qsTrId("account_save")
+                        onTap: phoneForm.setPassword(holder, page.token, page.isNew)
+                    }
+                }
+            }
+            ProgressRing {
+                anchors.centerIn: parent
+                width: Scaled.r(28)
+                height: width
+                visible: holder.state.loading
+            }
+        }
+    }
+}
