@@ -263,6 +263,7 @@ private slots:
         QTRY_COMPARE(page.state().selected, int(ThemeSettingEnum::light));
 
         setPlatformDark(false);
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
         NavigatorKey::instance().detachRoot(&navigator);
     }
 
