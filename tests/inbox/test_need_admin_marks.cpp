@@ -87,13 +87,14 @@ private slots:
         QTRY_VERIFY(page.row(plainBuyer));
         QQuickItem* row = page.row(plainBuyer);
         QQuickItem* button = MarksPage::inside(row, u"actionsBuyerButtonFace"_s);
-        QVERIFY(button);
-        QVERIFY(!HomeTree::shownUp(button));
+        QQuickItem* dots = MarksPage::inside(row, u"actionsBuyerButtonDots"_s);
+        QVERIFY(button && dots);
+        QVERIFY(!HomeTree::shownUp(dots));
         // The pointer comes from outside the row, as a hand moves it.
         const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
         QTest::mouseMove(page.tree.window(), QPoint(1, 1));
         QTest::mouseMove(page.tree.window(), centre.toPoint());
-        QTRY_VERIFY(HomeTree::shownUp(button));
+        QTRY_VERIFY(HomeTree::shownUp(dots));
         QVERIFY(page.tree.clickAt(button));
         QObject* menu = row->findChild<QObject*>(u"actionsBuyerMenu"_s);
         QVERIFY(menu);

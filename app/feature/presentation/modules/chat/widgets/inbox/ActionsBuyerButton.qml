@@ -67,6 +67,7 @@ Item {
         radius: width / 2
         color: button.alwaysShow || button.menuOpen ? AppTheme.components.inputFill : "transparent"
         InboxGlyph {
+            objectName: "actionsBuyerButtonDots"
             anchors.centerIn: parent
             visible: button.alwaysShow || button.menuOpen
             kind: InboxGlyph.Dots

@@ -25,6 +25,9 @@ Item {
         if (!dialog)
             return null
         dialog.closed.connect(() => {
+            // The page may be going away with the dialog still open.
+            if (!host)
+                return
             onClosed()
             if (host.shown === dialog) {
                 host.shown = null
@@ -45,7 +48,8 @@ Item {
                 dialog.tagChosen.connect((tagId) => {
                     if (chosen)
                         return
-                    chosen = true
+                    // "No tag" (its tag was deleted) leaves the list open for a pick.
+                    chosen = tagId !== null
                     host.listeners.chooseTag(tagId)
                 })
         }
