@@ -12,6 +12,9 @@ import Pelnari.Main
 import Pelnari.Widgets
 Window {
     id: window
+    // Sized from the start: the layout switch picks its first layout from this size.
+    width: WIDTH
+    height: HEIGHT
     visible: true
     color: AppTheme.colors.scaffoldBackgroundColor
     AppRoot { window: window }
@@ -22,7 +25,9 @@ Window {
     ToastHost { anchors.fill: parent }
 }
 )")
-                               .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"');
+                               .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"')
+                               .replace("WIDTH", QByteArray::number(width))
+                               .replace("HEIGHT", QByteArray::number(height));
     HomeTree tree;
     loadInto(tree, qml, QStringLiteral("qrc:/home_test/Tree.qml"), width, height);
     return tree;
