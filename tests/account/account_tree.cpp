@@ -25,6 +25,7 @@ import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Main
 import Pelnari.Widgets
+import Pelnari.Auth
 Window {
     id: window
     visible: true
@@ -32,6 +33,7 @@ Window {
     AppRoot { window: window; navigator: navigator }
     AppLocale { languageCode: "in" }
     ThemeCubit { objectName: "themeHolder" }
+    AppVersionCubit { objectName: "appVersionHolder" }
     StackView {
         id: navigator
         objectName: "navigator"
@@ -52,16 +54,27 @@ Window {
 }
 
 bool AccountTree::click(const QString& objectName) const {
+    // Not while a page slides in or out.
+    if (QObject* navigator = find(QStringLiteral("navigator")))
+        if (!QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); }))
+            return false;
     return clickAt(shownItem(objectName));
 }
 
 bool AccountTree::type(const QString& objectName, const QString& text) const {
-    QQuickItem* input = textInputOf(shownItem(objectName));
+    QQuickItem* field = shownItem(objectName);
+    QQuickItem* input = textInputOf(field);
+    // The labelled field types into a text edit.
+    for (QQuickItem* candidate : field ? field->findChildren<QQuickItem*>() : QList<QQuickItem*>())
+        if (!input && candidate->inherits("QQuickTextEdit"))
+            input = candidate;
     if (!input)
         return false;
     input->forceActiveFocus();
     if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
         return false;
+    // Typing goes after what the field holds.
+    QTest::keyClick(window(), Qt::Key_End);
     typeKeys(window(), text);
     return true;
 }

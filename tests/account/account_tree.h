@@ -13,7 +13,8 @@ struct AccountTree : HomeTree {
 
     // Both layouts of a page are made: these act on the shown item of the name.
     bool click(const QString& objectName) const;
-    // Clicks into the named kit field and types `text` key by key (plain ASCII).
+    // Clicks into the named kit field and types `text` key by key (plain ASCII) after what
+    // it holds.
     bool type(const QString& objectName, const QString& text) const;
     // <name>.png and <name>_dark.png under the screenshots folder.
     void screenshots(const QString& name) const;

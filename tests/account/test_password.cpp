@@ -346,6 +346,43 @@ private slots:
         QCOMPARE(world.backend.requestsTo(setPath).size(), 1);
         QCOMPARE(signInStatus(world, newPassword), 200);
     }
+
+    // An activation link that reaches the sign-in page opens the page over it; once the
+    // password is set the sign-in page says so.
+    void linkOnTheSignInPage() {
+        HomeWorld world;
+        world.backend.world().resetTokens.insert(u"kunci-aktivasi"_s, seedEmail());
+        AccountTree tree = AccountTree::page(route_names::loginPage(), {});
+        QTRY_VERIFY(tree.shown("loginPage"));
+        AuthNavigation::instance().openAppLink(QUrl(u"pnchat://app/active?key=kunci-aktivasi"_s));
+        QTRY_VERIFY(tree.shown("setPasswordScreen"));
+        QVERIFY(tree.type("newPasswordInput", newPassword));
+        QVERIFY(tree.type("confirmPasswordInput", newPassword));
+        QVERIFY(tree.click("setPasswordSave"));
+        QTRY_VERIFY(!tree.shown("setPasswordScreen"));
+        QTRY_COMPARE(CustomToast::instance().message(),
+                     u"Password tersimpan. Silakan login kembali."_s);
+        const QList<RecordedRequest> sent = world.backend.requestsTo(setPath);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent[0].bodyJson().object().value(u"is_new"_s).toBool());
+        QCOMPARE(signInStatus(world, newPassword), 200);
+    }
+
+    // The phone drawer's "Ganti Password" opens the form as a page of its own, and its back
+    // arrow closes it.
+    void phoneDrawerOpensTheForm() {
+        HomeWorld world;
+        AccountTree tree = AccountTree::page(route_names::homePage(), {}, 390, 780);
+        QTRY_VERIFY(tree.shown("homeMobileScreen"));
+        QVERIFY(tree.click("homeAppBarMenu"));
+        // Clicked once it has fully opened, not while it slides in.
+        QTRY_VERIFY(tree.find("mobileDrawer")->property("opened").toBool());
+        QVERIFY(tree.click("drawerChangePassword"));
+        QTRY_VERIFY(tree.shown("changePasswordMobileScreen"));
+        QVERIFY(tree.click("appBarBack"));
+        QTRY_VERIFY(!tree.shown("changePasswordMobileScreen"));
+        QTRY_VERIFY(tree.shown("homeMobileScreen"));
+    }
 };
 
 PELNARI_TEST(PasswordTest)

@@ -1,6 +1,7 @@
 #include "account_tree.h"
 #include "home_world.h"
 
+#include "core/constants/route_names.h"
 #include "cubits/edit_profile/edit_profile_cubit.h"
 #include "cubits/menu_user/menu_user_cubit.h"
 #include "feature/data/local/local_data_source.h"
@@ -166,9 +167,10 @@ private slots:
         QCOMPARE(textOf(tree, "editProfileName"), u"Dewi Lestari"_s);
         QCOMPARE(textOf(tree, "editProfileEmail"), seedEmail());
 
-        QVERIFY(tree.click("editProfileName"));
-        QTest::keySequence(tree.window(), QKeySequence::SelectAll);
-        QVERIFY(tree.type("editProfileName", u"Dewi Kartika"_s));
+        QVERIFY(tree.type("editProfileName", QString()));
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(tree.window(), Qt::Key_Backspace);
+        QVERIFY(tree.type("editProfileName", u"Kartika"_s));
         QTemporaryDir dir;
         QMetaObject::invokeMethod(tree.find("profilePhotoPicker"), "finished",
                                   Q_ARG(QString, writePicture(dir, u"baru.png"_s, "PNG")));
@@ -187,6 +189,26 @@ private slots:
         QTRY_VERIFY(world.backend.requestsTo(u"auth/verify"_s).size() > verifies);
         QTRY_COMPARE(di().get<AccountHelper>().user()->name, u"Dewi Kartika"_s);
         QCOMPARE(di().get<AccountHelper>().user()->picture, body.value(u"picture"_s).toString());
+    }
+
+    // The phone drawer's "Edit Profil" opens the form as a page; a save closes it, and the
+    // drawer shows the new name with "Perubahan disimpan".
+    void phoneDrawerSavesTheProfile() {
+        ProfileWorld world;
+        AccountTree tree = AccountTree::page(route_names::homePage(), {}, 390, 780);
+        QTRY_VERIFY(tree.shown("homeMobileScreen"));
+        QVERIFY(tree.click("homeAppBarMenu"));
+        // Clicked once it has fully opened, not while it slides in.
+        QTRY_VERIFY(tree.find("mobileDrawer")->property("opened").toBool());
+        QVERIFY(tree.click("drawerEditProfile"));
+        QTRY_VERIFY(tree.shown("editProfileMobileScreen"));
+        QVERIFY(tree.type("editProfileName", u" Putri"_s));
+        QVERIFY(tree.click("editProfileSave"));
+        QTRY_VERIFY(!tree.shown("editProfileMobileScreen"));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Perubahan disimpan"_s);
+        QTRY_COMPARE(di().get<AccountHelper>().user()->name, u"Dewi Lestari Putri"_s);
+        QVERIFY(tree.click("homeAppBarMenu"));
+        QTRY_COMPARE(tree.text(u"drawerName"_s), u"Dewi Lestari Putri"_s);
     }
 
     void phoneScreenshots() {

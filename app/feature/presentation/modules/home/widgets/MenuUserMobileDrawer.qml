@@ -27,7 +27,7 @@ Drawer {
     ShownUser { id: user; verifier: drawer.verifier }
     AccountPageOpener {
         id: accountPages
-        from: drawer.parent
+        from: drawer.contentItem
         onProfileSaved: {
             user.resetToCached()
             CustomToast.showSuccess(qsTrId("account_changes_saved"))

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// Opens the account pages of phones on top of the navigator that holds `from`: the profile
-// form (its true result is `profileSaved`) and the password change (no result).
+// Opens the account pages of phones on the window's navigator (the one `from` is shown in):
+// the profile form (its true result is `profileSaved`) and the password change (no result).
 QtObject {
     id: opener
 
+    // Any item of the window; a drawer's own items sit in the window's overlay.
     property Item from: null
 
     signal profileSaved()
@@ -19,9 +20,21 @@ QtObject {
         opener.push("qrc:/qt/qml/Pelnari/SubMenu/account/ChangePasswordPage.qml")
     }
     function push(route: string): var {
-        for (let up = opener.from; up; up = up.parent) {
-            if (up instanceof T.StackView)
-                return (up as T.StackView).push(route)
+        const view = opener.navigator()
+        return view ? view.push(route) : null
+    }
+    // The first navigator below the window's root item, outermost first.
+    function navigator(): T.StackView {
+        let top = opener.from
+        while (top && top.parent)
+            top = top.parent
+        const queue = top ? [top] : []
+        while (queue.length > 0) {
+            const node = queue.shift()
+            if (node instanceof T.StackView)
+                return node as T.StackView
+            for (let i = 0; i < node.children.length; ++i)
+                queue.push(node.children[i])
         }
         return null
     }
