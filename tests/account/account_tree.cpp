@@ -2,6 +2,7 @@
 
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
+#include "core/constants/route_names.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "support/wait_for.h"
 #include "ui_support/field_typing.h"
@@ -10,8 +11,29 @@
 #include <QJsonObject>
 
 AccountTree AccountTree::home(int width, int height) {
+    // The home page by its route, as HomeTree loads it, with the app's questions on top.
+    const QByteArray qml = QByteArrayLiteral(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Widgets
+Window {
+    id: window
+    visible: true
+    color: AppTheme.colors.scaffoldBackgroundColor
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    ThemeCubit { objectName: "themeHolder" }
+    Loader { objectName: "homeRoute"; anchors.fill: parent; focus: true; source: ROUTE }
+    ConfirmationHost { anchors.fill: parent }
+    CustomToastHost { anchors.fill: parent }
+    ToastHost { anchors.fill: parent }
+}
+)")
+                               .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"');
     AccountTree tree;
-    static_cast<HomeTree&>(tree) = HomeTree::load(width, height);
+    loadInto(tree, qml, QStringLiteral("qrc:/account_test/Home.qml"), width, height);
     return tree;
 }
 

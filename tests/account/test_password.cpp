@@ -283,6 +283,7 @@ private slots:
                  u"Password telah diganti silahkan login kembali"_s);
         QCOMPARE(Confirmation::instance().titleSubmit(), u"OK"_s);
         QVERIFY(Confirmation::instance().disableCancelButton());
+        tree.screenshots(u"account_password_changed"_s);
         Confirmation::instance().submit();
         QTRY_COMPARE(world.http.signInPages->size(), pagesBefore + 1);
         QCOMPARE(world.http.signInPages->last().first().toString(), route_names::loginPage());
