@@ -75,11 +75,26 @@ RouteReply viewList(RouteContext context, const RouteRequest& request) {
     return PageRequest::from(request).reply(rows);
 }
 
-std::optional<QJsonObject> viewFromBody(const RouteRequest& request, QString* problem) {
+// Agents only use views; keeping them is for admins.
+bool mayKeepViews(const RouteContext& context, const RouteRequest& request) {
+    const qint64 role = currentUser(context, request).value(key("role_id")).toInteger();
+    return role >= 1 && role <= 3;
+}
+
+std::optional<QJsonObject> viewFromBody(const FakeWorld& world, const RouteRequest& request,
+                                        qint64 ownId, QString* problem) {
     const QString shareTo = bodyText(request, "share_to");
-    if (bodyText(request, "view_name").isEmpty()) {
+    const QString name = bodyText(request, "view_name");
+    if (name.isEmpty()) {
         *problem = QStringLiteral("Nama view wajib diisi");
         return std::nullopt;
+    }
+    for (const QJsonObject& row : world.views.rows()) {
+        if (row.value(key("view_id")).toInteger() != ownId &&
+            row.value(key("view_name")).toString() == name) {
+            *problem = QStringLiteral("The view name already exists");
+            return std::nullopt;
+        }
     }
     if (shareTo != QLatin1String("me") && shareTo != QLatin1String("group") &&
         shareTo != QLatin1String("agent")) {
@@ -95,8 +110,10 @@ std::optional<QJsonObject> viewFromBody(const RouteRequest& request, QString* pr
 }
 
 RouteReply addView(RouteContext context, const RouteRequest& request) {
+    if (!mayKeepViews(context, request))
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengubah ini"));
     QString problem;
-    const auto view = viewFromBody(request, &problem);
+    const auto view = viewFromBody(context.world, request, -1, &problem);
     if (!view)
         return replies::badRequest(problem);
     context.world.views.insert(*view);
@@ -105,11 +122,14 @@ RouteReply addView(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply updateView(RouteContext context, const RouteRequest& request) {
-    QJsonObject* row = context.world.views.find(request.idParam(key("viewId")).value_or(-1));
+    if (!mayKeepViews(context, request))
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengubah ini"));
+    const qint64 viewId = request.idParam(key("viewId")).value_or(-1);
+    QJsonObject* row = context.world.views.find(viewId);
     if (!row)
         return replies::notFound(QStringLiteral("View tidak ditemukan"));
     QString problem;
-    const auto view = viewFromBody(request, &problem);
+    const auto view = viewFromBody(context.world, request, viewId, &problem);
     if (!view)
         return replies::badRequest(problem);
     for (auto it = view->begin(); it != view->end(); ++it)
@@ -119,6 +139,8 @@ RouteReply updateView(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply deleteView(RouteContext context, const RouteRequest& request) {
+    if (!mayKeepViews(context, request))
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengubah ini"));
     if (!context.world.views.remove(request.idParam(key("viewId")).value_or(-1)))
         return replies::notFound(QStringLiteral("View tidak ditemukan"));
     context.world.announce(key("views"));

@@ -66,7 +66,11 @@ Item {
             tint: actions.viewTint
             textColor: BuyerListDriver.viewApplied ? AppTheme.colors.primary
                                                   : AppTheme.textTheme.bodyMedium.color
-            // The saved views screen comes with the saved views.
+            onTriggered: {
+                ChatActionCubit.changeChatActionTo(ChatActionCubit.FilterViews)
+                ViewsMainCubit.load()
+                ViewsUserCubit.load()
+            }
         }
     }
 }

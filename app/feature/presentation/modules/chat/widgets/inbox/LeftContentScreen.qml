@@ -4,13 +4,17 @@ import Pelnari.Chat
 
 // The desktop inbox's left column: the title with the actions menu, the search box with the
 // refresh button, the quick filters with the filter button, the conversation list and the
-// read-all bar; or, in its place, the filter panel. The list column stays while the panel is
-// shown, so the search text and the scroll position survive it; the quick filters are made
-// anew on return and count again. A tap that no control takes removes the keyboard focus.
+// read-all bar; or, in its place, the filter panel, the saved views or the view form. The list
+// column stays while a panel is shown, so the search text and the scroll position survive it;
+// the quick filters are made anew on return and count again. A tap that no control takes
+// removes the keyboard focus.
 Item {
     id: column
 
-    readonly property bool filtering: ChatActionCubit.state.action === ChatActionCubit.FilterDefault
+    readonly property int mode: ChatActionCubit.state.action
+    readonly property bool filtering: mode === ChatActionCubit.FilterDefault
+    readonly property bool panelShown: filtering || mode === ChatActionCubit.FilterViews
+                                       || mode === ChatActionCubit.AddView
 
     TapHandler { onTapped: column.forceActiveFocus() }
 
@@ -21,11 +25,25 @@ Item {
         active: column.filtering
         sourceComponent: FilterChatContent { objectName: "filterChatContent" }
     }
+    Loader {
+        objectName: "viewsPanelSlot"
+        anchors.fill: parent
+        anchors.margins: Scaled.w(12)
+        active: column.mode === ChatActionCubit.FilterViews
+        sourceComponent: ViewsScreen { objectName: "viewsScreen" }
+    }
+    Loader {
+        objectName: "viewFormSlot"
+        anchors.fill: parent
+        anchors.margins: Scaled.w(12)
+        active: column.mode === ChatActionCubit.AddView
+        sourceComponent: AddViewScreen { objectName: "addViewScreen" }
+    }
 
     Item {
         id: listColumn
         anchors.fill: parent
-        visible: !column.filtering
+        visible: !column.panelShown
 
         Column {
             id: header
@@ -57,7 +75,7 @@ Item {
                 Loader {
                     width: parent.width - filterButton.width - parent.spacing
                     height: Scaled.h(28)
-                    active: !column.filtering
+                    active: !column.panelShown
                     sourceComponent: QuickFilterBuyerField { objectName: "quickFilterBuyerField" }
                 }
                 FilterBuyersButton {
