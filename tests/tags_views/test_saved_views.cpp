@@ -2,6 +2,7 @@
 #include "cubits/chat_action/chat_action_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
+#include "inbox/view_form.h"
 #include "list_page.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
@@ -63,6 +64,82 @@ private slots:
         if (Confirmation::instance().showing())
             Confirmation::instance().cancel();
         AppTheme::instance().setDark(false);
+    }
+
+    // What Save sends after a series of choices ("me", "group", "agent"; "g:<key>" picks a
+    // group) on a new or a loaded view; an empty share_to means refused.
+    void formSends_data() {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shareTo");
+        QTest::addColumn<qint64>("groupId");
+        QTest::addColumn<qint64>("agentId");
+        const QString fresh;
+        QTest::newRow("only me") << fresh << QStringList{u"me"_s} << u"me"_s << -1LL << 77LL;
+        QTest::newRow("me then group")
+            << fresh << QStringList{u"me"_s, u"group"_s, u"g:3"_s} << u"group"_s << 3LL << -1LL;
+        QTest::newRow("group, agent, group again")
+            << fresh << QStringList{u"group"_s, u"g:3"_s, u"agent"_s, u"group"_s} << QString()
+            << -1LL << -1LL;
+        QTest::newRow("group then me")
+            << fresh << QStringList{u"group"_s, u"g:3"_s, u"me"_s} << u"me"_s << -1LL << 77LL;
+        QTest::newRow("nothing chosen") << fresh << QStringList{} << QString() << -1LL << -1LL;
+        QTest::newRow("loaded agent kept")
+            << u"agent"_s << QStringList{} << u"agent"_s << -1LL << 102LL;
+        QTest::newRow("loaded unknown share_to")
+            << u"someone"_s << QStringList{} << QString() << -1LL << -1LL;
+    }
+    void formSends() {
+        QFETCH(QString, loaded);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shareTo);
+        QFETCH(qint64, groupId);
+        QFETCH(qint64, agentId);
+        std::optional<ViewItemEntity> view;
+        if (!loaded.isEmpty()) {
+            view = ViewItemEntity{};
+            view->viewId = 3;
+            view->shareTo = loaded;
+            view->agentId = 102;
+            view->messageOpened = true;
+        }
+        ViewForm::Values values = ViewForm::valuesOf(view);
+        for (const QString& step : steps) {
+            if (step.startsWith(u"g:"_s))
+                values.selection.groupId = step.mid(2);
+            else
+                values.selection = assign_choice::choose(
+                    values.selection,
+                    step == u"me"_s
+                        ? AssignChatEnum::me
+                        : (step == u"group"_s ? AssignChatEnum::group : AssignChatEnum::agent),
+                    77);
+        }
+        const std::optional<ViewItemEntity> sent = ViewForm::viewOf(values, u" "_s);
+        QCOMPARE(sent.has_value(), !shareTo.isEmpty());
+        if (!sent)
+            return;
+        QCOMPARE(sent->shareTo.value_or(QString()), shareTo);
+        QCOMPARE(sent->groupId.value_or(-1), groupId);
+        QCOMPARE(sent->agentId.value_or(-1), agentId);
+        QCOMPARE(sent->viewName, u" "_s);
+        QCOMPARE(sent->viewId, view ? view->viewId : std::nullopt);
+        QCOMPARE(sent->messageOpened, view.has_value());
+        QCOMPARE(sent->shareToOther, false);
+    }
+
+    // A view shared with others saves without an assignment, with the ids it was loaded with.
+    void sharedViewNeedsNoAssignment() {
+        ViewItemEntity view;
+        view.viewId = 2;
+        view.shareToOther = true;
+        view.groupId = 1;
+        const std::optional<ViewItemEntity> sent =
+            ViewForm::viewOf(ViewForm::valuesOf(view), u"CS Pagi"_s);
+        QVERIFY(sent);
+        QCOMPARE(sent->shareTo, std::nullopt);
+        QCOMPARE(sent->groupId, 1);
+        QCOMPARE(sent->shareToOther, true);
     }
 
     // A fixed view, a saved view and Reset change only the view of the query: tags and
