@@ -4,10 +4,11 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
 import Pelnari.Home
+import Pelnari.Chat
 
-// The desktop frame's top bar: the product logo, the light/dark switch and the avatar menu
-// (profile, editor, guide, settings, sign-out, version). It shows the cached user until the
-// backend confirms one, and checks again whenever the menu opens.
+// The desktop frame's top bar: the product logo, the sync-all badge, the light/dark switch
+// and the avatar menu (profile, editor, guide, settings, sign-out, version). It shows the
+// cached user until the backend confirms one, and checks again whenever the menu opens.
 Rectangle {
     id: header
     objectName: "homeScreenHeader"
@@ -43,6 +44,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(16)
 
+        MonitorSyncButton {
+            anchors.verticalCenter: parent.verticalCenter
+            badgeWidth: Scaled.r(40)
+            badgeHeight: Scaled.r(40)
+        }
         ThemeButton { anchors.verticalCenter: parent.verticalCenter }
 
         Row {

@@ -56,8 +56,22 @@ Item {
             text: qsTrId("inbox_sync_all")
             iconSource: ImagesPath.url("assets/svg/ic_sync_global.svg")
             tint: AppTheme.colors.iconColor
-            // The global sync dialog comes with the sync controls.
-            onTriggered: if (MonitorSyncCubit.state.running) CustomToast.showInfo(qsTrId("inbox_sync_all_running"))
+            onTriggered: {
+                if (MonitorSyncCubit.state.running)
+                    CustomToast.showInfo(qsTrId("inbox_sync_all_running"))
+                else
+                    showSyncGlobalDialog()
+            }
+            // Made under the inbox, so that it runs on the inbox's sync holders.
+            function showSyncGlobalDialog() {
+                const dialog = syncGlobalDialog.createObject(actions)
+                dialog.finished.connect(() => dialog.destroy())
+                dialog.open()
+            }
+            Component {
+                id: syncGlobalDialog
+                SyncGlobalDialog {}
+            }
         }
         ActionsChatEntry {
             objectName: "actionsViews"

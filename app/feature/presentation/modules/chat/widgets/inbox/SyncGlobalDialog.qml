@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// Starts the sync of all stores after listing the troubled stores, whose chats it cannot
+// reach. It runs on the caller's SyncGlobalCubit and MonitorSyncCubit, so the badge shows at
+// once after a start; failures are toasted by the inbox, and the dialog stays open then. Only
+// its cross and a start close it; it then ends with `finished()`. A bottom sheet on phones.
+Popup {
+    id: dialog
+    objectName: "syncGlobalDialog"
+
+    readonly property bool mobile: LayoutScale.isMobile
+    // SyncGlobalState's kinds as QML reads them.
+    readonly property int loadingKind: 1
+    readonly property int successKind: 2
+    readonly property int syncKind: SyncGlobalCubit.state.kind
+    property bool sent: false
+
+    signal finished()
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: mobile ? LayoutScale.windowWidth : Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    height: mobile ? Math.min(Scaled.h(500), LayoutScale.windowHeight * 0.8)
+                   : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
+    x: (LayoutScale.windowWidth - width) / 2
+    y: mobile ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
+    background: Item {}
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    onSyncKindChanged: {
+        if (dialog.sent && dialog.syncKind === dialog.successKind) {
+            MonitorSyncCubit.updateSync()
+            dialog.close()
+        }
+    }
+    onClosed: finished()
+
+    function startSync() {
+        dialog.sent = true
+        SyncGlobalCubit.start()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Scaled.r(16)
+        color: AppTheme.components.bottomSheetBackground
+
+        // Owned here: its pages go with the dialog.
+        SyncGlobalStoresCubit { id: stores; objectName: "syncGlobalStoresHolder" }
+        Component.onCompleted: stores.load()
+
+        DialogHeader {
+            id: header
+            anchors.top: parent.top
+            width: parent.width
+            title: qsTrId("inbox_sync_all")
+            dialog: dialog
+        }
+
+        Item {
+            id: body
+            anchors.top: header.bottom
+            anchors.bottom: footer.top
+            width: parent.width
+
+            AppContentEmpty {
+                objectName: "syncGlobalEmpty"
+                anchors.fill: parent
+                anchors.margins: Scaled.r(16)
+                visible: stores.state.empty && !stores.state.loading
+                topSpace: Scaled.h(16)
+                imageWidth: Scaled.r(140)
+                imageHeight: Scaled.r(140)
+                fontSize: Scaled.sp(14)
+                image: ImagesPath.url("assets/svg/empty_group.svg")
+                text: qsTrId("sync_all_no_troubled")
+            }
+
+            ListView {
+                id: list
+                objectName: "syncGlobalStores"
+                anchors.fill: parent
+                anchors.topMargin: Scaled.h(8)
+                visible: !stores.state.empty
+                clip: true
+                model: stores.rows
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: CustomScrollbar {}
+                onDragEnded: {
+                    if (contentY < originY - Scaled.h(60))
+                        stores.load()
+                    else if (atYEnd)
+                        stores.loadMore()
+                }
+                delegate: SyncGlobalStoreItem {
+                    width: ListView.view.width
+                }
+                footer: Item {
+                    width: ListView.view.width
+                    height: SyncGlobalStoresCubit.state.loadingMore ? Scaled.h(40) : 0
+                    ProgressRing {
+                        objectName: "syncGlobalLoadingMore"
+                        anchors.centerIn: parent
+                        visible: SyncGlobalStoresCubit.state.loadingMore
+                        width: Scaled.r(20); height: width
+                        color: "#E47425"
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "syncGlobalLoading"
+                anchors.fill: parent
+                visible: stores.state.loading
+                color: AppTheme.components.bottomSheetBackground
+                ProgressRing {
+                    anchors.centerIn: parent
+                    width: Scaled.r(32); height: width
+                    color: "#E47425"
+                }
+            }
+        }
+
+        Item {
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: dialog.mobile ? footerColumn.implicitHeight + 2 * Scaled.h(16) : Scaled.h(36) + 2 * Scaled.h(16)
+
+            Rectangle {
+                anchors.top: parent.top
+                width: parent.width
+                height: 1
+                color: AppTheme.colors.dividerColor
+            }
+
+            Column {
+                id: footerColumn
+                anchors.fill: parent
+                anchors.margins: Scaled.r(16)
+                spacing: Scaled.h(12)
+                visible: dialog.mobile
+            }
+
+            Row {
+                id: note
+                objectName: "syncGlobalNote"
+                parent: dialog.mobile ? footerColumn : footer
+                x: dialog.mobile ? 0 : Scaled.w(16)
+                y: dialog.mobile ? 0 : (footer.height - height) / 2
+                width: dialog.mobile ? footerColumn.width : footer.width - Scaled.w(120) - 3 * Scaled.w(16)
+                visible: !stores.state.empty
+                spacing: Scaled.w(2)
+                CustomText {
+                    text: "*"
+                    color: "#DF4D4D"
+                    fontSize: Scaled.sp(12)
+                }
+                CustomText {
+                    objectName: "syncGlobalNoteText"
+                    width: note.width - Scaled.w(12)
+                    text: qsTrId("sync_all_troubled_note")
+                    wrapMode: Text.WordWrap
+                    font.italic: true
+                    fontSize: Scaled.sp(12)
+                    color: AppTheme.textTheme.bodyMedium.color
+                }
+            }
+
+            Item {
+                id: action
+                parent: dialog.mobile ? footerColumn : footer
+                x: dialog.mobile ? 0 : footer.width - width - Scaled.w(16)
+                y: dialog.mobile ? 0 : (footer.height - height) / 2
+                width: dialog.mobile ? footerColumn.width : Scaled.w(120)
+                height: Scaled.h(36)
+
+                CustomButton {
+                    objectName: "syncGlobalStart"
+                    anchors.fill: parent
+                    visible: dialog.syncKind !== dialog.loadingKind
+                    title: qsTrId("actions_sync")
+                    onTap: dialog.startSync()
+                }
+                CustomLoadingButton {
+                    objectName: "syncGlobalStarting"
+                    anchors.fill: parent
+                    visible: dialog.syncKind === dialog.loadingKind
+                }
+            }
+        }
+    }
+}
