@@ -23,6 +23,14 @@ std::optional<QString> tagProblem(const FakeWorld& world, const RouteRequest& re
     return std::nullopt;
 }
 
+// Only admins manage tags: agents are refused.
+std::optional<RouteReply> tagWriteRefused(const RouteContext& context,
+                                          const RouteRequest& request) {
+    if (currentUser(context, request).value(key("role_id")).toInt() == 4)
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengubah tag"));
+    return std::nullopt;
+}
+
 QJsonObject tagFromBody(const RouteRequest& request) {
     return {{key("tag_name"), bodyText(request, "tag_name")},
             {key("tag_code"), bodyText(request, "tag_code").toUpper()},
@@ -30,6 +38,8 @@ QJsonObject tagFromBody(const RouteRequest& request) {
 }
 
 RouteReply addTag(RouteContext context, const RouteRequest& request) {
+    if (auto refused = tagWriteRefused(context, request))
+        return *refused;
     if (const auto problem = tagProblem(context.world, request, -1))
         return replies::badRequest(*problem);
     context.world.tags.insert(tagFromBody(request));
@@ -39,6 +49,8 @@ RouteReply addTag(RouteContext context, const RouteRequest& request) {
 
 RouteReply editTag(RouteContext context, const RouteRequest& request) {
     const qint64 tagId = request.idParam(key("tagId")).value_or(-1);
+    if (auto refused = tagWriteRefused(context, request))
+        return *refused;
     QJsonObject* row = context.world.tags.find(tagId);
     if (!row)
         return replies::notFound(QStringLiteral("Tag tidak ditemukan"));
@@ -53,6 +65,8 @@ RouteReply editTag(RouteContext context, const RouteRequest& request) {
 
 RouteReply deleteTag(RouteContext context, const RouteRequest& request) {
     const qint64 tagId = request.idParam(key("tagId")).value_or(-1);
+    if (auto refused = tagWriteRefused(context, request))
+        return *refused;
     if (!context.world.tags.remove(tagId))
         return replies::notFound(QStringLiteral("Tag tidak ditemukan"));
     for (const QJsonObject& row : context.world.conversations.rows()) {

@@ -17,8 +17,12 @@ Rectangle {
     Component.onCompleted: BuyersCubit.reset()
 
     InboxListeners { id: listeners; objectName: "inboxListeners" }
-    // The tag list and form fill this host when they exist.
-    TagDialogsHost { objectName: "tagDialogsHost"; listeners: listeners }
+    TagDialogsHost {
+        objectName: "tagDialogsHost"
+        listeners: listeners
+        tagsDialog: Component { TagsDialog {} }
+        tagFormDialog: Component { TagFormDialog {} }
+    }
 
     LeftContentScreen {
         id: left

@@ -1,7 +1,9 @@
 #include "cubits/tag/tag_cubit.h"
 
+#include "core/utils/detached_task.h"
 #include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
+#include "cubits/tags/tag_rows.h"
 #include "feature/domain/entities/tag/create_tag_param.h"
 #include "feature/domain/usecases/chat/add_tag_use_case.h"
 #include "feature/domain/usecases/chat/delete_tag_use_case.h"
@@ -85,4 +87,19 @@ QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
                   "tag_delete_failed", screen_texts::failedWithoutScreen(), name))
             : screen_texts::text("tag_delete_success", screen_texts::successWithoutScreen(), name),
         FunctionEnum::delete_, tag);
+}
+
+void TagCubit::save(const QVariant& tagId, const QString& name, const QString& code,
+                    const QColor& colour) {
+    CreateTagParam param;
+    if (!tagId.isNull() && tagId.isValid())
+        param.tagId = tagId.toLongLong();
+    param.tagName = name;
+    param.tagCode = code;
+    param.tagColor = tag_rows::colourText(colour);
+    runDetached(param.tagId ? editTag(std::move(param)) : createTag(std::move(param)));
+}
+
+void TagCubit::remove(const QVariantMap& row) {
+    runDetached(deleteTag(tag_rows::tagOf(row)));
 }

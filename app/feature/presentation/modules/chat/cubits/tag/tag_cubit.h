@@ -3,7 +3,9 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/tag/tag_state.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
+#include <QVariantMap>
 
 class AddTagUseCase;
 class EditTagUseCase;
@@ -25,6 +27,11 @@ public:
     QCoro::Task<> createTag(CreateTagParam param);
     QCoro::Task<> editTag(CreateTagParam param);
     QCoro::Task<> deleteTag(TagEntity tag);
+    // The form's save: a new tag without `tagId` (null), otherwise an edit of that tag.
+    Q_INVOKABLE void save(const QVariant& tagId, const QString& name, const QString& code,
+                          const QColor& colour);
+    // A tag list row (or a tag's map).
+    Q_INVOKABLE void remove(const QVariantMap& row);
 
 private:
     void publishOutcome(bool failed, QString message, FunctionEnum operation, TagEntity tag);

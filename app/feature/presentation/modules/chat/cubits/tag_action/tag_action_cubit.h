@@ -2,6 +2,7 @@
 
 #include "core/configs/qml/state_holder.h"
 #include "cubits/tag_action/tag_action_state.h"
+#include "cubits/tags/tag_rows.h"
 
 // Opens and closes the tag panel beside a conversation and switches it between the list and
 // the two forms.
@@ -22,6 +23,8 @@ public:
     void showEditTag(const TagEntity& tag) {
         emitState({TagActionEnum::edit, tag, state().conversation});
     }
+    // A tag list row (or a tag's map).
+    Q_INVOKABLE void showEditTagOf(const QVariantMap& row) { showEditTag(tag_rows::tagOf(row)); }
     // Forgets the conversation too.
     Q_INVOKABLE void closeTags() { emitState(TagActionState{}); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cubits/tags/tag_rows.h"
 #include "feature/domain/entities/tag/tag_entity.h"
 
 #include <QList>
@@ -15,11 +16,24 @@ struct TagsState {
     Q_PROPERTY(qint64 page MEMBER page)
     Q_PROPERTY(QList<TagEntity> tags MEMBER tags)
     Q_PROPERTY(bool isLastPage MEMBER isLastPage)
+    Q_PROPERTY(QVariantList rows READ rows)
+    Q_PROPERTY(bool loading READ loading)
+    Q_PROPERTY(bool empty READ empty)
 public:
     qint64 page = 0;
     QList<TagEntity> tags;
     bool isLastPage = false;
     std::optional<qint64> time;
+
+    // Before the first page (and again after a reset).
+    bool loading() const { return page == 0; }
+    bool empty() const { return page > 0 && tags.isEmpty(); }
+    QVariantList rows() const {
+        QVariantList out;
+        for (const TagEntity& tag : tags)
+            out.append(tag_rows::rowOf(tag));
+        return out;
+    }
 
     bool operator==(const TagsState&) const = default;
 };

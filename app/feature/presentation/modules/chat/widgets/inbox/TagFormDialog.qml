@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// Creates a tag (no `tag`) or edits one (`tag`: a tag's map) with its name, code and colour,
+// on the chat page's tag holders. Only its close icon and an accepted save close it; a
+// refused save keeps the typed values for another try.
+Popup {
+    id: dialog
+    objectName: "tagFormDialog"
+
+    property var tag: null
+    readonly property bool editing: tag !== null && tag !== undefined
+    // The colour to save: null until one is picked (or the tag's does not parse).
+    property var colour: editing ? TagRules.colourOf(tag.tagColor) : null
+    readonly property bool mobile: LayoutScale.isMobile
+    readonly property bool saving: TagCubit.state.kind === dialog.loadingKind
+    property bool sent: false
+    // TagState's kinds as QML reads them.
+    readonly property int loadingKind: 1
+    readonly property int successKind: 2
+    readonly property int failedKind: 3
+
+    function submit() {
+        if (dialog.saving)
+            return
+        const nameOk = nameField.validateField()
+        const codeOk = codeField.validateField()
+        if (!nameOk || !codeOk)
+            return
+        if (!pickColour.hasColour) {
+            CustomToast.showError(qsTrId("tag_form_colour_missing"))
+            return
+        }
+        dialog.sent = true
+        TagCubit.save(dialog.editing ? dialog.tag.tagId : null, nameField.text, codeField.text,
+                      dialog.colour)
+    }
+    // The field's text input, whose cursor the code rules move.
+    function inputOf(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === "fieldText")
+                return child
+            const found = inputOf(child)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16)
+                  : Math.min(Scaled.w(350), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    height: Math.min(form.implicitHeight, LayoutScale.windowHeight - 2 * Scaled.h(16))
+    x: (LayoutScale.windowWidth - width) / 2
+    y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16)
+              : (LayoutScale.windowHeight - height) / 2
+    background: Item {}
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    Component.onCompleted: {
+        nameField.text = editing ? (tag.tagName ?? "") : ""
+        codeField.text = editing ? (tag.tagCode ?? "") : ""
+    }
+
+    Connections {
+        target: TagCubit
+        function onStateChanged() {
+            const state = TagCubit.state
+            if (!dialog.sent)
+                return
+            if (state.kind === dialog.successKind) {
+                CustomToast.showSuccess(state.message)
+                TagsCubit.reload()
+                dialog.close()
+            } else if (state.kind === dialog.failedKind) {
+                CustomToast.showError(state.message)
+            }
+        }
+    }
+
+    Rectangle {
+        id: form
+        anchors.fill: parent
+        implicitHeight: fields.implicitHeight
+        radius: Scaled.r(16)
+        color: dialog.mobile ? AppTheme.components.bottomSheetBackground
+                             : AppTheme.components.dialogBackground
+
+        Column {
+            id: fields
+            width: parent.width
+            spacing: Scaled.h(12)
+            bottomPadding: Scaled.h(16)
+
+            DialogHeader {
+                objectName: "tagFormHeader"
+                width: parent.width
+                title: dialog.editing ? qsTrId("actions_edit_tag") : qsTrId("tag_form_create")
+                onCloseClicked: dialog.close()
+            }
+
+            CustomTextField {
+                id: nameField
+                objectName: "tagNameField"
+                x: Scaled.w(16)
+                width: parent.width - 2 * Scaled.w(16)
+                label: qsTrId("tag_form_name")
+                hintText: qsTrId("tag_form_name_hint")
+                required: true
+                maximumLength: 15
+                onValidating: (text) => nameField.validatorMessage =
+                                  text === "" ? qsTrId("tag_form_name_empty") : ""
+            }
+
+            Row {
+                x: Scaled.w(16)
+                width: parent.width - 2 * Scaled.w(16)
+                spacing: Scaled.w(12)
+
+                CustomTextField {
+                    id: codeField
+                    objectName: "tagCodeField"
+                    width: parent.width - pickColour.width - parent.spacing
+                    label: qsTrId("tag_form_code")
+                    hintText: qsTrId("tag_form_code_hint")
+                    required: true
+                    onValidating: (text) => codeField.validatorMessage =
+                                      text === "" ? qsTrId("tag_form_code_empty") : ""
+                    // Limited, upper-cased and filtered as typed; the cursor stays behind
+                    // the same typed text.
+                    onEdited: (text) => {
+                        const code = TagRules.tagCode(text)
+                        if (code === text)
+                            return
+                        const input = dialog.inputOf(codeField)
+                        const before = input ? TagRules.tagCode(text.substring(0, input.cursorPosition)).length
+                                             : code.length
+                        codeField.text = code
+                        if (input)
+                            input.cursorPosition = Math.min(before, code.length)
+                    }
+                }
+                PickColorButton {
+                    id: pickColour
+                    // Level with the code's box, below its label.
+                    y: Scaled.h(20)
+                    colour: dialog.colour
+                    onColourPicked: (picked) => dialog.colour = picked
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: Scaled.h(34)
+                CustomButton {
+                    objectName: "tagFormSave"
+                    visible: !dialog.saving
+                    anchors.right: parent.right
+                    anchors.rightMargin: Scaled.w(16)
+                    width: Scaled.w(100)
+                    height: Scaled.h(34)
+                    title: qsTrId("kit_save")
+                    onTap: dialog.submit()
+                }
+                CustomLoadingButton {
+                    objectName: "tagFormSaving"
+                    visible: dialog.saving
+                    anchors.right: parent.right
+                    anchors.rightMargin: Scaled.w(16)
+                    width: Scaled.w(100)
+                    height: Scaled.h(34)
+                }
+            }
+        }
+    }
+}

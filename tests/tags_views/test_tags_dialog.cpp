@@ -1,0 +1,281 @@
+#include "core/configs/qml/app_theme.h"
+#include "cubits/tag/tag_cubit.h"
+#include "cubits/tags/tag_rows.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/dialogs/confirmation.h"
+#include "injection/service_locator.h"
+#include "list_page.h"
+#include "support/test_registry.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Seeded: 90002 bears tag 2 with group 5 and agent 107; tags 1 to 12, 4 to 12 custom.
+constexpr qint64 taggedBuyer = 90002;
+constexpr qint64 seedUserId = 101;
+
+struct TagsPage : ListPage {
+    explicit TagsPage(std::optional<UserEntity> user = std::nullopt)
+        : ListPage(user) {
+        // The frame confirms the signed-in user with the backend first.
+        const qint64 role = user ? user->roleId : 1;
+        QTRY_VERIFY(di().get<AccountHelper>().user() &&
+                    di().get<AccountHelper>().user()->userId == seedUserId &&
+                    di().get<AccountHelper>().user()->roleId == role);
+    }
+
+    int rowOf(qint64 buyerId) const {
+        const auto& rows = buyers->rows().items();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].buyerId == buyerId)
+                return i;
+        return -1;
+    }
+    std::optional<qint64> tagOf(qint64 buyerId) const {
+        const ConversationEntity& row = buyers->rows().items().at(rowOf(buyerId));
+        return row.tagBuyer ? row.tagBuyer->tagId : std::nullopt;
+    }
+    QList<QJsonObject> bodiesTo(const QString& path) const {
+        QList<QJsonObject> bodies;
+        for (const RecordedRequest& request : world.backend.requests())
+            if (request.path == path && request.method == "POST")
+                bodies.append(request.bodyJson().object());
+        return bodies;
+    }
+    QObject* dialog(const char* name) const {
+        QObject* found = tree.find(QString::fromLatin1(name));
+        return found && found->property("opened").toBool() ? found : nullptr;
+    }
+    // The conversation's menu, then its tag entry: the tag list opens with its first page.
+    bool openTags(qint64 buyerId) const {
+        QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
+        if (!button || !tree.clickAt(button))
+            return false;
+        if (!QTest::qWaitFor([&] { return button->property("menuOpen").toBool(); }))
+            return false;
+        QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
+        QQuickItem* entry = menu ? menu->findChild<QQuickItem*>(u"actionTag"_s) : nullptr;
+        if (!entry || !tree.clickAt(entry))
+            return false;
+        return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; });
+    }
+    int tagCount() const {
+        QObject* list = tree.find(u"tagsList"_s);
+        return list ? list->property("count").toInt() : -1;
+    }
+    QString formTitle() const {
+        QObject* header = tree.find(u"tagFormHeader"_s);
+        return header ? header->property("title").toString() : QString();
+    }
+    QQuickItem* rowItem(int index) const { return tree.item(u"tagItem%1"_s.arg(index)); }
+    bool rowShows(int index, const char* part) const {
+        QQuickItem* row = rowItem(index);
+        QQuickItem* found = row ? row->findChild<QQuickItem*>(QString::fromLatin1(part)) : nullptr;
+        return found && QmlTree::shownUp(found);
+    }
+    // Clicks into a form field and types there.
+    bool typeInto(const char* field, const QString& text) const {
+        QQuickItem* input =
+            tree.item(QString::fromLatin1(field))->findChild<QQuickItem*>(u"fieldText"_s);
+        if (!input || !tree.clickAt(input) ||
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            return false;
+        for (const QChar character : text) {
+            QTest::keyClick(tree.window(), character.toLatin1());
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    QString fieldText(const char* field) const {
+        return tree.item(QString::fromLatin1(field))->property("text").toString();
+    }
+};
+
+UserEntity tagsAgent() {
+    UserEntity user = HomeWorld::seedUser();
+    user.roleId = 4;
+    return user;
+}
+
+} // namespace
+
+// The tag list of a conversation and the tag form, from a row's menu against the fake backend.
+class TagsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        Confirmation::instance().cancel();
+        AppTheme::instance().setDark(false);
+    }
+
+    // Typed codes are cut to four, upper-cased, then filtered, so a code may end up shorter.
+    void tagCode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("pasted with a hyphen") << u"ab-cdef"_s << u"ABC"_s;
+        QTest::newRow("space and digits") << u"a 1b"_s << u"A1B"_s;
+        QTest::newRow("underscore kept") << u"x_yz"_s << u"X_YZ"_s;
+    }
+    void tagCode() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QCOMPARE(tag_rows::tagCode(typed), code);
+    }
+
+    // Colours go out as six upper-case digits, whatever form they came in.
+    void colourText_data() {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case") << u"#43a047"_s << u"43A047"_s;
+        QTest::newRow("leading zeros") << u"#00000f"_s << u"00000F"_s;
+    }
+    void colourText() {
+        QFETCH(QString, colour);
+        QFETCH(QString, text);
+        QCOMPARE(tag_rows::colourText(QColor(colour)), text);
+    }
+
+    // Choosing a tag from a row's menu saves it for that conversation and the row shows it.
+    void chooseTagFromRowMenu() {
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        QCOMPARE(page.dialog("tagsDialog")->property("currentTagId").toLongLong(), 2);
+        QCOMPARE(page.rowItem(1)->findChild<QQuickItem*>(u"tagRadio"_s)->property("on"), true);
+        // Priority tags show their fixed chips.
+        QCOMPARE(page.rowItem(0)->findChild<QObject*>(u"tagChip"_s)->property("text"), u"HIGH"_s);
+        page.tree.screenshot(u"tags_views_tags_dialog.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"tags_views_tags_dialog_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        QVERIFY(page.tree.clickAt(page.rowItem(4)));
+        const QString path = u"buyer/%1/set-tag"_s.arg(taggedBuyer);
+        QTRY_COMPARE(page.bodiesTo(path).size(), 1);
+        QCOMPARE(page.bodiesTo(path).last(),
+                 (QJsonObject{{u"tag"_s, 5}, {u"group_id"_s, 5}, {u"agent_id"_s, 107}}));
+        QTRY_COMPARE(page.tagOf(taggedBuyer), std::optional<qint64>(5));
+        QTRY_VERIFY(!page.dialog("tagsDialog"));
+    }
+
+    // Admins add, edit and delete custom tags, never the priorities; agents and a signed-out
+    // cache get none of it.
+    void managingFollowsTheUser_data() {
+        QTest::addColumn<bool>("asAgent");
+        QTest::addColumn<bool>("signOut");
+        QTest::addColumn<bool>("manages");
+        QTest::newRow("admin") << false << false << true;
+        QTest::newRow("agent") << true << false << false;
+        QTest::newRow("no cached user") << false << true << false;
+    }
+    void managingFollowsTheUser() {
+        QFETCH(bool, asAgent);
+        QFETCH(bool, signOut);
+        QFETCH(bool, manages);
+        TagsPage page(asAgent ? std::optional<UserEntity>(tagsAgent()) : std::nullopt);
+        QVERIFY(page.openTags(taggedBuyer));
+        if (signOut)
+            di().get<AccountHelper>().setUser(std::nullopt);
+        QTRY_COMPARE(page.tree.shown(u"tagsAddButton"_s), manages);
+        for (int index : {0, 1, 2}) {
+            QVERIFY(!page.rowShows(index, "tagEdit"));
+            QVERIFY(!page.rowShows(index, "tagDelete"));
+        }
+        QCOMPARE(page.rowShows(3, "tagEdit"), manages);
+        QCOMPARE(page.rowShows(3, "tagDelete"), manages);
+    }
+
+    // The backend refuses an agent's tag writes; the message reaches the user.
+    void agentTagWriteRefused() {
+        TagsPage page(tagsAgent());
+        auto* tags = page.tree.find<TagCubit>(u"tagHolder"_s);
+        tags->save(QVariant(), u"Baru"_s, u"BR"_s, QColor(u"#123456"_s));
+        QTRY_COMPARE(tags->state().kind, int(TagState::failed));
+        QVERIFY(tags->state().message.contains(u"admin"_s));
+    }
+
+    // A new tag: code rules as typed, a colour first, the server's duplicate-name text keeps
+    // the form open; then it is saved and the list comes back with it.
+    void createTag() {
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        QVERIFY(page.tree.click(u"tagsAddButton"_s));
+        QTRY_VERIFY(page.dialog("tagFormDialog"));
+        // The list goes once closed; typing starts after that.
+        QTRY_VERIFY(!page.tree.find(u"tagsDialog"_s));
+        QCOMPARE(page.formTitle(), u"Buat Tag"_s);
+
+        QVERIFY(page.typeInto("tagNameField", u"Komplain"_s));
+        QVERIFY(page.typeInto("tagCodeField", u"ab-cdef"_s));
+        QCOMPARE(page.fieldText("tagCodeField"), u"ABCD"_s);
+        QVERIFY(page.tree.click(u"tagFormSave"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Pilih Warna Tag"_s);
+        QVERIFY(page.bodiesTo(u"chat/tags/store"_s).isEmpty());
+        page.tree.screenshot(u"tags_views_tag_form.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"tags_views_tag_form_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        QVERIFY(page.tree.click(u"pickColorButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"colourSelect"_s));
+        QVERIFY(page.tree.click(u"colourSelect"_s));
+        QVERIFY(page.tree.click(u"tagFormSave"_s));
+        QTRY_COMPARE(page.bodiesTo(u"chat/tags/store"_s).size(), 1);
+        QTRY_COMPARE(CustomToast::instance().message(), u"Nama tag sudah digunakan"_s);
+        QVERIFY(page.dialog("tagFormDialog"));
+        QCOMPARE(page.bodiesTo(u"chat/tags/store"_s).last(),
+                 (QJsonObject{{u"tag_id"_s, QJsonValue()},
+                              {u"tag_name"_s, u"Komplain"_s},
+                              {u"tag_code"_s, u"ABCD"_s},
+                              {u"tag_color"_s, u"2196F3"_s}}));
+
+        QVERIFY(page.typeInto("tagNameField", u" Baru"_s));
+        QVERIFY(page.tree.click(u"tagFormSave"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Berhasil Menambahkan Tag"_s);
+        QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 13);
+        QVERIFY(!page.dialog("tagFormDialog"));
+    }
+
+    // Editing sends the tag's values back; deleting the conversation's own tag reloads the
+    // list, clears it from the row and keeps the dialog open.
+    void editThenDeleteTheCurrentTag() {
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        QVERIFY(page.tree.clickAt(page.rowItem(4)));
+        QTRY_COMPARE(page.tagOf(taggedBuyer), std::optional<qint64>(5));
+
+        QVERIFY(page.openTags(taggedBuyer));
+        QVERIFY(page.tree.clickAt(page.rowItem(4)->findChild<QQuickItem*>(u"tagEdit"_s)));
+        QTRY_VERIFY(page.dialog("tagFormDialog"));
+        QCOMPARE(page.formTitle(), u"Ubah Tag"_s);
+        QVERIFY(page.tree.click(u"tagFormSave"_s));
+        QTRY_COMPARE(page.bodiesTo(u"chat/tags/5/update"_s).size(), 1);
+        QCOMPARE(page.bodiesTo(u"chat/tags/5/update"_s).last(),
+                 (QJsonObject{{u"tag_id"_s, 5},
+                              {u"tag_name"_s, u"Retur"_s},
+                              {u"tag_code"_s, u"RT"_s},
+                              {u"tag_color"_s, u"FB8C00"_s}}));
+        QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
+
+        QVERIFY(page.tree.clickAt(page.rowItem(4)->findChild<QQuickItem*>(u"tagDelete"_s)));
+        QTRY_VERIFY(Confirmation::instance().showing());
+        QCOMPARE(Confirmation::instance().message(), u"Hapus Retur?"_s);
+        Confirmation::instance().submit();
+        QTRY_COMPARE(page.bodiesTo(u"chat/tags/5/delete"_s).size(), 1);
+        const QString path = u"buyer/%1/set-tag"_s.arg(taggedBuyer);
+        QTRY_COMPARE(page.bodiesTo(path).size(), 2);
+        QCOMPARE(page.bodiesTo(path).last().value(u"tag"_s), QJsonValue());
+        QTRY_COMPARE(page.tagOf(taggedBuyer), std::nullopt);
+        QTRY_COMPARE(page.tagCount(), 11);
+        QVERIFY(page.dialog("tagsDialog"));
+    }
+};
+
+PELNARI_TEST(TagsDialogTest)
+#include "test_tags_dialog.moc"
