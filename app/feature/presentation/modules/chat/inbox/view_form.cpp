@@ -10,13 +10,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int toastSeconds = 2;
+constexpr int viewToastSeconds = 2;
 
-std::optional<QString> keyOf(std::optional<qint64> id) {
+std::optional<QString> viewKeyOf(std::optional<qint64> id) {
     return id ? std::optional<QString>(QString::number(*id)) : std::nullopt;
 }
 
-std::optional<qint64> idOf(const std::optional<QString>& key) {
+std::optional<qint64> viewIdOfKey(const std::optional<QString>& key) {
     if (!key)
         return std::nullopt;
     bool ok = false;
@@ -24,13 +24,13 @@ std::optional<qint64> idOf(const std::optional<QString>& key) {
     return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
-std::optional<QString> numericKey(const QString& key) {
+std::optional<QString> viewNumericKey(const QString& key) {
     bool ok = false;
     key.toLongLong(&ok);
     return ok ? std::optional<QString>(key) : std::nullopt;
 }
 
-std::optional<AssignChatEnum> choiceNamed(const std::optional<QString>& name) {
+std::optional<AssignChatEnum> viewChoiceNamed(const std::optional<QString>& name) {
     if (name == u"me"_s)
         return AssignChatEnum::me;
     if (name == u"group"_s)
@@ -40,7 +40,7 @@ std::optional<AssignChatEnum> choiceNamed(const std::optional<QString>& name) {
     return std::nullopt;
 }
 
-QString nameOf(AssignChatEnum choice) {
+QString viewShareToName(AssignChatEnum choice) {
     switch (choice) {
     case AssignChatEnum::me:
         return u"me"_s;
@@ -69,7 +69,8 @@ ViewForm::Values ViewForm::valuesOf(const std::optional<ViewItemEntity>& view) {
     values.unread = view->messageOpened.value_or(false);
     values.shareToOther = view->shareToOther.value_or(false);
     values.resolved = view->messageResolved.value_or(false);
-    values.selection = {choiceNamed(view->shareTo), keyOf(view->groupId), keyOf(view->agentId)};
+    values.selection = {viewChoiceNamed(view->shareTo), viewKeyOf(view->groupId),
+                        viewKeyOf(view->agentId)};
     return values;
 }
 
@@ -81,7 +82,7 @@ std::optional<ViewItemEntity> ViewForm::viewOf(const Values& values, const QStri
     view.shareToOther = values.shareToOther;
     view.messageResolved = values.resolved;
     if (const auto body = assign_choice::body(values.selection, std::nullopt)) {
-        view.shareTo = nameOf(*values.selection.choice);
+        view.shareTo = viewShareToName(*values.selection.choice);
         view.groupId = body->groupId;
         view.agentId = body->agentId;
         return view;
@@ -90,9 +91,9 @@ std::optional<ViewItemEntity> ViewForm::viewOf(const Values& values, const QStri
     if (!values.shareToOther)
         return std::nullopt;
     if (values.selection.choice)
-        view.shareTo = nameOf(*values.selection.choice);
-    view.groupId = idOf(values.selection.groupId);
-    view.agentId = idOf(values.selection.agentId);
+        view.shareTo = viewShareToName(*values.selection.choice);
+    view.groupId = viewIdOfKey(values.selection.groupId);
+    view.agentId = viewIdOfKey(values.selection.agentId);
     return view;
 }
 
@@ -133,12 +134,12 @@ void ViewForm::choose(int choice) {
 }
 
 void ViewForm::pickGroup(const QString& key) {
-    m_values.selection.groupId = numericKey(key);
+    m_values.selection.groupId = viewNumericKey(key);
     emit selectionChanged();
 }
 
 void ViewForm::pickAgent(const QString& key) {
-    m_values.selection.agentId = numericKey(key);
+    m_values.selection.agentId = viewNumericKey(key);
     emit selectionChanged();
 }
 
@@ -149,14 +150,14 @@ void ViewForm::submit() {
     if (m_name.isEmpty()) {
         CustomToast::instance().showError(
             screen_texts::text("view_form_name_empty", screen_texts::failedWithoutScreen()),
-            toastSeconds);
+            viewToastSeconds);
         return;
     }
     const std::optional<ViewItemEntity> view = viewOf(m_values, m_name);
     if (!view) {
         CustomToast::instance().showError(
             screen_texts::text("view_form_choose_assign", screen_texts::failedWithoutScreen()),
-            toastSeconds);
+            viewToastSeconds);
         return;
     }
     if (!m_view)
@@ -197,7 +198,7 @@ void ViewForm::onViewState() {
             m_editing
                 ? screen_texts::text("inbox_changes_saved", screen_texts::successWithoutScreen())
                 : screen_texts::text("view_form_added", screen_texts::successWithoutScreen()),
-            toastSeconds);
+            viewToastSeconds);
         if (m_viewsUser)
             runDetached(m_viewsUser->myViews());
         if (m_chatAction)

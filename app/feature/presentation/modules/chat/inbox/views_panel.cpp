@@ -8,7 +8,7 @@
 
 namespace {
 
-std::optional<qint64> idFrom(const QVariant& value) {
+std::optional<qint64> viewIdOf(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
     bool ok = false;
@@ -47,7 +47,7 @@ QVariantList ViewsPanel::views() const {
 }
 
 void ViewsPanel::choose(const QVariant& viewId) {
-    m_selected = idFrom(viewId);
+    m_selected = viewIdOf(viewId);
     emit selectedViewIdChanged();
     if (m_chatAction)
         m_chatAction->changeChatAction(ChatActionEnum::buyersView);
@@ -56,7 +56,7 @@ void ViewsPanel::choose(const QVariant& viewId) {
 }
 
 std::optional<ViewItemEntity> ViewsPanel::savedView(const QVariant& viewId) const {
-    const std::optional<qint64> id = idFrom(viewId);
+    const std::optional<qint64> id = viewIdOf(viewId);
     if (!id || !m_viewsUser)
         return std::nullopt;
     for (const ViewItemEntity& view : m_viewsUser->state().views)
