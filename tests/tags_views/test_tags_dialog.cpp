@@ -1,6 +1,7 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/tag/tag_cubit.h"
 #include "cubits/tags/tag_rows.h"
+#include "cubits/tags/tags_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
@@ -162,6 +163,34 @@ private slots:
                  (QJsonObject{{u"tag"_s, 5}, {u"group_id"_s, 5}, {u"agent_id"_s, 107}}));
         QTRY_COMPARE(page.tagOf(taggedBuyer), std::optional<qint64>(5));
         QTRY_VERIFY(!page.dialog("tagsDialog"));
+    }
+
+    // The end of the list asks for the next page; after an empty one, no more.
+    void pagingStopsAfterAnEmptyPage() {
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        const auto tagRequests = [&] {
+            return page.world.backend.requestsTo(u"chat/tags"_s).size();
+        };
+        const qsizetype first = tagRequests();
+        QObject* list = page.tree.find(u"tagsList"_s);
+        // Scrolled to the very end, past the room left for the add button.
+        const auto toEnd = [list] {
+            list->setProperty("contentY", list->property("contentHeight").toReal() -
+                                              list->property("height").toReal() +
+                                              list->property("bottomMargin").toReal());
+        };
+        toEnd();
+        QTRY_COMPARE(tagRequests(), first + 1);
+        QTRY_VERIFY(page.tree.find<TagsCubit>(u"tagsHolder"_s)->state().isLastPage);
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        toEnd();
+        // A later request marks the moment: a load would have been sent before it.
+        const qsizetype lists = page.listRequests();
+        page.buyers->refresh();
+        QTRY_VERIFY(page.listRequests() > lists);
+        QCOMPARE(tagRequests(), first + 1);
+        QCOMPARE(page.tagCount(), 12);
     }
 
     // Admins add, edit and delete custom tags, never the priorities; agents and a signed-out
