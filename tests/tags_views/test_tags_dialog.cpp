@@ -271,6 +271,21 @@ private slots:
         QVERIFY(!page.dialog("tagFormDialog"));
     }
 
+    // Closing the form with its cross sends nothing and brings the list back.
+    void closingTheFormReturnsToTheList() {
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        QVERIFY(page.tree.click(u"tagsAddButton"_s));
+        QTRY_VERIFY(page.dialog("tagFormDialog"));
+        QTRY_VERIFY(!page.tree.find(u"tagsDialog"_s));
+        QVERIFY(page.tree.clickAt(
+            page.tree.item(u"tagFormHeader"_s)->findChild<QQuickItem*>(u"dialogHeaderClose"_s)));
+        QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
+        QVERIFY(!page.dialog("tagFormDialog"));
+        QVERIFY(page.bodiesTo(u"chat/tags/store"_s).isEmpty());
+        QCOMPARE(page.bodiesTo(u"buyer/%1/set-tag"_s.arg(taggedBuyer)).size(), 0);
+    }
+
     // Editing sends the tag's values back; deleting the conversation's own tag reloads the
     // list, clears it from the row and keeps the dialog open.
     void editThenDeleteTheCurrentTag() {
