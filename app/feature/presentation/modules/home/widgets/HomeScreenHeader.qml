@@ -6,9 +6,10 @@ import Pelnari.Auth
 import Pelnari.Home
 import Pelnari.Chat
 
-// The desktop frame's top bar: the product logo, the sync-all badge, the light/dark switch
-// and the avatar menu (profile, editor, guide, settings, sign-out, version). It shows the
-// cached user until the backend confirms one, and checks again whenever the menu opens.
+// The desktop frame's top bar: the product logo, the sync-all badge, the store-problem
+// button, the light/dark switch and the avatar menu (profile, editor, guide, settings,
+// sign-out, version). It shows the cached user until the backend confirms one, and checks
+// again whenever the menu opens.
 Rectangle {
     id: header
     objectName: "homeScreenHeader"
@@ -48,6 +49,11 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             badgeWidth: Scaled.r(40)
             badgeHeight: Scaled.r(40)
+        }
+        ReauthorizationStoreButton {
+            anchors.verticalCenter: parent.verticalCenter
+            buttonHeight: Scaled.h(26)
+            buttonWidth: Scaled.w(150)
         }
         ThemeButton { anchors.verticalCenter: parent.verticalCenter }
 

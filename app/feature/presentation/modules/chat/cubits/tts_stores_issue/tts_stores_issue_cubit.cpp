@@ -1,0 +1,58 @@
+#include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
+
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/store/tts_store_param.h"
+#include "feature/domain/usecases/channel/get_tts_stores_issue_use_case.h"
+#include "injection/service_locator.h"
+
+namespace {
+
+// The parameter lives in this frame: the request reads it after its first suspension.
+QCoro::Task<QList<StoreTtsIssueEntity>> storesPage(GetTtsStoresIssueUseCase& stores,
+                                                   TtsStoreParam param) {
+    co_return co_await stores.invoke(param);
+}
+
+} // namespace
+
+TtsStoresIssueState TtsStoresIssueState::withPage(int number,
+                                                  const QList<StoreTtsIssueEntity>& rows) const {
+    TtsStoresIssueState next = *this;
+    next.lastPageEmpty = rows.isEmpty();
+    if (number == 1)
+        next.stores = RowList<StoreTtsIssueEntity>(rows);
+    else
+        for (const StoreTtsIssueEntity& row : rows)
+            next.stores.append(row);
+    if (!rows.isEmpty() || number == 1)
+        next.page = number;
+    return next;
+}
+
+TtsStoresIssueCubit::TtsStoresIssueCubit(QObject* parent)
+    : TtsStoresIssueCubit(di().get<GetTtsStoresIssueUseCase>(), di().get<AccountHelper>(), parent) {
+}
+
+TtsStoresIssueCubit::TtsStoresIssueCubit(GetTtsStoresIssueUseCase& stores, AccountHelper& account,
+                                         QObject* parent)
+    : Cubit(TtsStoresIssueState{}, parent)
+    , m_stores(stores) {
+    const auto& user = account.user();
+    m_canBind = !user || (user->roleId >= 1 && user->roleId <= 3);
+}
+
+void TtsStoresIssueCubit::getStores(bool isRefresh) {
+    if (!isRefresh && (m_loading || state().lastPageEmpty))
+        return;
+    const int number = isRefresh ? 1 : state().page + 1;
+    TtsStoreParam param;
+    param.page = number;
+    m_loading = true;
+    request(
+        storesPage(m_stores, param),
+        [this, number](QList<StoreTtsIssueEntity> rows) {
+            m_loading = false;
+            emitState(state().withPage(number, rows));
+        },
+        [this](const RequestFailure&) { m_loading = false; });
+}

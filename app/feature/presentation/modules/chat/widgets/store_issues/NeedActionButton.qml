@@ -1,0 +1,90 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// An outlined button with a red label and a pulsing dot on its top-left corner, inside the
+// given margin. Without `tappable` it only dresses a menu's trigger.
+Item {
+    id: button
+
+    property real buttonHeight: Scaled.h(26)
+    property real buttonWidth: Scaled.w(150)
+    property real margin: 0
+    property string label: ""
+    property bool tappable: true
+
+    signal tap()
+
+    implicitWidth: buttonWidth + 2 * margin
+    implicitHeight: buttonHeight + 2 * margin
+
+    Rectangle {
+        id: frame
+        objectName: "needActionFrame"
+        x: button.margin
+        y: button.margin
+        width: button.buttonWidth
+        height: button.buttonHeight
+        radius: Scaled.r(6)
+        color: AppTheme.colors.cardColor
+        border.color: "#DF4D4D"
+
+        CustomText {
+            objectName: "needActionLabel"
+            anchors.fill: parent
+            anchors.leftMargin: Scaled.w(6)
+            anchors.rightMargin: Scaled.w(6)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: button.label
+            fontSize: Scaled.sp(12)
+            font.weight: Font.DemiBold
+            color: "#DF4D4D"
+            // Long counts and English texts shrink rather than lose their end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Scaled.sp(9)
+            elide: Text.ElideRight
+            maxLines: 1
+        }
+
+        TapHandler {
+            enabled: button.tappable
+            onTapped: button.tap()
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    // The attention ping, 12 units out from the corner each way.
+    Item {
+        x: frame.x - Scaled.r(12)
+        y: frame.y - Scaled.r(12)
+        width: Scaled.r(24)
+        height: width
+
+        Rectangle {
+            id: ring
+            anchors.centerIn: parent
+            width: parent.width
+            height: width
+            radius: width / 2
+            color: "#DF4D4D"
+            SequentialAnimation on scale {
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.3; to: 1; duration: 900 }
+                PauseAnimation { duration: 300 }
+            }
+            SequentialAnimation on opacity {
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.6; to: 0; duration: 900 }
+                PauseAnimation { duration: 300 }
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width * 0.33
+            height: width
+            radius: width / 2
+            color: "#DF4D4D"
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The stores whose marketplace authorisation expires, each re-authorised with a tap. It runs
+// on the header's ChannelCubit, so a returning authorisation replaces its rows; only its
+// cross closes it.
+Popup {
+    id: dialog
+    objectName: "reauthorizationStoreDialog"
+
+    required property ChannelCubit channels
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    height: Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
+    x: (LayoutScale.windowWidth - width) / 2
+    y: (LayoutScale.windowHeight - height) / 2
+    background: Item {}
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Scaled.r(16)
+        color: AppTheme.components.bottomSheetBackground
+
+        DialogHeader {
+            id: header
+            anchors.top: parent.top
+            width: parent.width
+            title: qsTrId("reauthorize_title")
+            dialog: dialog
+        }
+
+        Item {
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Scaled.r(16)
+            width: parent.width
+
+            ListView {
+                id: list
+                objectName: "reauthorizationStores"
+                anchors.fill: parent
+                anchors.topMargin: Scaled.h(8)
+                clip: true
+                model: dialog.channels.rows
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: CustomScrollbar {}
+                onDragEnded: if (contentY < originY - Scaled.h(60)) dialog.channels.getStoresIssue()
+                delegate: ReauthorizationStoreItem {
+                    width: ListView.view.width
+                    onTap: (storeId) => dialog.channels.reauthorize(storeId)
+                }
+            }
+
+            Rectangle {
+                objectName: "reauthorizationLoading"
+                anchors.fill: parent
+                visible: dialog.channels.state.busy
+                color: AppTheme.components.bottomSheetBackground
+                ProgressRing {
+                    anchors.centerIn: parent
+                    width: Scaled.r(32); height: width
+                    color: "#E47425"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,254 @@
+#include "core/configs/qml/app_theme.h"
+#include "cubits/store_issues/channel_cubit.h"
+#include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
+#include "feature/domain/usecases/channel/get_stores_issue_use_case.h"
+#include "feature/domain/usecases/marketplace/get_connect_lazada_use_case.h"
+#include "feature/domain/usecases/marketplace/get_connect_shopee_use_case.h"
+#include "feature/domain/usecases/marketplace/get_connect_tik_tok_use_case.h"
+#include "feature/domain/usecases/marketplace/refresh_token_use_case.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "injection/service_locator.h"
+#include "list_page.h"
+#include "support/recording_url_opener.h"
+#include "support/test_registry.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString issuePath = u"channel/list/store/issue"_s;
+const QString ttsPath = u"channel/tts/list"_s;
+// Seeded expiring stores: a Tokopedia, a Shopee and a TikTok Shop one.
+constexpr qint64 tokopediaStore = 503;
+constexpr qint64 shopeeStore = 603;
+
+UserEntity withRole(qint64 roleId) {
+    UserEntity user = HomeWorld::seedUser();
+    user.roleId = roleId;
+    return user;
+}
+
+void setExpired(FakeWorld& world, qint64 storeId, bool expired) {
+    world.stores.find(storeId)->insert(u"is_expired"_s, expired);
+}
+
+ChannelCubit makeChannels(RecordingUrlOpener& opener) {
+    return ChannelCubit({di().get<GetStoresIssueUseCase>(), di().get<GetConnectLazadaUseCase>(),
+                         di().get<GetConnectShopeeUseCase>(), di().get<GetConnectTikTokUseCase>(),
+                         di().get<RefreshTokenUseCase>()},
+                        opener);
+}
+
+} // namespace
+
+class StoreIssuesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        AppTheme::instance().setDark(false);
+    }
+
+    // Agents see only the expiring stores; admins see the stores to bind as well, both kinds
+    // behind one button.
+    void displayRules_data() {
+        QTest::addColumn<qint64>("role");
+        QTest::addColumn<bool>("expiring");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("admin, both")
+            << qint64(1) << true << u"storeActionsButton"_s << u"Toko Perlu Tindakan"_s;
+        QTest::newRow("agent, both")
+            << qint64(4) << true << u"storeWillExpireButton"_s << u"3 Toko Akan Kadaluarsa"_s;
+        QTest::newRow("supervisor, bind only")
+            << qint64(3) << false << u"storeNeedActionButton"_s << u"2 Toko Perlu Tindakan"_s;
+        QTest::newRow("agent, bind only") << qint64(4) << false << QString() << QString();
+    }
+    void displayRules() {
+        QFETCH(qint64, role);
+        QFETCH(bool, expiring);
+        QFETCH(QString, shown);
+        QFETCH(QString, label);
+        HomeWorld world(withRole(role));
+        if (!expiring) {
+            for (const qint64 id : {qint64(503), qint64(603), qint64(802)})
+                setExpired(world.backend.world(), id, false);
+        }
+        HomeTree tree = HomeTree::load();
+        QTRY_VERIFY(!world.backend.requestsTo(ttsPath).isEmpty());
+        auto* channels = tree.find<ChannelCubit>("channelHolder");
+        QTRY_COMPARE(channels->state().kind, int(ChannelState::storesIssueHasData));
+        QTRY_COMPARE(tree.find<TtsStoresIssueCubit>("ttsStoresIssueHolder")->state().count(), 2);
+
+        QQuickItem* button = tree.item("reauthorizationStoreButton");
+        if (shown.isEmpty()) {
+            QVERIFY(!button->isVisible());
+            QCOMPARE(button->width(), 0.0);
+            return;
+        }
+        QTRY_VERIFY(tree.shown(shown));
+        QCOMPARE(tree.shownItem("needActionLabel")->property("text").toString(), label);
+    }
+
+    // Both kinds on a wide window: the menu counts the stores of each list.
+    void menuOfBothKinds() {
+        ListPage page;
+        QTRY_VERIFY(page.tree.shown("storeActionsButton"));
+        page.tree.screenshot(u"store_issues_header.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"store_issues_header_dark.png"_s);
+        QVERIFY(page.tree.click("storeActionsButton"));
+        QTRY_VERIFY(page.tree.shown("customMenuItem1"));
+        QCOMPARE(page.tree.text("customMenuItem0"), u"3 Toko Akan Kadaluarsa"_s);
+        QCOMPARE(page.tree.text("customMenuItem1"), u"2 Toko Perlu Tindakan"_s);
+        QVERIFY(page.tree.click("customMenuItem0"));
+        QTRY_VERIFY(page.tree.shown("reauthorizationStore2"));
+    }
+
+    // Pages are added until one comes back empty; then nothing is asked until a refresh.
+    void emptyPageStopsPaging() {
+        HomeWorld world;
+        TtsStoresIssueCubit tts;
+        const auto asked = [&] { return world.backend.requestsTo(ttsPath).size(); };
+        tts.getStores();
+        QTRY_COMPARE(tts.state().count(), 2);
+        tts.getStores();
+        QTRY_VERIFY(tts.state().lastPageEmpty);
+        QCOMPARE(tts.state().page, 1);
+        QCOMPARE(tts.state().count(), 2);
+        const qsizetype before = asked();
+        tts.getStores();
+        QCOMPARE(asked(), before);
+        tts.getStores(true);
+        QTRY_COMPARE(asked(), before + 1);
+        QTRY_VERIFY(!tts.state().lastPageEmpty);
+        QCOMPARE(tts.state().count(), 2);
+    }
+
+    // Only a "connect" or "shop-connected" segment with the state sent along with the opened
+    // page reloads the list, and only a reload without the store announces the connection.
+    void returningLink_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("sameState");
+        QTest::addColumn<bool>("renewed");
+        QTest::addColumn<bool>("reloads");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("connected") << u"pnchat://shop-connected"_s << true << true << true << true;
+        QTest::newRow("connect path") << u"pnchat://app/connect"_s << true << true << true << true;
+        QTest::newRow("still expired")
+            << u"pnchat://shop-connected"_s << true << false << true << false;
+        QTest::newRow("other state")
+            << u"pnchat://shop-connected"_s << false << true << false << false;
+        QTest::newRow("part of a segment")
+            << u"pnchat://connected-shop"_s << true << true << false << false;
+        QTest::newRow("other path")
+            << u"pnchat://store-authorized"_s << true << true << false << false;
+        QTest::newRow("other scheme")
+            << u"https://shop-connected"_s << true << true << false << false;
+    }
+    void returningLink() {
+        QFETCH(QString, link);
+        QFETCH(bool, sameState);
+        QFETCH(bool, renewed);
+        QFETCH(bool, reloads);
+        QFETCH(bool, announced);
+        HomeWorld world;
+        RecordingUrlOpener opener;
+        ChannelCubit channels = makeChannels(opener);
+        channels.getStoresIssue();
+        QTRY_COMPARE(channels.state().count(), 3);
+        channels.reauthorize(shopeeStore);
+        QTRY_COMPARE(opener.opened.size(), 1);
+        const QUrl opened = opener.opened.first();
+        QCOMPARE(opened.scheme(), u"https"_s);
+        const QString state = QUrlQuery(opened).queryItemValue(u"state"_s);
+        QVERIFY(!state.isEmpty());
+        setExpired(world.backend.world(), shopeeStore, !renewed);
+
+        QUrl returning(link);
+        returning.setQuery(u"state="_s + (sameState ? state : u"forged"_s));
+        const qsizetype asked = world.backend.requestsTo(issuePath).size();
+        QSignalSpy effects(&channels, &CubitBase::effect);
+        channels.authorisationReturned(returning);
+        QCOMPARE(channels.state().kind == ChannelState::storesIssueLoading, reloads);
+        if (!reloads)
+            return;
+        QTRY_COMPARE(channels.state().kind, int(ChannelState::storesIssueHasData));
+        QCOMPARE(world.backend.requestsTo(issuePath).size(), asked + 1);
+        QCOMPARE(channels.state().count(), renewed ? 2 : 3);
+        QCOMPARE(effects.size(), announced ? 1 : 0);
+        if (announced) {
+            const auto shown = effects.first().first().value<Effect>();
+            QCOMPARE(shown.kind, Effect::ToastSuccess);
+            QCOMPARE(shown.message, qtTrId("store_issue_shop_connected"));
+        }
+        // The state is used up.
+        channels.authorisationReturned(returning);
+        QCOMPARE(channels.state().kind, int(ChannelState::storesIssueHasData));
+    }
+
+    void authorisationAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << u"https://seller.shopee.example/oauth"_s << true;
+        QTest::newRow("http") << u"http://seller.shopee.example/oauth"_s << false;
+        QTest::newRow("http loopback") << u"http://127.0.0.1:8080/oauth"_s << true;
+        QTest::newRow("own scheme") << u"pnchat://shop-connected"_s << false;
+        QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    }
+    void authorisationAddress() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QCOMPARE(ChannelCubit::isAuthorisationAddress(QUrl(address)), opens);
+    }
+
+    // A Tokopedia store is renewed on the server; the reloaded list tells whether it worked.
+    void tokopediaRenewal_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("renewed") << false << u"Berhasil Otorisasi Ulang"_s << 2;
+        QTest::newRow("refused") << true << u"Gagal Otorisasi Ulang"_s << 3;
+    }
+    void tokopediaRenewal() {
+        QFETCH(bool, refused);
+        QFETCH(QString, toast);
+        QFETCH(int, rows);
+        ListPage page(withRole(4));
+        if (refused)
+            page.world.backend.injectFault(
+                "GET", u"marketplace/private/tokopedia/refresh_token/{storeId}"_s,
+                FakeFault::withStatus(422, R"({"status":422,"message":"Token ditolak"})"));
+        QTRY_VERIFY(page.tree.shown("storeWillExpireButton"));
+        QVERIFY(page.tree.click("storeWillExpireButton"));
+        QTRY_VERIFY(page.tree.shown("reauthorizationStore2"));
+        auto* channels = page.tree.find<ChannelCubit>("channelHolder");
+        QTRY_VERIFY(!channels->state().busy());
+        QCOMPARE(channels->state().stores.at(0).storeId, tokopediaStore);
+        QVERIFY(page.tree.shownItem("reauthorizationStoreExpiry")
+                    ->property("text")
+                    .toString()
+                    .startsWith(u"Kadaluarsa di "_s));
+        if (!refused) {
+            page.tree.screenshot(u"store_issues_list.png"_s);
+            AppTheme::instance().setDark(true);
+            page.tree.screenshot(u"store_issues_list_dark.png"_s);
+        }
+
+        QVERIFY(page.tree.click("reauthorizationStore0"));
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().message(), toast);
+        QTRY_COMPARE(channels->state().count(), rows);
+        QTRY_COMPARE(page.tree.find<QQuickItem>("reauthorizationStores")->property("count").toInt(),
+                     rows);
+        QVERIFY(page.tree.shown("reauthorizationStoreDialog"));
+    }
+};
+
+PELNARI_TEST(StoreIssuesTest)
+#include "test_store_issues.moc"
