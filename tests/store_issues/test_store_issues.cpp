@@ -103,10 +103,19 @@ private slots:
         AppTheme::instance().setDark(true);
         page.tree.screenshot(u"store_issues_header_dark.png"_s);
         QVERIFY(page.tree.click("storeActionsButton"));
-        QTRY_VERIFY(page.tree.shown("customMenuItem1"));
-        QCOMPARE(page.tree.text("customMenuItem0"), u"3 Toko Akan Kadaluarsa"_s);
-        QCOMPARE(page.tree.text("customMenuItem1"), u"2 Toko Perlu Tindakan"_s);
-        QVERIFY(page.tree.click("customMenuItem0"));
+        QTRY_VERIFY(page.tree.shown("storeActionsBind"));
+        page.tree.screenshot(u"store_issues_menu_dark.png"_s);
+        QCOMPARE(page.tree.find("storeActionsExpiring")
+                     ->findChild<QObject*>("storeActionsText")
+                     ->property("text")
+                     .toString(),
+                 u"3 Toko Akan Kadaluarsa"_s);
+        QCOMPARE(page.tree.find("storeActionsBind")
+                     ->findChild<QObject*>("storeActionsText")
+                     ->property("text")
+                     .toString(),
+                 u"2 Toko Perlu Tindakan"_s);
+        QVERIFY(page.tree.click("storeActionsExpiring"));
         QTRY_VERIFY(page.tree.shown("reauthorizationStore2"));
     }
 

@@ -36,9 +36,19 @@ TtsStoresIssueCubit::TtsStoresIssueCubit(QObject* parent)
 TtsStoresIssueCubit::TtsStoresIssueCubit(GetTtsStoresIssueUseCase& stores, AccountHelper& account,
                                          QObject* parent)
     : Cubit(TtsStoresIssueState{}, parent)
-    , m_stores(stores) {
-    const auto& user = account.user();
-    m_canBind = !user || (user->roleId >= 1 && user->roleId <= 3);
+    , m_stores(stores)
+    , m_account(account) {
+    readRole();
+    connect(&account, &AccountHelper::userChanged, this, &TtsStoresIssueCubit::readRole);
+}
+
+void TtsStoresIssueCubit::readRole() {
+    const auto& user = m_account.user();
+    const bool admin = !user || (user->roleId >= 1 && user->roleId <= 3);
+    if (admin == m_canBind)
+        return;
+    m_canBind = admin;
+    emit canBindChanged();
 }
 
 void TtsStoresIssueCubit::getStores(bool isRefresh) {

@@ -12,7 +12,7 @@ class TtsStoresIssueCubit : public PELNARI_CUBIT(TtsStoresIssueState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(TtsStoresIssueCubit, TtsStoresIssueState)
     // Only admins (or a session without a cached user) can act on these stores.
-    Q_PROPERTY(bool canBind READ canBind CONSTANT)
+    Q_PROPERTY(bool canBind READ canBind NOTIFY canBindChanged)
 public:
     explicit TtsStoresIssueCubit(QObject* parent = nullptr);
     TtsStoresIssueCubit(GetTtsStoresIssueUseCase& stores, AccountHelper& account,
@@ -24,8 +24,14 @@ public:
     // page is on its way.
     Q_INVOKABLE void getStores(bool isRefresh = false);
 
+signals:
+    void canBindChanged();
+
 private:
+    void readRole();
+
     GetTtsStoresIssueUseCase& m_stores;
+    AccountHelper& m_account;
     bool m_canBind = true;
     bool m_loading = false;
 };

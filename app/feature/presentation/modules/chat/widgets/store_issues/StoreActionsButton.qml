@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 
 // Both kinds of store problems behind one button: its menu counts the stores in each list
 // and opens the re-authorisation list or the TikTok Shop binding.
-CustomMenu {
+Item {
     id: actions
     objectName: "storeActionsButton"
 
@@ -17,15 +18,91 @@ CustomMenu {
     signal reauthorizeChosen()
     signal bindChosen()
 
-    items: [expiringCount + " " + qsTrId("store_issue_will_expire"),
-            ttsCount + " " + qsTrId("store_issue_need_action")]
-    onChosen: (index) => index === 0 ? reauthorizeChosen() : bindChosen()
+    function choose(index) {
+        menu.close()
+        if (index === 0)
+            reauthorizeChosen()
+        else
+            bindChosen()
+    }
+
+    implicitWidth: trigger.implicitWidth
+    implicitHeight: trigger.implicitHeight
+
+    // A menu entry: the store sign and its text, 38 high.
+    component StoreEntry: Rectangle {
+        id: entry
+        property string text: ""
+        signal chosen()
+
+        width: parent ? parent.width : 0
+        implicitWidth: icon.width + label.implicitWidth + Scaled.w(28)
+        height: Scaled.h(38)
+        radius: Scaled.r(6)
+        color: hover.hovered ? AppTheme.colors.dividerColor : "transparent"
+
+        TintedImage {
+            id: icon
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(10)
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(18)
+            height: width
+            picture: ImagesPath.url("assets/images/bx_store.svg")
+            tint: AppTheme.colors.iconColor
+        }
+        CustomText {
+            id: label
+            objectName: "storeActionsText"
+            anchors.left: icon.right
+            anchors.leftMargin: Scaled.w(8)
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(10)
+            anchors.verticalCenter: parent.verticalCenter
+            text: entry.text
+            fontSize: Scaled.sp(13)
+            color: AppTheme.textTheme.bodyMedium.color
+        }
+        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: entry.chosen() }
+    }
 
     NeedActionButton {
+        id: trigger
         buttonHeight: actions.buttonHeight
         buttonWidth: actions.buttonWidth
         margin: actions.margin
         label: qsTrId("store_issue_need_action")
-        tappable: false
+        onTap: menu.open()
+    }
+
+    Popup {
+        id: menu
+        objectName: "storeActionsMenu"
+        y: actions.height + Scaled.h(4)
+        x: actions.width - width
+        width: Math.max(Scaled.w(220), entries.implicitWidth + 2 * padding)
+        padding: Scaled.r(6)
+        background: Rectangle {
+            radius: Scaled.r(8)
+            color: AppTheme.components.dialogBackground
+            border.color: AppTheme.colors.dividerColor
+        }
+
+        Column {
+            id: entries
+            width: menu.availableWidth
+
+            StoreEntry {
+                objectName: "storeActionsExpiring"
+                text: actions.expiringCount + " " + qsTrId("store_issue_will_expire")
+                onChosen: actions.choose(0)
+            }
+            StoreEntry {
+                objectName: "storeActionsBind"
+                text: actions.ttsCount + " " + qsTrId("store_issue_need_action")
+                onChosen: actions.choose(1)
+            }
+        }
     }
 }
