@@ -219,6 +219,19 @@ private slots:
         QCOMPARE(m_fx->signInPages->size(), 0);
     }
 
+    // A request that left without a token (a late one of a session that ended): its 401 has
+    // nothing to renew and must not put a second sign-in page over the one being typed on.
+    void tokenlessRequestOnlyFails() {
+        awaitTask(m_fx->tokens.deleteLoginSession());
+        m_fx->backend.injectFault(QStringLiteral("echo/a"),
+                                  FakeFault::withStatus(401, R"({"status":401})").limitedTo(1));
+        const Outcome outcome = run(m_fx->client->get("echo/a"));
+        QCOMPARE(outcome.error->statusCode(), std::optional(401));
+        QCOMPARE(refreshCount(), 0);
+        QCOMPARE(m_fx->signInPages->size(), 0);
+        QCOMPARE(m_fx->tokens.deletedSessions, 1);
+    }
+
     void noRefreshTokenSignsOutAtOnce() {
         m_fx->tokens.refreshToken.reset();
         m_fx->backend.accounts().expireAllTokens();

@@ -33,9 +33,12 @@ QCoro::Task<> AuthInterceptor::onRequest(ApiRequest& request) {
     co_await applySessionHeaders(request, *m_dependencies.tokens);
 }
 
+// A request that went out without a token had no session to renew: its 401 ends nothing (a
+// late request of an ended session must not replace the sign-in page being typed on).
 bool AuthInterceptor::mayRenew(const TransportError& error, const ApiRequest& request) const {
     return error.hasStatus(401) && request.path != sessionRenewalPath() &&
-           !request.resentAfterRenewal && request.sessionEpoch == m_sessionEpoch;
+           !request.resentAfterRenewal && request.sessionEpoch == m_sessionEpoch &&
+           request.sentToken.has_value();
 }
 
 QCoro::Task<std::optional<QString>> AuthInterceptor::storedToken() {
