@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -62,9 +63,15 @@ public:
         QQuickItem* input = textInputOf(field);
         if (!input)
             return false;
+        // The page can be replaced while the keys go in: then this typing did not hold.
+        const QPointer<QQuickItem> guard(field);
         input->forceActiveFocus();
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
         typeKeys(m_window, text);
+        if (!guard) {
+            qWarning("%s went away while typing", qPrintable(name));
+            return false;
+        }
         const QString typed = field->property("text").toString();
         if (typed != text)
             qWarning("%s holds \"%s\"", qPrintable(name), qPrintable(typed));
