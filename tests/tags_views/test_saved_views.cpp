@@ -15,6 +15,12 @@ using namespace Qt::Literals::StringLiterals;
 // Names of their own: the test area builds its files together.
 namespace {
 
+// A row's title, or nothing while the list that makes it has not arrived.
+QString titleOf(const ListPage& page, const QString& row) {
+    QQuickItem* item = page.tree.item(row);
+    return item ? item->property("title").toString() : QString();
+}
+
 UserEntity viewsAgent() {
     UserEntity user = HomeWorld::seedUser();
     user.roleId = 4;
@@ -184,9 +190,10 @@ private slots:
         // The chosen view is marked when the panel opens again.
         QVERIFY(openViews(page));
         if (row != u"viewsReset"_s) {
-            QTRY_VERIFY(page.tree.item(row)->property("selected").toBool());
+            // The rows are made anew as the panel's lists arrive.
+            QTRY_VERIFY(page.tree.item(row) && page.tree.item(row)->property("selected").toBool());
         } else {
-            QTRY_VERIFY(page.tree.shown("viewItem0"));
+            QTRY_VERIFY(page.tree.shown("viewItem0") && page.tree.shown("viewMainItem0"));
             QVERIFY(!page.tree.item("viewMainItem0")->property("selected").toBool());
             QVERIFY(!page.tree.item("viewItem0")->property("selected").toBool());
         }
@@ -250,7 +257,7 @@ private slots:
         QCOMPARE(added->value(u"message_opened"_s).toBool(), false);
         const qint64 id = added->value(u"view_id"_s).toInteger();
         const QString row = u"viewItem%1"_s.arg(storedViews(page).size() - 1);
-        QTRY_COMPARE(page.tree.item(row)->property("title").toString(), u"Grup Sore ABCDE"_s);
+        QTRY_COMPARE(titleOf(page, row), u"Grup Sore ABCDE"_s);
 
         const QString index = row.mid(8);
         QVERIFY(page.tree.click(u"viewItemMenu"_s + index));
@@ -258,7 +265,8 @@ private slots:
         QVERIFY(page.tree.click(u"viewItemEdit"_s + index));
         QTRY_VERIFY(page.tree.shown("addViewScreen"));
         QCOMPARE(page.tree.text("viewFormTitle"), u"Edit Tampilan Chat"_s);
-        QVERIFY(page.tree.item("viewFormGroupPicker")->isVisible());
+        QTRY_VERIFY(page.tree.item("viewFormGroupPicker") &&
+                    page.tree.item("viewFormGroupPicker")->isVisible());
         QVERIFY(clickViewName(page));
         QTRY_VERIFY(
             page.tree.item("viewFormName")->findChild<QQuickItem*>("inputText")->hasActiveFocus());
@@ -274,7 +282,7 @@ private slots:
         QCOMPARE(edited->value(u"view_id"_s).toInteger(), id);
         QCOMPARE(edited->value(u"message_opened"_s).toBool(), true);
         QCOMPARE(edited->value(u"group_id"_s).toInteger(), 1);
-        QTRY_COMPARE(page.tree.item(row)->property("title").toString(), u"Grup Sore"_s);
+        QTRY_COMPARE(titleOf(page, row), u"Grup Sore"_s);
 
         QVERIFY(page.tree.click(u"viewItemMenu"_s + index));
         QTRY_VERIFY(page.tree.shown(u"viewItemDelete"_s + index));

@@ -93,7 +93,8 @@ struct TagsPage : ListPage {
         return true;
     }
     QString fieldText(const char* field) const {
-        return tree.item(QString::fromLatin1(field))->property("text").toString();
+        QQuickItem* item = tree.item(QString::fromLatin1(field));
+        return item ? item->property("text").toString() : QString();
     }
 };
 
