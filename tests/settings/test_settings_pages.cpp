@@ -19,6 +19,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A menu entry is made with the menu, which can come a moment after the page.
+bool isSelected(const QmlTree& tree, const char* name) {
+    QQuickItem* item = tree.item(QString::fromLatin1(name));
+    return item && item->property("isSelected").toBool();
+}
+
 // The settings page alone in a window, with the signed-in user's settings holder above it,
 // the way the phone drawer opens it.
 struct SettingsPageTree : QmlTree {
@@ -108,7 +114,7 @@ private slots:
         QTRY_VERIFY(tree.shown("settingsScreen"));
         QTRY_VERIFY(tree.shown("settingChatScreen"));
         QCOMPARE(tree.text("settingsTitle"), u"Pengaturan"_s);
-        QCOMPARE(tree.item("settingItem0")->property("isSelected").toBool(), true);
+        QTRY_VERIFY(isSelected(tree, "settingItem0"));
 
         QVERIFY(tree.click("settingChatSwitch"));
         QTRY_COMPARE(tree.text("toastText"),
@@ -121,7 +127,7 @@ private slots:
         QVERIFY(tree.click("settingItem2"));
         QTRY_VERIFY(tree.shown("settingThemeScreen"));
         QVERIFY(!tree.find("settingChatScreen"));
-        QVERIFY(tree.item("settingItem2")->property("isSelected").toBool());
+        QTRY_VERIFY(isSelected(tree, "settingItem2"));
 
         QVERIFY(tree.click("settingItem1"));
         QTRY_VERIFY(tree.shown("ringtoneItem2"));
@@ -137,7 +143,7 @@ private slots:
         QCOMPARE(player().calls.last(), u"stop"_s);
         menu->selectMenu(MenuUserCubit::Settings);
         QTRY_VERIFY(tree.shown("settingChatScreen"));
-        QVERIFY(tree.item("settingItem0")->property("isSelected").toBool());
+        QTRY_VERIFY(isSelected(tree, "settingItem0"));
     }
 
     // Every settings page at desktop width, light and dark.
