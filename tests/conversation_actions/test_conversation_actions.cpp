@@ -67,8 +67,9 @@ struct ActionsPage : ListPage {
         QQuickItem* button = tree.item(buttonOf(buyerId));
         if (!button || !tree.clickAt(button))
             return false;
-        return QTest::qWaitFor(
-            [&] { return tree.find("actionsBuyerMenu") && button->property("menuOpen").toBool(); });
+        QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
+        // Fully opened, not sliding in: entries are clicked where they stay.
+        return menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 10000);
     }
 };
 

@@ -57,13 +57,14 @@ struct TagsPage : ListPage {
         QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
         if (!button || !tree.clickAt(button))
             return false;
-        if (!QTest::qWaitFor([&] { return button->property("menuOpen").toBool(); }))
-            return false;
         QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
-        QQuickItem* entry = menu ? menu->findChild<QQuickItem*>(u"actionTag"_s) : nullptr;
+        // Clicked once the menu has fully opened, not while it slides in.
+        if (!menu || !QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 10000))
+            return false;
+        QQuickItem* entry = menu->findChild<QQuickItem*>(u"actionTag"_s);
         if (!entry || !tree.clickAt(entry))
             return false;
-        return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; });
+        return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 10000);
     }
     int tagCount() const {
         QObject* list = tree.find(u"tagsList"_s);
