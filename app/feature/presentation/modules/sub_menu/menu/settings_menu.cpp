@@ -18,3 +18,10 @@ QString SettingsMenu::label(int entry) {
         return {};
     return qtTrId(ids[entry]);
 }
+
+QVariantList SettingsMenu::shownEntries() {
+    QVariantList shown;
+    for (const int entry : entries())
+        shown.append(entry);
+    return shown;
+}

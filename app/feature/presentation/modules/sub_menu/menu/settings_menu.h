@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The entries of the settings menu (MenuSettingEnum positions) and their labels. The
@@ -20,6 +21,9 @@ public:
     static constexpr bool developerBuild = true;
 #endif
 
-    Q_INVOKABLE static QList<int> entries(bool developer = developerBuild);
+    static QList<int> entries(bool developer = developerBuild);
+    // The entries of this build, as a menu's model. Plain variants: compiled QML did not
+    // take a list of ints from a method with a default argument.
+    Q_INVOKABLE static QVariantList shownEntries();
     Q_INVOKABLE static QString label(int entry);
 };

@@ -31,7 +31,7 @@ Item {
             anchors.top: bar.bottom
             width: parent.width
             Repeater {
-                model: SettingsMenu.entries()
+                model: SettingsMenu.shownEntries()
                 SettingItem {
                     required property int modelData
                     objectName: "settingItem" + modelData

@@ -51,7 +51,7 @@ Item {
                 anchors.margins: Scaled.r(16)
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: SettingsMenu.entries()
+                model: SettingsMenu.shownEntries()
                 delegate: SettingItem {
                     required property int modelData
                     objectName: "settingItem" + modelData
