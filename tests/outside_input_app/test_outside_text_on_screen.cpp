@@ -63,9 +63,13 @@ private slots:
         HomeTree tree = HomeTree::load(1280);
         auto* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
         QTRY_VERIFY_WITH_TIMEOUT(buyers && buyers->rows().count() > 0, 10000);
-        QObject* row = tree.find(u"buyerItem0"_s);
-        QTRY_VERIFY(row && row->findChild<QObject*>(u"buyerItemMessage"_s));
-        auto* shownMessage = row->findChild<QQuickItem*>(u"buyerItemMessage"_s);
+        // The row is made once the list shows it: looked up again until it is there.
+        const auto shownMessageOf = [&tree]() -> QQuickItem* {
+            QObject* row = tree.find(u"buyerItem0"_s);
+            return row ? row->findChild<QQuickItem*>(u"buyerItemMessage"_s) : nullptr;
+        };
+        QTRY_VERIFY(shownMessageOf());
+        QQuickItem* shownMessage = shownMessageOf();
         QCOMPARE(shownMessage->property("text").toString(), message);
         QCOMPARE(shownMessage->property("lineCount").toInt(), 1);
         // Opened, so the header and thread show the name too.
