@@ -55,9 +55,11 @@ void ConversationActions::listen(const Holders& holders) {
     m_monitorSyncBuyer = holders.monitorSyncBuyer;
     m_monitorSync = holders.monitorSync;
     m_driver = holders.driver;
-    follow(m_buyers);
+    if (m_buyers)
+        connect(m_buyers, &CubitBase::stateChanged, this, &ConversationActions::refresh);
     follow(m_closeChat);
     follow(m_monitorSyncBuyer);
+    refresh();
     emit changed();
 }
 
@@ -73,17 +75,28 @@ void ConversationActions::setBuyerId(qint64 buyerId) {
     if (m_buyerId == buyerId)
         return;
     m_buyerId = buyerId;
+    refresh();
+    emit changed();
+}
+
+// Every row of the list has one of these, and the list publishes often: the conversation is
+// looked up once per publication, by key, and only a change of it is announced.
+void ConversationActions::refresh() {
+    std::optional<ConversationEntity> found = lookUp();
+    if (found == m_conversation)
+        return;
+    m_conversation = std::move(found);
     emit changed();
 }
 
 // The list's row first: it carries the latest tag and assignment; else the open conversation.
-std::optional<ConversationEntity> ConversationActions::conversation() const {
+std::optional<ConversationEntity> ConversationActions::lookUp() const {
     if (!m_buyers || m_buyerId <= 0)
         return std::nullopt;
+    const BuyersCubit::RowModel& rows = m_buyers->rows();
+    if (const int index = rows.indexOfKey(m_buyerId); index >= 0)
+        return rows.at(index);
     const BuyersState& state = m_buyers->state();
-    for (const ConversationEntity& row : state.buyers)
-        if (row.buyerId == m_buyerId)
-            return row;
     if (state.buyerActive && state.buyerActive->conversation &&
         state.buyerActive->conversation->buyerId == m_buyerId)
         return state.buyerActive->conversation;

@@ -118,7 +118,9 @@ signals:
     void changed();
 
 private:
-    std::optional<ConversationEntity> conversation() const;
+    const std::optional<ConversationEntity>& conversation() const { return m_conversation; }
+    std::optional<ConversationEntity> lookUp() const;
+    void refresh();
     ConversationEntries entries() const;
     void follow(QObject* holder);
 
@@ -134,4 +136,5 @@ private:
     QPointer<MonitorSyncBuyerCubit> m_monitorSyncBuyer;
     QPointer<MonitorSyncCubit> m_monitorSync;
     QPointer<BuyerListDriver> m_driver;
+    std::optional<ConversationEntity> m_conversation;
 };
