@@ -23,32 +23,14 @@ constexpr qint64 seedUserId = 101;
 struct ActionsPage : ListPage {
     explicit ActionsPage(std::optional<UserEntity> user = std::nullopt)
         : ListPage(user) {
-        // The frame confirms the signed-in user with the backend first.
-        const qint64 role = user ? user->roleId : 1;
-        QTRY_VERIFY(di().get<AccountHelper>().user() &&
-                    di().get<AccountHelper>().user()->userId == seedUserId &&
-                    di().get<AccountHelper>().user()->roleId == role);
-    }
-    int rowOf(qint64 buyerId) const {
-        const auto& rows = buyers->rows().items();
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].buyerId == buyerId)
-                return i;
-        return -1;
+        waitForConfirmedUser(user ? user->roleId : 1);
     }
     QString buttonOf(qint64 buyerId) const { return u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)); }
     ConversationActions* actionsOf(qint64 buyerId) const {
         QObject* button = tree.find(buttonOf(buyerId));
         return button ? button->findChild<ConversationActions*>(u"conversationActions"_s) : nullptr;
     }
-    // The bodies of the requests to `path`, in order.
-    QList<QJsonObject> bodiesTo(const QString& path) const {
-        QList<QJsonObject> bodies;
-        for (const RecordedRequest& request : world.backend.requests())
-            if (request.path == path && request.method == "POST")
-                bodies.append(request.bodyJson().object());
-        return bodies;
-    }
+    QList<QJsonObject> bodiesTo(const QString& path) const { return postBodiesTo(path); }
     // An entry of this conversation's menu (every row has one of each).
     QQuickItem* entryOf(qint64 buyerId, const QString& name) const {
         QObject* button = tree.find(buttonOf(buyerId));
@@ -63,14 +45,7 @@ struct ActionsPage : ListPage {
         QQuickItem* entry = entryOf(buyerId, name);
         return entryShown(buyerId, name) && tree.clickAt(entry);
     }
-    bool openMenu(qint64 buyerId) const {
-        QQuickItem* button = tree.item(buttonOf(buyerId));
-        if (!button || !tree.clickAt(button))
-            return false;
-        QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
-        // Fully opened, not sliding in: entries are clicked where they stay.
-        return menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 10000);
-    }
+    bool openMenu(qint64 buyerId) const { return openRowMenu(buyerId) != nullptr; }
 };
 
 QJsonObject tagBody(const QJsonValue& tag, const QJsonValue& group, const QJsonValue& agent) {

@@ -1,5 +1,8 @@
 #include "list_page.h"
 
+#include "feature/domain/account/account_helper.h"
+#include "injection/service_locator.h"
+
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,4 +30,27 @@ QString ListPage::lastValue(const QString& key) const {
 bool ListPage::lastHas(const QString& key) const {
     const QList<QUrlQuery> queries = listQueries();
     return !queries.isEmpty() && queries.last().hasQueryItem(key);
+}
+
+void ListPage::waitForConfirmedUser(qint64 role) const {
+    const AccountHelper& account = di().get<AccountHelper>();
+    QTRY_VERIFY(account.user() && account.user()->userId == 101 && account.user()->roleId == role);
+}
+
+QList<QJsonObject> ListPage::postBodiesTo(const QString& path) const {
+    QList<QJsonObject> bodies;
+    for (const RecordedRequest& request : world.backend.requests())
+        if (request.path == path && request.method == "POST")
+            bodies.append(request.bodyJson().object());
+    return bodies;
+}
+
+QObject* ListPage::openRowMenu(qint64 buyerId) const {
+    QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
+    if (!button || !tree.clickAt(button))
+        return nullptr;
+    QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
+    const bool opened =
+        menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 10000);
+    return opened ? menu : nullptr;
 }

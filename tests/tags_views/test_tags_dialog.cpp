@@ -18,48 +18,26 @@ namespace {
 
 // Seeded: 90002 bears tag 2 with group 5 and agent 107; tags 1 to 12, 4 to 12 custom.
 constexpr qint64 taggedBuyer = 90002;
-constexpr qint64 seedUserId = 101;
 
 struct TagsPage : ListPage {
     explicit TagsPage(std::optional<UserEntity> user = std::nullopt)
         : ListPage(user) {
-        // The frame confirms the signed-in user with the backend first.
-        const qint64 role = user ? user->roleId : 1;
-        QTRY_VERIFY(di().get<AccountHelper>().user() &&
-                    di().get<AccountHelper>().user()->userId == seedUserId &&
-                    di().get<AccountHelper>().user()->roleId == role);
+        waitForConfirmedUser(user ? user->roleId : 1);
     }
 
-    int rowOf(qint64 buyerId) const {
-        const auto& rows = buyers->rows().items();
-        for (int i = 0; i < rows.size(); ++i)
-            if (rows[i].buyerId == buyerId)
-                return i;
-        return -1;
-    }
     std::optional<qint64> tagOf(qint64 buyerId) const {
         const ConversationEntity& row = buyers->rows().items().at(rowOf(buyerId));
         return row.tagBuyer ? row.tagBuyer->tagId : std::nullopt;
     }
-    QList<QJsonObject> bodiesTo(const QString& path) const {
-        QList<QJsonObject> bodies;
-        for (const RecordedRequest& request : world.backend.requests())
-            if (request.path == path && request.method == "POST")
-                bodies.append(request.bodyJson().object());
-        return bodies;
-    }
+    QList<QJsonObject> bodiesTo(const QString& path) const { return postBodiesTo(path); }
     QObject* dialog(const char* name) const {
         QObject* found = tree.find(QString::fromLatin1(name));
         return found && found->property("opened").toBool() ? found : nullptr;
     }
     // The conversation's menu, then its tag entry: the tag list opens with its first page.
     bool openTags(qint64 buyerId) const {
-        QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
-        if (!button || !tree.clickAt(button))
-            return false;
-        QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
-        // Clicked once the menu has fully opened, not while it slides in.
-        if (!menu || !QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 10000))
+        QObject* menu = openRowMenu(buyerId);
+        if (!menu)
             return false;
         QQuickItem* entry = menu->findChild<QQuickItem*>(u"actionTag"_s);
         if (!entry || !tree.clickAt(entry))
