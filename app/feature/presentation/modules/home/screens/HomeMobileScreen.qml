@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
@@ -37,9 +38,12 @@ Item {
         MobileInboxPlaceholder { onMenuRequested: drawer.open() }
         Repeater {
             model: 6
-            ModulePlaceholder {
+            ModulePage {
+                id: modulePage
                 required property int index
-                title: MenuEntries.mobileTitle(index + 1)
+                phone: true
+                entry: index + 1
+                current: pages.currentIndex === modulePage.entry
             }
         }
     }

@@ -50,11 +50,12 @@ Item {
             text: qsTrId("home_feature_unavailable")
             fontSize: Scaled.sp(18)
         }
-        ModulePlaceholder {
+        ModulePage {
             objectName: "menuFeatureModule"
             anchors.fill: parent
             visible: screen.flags.hasData && screen.flags.tabletMenus.length > 0
-            title: MenuEntries.tabletLabel(screen.chosen)
+            current: visible
+            entry: screen.chosen
         }
     }
 }

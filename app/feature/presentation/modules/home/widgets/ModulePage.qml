@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelnari.Home
+
+// The page of one management module, made the first time it is current and never at start.
+// `entry` is a desktop menu entry (agentGroup 0, channel 1, quickReply 2, autoReply 3,
+// aiChatAssistant 4) or, with `phone`, a phone menu entry (agent 1, group 2, channel 3,
+// quickReply 4, autoReply 5, aiChatAssistant 6). A module's page goes in its own case below.
+Item {
+    id: modulePage
+
+    property int entry: -1
+    property bool phone: false
+    property bool current: true
+    property bool made: false
+
+    onCurrentChanged: if (current) made = true
+    Component.onCompleted: if (current) made = true
+
+    function desktopPage(entry: int): Component {
+        switch (entry) {
+        default:
+            return placeholder
+        }
+    }
+
+    function phonePage(entry: int): Component {
+        switch (entry) {
+        default:
+            return placeholder
+        }
+    }
+
+    Loader {
+        id: loader
+        objectName: "modulePageLoader"
+        anchors.fill: parent
+        active: modulePage.made
+        sourceComponent: modulePage.phone ? modulePage.phonePage(modulePage.entry)
+                                          : modulePage.desktopPage(modulePage.entry)
+    }
+
+    Component {
+        id: placeholder
+        ModulePlaceholder {
+            title: modulePage.phone ? MenuEntries.mobileTitle(modulePage.entry)
+                                    : MenuEntries.tabletLabel(modulePage.entry)
+        }
+    }
+}
