@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Home
 
@@ -38,13 +37,16 @@ Item {
         active: modulePage.made
         sourceComponent: modulePage.phone ? modulePage.phonePage(modulePage.entry)
                                           : modulePage.desktopPage(modulePage.entry)
+        onLoaded: {
+            const shown = loader.item as ModulePlaceholder
+            if (shown)
+                shown.title = modulePage.phone ? MenuEntries.mobileTitle(modulePage.entry)
+                                               : MenuEntries.tabletLabel(modulePage.entry)
+        }
     }
 
     Component {
         id: placeholder
-        ModulePlaceholder {
-            title: modulePage.phone ? MenuEntries.mobileTitle(modulePage.entry)
-                                    : MenuEntries.tabletLabel(modulePage.entry)
-        }
+        ModulePlaceholder {}
     }
 }
