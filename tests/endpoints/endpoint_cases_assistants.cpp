@@ -74,6 +74,9 @@ QuickReplyParam quickReply(std::optional<qint64> id) {
 
 const char* quickReplyBody =
     R"({"template_name":"Salam pembuka","category_id":1,"content":"Halo kak, ada yang bisa kami bantu?","shortcut_code":"/SALAM","group_id":null,"image":null,"share_to":"me","created_by":"dewi.lestari@toko-contoh.test"})";
+// An edit names no author: the backend keeps the one it recorded.
+const char* quickReplyEditBody =
+    R"({"template_name":"Salam pembuka","category_id":1,"content":"Halo kak, ada yang bisa kami bantu?","shortcut_code":"/SALAM","group_id":null,"image":null,"share_to":"me"})";
 
 AutoReplyResponderRescuerParam responder(std::optional<qint64> id) {
     AutoReplyResponderRescuerParam param;
@@ -140,7 +143,7 @@ QList<EndpointCase> assistantCases() {
          reply::dataObject<QuickReplyEntity>()},
         {"editQuickReply",
          [](ApiService& api, const W& w) { return api.editQuickReply(quickReply(w.quickReplyId)); },
-         "PUT", u"quick-reply/update/1"_s, "", jsonObject(quickReplyBody), Effect::write,
+         "PUT", u"quick-reply/update/1"_s, "", jsonObject(quickReplyEditBody), Effect::write,
          reply::dataObject<QuickReplyEntity>()},
         {"deleteQuickReply",
          [](ApiService& api, const W& w) {

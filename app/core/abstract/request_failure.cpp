@@ -20,9 +20,10 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const ServerException& server) {
-        return {server.message().value_or(unknownErrorText()), server.statusCode(), true};
+        return {server.message().value_or(unknownErrorText()), server.statusCode(), true,
+                server.message().has_value()};
     } catch (const TransportError& transport) {
-        return {transportErrorText(transport.kind()), std::nullopt, true};
+        return {transportErrorText(transport.kind()), std::nullopt, true, true};
     } catch (...) {
         return {unknownErrorText(), std::nullopt, false};
     }

@@ -12,6 +12,9 @@ struct RequestFailure {
     // False for failures that point at a fault of ours or of the backend's format (a reply that
     // does not decode, a store error): those are logged as well.
     bool expected = true;
+    // True when `message` is the server's or the transport's own text, not the general one:
+    // some holders put a fixed text of their own in place of the general one.
+    bool ownText = false;
 
     // ServerException keeps the server's or the transport's text; any other error gives the
     // general text of the current language.

@@ -31,6 +31,14 @@ RouteReply assistantDetail(RouteContext context, const RouteRequest& request) {
     return replies::data(*row);
 }
 
+// Only admins keep assistants: agents are refused.
+std::optional<RouteReply> assistantWriteRefused(const RouteContext& context,
+                                                const RouteRequest& request) {
+    if (currentUser(context, request).value(key("role_id")).toInt() == 4)
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengubah asisten AI"));
+    return std::nullopt;
+}
+
 // The stored template for a create or update body; false with a reason when it is invalid.
 bool fillTemplate(RouteContext context, const RouteRequest& request, QJsonObject* row,
                   QString* problem) {
@@ -66,6 +74,8 @@ bool fillTemplate(RouteContext context, const RouteRequest& request, QJsonObject
 }
 
 RouteReply createAssistant(RouteContext context, const RouteRequest& request) {
+    if (auto refused = assistantWriteRefused(context, request))
+        return *refused;
     QJsonObject row;
     QString problem;
     if (!fillTemplate(context, request, &row, &problem))
@@ -76,6 +86,8 @@ RouteReply createAssistant(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply updateAssistant(RouteContext context, const RouteRequest& request) {
+    if (auto refused = assistantWriteRefused(context, request))
+        return *refused;
     QJsonObject* found = context.world.assistants.find(request.body.value(key("id")));
     if (!found)
         return replies::notFound(QStringLiteral("Asisten AI tidak ditemukan"));
@@ -89,6 +101,8 @@ RouteReply updateAssistant(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply removeAssistants(RouteContext context, const RouteRequest& request) {
+    if (auto refused = assistantWriteRefused(context, request))
+        return *refused;
     const auto ids = bodyIds(request, "ids");
     if (!ids || ids->isEmpty())
         return replies::badRequest(QStringLiteral("Pilih minimal satu asisten"));

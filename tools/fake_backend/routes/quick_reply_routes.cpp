@@ -51,6 +51,17 @@ RouteReply shortcutList(RouteContext context, const RouteRequest& request) {
     return PageRequest::from(request).reply(rows);
 }
 
+// Agents change only their own templates; admins change every template.
+std::optional<RouteReply> templateWriteRefused(const RouteContext& context,
+                                               const RouteRequest& request,
+                                               const QJsonObject& row) {
+    const QJsonObject user = currentUser(context, request);
+    if (user.value(key("role_id")).toInt() == 4 &&
+        row.value(key("created_by")).toString() != user.value(key("email")).toString())
+        return replies::error(403, QStringLiteral("Template milik pengguna lain"));
+    return std::nullopt;
+}
+
 // The template of a create or edit body, or a reason why it cannot be saved.
 std::optional<QJsonObject> templateFromBody(const FakeWorld& world, const RouteRequest& request,
                                             qint64 ownId, QString* problem) {
@@ -73,11 +84,10 @@ std::optional<QJsonObject> templateFromBody(const FakeWorld& world, const RouteR
     }
     QJsonObject row;
     for (const char* name :
-         {"template_name", "category_id", "content", "group_id", "image", "share_to", "created_by"})
+         {"template_name", "category_id", "content", "group_id", "image", "share_to"})
         row.insert(key(name), request.body.value(key(name)));
     row.insert(key("shortcut_code"), code);
     row.insert(key("updated_at"), FakeWorld::now());
-    row.insert(key("updated_by"), row.value(key("created_by")));
     return row;
 }
 
@@ -86,6 +96,10 @@ RouteReply addTemplate(RouteContext context, const RouteRequest& request) {
     auto row = templateFromBody(context.world, request, -1, &problem);
     if (!row)
         return replies::badRequest(problem);
+    // The author is the user of the token, whatever the body names.
+    const QString author = currentUser(context, request).value(key("email")).toString();
+    row->insert(key("created_by"), author);
+    row->insert(key("updated_by"), author);
     row->insert(key("created_at"), FakeWorld::now());
     const QJsonObject stored = context.world.quickReplies.insert(*row);
     context.world.announce(key("quick_replies"));
@@ -97,23 +111,29 @@ RouteReply editTemplate(RouteContext context, const RouteRequest& request) {
     QJsonObject* found = context.world.quickReplies.find(id);
     if (!found)
         return replies::notFound(QStringLiteral("Template tidak ditemukan"));
+    if (auto refused = templateWriteRefused(context, request, *found))
+        return *refused;
     QString problem;
     const auto row = templateFromBody(context.world, request, id, &problem);
     if (!row)
         return replies::badRequest(problem);
     found = context.world.quickReplies.find(id);
-    for (auto it = row->begin(); it != row->end(); ++it) {
-        if (it.key() != QLatin1String("created_by"))
-            found->insert(it.key(), it.value());
-    }
+    for (auto it = row->begin(); it != row->end(); ++it)
+        found->insert(it.key(), it.value());
+    found->insert(key("updated_by"), currentUser(context, request).value(key("email")));
     const QJsonObject stored = *found;
     context.world.announce(key("quick_replies"));
     return replies::data(stored, QStringLiteral("Template berhasil diubah"));
 }
 
 RouteReply deleteTemplate(RouteContext context, const RouteRequest& request) {
-    if (!context.world.quickReplies.remove(request.idParam(key("id")).value_or(-1)))
+    const qint64 id = request.idParam(key("id")).value_or(-1);
+    const QJsonObject* found = context.world.quickReplies.find(id);
+    if (!found)
         return replies::notFound(QStringLiteral("Template tidak ditemukan"));
+    if (auto refused = templateWriteRefused(context, request, *found))
+        return *refused;
+    context.world.quickReplies.remove(id);
     context.world.announce(key("quick_replies"));
     return replies::message(QStringLiteral("Template berhasil dihapus"));
 }

@@ -68,8 +68,10 @@ QCoro::Task<QJsonObject> ApiService::addQuickReply(const QuickReplyParam& param)
 }
 
 QCoro::Task<QJsonObject> ApiService::editQuickReply(const QuickReplyParam& param) {
-    return send(EndpointCall::put(ApiUrl::urlUpdateQuickReply(param.frId.value_or(0)),
-                                  param.toCreateJson()));
+    // The author stays the one the backend recorded at creation: an edit never names one.
+    QJsonObject body = param.toCreateJson();
+    body.remove("created_by"_L1);
+    return send(EndpointCall::put(ApiUrl::urlUpdateQuickReply(param.frId.value_or(0)), body));
 }
 
 QCoro::Task<QJsonObject> ApiService::deleteQuickReply(const QuickReplyEntity& quickReply) {
