@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString storeRenewed = QStringLiteral("Otorisasi toko berhasil diperbarui");
+const QString storeRenewed = QStringLiteral("success");
 const QString signedInUserJson = QStringLiteral(
     R"({"user_id":3,"email":"dewi.lestari@toko-contoh.test","name":"Dewi","role_id":1})");
 

@@ -1,10 +1,18 @@
 #include "core/configs/qml/app_theme.h"
-#include "cubits/store_issues/channel_cubit.h"
+#include "cubits/channel/channel_cubit.h"
 #include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
+#include "feature/domain/usecases/channel/change_status_store_use_case.h"
+#include "feature/domain/usecases/channel/connect_omnichannel_store_use_case.h"
+#include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
+#include "feature/domain/usecases/channel/get_channels_group_use_case.h"
+#include "feature/domain/usecases/channel/get_integrate_channel_use_case.h"
+#include "feature/domain/usecases/channel/get_omnichannel_store_use_case.h"
 #include "feature/domain/usecases/channel/get_stores_issue_use_case.h"
+#include "feature/domain/usecases/channel/get_total_channel_issue_use_case.h"
 #include "feature/domain/usecases/marketplace/get_connect_lazada_use_case.h"
 #include "feature/domain/usecases/marketplace/get_connect_shopee_use_case.h"
 #include "feature/domain/usecases/marketplace/get_connect_tik_tok_use_case.h"
+#include "feature/domain/usecases/marketplace/get_connect_tokopedia_use_case.h"
 #include "feature/domain/usecases/marketplace/refresh_token_use_case.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"
@@ -38,10 +46,15 @@ void setExpired(FakeWorld& world, qint64 storeId, bool expired) {
 }
 
 ChannelCubit makeChannels(RecordingUrlOpener& opener) {
-    return ChannelCubit({di().get<GetStoresIssueUseCase>(), di().get<GetConnectLazadaUseCase>(),
-                         di().get<GetConnectShopeeUseCase>(), di().get<GetConnectTikTokUseCase>(),
-                         di().get<RefreshTokenUseCase>()},
-                        opener);
+    return ChannelCubit(
+        {di().get<GetChannelStoresUseCase>(), di().get<GetChannelsGroupUseCase>(),
+         di().get<GetConnectShopeeUseCase>(), di().get<GetConnectTokopediaUseCase>(),
+         di().get<ChangeStatusStoreUseCase>(), di().get<GetIntegrateChannelUseCase>(),
+         di().get<GetConnectLazadaUseCase>(), di().get<GetTotalChannelIssueUseCase>(),
+         di().get<GetOmnichannelStoreUseCase>(), di().get<ConnectOmnichannelStoreUseCase>(),
+         di().get<GetConnectTikTokUseCase>(), di().get<GetStoresIssueUseCase>(),
+         di().get<RefreshTokenUseCase>()},
+        opener);
 }
 
 } // namespace

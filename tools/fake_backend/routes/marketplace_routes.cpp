@@ -79,7 +79,8 @@ RouteHandler renewal(RouteContext context, qint64 channelId) {
         row->insert(key("store_expired_at"),
                     QDateTime::currentDateTimeUtc().addDays(90).toString(Qt::ISODate));
         context.world.announce(key("stores"));
-        return replies::message(QStringLiteral("Otorisasi toko berhasil diperbarui"));
+        // A renewal answers this very text; the app counts no other as renewed.
+        return replies::message(QStringLiteral("success"));
     };
 }
 

@@ -119,12 +119,12 @@ RemoteDataSourceImpl::getAutoReplyByTypeReply(const AutoReplyListParam& param) {
 
 QCoro::Task<QString>
 RemoteDataSourceImpl::addAutoReply(const AutoReplyResponderRescuerParam& param) {
-    return reply::read(m_api.addAutoReply(param), &reply::requiredMessage);
+    return reply::read(m_api.addAutoReply(param), &reply::lenientMessage);
 }
 
 QCoro::Task<QString>
 RemoteDataSourceImpl::updateAutoReply(const AutoReplyResponderRescuerParam& param) {
-    return reply::read(m_api.updateAutoReply(param), &reply::requiredMessage);
+    return reply::read(m_api.updateAutoReply(param), &reply::lenientMessage);
 }
 
 QCoro::Task<QString>

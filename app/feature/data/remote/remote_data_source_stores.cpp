@@ -88,7 +88,7 @@ QCoro::Task<QString> RemoteDataSourceImpl::getConnectTikTok() {
 }
 
 QCoro::Task<QString> RemoteDataSourceImpl::getConnectTokopedia(const TokopediaParam& param) {
-    return reply::read(m_api.getConnectTokopedia(param), &reply::requiredMessage);
+    return reply::read(m_api.getConnectTokopedia(param), &reply::lenientMessage);
 }
 
 QCoro::Task<QString> RemoteDataSourceImpl::refreshTokenLazada(qint64 storeId) {

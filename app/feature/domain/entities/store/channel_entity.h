@@ -11,8 +11,7 @@
 #include <QVariantMap>
 #include <optional>
 
-// A marketplace channel with the seller's stores on it. Compared by nothing: the channel
-// screens only show it.
+// A marketplace channel with the seller's stores on it.
 struct ChannelEntity {
     Q_GADGET
 
@@ -22,6 +21,8 @@ public:
     std::optional<qint64> channelCount;
     std::optional<QString> channelThumb;
     std::optional<QList<ChannelStoreEntity>> tenantChannels;
+
+    bool operator==(const ChannelEntity&) const = default;
 
     static std::span<const RecordField<ChannelEntity>> fields();
     Q_INVOKABLE QVariantMap toVariantMap() const;

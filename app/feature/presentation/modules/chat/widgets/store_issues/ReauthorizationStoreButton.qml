@@ -2,6 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
+import Pelnari.Channel
 
 // The header's store-problem button: nothing, one attention button, or both kinds behind a
 // menu. Agents see only expiring stores. It holds the two store lists while the header

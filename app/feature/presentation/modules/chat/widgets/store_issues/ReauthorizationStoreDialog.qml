@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
+import Pelnari.Channel
 
 // The stores whose marketplace authorisation expires, each re-authorised with a tap. It runs
 // on the header's ChannelCubit, so a returning authorisation replaces its rows; only its

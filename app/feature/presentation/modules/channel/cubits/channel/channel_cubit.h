@@ -1,0 +1,187 @@
+#pragma once
+
+#include "core/abstract/keyed_list_model.h"
+#include "core/configs/qml/state_holder.h"
+#include "cubits/channel/channel_state.h"
+
+#include <QHash>
+#include <QUrl>
+#include <QVariantMap>
+#include <map>
+
+struct ChannelStoreParam;
+struct StoreIssueEntity;
+struct TokopediaParam;
+
+class ChangeStatusStoreUseCase;
+class ConnectOmnichannelStoreUseCase;
+class GetChannelStoresUseCase;
+class GetChannelsGroupUseCase;
+class GetConnectLazadaUseCase;
+class GetConnectShopeeUseCase;
+class GetConnectTikTokUseCase;
+class GetConnectTokopediaUseCase;
+class GetIntegrateChannelUseCase;
+class GetOmnichannelStoreUseCase;
+class GetStoresIssueUseCase;
+class GetTotalChannelIssueUseCase;
+class RefreshTokenUseCase;
+class UrlOpener;
+
+// The seller's stores on the sales channels: the channel groups, one channel's store table
+// with its filter and paging, switching a store on or off, the back-office stores and their
+// connection, the marketplace authorisations, and the inbox's expiring stores with their
+// re-authorisation. Browser authorisations are opened here with a state of ours; a returning
+// "pnchat" link with that state reloads what is shown, and the connection is announced only
+// once the reload shows a store that is new or no longer expired.
+class ChannelCubit : public PELNARI_CUBIT(ChannelState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(ChannelCubit, ChannelState)
+    Q_PROPERTY(KeyedListModelBase* rows READ rowModel CONSTANT)
+    Q_PROPERTY(KeyedListModelBase* channels READ channelModel CONSTANT)
+    Q_PROPERTY(KeyedListModelBase* omnichannelStores READ omnichannelModel CONSTANT)
+public:
+    using RowModel = KeyedListModel<ChannelStoreEntity, qint64>;
+    using ChannelModel = KeyedListModel<ChannelEntity, qint64>;
+    using OmnichannelModel = KeyedListModel<OmnichannelEntity, qint64>;
+
+    // The store table asks for this many stores a page.
+    static constexpr int storePageSize = 25;
+
+    struct UseCases {
+        GetChannelStoresUseCase& stores;
+        GetChannelsGroupUseCase& groups;
+        GetConnectShopeeUseCase& shopee;
+        GetConnectTokopediaUseCase& tokopedia;
+        ChangeStatusStoreUseCase& changeStatus;
+        GetIntegrateChannelUseCase& integrations;
+        GetConnectLazadaUseCase& lazada;
+        GetTotalChannelIssueUseCase& totalIssue;
+        GetOmnichannelStoreUseCase& omnichannelStores;
+        ConnectOmnichannelStoreUseCase& connectOmnichannel;
+        GetConnectTikTokUseCase& tikTok;
+        GetStoresIssueUseCase& storesIssue;
+        RefreshTokenUseCase& refresh;
+    };
+
+    explicit ChannelCubit(QObject* parent = nullptr);
+    ChannelCubit(UseCases useCases, UrlOpener& opener, QObject* parent = nullptr);
+
+    RowModel& rows() { return m_rows; }
+    KeyedListModelBase* rowModel() { return &m_rows; }
+    KeyedListModelBase* channelModel() { return &m_channels; }
+    KeyedListModelBase* omnichannelModel() { return &m_omnichannel; }
+
+    // One page of stores. Page 1 replaces the rows and announces loading first; a later page
+    // is added to them, and an empty, short or repeated page ends the paging. A newer page
+    // request drops the reply of an older one. An empty or non-numeric channel id asks for
+    // every channel.
+    Q_INVOKABLE void getStores(const QString& channelId, const QString& channelType, int page,
+                               int perPage = 10, const QString& search = {},
+                               const QString& status = {});
+    Q_INVOKABLE void
+    getAllChannelsGroup(const QString& channelType = QStringLiteral("MARKETPLACE"));
+    Q_INVOKABLE void getTotalChannelIssue(qint64 channelId);
+    // Switches a listed store at once; the row goes back when the backend refuses.
+    Q_INVOKABLE void onChangeStatus(qint64 storeId, bool status);
+    Q_INVOKABLE void onConnectShopee();
+    Q_INVOKABLE void onConnectTikTok();
+    Q_INVOKABLE void onConnectLazada(const QString& shopName, const QString& email);
+    // The Tokopedia form: shopType, shopName, shopId, appId, clientId, clientSecret and
+    // integrateType.
+    Q_INVOKABLE void onConnectTokopedia(const QVariantMap& form);
+    void onConnectTokopedia(const TokopediaParam& param);
+    Q_INVOKABLE void getIntegrateChannel();
+    // The back-office stores of a channel; the backend sends them all at once, whatever page.
+    Q_INVOKABLE void getOmnichannelStores(qint64 channelId, int page = 1);
+    // Connects a listed back-office store; a store without an id is never sent.
+    Q_INVOKABLE void onConnectOmnichannelStore(qint64 storeId);
+    Q_INVOKABLE void getStoresIssue();
+
+    // The desktop screen's views. A channel is named by its id among the listed ones.
+    Q_INVOKABLE void setViewAddIntegrateChannel();
+    Q_INVOKABLE void setViewChannelList(qint64 channelId);
+    Q_INVOKABLE void setViewAddOmnichannel(qint64 channelId, int origin);
+    // The back action of the back-office view: to the choice (origin 1) or to the channel.
+    Q_INVOKABLE void leaveOmnichannel();
+    // 0 marketplace, 1 social commerce.
+    Q_INVOKABLE void selectTab(int index);
+
+    // The store table of the selected channel, 25 a page with the applied filter.
+    // Clears the filter and loads page 1 and the troubled count again (without a selected
+    // channel: the channel groups).
+    Q_INVOKABLE void resetStores();
+    // `status` null: no status chosen, sent as the empty text.
+    Q_INVOKABLE void applyStoreFilter(const QString& search, const QVariant& status);
+    Q_INVOKABLE void showTroubledStores();
+    Q_INVOKABLE void refreshStores();
+    Q_INVOKABLE void loadMoreStores();
+
+    // Starts the re-authorisation of a listed store by its channel; other channels do nothing.
+    Q_INVOKABLE void reauthorize(qint64 storeId);
+    // A "pnchat" link that reached the program. It counts only as a "connect" or
+    // "shop-connected" segment carrying the state issued with an opened page, and without an
+    // error in its query.
+    Q_INVOKABLE void authorisationReturned(const QUrl& link);
+
+    // https only; plain http only for the loopback the tests serve.
+    static bool isAuthorisationAddress(const QUrl& url);
+
+private:
+    // Whether each known store is troubled, by store id.
+    using StoreMarks = QHash<qint64, bool>;
+
+    enum class Reload { issueList, groups, stores };
+
+    struct Pending {
+        // The inbox's re-authorised store, judged by the troubled list; none on the channel
+        // page, which judges by `before`.
+        std::optional<qint64> storeId;
+        QString success;
+        // Empty: a store still troubled is not worth a message.
+        QString failure;
+        // The stores known when the page was opened.
+        StoreMarks before;
+    };
+
+    // Asks for a page with the filter of `next`, which becomes the state at once.
+    void loadStorePage(qint64 page, ChannelState next);
+    void storesArrived(const QList<ChannelStoreEntity>& page, qint64 number);
+    void groupsArrived(const QList<ChannelEntity>& channels);
+    void requestAuthorisation(std::optional<qint64> storeId, QCoro::Task<QString> work,
+                              std::optional<qint64> channelId);
+    void openAuthorisation(const QString& address, std::optional<qint64> storeId,
+                           std::optional<qint64> channelId);
+    void renew(const ChannelStoreEntity& store);
+    void listed(const StoreIssueEntity& issue);
+    void confirmReturns(const StoreMarks& now);
+    void fail(int operation, const QString& text, bool toast = true);
+    void showRows();
+    std::optional<ChannelEntity> channelById(qint64 channelId) const;
+    StoreMarks knownStores() const;
+
+    UseCases m_useCases;
+    UrlOpener& m_opener;
+    RowModel m_rows;
+    ChannelModel m_channels;
+    OmnichannelModel m_omnichannel;
+    RequestLane m_storeLoads;
+    RequestLane m_groupLoads;
+    RequestLane m_issueCounts;
+    RequestLane m_connects;
+    RequestLane m_omnichannelLoads;
+    RequestLane m_integrations;
+    RequestLane m_baseline;
+    // One lane per store: a second switch of a store supersedes the first, others stay.
+    std::map<qint64, RequestLane> m_statusChanges;
+    // The query of the store table's pages after page 1.
+    QString m_storeChannelId;
+    QString m_storeChannelType;
+    int m_storePerPage = 10;
+    Reload m_reload = Reload::issueList;
+    // Stores known before a connection when the page had not listed any yet.
+    std::optional<StoreMarks> m_baselineStores;
+    // The states issued with opened authorisation pages.
+    QHash<QString, Pending> m_issued;
+    QList<Pending> m_confirming;
+};

@@ -1,0 +1,92 @@
+#include "cubits/refresh_token_channel/refresh_token_channel_cubit.h"
+
+#include "feature/domain/entities/store/channel_store_entity.h"
+#include "feature/domain/entities/store/connect_omnichannel_stores_param.h"
+#include "feature/domain/usecases/channel/connect_omnichannel_store_use_case.h"
+#include "feature/domain/usecases/marketplace/refresh_token_use_case.h"
+#include "injection/service_locator.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString renewedText = u"success"_s;
+const QString refusedText = u"failed"_s;
+
+QCoro::Task<QString> tokenRenewal(RefreshTokenUseCase& refresh, ChannelStoreEntity store) {
+    co_return co_await refresh.invoke(store);
+}
+
+QCoro::Task<QString> backOfficeRenewal(ConnectOmnichannelStoreUseCase& connect,
+                                       ConnectOmnichannelStoresParam param) {
+    co_return co_await connect.invoke(param);
+}
+
+QString refreshFailureText(const RequestFailure& failure) {
+    return failure.ownText && !failure.message.isEmpty() ? failure.message : refusedText;
+}
+
+} // namespace
+
+RefreshTokenChannelCubit::RefreshTokenChannelCubit(QObject* parent)
+    : RefreshTokenChannelCubit(di().get<RefreshTokenUseCase>(),
+                               di().get<ConnectOmnichannelStoreUseCase>(), parent) {}
+
+RefreshTokenChannelCubit::RefreshTokenChannelCubit(
+    RefreshTokenUseCase& refresh, ConnectOmnichannelStoreUseCase& connectOmnichannel,
+    QObject* parent)
+    : Cubit(RefreshTokenChannelState{}, parent)
+    , m_refresh(refresh)
+    , m_connectOmnichannel(connectOmnichannel) {}
+
+void RefreshTokenChannelCubit::refreshTokenChannel(const ChannelStoreEntity& store) {
+    emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::loadingKind));
+    if (store.storeId.value_or(0) <= 0) {
+        emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
+        return;
+    }
+    request(
+        tokenRenewal(m_refresh, store),
+        [this](const QString& answer) {
+            emitState(
+                answer == renewedText
+                    ? RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText)
+                    : RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
+                                                   refusedText));
+        },
+        [this](const RequestFailure& failure) {
+            emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
+                                                   refreshFailureText(failure)));
+        });
+}
+
+void RefreshTokenChannelCubit::refreshTokenOmniChannel(const ChannelStoreEntity& store) {
+    emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::loadingKind));
+    const auto param = ConnectOmnichannelStoresParam::forStore(store);
+    if (!param || param->storeId <= 0) {
+        emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
+        return;
+    }
+    request(
+        backOfficeRenewal(m_connectOmnichannel, *param),
+        [this](const QString&) {
+            emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText));
+        },
+        [this](const RequestFailure& failure) {
+            emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
+                                                   refreshFailureText(failure)));
+        });
+}
+
+void RefreshTokenChannelCubit::refreshTokenChannel(qint64 channelId, qint64 storeId) {
+    ChannelStoreEntity store;
+    store.channelId = channelId;
+    store.storeId = storeId;
+    refreshTokenChannel(store);
+}
+
+void RefreshTokenChannelCubit::refreshTokenOmniChannel(qint64 omniStoreId) {
+    ChannelStoreEntity store;
+    store.omniStoreId = omniStoreId;
+    refreshTokenOmniChannel(store);
+}
