@@ -234,6 +234,24 @@ private slots:
         QCOMPARE(f.asked(u"channel/user/mp/4242"_s), 0);
     }
 
+    // The backend lets only admins switch and connect stores; an agent's switch goes back.
+    void agentWritesRefused() {
+        ChannelFixture f;
+        f.backend().world().users.find(101)->insert(u"role_id"_s, 4);
+        f.cubit->getStores(u"64"_s, u"MARKETPLACE"_s, 1, 25);
+        QTRY_COMPARE(f.state().count(), 3);
+        f.cubit->onChangeStatus(602, false);
+        QTRY_COMPARE(f.state().kind, int(ChannelState::failed));
+        QCOMPARE(f.state().stores.at(1).isActive, true);
+        QVERIFY(f.state().message.contains(u"admin"_s));
+        QCOMPARE(f.backend().world().stores.find(602)->value(u"is_active"_s), true);
+        f.cubit->getOmnichannelStores(64);
+        QTRY_COMPARE(f.state().omnichannelCount(), 2);
+        f.cubit->onConnectOmnichannelStore(9102);
+        QTRY_COMPARE(f.state().failedOperation, int(ChannelState::connectOmnichannelOperation));
+        QVERIFY(f.backend().world().omnichannelStores.find(9102));
+    }
+
     // Each marketplace's connect call gives the authorisation page, opened with our state.
     void connectCalls_data() {
         QTest::addColumn<QString>("marketplace");

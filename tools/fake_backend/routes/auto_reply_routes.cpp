@@ -4,6 +4,14 @@ using namespace helpers;
 
 namespace {
 
+// Auto replies are managed by admins: agents are refused.
+std::optional<RouteReply> ruleWriteRefused(const RouteContext& context,
+                                           const RouteRequest& request) {
+    if (currentUser(context, request).value(key("role_id")).toInt() == 4)
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengatur auto reply"));
+    return std::nullopt;
+}
+
 RouteReply ruleList(RouteContext context, const RouteRequest& request) {
     const qint64 storeId = request.queryInt(key("store_id"), -1);
     const qint64 channelId = request.queryInt(key("channel_id"), -1);
@@ -45,6 +53,8 @@ std::optional<QJsonObject> ruleFromBody(const FakeWorld& world, const RouteReque
 }
 
 RouteReply addRule(RouteContext context, const RouteRequest& request) {
+    if (auto refused = ruleWriteRefused(context, request))
+        return *refused;
     QString problem;
     auto row = ruleFromBody(context.world, request, &problem);
     if (!row)
@@ -61,6 +71,8 @@ RouteReply addRule(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply updateRule(RouteContext context, const RouteRequest& request) {
+    if (auto refused = ruleWriteRefused(context, request))
+        return *refused;
     const qint64 id = request.idParam(key("id")).value_or(-1);
     if (!context.world.autoReplies.find(id))
         return replies::notFound(QStringLiteral("Auto reply tidak ditemukan"));
@@ -78,6 +90,8 @@ RouteReply updateRule(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply switchRule(RouteContext context, const RouteRequest& request) {
+    if (auto refused = ruleWriteRefused(context, request))
+        return *refused;
     QJsonObject* row = context.world.autoReplies.find(request.idParam(key("id")).value_or(-1));
     if (!row)
         return replies::notFound(QStringLiteral("Auto reply tidak ditemukan"));
@@ -89,6 +103,8 @@ RouteReply switchRule(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply deleteRule(RouteContext context, const RouteRequest& request) {
+    if (auto refused = ruleWriteRefused(context, request))
+        return *refused;
     if (!context.world.autoReplies.remove(request.idParam(key("id")).value_or(-1)))
         return replies::notFound(QStringLiteral("Auto reply tidak ditemukan"));
     context.world.announce(key("auto_replies"));
@@ -96,6 +112,8 @@ RouteReply deleteRule(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply deleteRules(RouteContext context, const RouteRequest& request) {
+    if (auto refused = ruleWriteRefused(context, request))
+        return *refused;
     const auto ids = bodyIds(request, "ids");
     if (!ids || ids->isEmpty())
         return replies::badRequest(QStringLiteral("Pilih minimal satu auto reply"));

@@ -5,6 +5,14 @@ using namespace helpers;
 
 namespace {
 
+// Stores are switched and connected by admins: agents are refused.
+std::optional<RouteReply> storeWriteRefused(const RouteContext& context,
+                                            const RouteRequest& request) {
+    if (currentUser(context, request).value(key("role_id")).toInt() == 4)
+        return replies::error(403, QStringLiteral("Hanya admin yang dapat mengatur toko"));
+    return std::nullopt;
+}
+
 QString channelTypeOf(const FakeWorld& world, qint64 channelId) {
     for (const QJsonValue& channel : world.channels) {
         if (channel.toObject().value(key("channel_id")).toInteger() == channelId)
@@ -64,6 +72,8 @@ RouteReply channelsByGroup(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply changeStoreStatus(RouteContext context, const RouteRequest& request) {
+    if (auto refused = storeWriteRefused(context, request))
+        return *refused;
     QJsonObject* row = context.world.stores.find(request.idParam(key("storeId")).value_or(-1));
     if (!row)
         return replies::notFound(QStringLiteral("Toko tidak ditemukan"));
@@ -103,6 +113,8 @@ RouteReply omnichannelStores(RouteContext context, const RouteRequest& request) 
 
 // Connecting a back-office store makes it one of the seller's stores.
 RouteReply connectOmnichannel(RouteContext context, const RouteRequest& request) {
+    if (auto refused = storeWriteRefused(context, request))
+        return *refused;
     FakeWorld& world = context.world;
     const QJsonValue storeId = request.body.value(key("store_id"));
     const QJsonObject* offered = world.omnichannelStores.find(storeId);

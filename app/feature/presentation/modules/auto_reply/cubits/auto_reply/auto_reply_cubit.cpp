@@ -1,0 +1,210 @@
+#include "cubits/auto_reply/auto_reply_cubit.h"
+
+#include "cubits/auto_reply/auto_reply_failure.h"
+#include "cubits/auto_reply/every_auto_reply_store.h"
+#include "feature/domain/entities/auto_reply/auto_reply_status_param.h"
+#include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
+#include "feature/domain/usecases/auto_reply/get_auto_reply_list_use_case.h"
+#include "injection/service_locator.h"
+
+namespace {
+
+QCoro::Task<QList<AutoReplyEntity>> templatePage(GetAutoReplyListUseCase& templates,
+                                                 AutoReplyListParam param) {
+    co_return co_await templates.invoke(param);
+}
+
+QCoro::Task<QString> templateSwitch(ChangeStatusAutoReplyUseCase& change,
+                                    AutoReplyStatusParam param) {
+    co_return co_await change.invoke(param);
+}
+
+// A filter id that names nothing real: "0" or a negative number.
+bool inventedFilterId(const QString& text) {
+    bool number = false;
+    const qint64 id = text.toLongLong(&number);
+    return !text.isEmpty() && (!number || id <= 0);
+}
+
+} // namespace
+
+AutoReplyCubit::AutoReplyCubit(QObject* parent)
+    : AutoReplyCubit(di().get<GetChannelStoresUseCase>(), di().get<GetAutoReplyListUseCase>(),
+                     di().get<ChangeStatusAutoReplyUseCase>(), parent) {}
+
+AutoReplyCubit::AutoReplyCubit(GetChannelStoresUseCase& stores, GetAutoReplyListUseCase& templates,
+                               ChangeStatusAutoReplyUseCase& changeStatus, QObject* parent)
+    : Cubit(AutoReplyState{}, parent)
+    , m_stores(stores)
+    , m_templates(templates)
+    , m_changeStatus(changeStatus)
+    , m_rows([](const AutoReplyEntity& row) { return row.autoReplyId; }, this) {
+    QObject::connect(this, &CubitBase::stateChanged, this, &AutoReplyCubit::showRows);
+    QObject::connect(&m_rows, &KeyedListModelBase::fetchMoreRequested, this,
+                     &AutoReplyCubit::loadMore);
+}
+
+void AutoReplyCubit::fail(const QString& text) {
+    AutoReplyState next = state().with(AutoReplyState::failed);
+    next.message = text;
+    next.loadingMore = false;
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::getAutoReplyData(const QString& channelId, int page, const QString& replyType,
+                                      const QString& search, const QString& storeId) {
+    if (inventedFilterId(channelId) || inventedFilterId(storeId)) {
+        fail(autoReplyGeneralFailure());
+        return;
+    }
+    AutoReplyListParam param;
+    param.channelId = channelId;
+    param.storeId = storeId;
+    param.typeReply = replyType;
+    param.search = search;
+    param.page = qMax(1, page);
+    m_query = param;
+    AutoReplyState next = state();
+    next.page = int(param.page);
+    next.replyType = replyType;
+    if (param.page == 1) {
+        next.kind = AutoReplyState::loadingKind;
+        next.hasMore = true;
+        next.loadingMore = false;
+    } else {
+        next.loadingMore = true;
+    }
+    emitState(std::move(next));
+    const int asked = int(param.page);
+    request(
+        m_pages, templatePage(m_templates, param),
+        [this, asked](const QList<AutoReplyEntity>& rows) { arrived(rows, asked); },
+        [this, asked](const RequestFailure& failure) {
+            fail(autoReplyFailureText(failure));
+            if (asked > 1) {
+                AutoReplyState back = state();
+                back.page = asked - 1;
+                emitState(std::move(back));
+            }
+        });
+}
+
+void AutoReplyCubit::arrived(const QList<AutoReplyEntity>& rows, int page) {
+    AutoReplyState next = state().with(AutoReplyState::listData);
+    next.loadingMore = false;
+    next.lastPage = rows;
+    if (page == 1)
+        next.templates = RowList<AutoReplyEntity>(rows);
+    else
+        next.templates.append(rows);
+    if (rows.size() < AutoReplyListParam::pageSize) {
+        next.hasMore = false;
+        if (rows.isEmpty() && page > 1)
+            next.page = page - 1;
+    }
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::loadMore() {
+    if (!state().hasMore || state().loading() || state().loadingMore)
+        return;
+    getAutoReplyData(m_query.channelId, state().page + 1, m_query.typeReply, m_query.search,
+                     m_query.storeId);
+}
+
+void AutoReplyCubit::getChannelData() {
+    request(
+        m_storeLoads, everyAutoReplyStore(m_stores, std::nullopt),
+        [this](const QList<ChannelStoreEntity>& stores) {
+            AutoReplyState next = state().with(AutoReplyState::channelData);
+            next.stores = stores;
+            emitState(std::move(next));
+        },
+        [this](const RequestFailure& failure) { fail(autoReplyFailureText(failure)); });
+}
+
+AutoReplyState AutoReplyCubit::withActive(qint64 id, bool active) const {
+    AutoReplyState next = state();
+    for (qsizetype i = 0; i < next.templates.size(); ++i) {
+        if (next.templates.at(i).autoReplyId == id)
+            next.templates.replace(i, next.templates.at(i).copyWith(active, std::nullopt));
+    }
+    return next;
+}
+
+void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
+    if (id <= 0) {
+        fail(autoReplyGeneralFailure());
+        return;
+    }
+    const auto found =
+        std::find_if(state().templates.begin(), state().templates.end(),
+                     [&](const AutoReplyEntity& row) { return row.autoReplyId == id; });
+    const std::optional<bool> before =
+        found == state().templates.end() ? std::nullopt : std::optional(found->isActive);
+    AutoReplyState next = withActive(id, isActive).with(AutoReplyState::changeStatusLoading);
+    emitState(std::move(next));
+    AutoReplyStatusParam param;
+    param.id = id;
+    param.isActive = isActive;
+    runHolderRequest(
+        metaObject()->className(), takeTicket(m_switches[id]),
+        templateSwitch(m_changeStatus, param),
+        [this, isActive](const QString&) {
+            AutoReplyState next = state().with(AutoReplyState::changeStatusSuccess);
+            next.isActive = isActive;
+            next.replyType = QStringLiteral("responder");
+            emitState(std::move(next));
+        },
+        [this, id, before](const RequestFailure& failure) {
+            if (before)
+                emitState(withActive(id, *before));
+            fail(autoReplyFailureText(failure));
+        });
+}
+
+void AutoReplyCubit::removeTemplates(const QList<qint64>& ids) {
+    AutoReplyState next = state();
+    next.templates.removeIf(
+        [&](const AutoReplyEntity& row) { return ids.contains(row.autoReplyId); });
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::setViewList(bool refreshPage) {
+    AutoReplyState next = state().with(AutoReplyState::viewList);
+    next.view = AutoReplyState::listView;
+    next.refreshPage = refreshPage;
+    next.editing.reset();
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::setViewEdit(const AutoReplyEntity& entity) {
+    AutoReplyState next = state().with(AutoReplyState::viewEdit);
+    next.view = AutoReplyState::editView;
+    next.editing = entity;
+    next.replyType = QStringLiteral("responder");
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::setViewEdit(qint64 id) {
+    for (const AutoReplyEntity& row : state().templates) {
+        if (row.autoReplyId == id && id > 0) {
+            setViewEdit(row);
+            return;
+        }
+    }
+}
+
+void AutoReplyCubit::setViewAddResponder() {
+    AutoReplyState next = state().with(AutoReplyState::viewAddResponder);
+    next.view = AutoReplyState::addView;
+    next.editing.reset();
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::showRows() {
+    m_rows.setCanFetchMore(state().hasMore && !state().loadingMore && !state().loading() &&
+                           state().kind != AutoReplyState::failed);
+    if (!state().templates.isSharedWith(m_rows.items()))
+        m_rows.setItems(state().templates);
+}

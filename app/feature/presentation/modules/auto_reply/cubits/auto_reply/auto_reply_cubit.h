@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/abstract/keyed_list_model.h"
+#include "core/configs/qml/state_holder.h"
+#include "cubits/auto_reply/auto_reply_state.h"
+#include "feature/domain/entities/auto_reply/auto_reply_list_param.h"
+
+#include <map>
+
+class ChangeStatusAutoReplyUseCase;
+class GetAutoReplyListUseCase;
+class GetChannelStoresUseCase;
+
+// The responder templates, 25 a page with the list's filter, their active switch, every store
+// of the seller, and which view the desktop screen shows. A newer page request drops the
+// reply of an older one; a failed later page is asked for again by the next load-more.
+class AutoReplyCubit : public PELNARI_CUBIT(AutoReplyState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(AutoReplyCubit, AutoReplyState)
+    Q_PROPERTY(KeyedListModelBase* rows READ rowModel CONSTANT)
+public:
+    using RowModel = KeyedListModel<AutoReplyEntity, qint64>;
+
+    explicit AutoReplyCubit(QObject* parent = nullptr);
+    AutoReplyCubit(GetChannelStoresUseCase& stores, GetAutoReplyListUseCase& templates,
+                   ChangeStatusAutoReplyUseCase& changeStatus, QObject* parent = nullptr);
+
+    KeyedListModelBase* rowModel() { return &m_rows; }
+
+    // Page 1 replaces the rows and announces loading; a later page is added to them, and an
+    // empty or short page ends the paging. Filters are texts, empty for none.
+    Q_INVOKABLE void getAutoReplyData(const QString& channelId = {}, int page = 1,
+                                      const QString& replyType = QStringLiteral("responder"),
+                                      const QString& search = {}, const QString& storeId = {});
+    // The next page with the filter of page 1.
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void getChannelData();
+    // Switches a listed template at once; it goes back when the backend refuses.
+    Q_INVOKABLE void changeStateAutoReply(bool isActive, qint64 id);
+    // Takes deleted templates out of the rows without asking the backend again.
+    Q_INVOKABLE void removeTemplates(const QList<qint64>& ids);
+
+    Q_INVOKABLE void setViewList(bool refreshPage = false);
+    void setViewEdit(const AutoReplyEntity& entity);
+    // A listed template by id; another id changes nothing.
+    Q_INVOKABLE void setViewEdit(qint64 id);
+    Q_INVOKABLE void setViewAddResponder();
+
+private:
+    void arrived(const QList<AutoReplyEntity>& rows, int page);
+    void fail(const QString& text);
+    AutoReplyState withActive(qint64 id, bool active) const;
+    void showRows();
+
+    GetChannelStoresUseCase& m_stores;
+    GetAutoReplyListUseCase& m_templates;
+    ChangeStatusAutoReplyUseCase& m_changeStatus;
+    RowModel m_rows;
+    RequestLane m_pages;
+    RequestLane m_storeLoads;
+    std::map<qint64, RequestLane> m_switches;
+    AutoReplyListParam m_query;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/configs/qml/state_holder.h"
+#include "cubits/delete_auto_reply/delete_auto_reply_state.h"
+
+class DeleteAutoReplyUseCase;
+class DeleteMultiAutoReplyUseCase;
+
+// Deletes one template or several. Ids of no template (0 or less) are never sent; a request
+// with none left fails at once.
+class DeleteAutoReplyCubit : public PELNARI_CUBIT(DeleteAutoReplyState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(DeleteAutoReplyCubit, DeleteAutoReplyState)
+public:
+    explicit DeleteAutoReplyCubit(QObject* parent = nullptr);
+    DeleteAutoReplyCubit(DeleteAutoReplyUseCase& deleteOne, DeleteMultiAutoReplyUseCase& deleteMany,
+                         QObject* parent = nullptr);
+
+    Q_INVOKABLE void deleteAutoReply(qint64 id);
+    Q_INVOKABLE void deleteMultiAutoReply(const QList<qint64>& ids);
+
+private:
+    void deleted(const QList<qint64>& ids);
+    void failedWith(const QString& text);
+
+    DeleteAutoReplyUseCase& m_deleteOne;
+    DeleteMultiAutoReplyUseCase& m_deleteMany;
+};
