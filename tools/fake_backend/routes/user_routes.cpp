@@ -20,6 +20,14 @@ bool inGroup(const FakeWorld& world, qint64 groupId, qint64 userId) {
     return group && group->value(key("agent_ids")).toArray().contains(userId);
 }
 
+// Agents are managed by roles 1 to 3 only.
+std::optional<RouteReply> refusedManager(const RouteContext& context, const RouteRequest& request) {
+    const qint64 role = currentUser(context, request).value(key("role_id")).toInteger();
+    if (role < 1 || role > 3)
+        return replies::error(403, QStringLiteral("Anda tidak memiliki akses"));
+    return std::nullopt;
+}
+
 RouteReply agentList(RouteContext context, const RouteRequest& request) {
     const FakeWorld& world = context.world;
     const qint64 groupId = request.queryInt(key("group_id"), -1);
@@ -68,6 +76,8 @@ std::optional<QString> agentProblem(const FakeWorld& world, const RouteRequest& 
 }
 
 RouteReply addAgent(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedManager(context, request))
+        return *refused;
     FakeWorld& world = context.world;
     if (const auto problem = agentProblem(world, request))
         return replies::badRequest(*problem);
@@ -96,6 +106,8 @@ RouteReply addAgent(RouteContext context, const RouteRequest& request) {
 
 // The agent is named by its e-mail: the body carries no id.
 RouteReply editAgent(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedManager(context, request))
+        return *refused;
     FakeWorld& world = context.world;
     if (const auto problem = agentProblem(world, request))
         return replies::badRequest(*problem);
@@ -117,8 +129,15 @@ RouteReply deleteAgents(RouteContext context, const RouteRequest& request) {
     const auto ids = bodyIds(request, "ids");
     if (!ids || ids->isEmpty())
         return replies::badRequest(QStringLiteral("Pilih minimal satu agen"));
+    if (auto refused = refusedManager(context, request))
+        return *refused;
     if (ids->contains(currentUserId(context, request)))
         return replies::badRequest(QStringLiteral("Tidak dapat menghapus akun sendiri"));
+    for (const qint64 id : *ids) {
+        const QJsonObject* row = context.world.users.find(id);
+        if (row && row->value(key("role_id")).toInteger() == 1)
+            return replies::badRequest(QStringLiteral("Tidak dapat menghapus akun Super Admin"));
+    }
     for (const qint64 id : *ids) {
         setGroups(context.world, id, {});
         context.world.users.remove(id);
@@ -128,6 +147,8 @@ RouteReply deleteAgents(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply resendVerification(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedManager(context, request))
+        return *refused;
     const QJsonObject* row = context.world.userByEmail(bodyText(request, "email"));
     if (!row)
         return replies::notFound(QStringLiteral("Agen tidak ditemukan"));

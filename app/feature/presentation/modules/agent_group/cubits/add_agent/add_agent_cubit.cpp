@@ -1,0 +1,168 @@
+#include "add_agent_cubit.h"
+
+#include "core/utils/custom_validate.h"
+#include "cubits/agent_list/agent_labels.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/user/agent_popup_param.h"
+#include "feature/domain/entities/user/user_entity.h"
+#include "feature/domain/usecases/user/add_agent_use_case.h"
+#include "feature/domain/usecases/user/update_agent_use_case.h"
+#include "injection/service_locator.h"
+#include "kit_texts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QCoro::Task<std::optional<UserEntity>> addAgentWork(AddAgentUseCase& add, AgentPopupParam param) {
+    co_return co_await add.invoke(param);
+}
+
+QCoro::Task<std::optional<UserEntity>> editAgentWork(UpdateAgentUseCase& update,
+                                                     AgentPopupParam param) {
+    co_return co_await update.invoke(param);
+}
+
+QVariantMap addAgentOption(qint64 roleId) {
+    return {{QStringLiteral("key"), QString::number(roleId)},
+            {QStringLiteral("label"), agent_labels::roleName(roleId)}};
+}
+
+// The one server text the form words itself.
+QString addFailureText(const QString& message) {
+    if (message.trimmed().compare(QStringLiteral("email already exists"), Qt::CaseInsensitive) == 0)
+        return qtTrId("agent_form_email_exists");
+    return message;
+}
+
+} // namespace
+
+AddAgentCubit::AddAgentCubit(QObject* parent)
+    : AddAgentCubit(di().get<AddAgentUseCase>(), di().get<UpdateAgentUseCase>(),
+                    di().get<AccountHelper>(), parent) {}
+
+AddAgentCubit::AddAgentCubit(AddAgentUseCase& add, UpdateAgentUseCase& update,
+                             AccountHelper& account, QObject* parent)
+    : Cubit(AddAgentState{}, parent)
+    , m_add(add)
+    , m_update(update)
+    , m_account(account) {}
+
+void AddAgentCubit::open(const QVariantMap& agent) {
+    AddAgentState next;
+    if (!agent.isEmpty()) {
+        next.editing = true;
+        next.userId = agent.value(QStringLiteral("userId")).toLongLong();
+        next.email = agent.value(QStringLiteral("email")).toString();
+        next.name = agent.value(QStringLiteral("name")).toString();
+        next.roleId = agent.value(QStringLiteral("roleId")).toLongLong();
+        for (const QVariant& group : agent.value(QStringLiteral("usersGroups")).toList()) {
+            const QVariantMap map = group.toMap();
+            const qint64 id = map.value(QStringLiteral("groupId")).toLongLong();
+            next.groupIds.append(id);
+            next.groupItems.append(
+                QVariantMap{{QStringLiteral("key"), id},
+                            {QStringLiteral("entry"), map.value(QStringLiteral("groupName"))}});
+        }
+        const std::optional<UserEntity>& self = m_account.user();
+        // A Super Admin keeps his role; an Admin cannot change his own.
+        next.roleLocked =
+            next.roleId == 1 || (self && self->roleId == 3 &&
+                                 self->email.compare(next.email, Qt::CaseInsensitive) == 0);
+    }
+    emitState(std::move(next));
+}
+
+QString AddAgentCubit::emailMessage(const QString& text) const {
+    if (text.isEmpty())
+        return qtTrId("agent_form_email_empty");
+    if (text.size() > emailMaxLength)
+        return qtTrId("agent_form_email_too_long");
+    return CustomValidate::validateEmail(text, kitTexts()).value_or(QString());
+}
+
+QString AddAgentCubit::nameMessage(const QString& text) const {
+    return text.trimmed().isEmpty() ? qtTrId("agent_form_name_empty") : QString();
+}
+
+QString AddAgentCubit::nameInput(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+        if (kept.size() == nameMaxLength)
+            break;
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u' ')
+            kept.append(c);
+    }
+    return kept;
+}
+
+QVariantList AddAgentCubit::roleOptions() const {
+    if (state().editing && state().roleId == 1)
+        return {addAgentOption(1)};
+    QVariantList options;
+    // An Account Admin is offered no role of his own: he keeps it unless another is chosen.
+    if (state().editing && state().roleId == 2)
+        options.append(addAgentOption(2));
+    options.append(addAgentOption(3));
+    options.append(addAgentOption(4));
+    return options;
+}
+
+bool AddAgentCubit::submit(const QString& email, const QString& name, const QString& roleKey,
+                           const QVariantList& groupIds) {
+    if (state().saving())
+        return false;
+    const QString address = state().editing ? state().email : email.trimmed();
+    if ((!state().editing && !emailMessage(address).isEmpty()) || !nameMessage(name).isEmpty())
+        return false;
+    const std::optional<UserEntity>& self = m_account.user();
+    if (!self || self->roleId < 1 || self->roleId > 3) {
+        emitEffect(Effect::toastError(qtTrId("agents_not_allowed")));
+        return false;
+    }
+    qint64 roleId = state().roleId;
+    if (!state().roleLocked) {
+        bool offered = false;
+        for (const QVariant& option : roleOptions())
+            offered = offered || option.toMap().value(QStringLiteral("key")).toString() == roleKey;
+        if (!offered)
+            return false;
+        roleId = roleKey.toLongLong();
+    }
+    AgentPopupParam param;
+    param.email = address;
+    param.name = name.trimmed();
+    param.roleId = roleId;
+    for (const QVariant& id : groupIds)
+        param.groupIds.append(id.toLongLong());
+
+    AddAgentState saving = state();
+    saving.status = DataStatusEnum::loading;
+    saving.message.clear();
+    emitState(std::move(saving));
+    const bool editing = state().editing;
+    const bool ownAccount = editing && (self->userId == state().userId ||
+                                        self->email.compare(address, Qt::CaseInsensitive) == 0);
+    QCoro::Task<std::optional<UserEntity>> work =
+        editing ? editAgentWork(m_update, std::move(param)) : addAgentWork(m_add, std::move(param));
+    request(
+        std::move(work),
+        [this, editing, ownAccount](const std::optional<UserEntity>&) {
+            AddAgentState done = state();
+            done.status = DataStatusEnum::loaded;
+            emitState(std::move(done));
+            emitEffect(Effect::toastSuccess(editing ? qtTrId("agent_form_edit_saved")
+                                                    : qtTrId("agent_form_added")));
+            emitEffect(Effect::other(QStringLiteral("saved"),
+                                     QVariantMap{{QStringLiteral("ownAccount"), ownAccount}}));
+        },
+        [this, editing](const RequestFailure& failure) {
+            AddAgentState failed = state();
+            failed.status = DataStatusEnum::failed;
+            failed.message =
+                editing ? qtTrId("agent_form_edit_failed") : addFailureText(failure.message);
+            emitState(failed);
+            emitEffect(Effect::toastError(failed.message));
+        });
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "add_agent_state.h"
+#include "core/configs/qml/state_holder.h"
+
+#include <QVariantMap>
+
+class AccountHelper;
+class AddAgentUseCase;
+class UpdateAgentUseCase;
+
+// The form that adds an agent or edits one: the rules of its fields, the role options and
+// lock, and one save at a time. A save ends in the effect "saved" (payload: "ownAccount",
+// true when the signed-in user edited himself) after a success toast, or in the failed state
+// and an error toast. Only roles 1 to 3 may save.
+class AddAgentCubit : public PELNARI_CUBIT(AddAgentState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(AddAgentCubit, AddAgentState)
+public:
+    static constexpr int emailMaxLength = 50;
+    static constexpr int nameMaxLength = 30;
+
+    explicit AddAgentCubit(QObject* parent = nullptr);
+    AddAgentCubit(AddAgentUseCase& add, UpdateAgentUseCase& update, AccountHelper& account,
+                  QObject* parent = nullptr);
+
+    // The agent to edit as its row gives it (userId, email, name, roleId, usersGroups); an
+    // empty map adds a new agent.
+    Q_INVOKABLE void open(const QVariantMap& agent);
+
+    // The message under each field, empty when the text may be sent.
+    Q_INVOKABLE QString emailMessage(const QString& text) const;
+    Q_INVOKABLE QString nameMessage(const QString& text) const;
+    // What the name field keeps of typed or pasted text: letters A to Z and blanks, at most
+    // 30 of them.
+    Q_INVOKABLE static QString nameInput(const QString& text);
+    // {key, label} in menu order: Admin and Agent, or Super Admin alone for a Super Admin.
+    Q_INVOKABLE QVariantList roleOptions() const;
+
+    // Sends the form when its fields pass; false when they do not (nothing sent). In edit mode
+    // the e-mail address is the one the form opened with.
+    Q_INVOKABLE bool submit(const QString& email, const QString& name, const QString& roleKey,
+                            const QVariantList& groupIds);
+
+private:
+    AddAgentUseCase& m_add;
+    UpdateAgentUseCase& m_update;
+    AccountHelper& m_account;
+};

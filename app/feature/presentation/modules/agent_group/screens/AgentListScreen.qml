@@ -1,0 +1,142 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Auth
+import Pelnari.AgentGroup
+
+// The desktop agent list on the page's AgentListCubit: a filter row (search, role, group,
+// Apply, Reset) over the agent table, 25 agents a page. The table edits an agent in the form
+// dialog, deletes one or the selection after a question, and sends verification e-mails
+// again. Typing and picking filter nothing until Apply.
+Item {
+    id: screen
+    objectName: "agentListScreen"
+
+    readonly property agentListState list: AgentListCubit.state
+    property string chosenRole: ""
+    property string chosenGroup: ""
+
+    Component.onCompleted: {
+        AgentListCubit.pageSize = 25
+        AgentListCubit.load()
+        AgentListCubit.getAllGroup()
+    }
+
+    Connections {
+        target: AgentListCubit
+        function onEffect(effect) {
+            if (effect.kind === Effect.Other && effect.target === "filtersCleared") {
+                search.text = ""
+                screen.chosenRole = ""
+                screen.chosenGroup = ""
+            }
+        }
+    }
+
+    TapHandler { onTapped: screen.forceActiveFocus() }
+
+    Row {
+        id: filters
+        objectName: "agentFilterRow"
+        x: Scaled.w(16)
+        y: Scaled.h(12)
+        width: parent.width - 2 * Scaled.w(16)
+        height: Scaled.h(40)
+        spacing: Scaled.w(12)
+
+        CustomText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("agents_filter")
+            font.weight: Font.DemiBold
+        }
+        CustomInputTextFieldWidget {
+            id: search
+            objectName: "agentSearchField"
+            anchors.verticalCenter: parent.verticalCenter
+            width: filters.width * 0.24
+            fieldHeight: Scaled.h(36)
+            validate: false
+            hintText: qsTrId("agents_search_hint")
+        }
+        CustomDropdownWidget {
+            objectName: "agentRoleFilter"
+            anchors.verticalCenter: parent.verticalCenter
+            width: filters.width * 0.16
+            fieldHeight: Scaled.h(36)
+            hint: qsTrId("agents_pick_hint")
+            items: AgentListCubit.roleOptions()
+            value: screen.chosenRole
+            onPicked: (key) => screen.chosenRole = key
+        }
+        CustomDropdownWidget {
+            objectName: "agentGroupFilter"
+            anchors.verticalCenter: parent.verticalCenter
+            width: filters.width * 0.16
+            fieldHeight: Scaled.h(36)
+            hint: qsTrId("agents_pick_hint")
+            items: screen.list.groupsLoaded ? AgentListCubit.groupOptions() : []
+            value: screen.chosenGroup
+            onPicked: (key) => screen.chosenGroup = key
+        }
+        CustomButton {
+            objectName: "agentApply"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.w(100)
+            height: Scaled.h(34)
+            title: qsTrId("agents_apply")
+            prefixIcon: screen.list.filterActive ? ImagesPath.url("assets/svg/ic_check_chats.svg") : ""
+            prefixIconColor: "white"
+            onTap: AgentListCubit.applyFilter(search.text, screen.chosenRole, screen.chosenGroup)
+        }
+        CustomButton {
+            objectName: "agentReset"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.w(100)
+            height: Scaled.h(34)
+            buttonType: CustomButton.Outline
+            title: qsTrId("agents_reset")
+            onTap: AgentListCubit.refreshAgentList()
+        }
+    }
+
+    AgentListTable {
+        id: table
+        anchors.top: filters.bottom
+        anchors.topMargin: Scaled.h(10)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Scaled.w(16)
+        rows: AgentListCubit.rows
+        loading: screen.list.loading
+        loadingMore: screen.list.loadingMore
+        selectedCount: screen.list.selectedCount
+        allSelected: screen.list.allSelected
+        bulkDeleting: screen.list.bulkDeleting
+        editable: screen.list.canManage
+        resendable: screen.list.canManage
+        onToggleAll: AgentListCubit.toggleAllSelected()
+        onToggle: (agent) => AgentListCubit.toggleSelected(agent.userId)
+        onRefreshRequested: AgentListCubit.load()
+        onEditRequested: (agent) => { form.agent = agent; form.show({ agent: agent.toVariantMap(), groups: screen.list.groupItems }) }
+        onResendRequested: (agent) => AgentListCubit.resendEmailVerification(agent.email)
+        onDeleteRequested: (agent) => Confirmation.showDelete(
+                               qsTrId("agents_confirm_delete_one").arg(agent.name),
+                               () => AgentListCubit.deleteAgent(agent.userId))
+        onDeleteSelectedRequested: Confirmation.showDelete(
+                                       qsTrId("agents_confirm_delete_selected"),
+                                       () => AgentListCubit.deleteSelected())
+    }
+
+    FormLoader {
+        id: form
+        property var agent: null
+        desktopForm: "AddAgentDialog.qml"
+        phoneForm: "AddAgentMobilePage.qml"
+        onSaved: (ownAccount) => {
+            if (ownAccount)
+                VerifyUserCubit.verifyUser()
+            AgentListCubit.load()
+        }
+    }
+}

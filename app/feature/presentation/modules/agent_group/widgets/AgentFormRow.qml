@@ -1,0 +1,31 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// One row of the agent form: on desktop the label (red "*" when required) in a quarter of
+// the width and the field in the rest; on the phone the field alone, labelled itself.
+Item {
+    id: formRow
+
+    property string label: ""
+    property bool required: false
+    property bool mobile: false
+    default property alias field: holder.data
+
+    implicitHeight: holder.childrenRect.height
+
+    Row {
+        visible: !formRow.mobile
+        y: Scaled.h(12)
+        width: formRow.width / 4
+        spacing: Scaled.w(2)
+        CustomText { text: formRow.label }
+        CustomText { text: "*"; color: "#DF4D4D"; visible: formRow.required }
+    }
+    Item {
+        id: holder
+        x: formRow.mobile ? 0 : formRow.width / 4
+        width: formRow.mobile ? formRow.width : formRow.width * 3 / 4
+        height: childrenRect.height
+    }
+}

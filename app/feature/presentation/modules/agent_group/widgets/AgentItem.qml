@@ -1,0 +1,125 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// One agent as a phone card: avatar, name and e-mail, then the role chip, the groups and the
+// round re-send and delete buttons where they apply. A tap on the card edits the agent.
+Rectangle {
+    id: card
+
+    required property int index
+    required property var model
+    readonly property var agent: model.modelData
+    property bool canManage: true
+
+    signal openRequested()
+    signal resendRequested()
+    signal deleteRequested()
+
+    objectName: "agentItem" + index
+    height: content.implicitHeight + 2 * Scaled.h(12)
+    radius: Scaled.r(12)
+    color: AppTheme.colors.cardColor
+    border.width: AppTheme.dark ? 0 : 1
+    border.color: AppTheme.colors.dividerColor
+
+    TapHandler { onTapped: card.openRequested() }
+
+    Column {
+        id: content
+        x: Scaled.w(12)
+        y: Scaled.h(12)
+        width: card.width - 2 * Scaled.w(12)
+        spacing: Scaled.h(8)
+
+        Row {
+            width: parent.width
+            spacing: Scaled.w(10)
+            AgentAvatar {
+                width: Scaled.r(33); height: width
+                picture: card.agent.picture ?? ""
+                name: card.agent.name
+            }
+            Column {
+                width: parent.width - Scaled.r(33) - parent.spacing
+                CustomText {
+                    objectName: "agentItemName"
+                    width: parent.width
+                    text: card.agent.name
+                    maxLines: 2
+                    wrapMode: Text.Wrap
+                    font.weight: Font.DemiBold
+                }
+                CustomText {
+                    objectName: "agentItemEmail"
+                    width: parent.width
+                    text: card.agent.email
+                    maxLines: 1
+                    fontSize: Scaled.sp(12)
+                    color: AppTheme.colors.hintColor
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: Scaled.r(36)
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.w(8)
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: role.implicitWidth + Scaled.w(16)
+                    height: Scaled.h(24)
+                    radius: height / 2
+                    color: AppTheme.colors.highlightColor
+                    visible: role.text !== ""
+                    CustomText {
+                        id: role
+                        objectName: "agentItemRole"
+                        anchors.centerIn: parent
+                        text: card.model.roleLabel ?? ""
+                        fontSize: Scaled.sp(12)
+                    }
+                }
+                AgentGroupsLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, card.width / 3)
+                    label: card.model.groupLabel ?? ""
+                    names: card.model.groupNames ?? []
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.w(8)
+                Rectangle {
+                    objectName: "agentItemResend"
+                    visible: card.canManage && (card.model.canResend ?? false)
+                    width: Scaled.r(36); height: width
+                    radius: width / 2
+                    color: AppTheme.colors.highlightColor
+                    TintedImage {
+                        anchors.centerIn: parent
+                        width: Scaled.r(18); height: width
+                        picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
+                        tint: AppTheme.colors.iconColor
+                    }
+                    TapHandler { onTapped: card.resendRequested() }
+                }
+                Rectangle {
+                    objectName: "agentItemDelete"
+                    visible: card.canManage && !(card.model.locked ?? false)
+                    width: Scaled.r(36); height: width
+                    radius: width / 2
+                    color: AppTheme.colors.highlightColor
+                    TintedImage {
+                        anchors.centerIn: parent
+                        width: Scaled.r(18); height: width
+                        picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
+                    }
+                    TapHandler { onTapped: card.deleteRequested() }
+                }
+            }
+        }
+    }
+}
