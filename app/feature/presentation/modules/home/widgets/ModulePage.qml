@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Home
+import Pelnari.AgentGroup
 
 // The page of one management module, made the first time it is current and never at start.
 // `entry` is a desktop menu entry (agentGroup 0, channel 1, quickReply 2, autoReply 3,
@@ -18,6 +19,8 @@ Item {
 
     function desktopPage(entry: int): Component {
         switch (entry) {
+        case 0:
+            return agentListPage
         default:
             return placeholder
         }
@@ -25,6 +28,8 @@ Item {
 
     function phonePage(entry: int): Component {
         switch (entry) {
+        case 1:
+            return agentListPage
         default:
             return placeholder
         }
@@ -48,5 +53,9 @@ Item {
     Component {
         id: placeholder
         ModulePlaceholder {}
+    }
+    Component {
+        id: agentListPage
+        AgentListPage {}
     }
 }

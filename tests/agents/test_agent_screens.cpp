@@ -1,0 +1,262 @@
+#include "core/configs/qml/app_theme.h"
+#include "core/constants/route_names.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/dialogs/confirmation.h"
+#include "home_world.h"
+#include "injection/service_locator.h"
+#include "qml_plugin_imports.h"
+#include "support/test_registry.h"
+#include "ui_support/qml_tree.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The home page by its route, as the app root shows it: scaled, in Indonesian, with the
+// question and toast layers on top.
+struct AgentTree : QmlTree {
+    static AgentTree load(int width, int height) {
+        const QByteArray qml = QByteArrayLiteral(R"(
+import QtQuick
+import Pelnari.Core
+import Pelnari.Main
+import Pelnari.Widgets
+Window {
+    id: window
+    width: WIDTH
+    height: HEIGHT
+    visible: true
+    color: AppTheme.colors.scaffoldBackgroundColor
+    AppRoot { window: window }
+    AppLocale { languageCode: "in" }
+    ThemeCubit { objectName: "themeHolder" }
+    Loader { anchors.fill: parent; focus: true; source: ROUTE }
+    ConfirmationHost { anchors.fill: parent }
+    CustomToastHost { anchors.fill: parent }
+    ToastHost { anchors.fill: parent }
+}
+)")
+                                   .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"')
+                                   .replace("WIDTH", QByteArray::number(width))
+                                   .replace("HEIGHT", QByteArray::number(height));
+        AgentTree tree;
+        loadInto(tree, qml, QStringLiteral("qrc:/agents_test/Tree.qml"), width, height);
+        return tree;
+    }
+};
+
+// The signed-in frame with the agent page open: the desktop feature page, or the phone's
+// agent entry of the management sheet.
+struct AgentPage {
+    HomeWorld world;
+    AgentTree tree;
+
+    explicit AgentPage(int width)
+        : tree(AgentTree::load(width, width < 600 ? 800 : 720)) {
+        const AccountHelper& account = di().get<AccountHelper>();
+        QTRY_VERIFY(account.user() && account.user()->userId == 101);
+        if (width >= 600) {
+            QVERIFY(tree.click(u"railFeatures"_s));
+            QTRY_VERIFY(tree.shown(u"agentListScreen"_s));
+        } else {
+            QVERIFY(tree.click(u"bottomNavManagement"_s));
+            QTRY_VERIFY(tree.shown(u"menuMainTile0"_s));
+            QVERIFY(tree.click(u"menuMainTile0"_s));
+            QTRY_VERIFY(tree.shown(u"agentListMobileScreen"_s));
+        }
+    }
+
+    int agentCount() const { return int(world.backend.world().users.rows().size()); }
+    // The agent page's own first-page requests (the inbox reads agents too, 100 a page).
+    int listRequests() const {
+        int count = 0;
+        for (const RecordedRequest& request : world.backend.requestsTo(u"user/list"_s)) {
+            const QUrlQuery query(QString::fromUtf8(request.query));
+            count += query.queryItemValue(u"pageSize"_s) != u"100"_s &&
+                     query.queryItemValue(u"page"_s) == u"1"_s;
+        }
+        return count;
+    }
+    QList<QJsonObject> bodiesTo(const QByteArray& method, const QString& path) const {
+        QList<QJsonObject> bodies;
+        for (const RecordedRequest& request : world.backend.requestsTo(path))
+            if (request.method == method)
+                bodies.append(request.bodyJson().object());
+        return bodies;
+    }
+    // The shown row or card (`prefix` + index) whose name part reads `name`.
+    QQuickItem* rowNamed(const QString& prefix, const char* namePart, const QString& name) const {
+        for (int index = 0; index < 60; ++index) {
+            QQuickItem* row = tree.item(prefix + QString::number(index));
+            if (!row)
+                continue;
+            auto* label = row->findChild<QQuickItem*>(QLatin1String(namePart));
+            if (label && label->property("text").toString() == name)
+                return row;
+        }
+        return nullptr;
+    }
+    bool clickPart(QQuickItem* row, const char* part) const {
+        auto* found = row ? row->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
+        return found && QmlTree::shownUp(found) && tree.clickAt(found);
+    }
+    bool partShown(QQuickItem* row, const char* part) const {
+        auto* found = row ? row->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
+        return found && QmlTree::shownUp(found);
+    }
+    void setText(const QString& field, const QString& text) const {
+        tree.find(field)->setProperty("text", text);
+    }
+};
+
+} // namespace
+
+// The agent list, its table and cards, the filter and the agent form, in the signed-in frame
+// against the fake backend, with their screenshots.
+class AgentScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        Confirmation::instance().cancel();
+        AppTheme::instance().setDark(false);
+    }
+
+    // Every agent on one page of 25; the own row and Super Admins show a lock and no delete;
+    // tick-all ticks the others and the header counts them.
+    void desktopTable() {
+        AgentPage page(1280);
+        QTRY_VERIFY(page.rowNamed(u"agentRow"_s, "agentRowName", u"Rina Marlina"_s));
+        QTRY_COMPARE(page.tree.find(u"agentTableList"_s)->property("count").toInt(),
+                     page.agentCount());
+        QCOMPARE(QUrlQuery(
+                     QString::fromUtf8(page.world.backend.requestsTo(u"user/list"_s).first().query))
+                     .queryItemValue(u"pageSize"_s),
+                 u"25"_s);
+        QQuickItem* self = page.rowNamed(u"agentRow"_s, "agentRowName", u"Dewi Lestari"_s);
+        QVERIFY(page.partShown(self, "agentRowLock"));
+        QVERIFY(!page.partShown(self, "agentRowDelete"));
+        QQuickItem* unverified = page.rowNamed(u"agentRow"_s, "agentRowName", u"Nanda Kurnia"_s);
+        QVERIFY(page.partShown(unverified, "agentRowResend"));
+        QVERIFY(!page.partShown(page.rowNamed(u"agentRow"_s, "agentRowName", u"Rina Marlina"_s),
+                                "agentRowResend"));
+        page.tree.screenshot(u"agents_desktop.png"_s);
+
+        QVERIFY(page.tree.click(u"agentTableTickAll"_s));
+        QTRY_COMPARE(page.tree.text(u"agentTableSelected"_s),
+                     u"%1 Terpilih"_s.arg(page.agentCount() - 1));
+        QVERIFY(!page.partShown(unverified, "agentRowEdit"));
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"agents_desktop_dark.png"_s);
+
+        // A tap on the locked row says why it cannot be ticked.
+        QVERIFY(page.tree.clickAt(unverified));
+        QTRY_COMPARE(page.tree.text(u"agentTableSelected"_s),
+                     u"%1 Terpilih"_s.arg(page.agentCount() - 2));
+        QMetaObject::invokeMethod(page.tree.find(u"agentTableList"_s), "positionViewAtEnd");
+        QVERIFY(page.tree.clickAt(self));
+        QTRY_COMPARE(CustomToast::instance().property("message").toString(),
+                     u"Tidak dapat menghapus akun yang sedang dipakai"_s);
+    }
+
+    // One delete after the question removes its row without a reload; the search applies
+    // only on Apply and Reset clears it.
+    void desktopDeleteAndFilter() {
+        AgentPage page(1280);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = page.rowNamed(u"agentRow"_s, "agentRowName", u"Agus Pratama"_s)));
+        QVERIFY(page.clickPart(row, "agentRowDelete"));
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+        QCOMPARE(page.tree.text(u"deleteMessage"_s),
+                 u"Hapus agen Agus Pratama dari Pelnari Chat?"_s);
+        page.tree.screenshot(u"agents_desktop_delete.png"_s);
+        QVERIFY(page.tree.click(u"deleteConfirm"_s));
+        QTRY_VERIFY(!page.rowNamed(u"agentRow"_s, "agentRowName", u"Agus Pratama"_s));
+        QCOMPARE(page.bodiesTo("DELETE", u"user/delete"_s).last(),
+                 (QJsonObject{{u"ids"_s, QJsonArray{105}}}));
+        QCOMPARE(page.listRequests(), 1);
+
+        page.setText(u"agentSearchField"_s, u"Rina"_s);
+        QCOMPARE(page.listRequests(), 1);
+        QVERIFY(page.tree.click(u"agentApply"_s));
+        QTRY_COMPARE(page.tree.find(u"agentTableList"_s)->property("count").toInt(), 1);
+        QVERIFY(page.tree.click(u"agentReset"_s));
+        QTRY_COMPARE(page.tree.find(u"agentTableList"_s)->property("count").toInt(),
+                     page.agentCount());
+        QCOMPARE(page.tree.find(u"agentSearchField"_s)->property("text").toString(), QString());
+    }
+
+    // The edit dialog opens on the agent, keeps its e-mail, and a save reloads the list.
+    void desktopEdit() {
+        AgentPage page(1280);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = page.rowNamed(u"agentRow"_s, "agentRowName", u"Putri Ayu"_s)));
+        QVERIFY(page.clickPart(row, "agentRowEdit"));
+        QTRY_VERIFY(page.tree.shown(u"addAgentDialog"_s));
+        QTRY_COMPARE(page.tree.text(u"agentNameField"_s), u"Putri Ayu"_s);
+        QCOMPARE(page.tree.find(u"agentEmailField"_s)->property("readOnly").toBool(), true);
+        page.tree.screenshot(u"agents_desktop_edit.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"agents_desktop_edit_dark.png"_s);
+        page.setText(u"agentNameField"_s, u"Putri Ayu Lestari"_s);
+        QVERIFY(page.tree.click(u"addAgentSave"_s));
+        QTRY_VERIFY(!page.tree.shown(u"addAgentDialog"_s));
+        const QJsonObject sent = page.bodiesTo("PUT", u"user/update"_s).last();
+        QCOMPARE(sent.value(u"email"_s).toString(), u"putri.ayu@toko-contoh.test"_s);
+        QCOMPARE(sent.value(u"name"_s).toString(), u"Putri Ayu Lestari"_s);
+        QTRY_VERIFY(page.rowNamed(u"agentRow"_s, "agentRowName", u"Putri Ayu Lestari"_s));
+        QCOMPARE(page.listRequests(), 2);
+    }
+
+    // At 500 pixels: cards 10 a page, the filter sheet, and the add page whose save clears
+    // the filters and loads page 1 again.
+    void phoneList() {
+        AgentPage page(500);
+        QTRY_VERIFY(page.rowNamed(u"agentItem"_s, "agentItemName", u"Rina Marlina"_s));
+        QCOMPARE(QUrlQuery(
+                     QString::fromUtf8(page.world.backend.requestsTo(u"user/list"_s).first().query))
+                     .queryItemValue(u"pageSize"_s),
+                 u"10"_s);
+        QQuickItem* self = page.rowNamed(u"agentItem"_s, "agentItemName", u"Dewi Lestari"_s);
+        QVERIFY(!page.partShown(self, "agentItemDelete"));
+        page.tree.screenshot(u"agents_phone.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"agents_phone_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        QVERIFY(page.tree.click(u"agentFilterButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"agentFilterSheet"_s));
+        page.tree.screenshot(u"agents_phone_filter.png"_s);
+        page.setText(u"agentSheetSearch"_s, u"Maya"_s);
+        QVERIFY(page.tree.click(u"agentSheetApply"_s));
+        QTRY_VERIFY(!page.tree.shown(u"agentFilterSheet"_s));
+        QTRY_COMPARE(page.tree.find(u"agentCardList"_s)->property("count").toInt(), 1);
+
+        QVERIFY(page.tree.click(u"agentAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"addAgentMobilePage"_s));
+        page.setText(u"agentEmailField"_s, u"baru@toko-contoh.test"_s);
+        page.setText(u"agentNameField"_s, u"Agen Baru"_s);
+        page.tree.screenshot(u"agents_phone_add.png"_s);
+        const int before = page.listRequests();
+        QVERIFY(page.tree.click(u"addAgentSave"_s));
+        QTRY_VERIFY(!page.tree.shown(u"addAgentMobilePage"_s));
+        QCOMPARE(page.bodiesTo("POST", u"user/create"_s).last(),
+                 (QJsonObject{{u"email"_s, u"baru@toko-contoh.test"_s},
+                              {u"name"_s, u"Agen Baru"_s},
+                              {u"role_id"_s, 4},
+                              {u"group_id"_s, QJsonArray{}}}));
+        // The filters are cleared: page 1 of every agent again.
+        QTRY_COMPARE(page.listRequests(), before + 1);
+        QTRY_COMPARE(page.tree.find(u"agentCardList"_s)->property("count").toInt(), 10);
+        QVERIFY(page.world.backend.world().userByEmail(u"baru@toko-contoh.test"_s));
+    }
+};
+
+PELNARI_TEST(AgentScreensTest)
+#include "test_agent_screens.moc"
