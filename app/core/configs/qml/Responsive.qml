@@ -9,8 +9,11 @@ Item {
 
     property Component mobile: null
     property Component tablet: null
+    // The child shown now.
+    readonly property Item item: content.item as Item
 
     Loader {
+        id: content
         objectName: "responsiveContent"
         anchors.fill: parent
         sourceComponent: LayoutScale.isMobile ? responsive.mobile : responsive.tablet

@@ -131,6 +131,42 @@ void BuyerListDriver::select(qint64 buyerId) {
         markRead(buyerId);
 }
 
+void BuyerListDriver::openOnPhone(qint64 buyerId) {
+    if (!m_buyers)
+        return;
+    const BuyersState& state = m_buyers->state();
+    if (state.activeStageValue() == int(BuyerOngoingEnum::selecting)) {
+        m_buyers->selectBuyer(std::nullopt, BuyerOngoingEnum::none);
+        return;
+    }
+    const int index = buyers_rules::indexOfBuyer(state.buyers, buyerId);
+    if (index < 0)
+        return;
+    const ConversationEntity& row = state.buyers.at(index);
+    emit conversationPageRequested(buyerId, row.buyerName.value_or(QString()),
+                                   row.storeId.value_or(-1));
+}
+
+void BuyerListDriver::openPageOf(qint64 buyerId, qint64 storeId) {
+    QString name;
+    if (m_buyers) {
+        const auto& rows = m_buyers->state().buyers;
+        const int index = buyers_rules::indexOfBuyer(rows, buyerId);
+        if (index >= 0)
+            name = rows.at(index).buyerName.value_or(QString());
+    }
+    emit conversationPageRequested(buyerId, name, storeId);
+}
+
+void BuyerListDriver::holdOnPhone(qint64 buyerId) {
+    if (!m_buyers)
+        return;
+    const BuyersState& state = m_buyers->state();
+    const int index = buyers_rules::indexOfBuyer(state.buyers, buyerId);
+    if (index >= 0)
+        m_buyers->selectBuyer(state.buyers.at(index), BuyerOngoingEnum::selecting, false);
+}
+
 void BuyerListDriver::startSelection(const ConversationEntity& row) {
     m_buyers->selectBuyer(row, BuyerOngoingEnum::selecting);
     const qint64 buyerId = row.buyerId;

@@ -75,6 +75,15 @@ public:
     // A tap on a row (desktop): `selecting` now, `selected` after the pause unless another
     // row is tapped meanwhile; a row with unread messages is read on the server.
     Q_INVOKABLE void select(qint64 buyerId);
+    // A tap on a phone row: closes the action overlay when it is open, else asks for the
+    // conversation's page.
+    Q_INVOKABLE void openOnPhone(qint64 buyerId);
+    // A phone notification: asks for the page of this conversation, named as its row is when
+    // the list holds it.
+    Q_INVOKABLE void openPageOf(qint64 buyerId, qint64 storeId);
+    // A long press on a phone row: the row becomes the active conversation at `selecting`,
+    // which opens the action overlay; its unread count stays.
+    Q_INVOKABLE void holdOnPhone(qint64 buyerId);
     // Ticks (true) or unticks a conversation in the read-all selection; a tick beyond the
     // cap is refused with an error toast.
     Q_INVOKABLE void selectForRead(qint64 buyerId, bool value);
@@ -104,6 +113,8 @@ signals:
     // A conversation opened from a notification wants its buyer profile.
     void profileRequested(qint64 buyerId);
     void scrollToTopRequested();
+    // Phone: the conversation page of this row is to be opened (store id -1 when unknown).
+    void conversationPageRequested(qint64 buyerId, const QString& buyerName, qint64 storeId);
 
 private:
     struct Pending {

@@ -188,3 +188,7 @@ bool ConversationActions::sync() {
         m_monitorSyncBuyer->add(current->buyerId);
     return true;
 }
+
+QVariant ConversationActions::conversationValue() const {
+    return m_conversation ? QVariant::fromValue(*m_conversation) : QVariant();
+}

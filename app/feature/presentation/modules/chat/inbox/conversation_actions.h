@@ -56,6 +56,8 @@ class ConversationActions : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double groupId READ groupIdNumber NOTIFY changed)
     Q_PROPERTY(double tagId READ tagIdNumber NOTIFY changed)
     Q_PROPERTY(QString buyerName READ buyerName NOTIFY changed)
+    // The conversation itself, for a copy of its row; null when absent.
+    Q_PROPERTY(QVariant conversation READ conversationValue NOTIFY changed)
 public:
     explicit ConversationActions(QObject* parent = nullptr);
     ConversationActions(AccountHelper& account, QObject* parent = nullptr);
@@ -96,6 +98,7 @@ public:
     double groupIdNumber() const { return double(groupId()); }
     double tagIdNumber() const { return double(tagId()); }
     QString buyerName() const;
+    QVariant conversationValue() const;
 
     // Marks the conversation unread on the server; the badge grows only when that succeeded.
     // `removeActiveBuyer` also clears the open conversation (the phone overlay).

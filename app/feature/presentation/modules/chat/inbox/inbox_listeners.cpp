@@ -55,8 +55,11 @@ void InboxListeners::listen(const Holders& holders) {
 
 void InboxListeners::onRealtime() {
     const MessageRealtimeState& state = m_realtime->state();
-    if (state.kind == MessageRealtimeState::hasData && m_buyers)
-        m_buyers->queueRealtimeUpdate(state.conversation);
+    if (state.kind != MessageRealtimeState::hasData || !m_buyers)
+        return;
+    m_buyers->queueRealtimeUpdate(state.conversation);
+    if (m_phone && m_buyers->state().isActive(state.conversation.buyerId))
+        emit scrollToTopRequested();
 }
 
 void InboxListeners::onSyncBuyer() {
@@ -64,13 +67,17 @@ void InboxListeners::onSyncBuyer() {
     const qint64 buyerId = state.buyer.buyerId;
     if (state.kind == SyncBuyerState::success) {
         const bool active = m_buyers && m_buyers->state().activeBuyerId() == buyerId;
-        if (active) {
+        if (m_phone) {
+            CustomToast::instance().showSuccess(
+                qtTrId("inbox_sync_buyer_success").arg(state.buyer.buyerName));
+        } else if (active) {
             CustomToast::instance().showSuccess(
                 qtTrId("inbox_sync_buyer_success").arg(state.buyer.buyerName));
             if (m_messages)
                 m_messages->getMessages(buyerId, true);
         }
-        if (m_monitorSyncBuyer && (active || m_monitorSyncBuyer->state().isSyncing(buyerId)))
+        if (m_monitorSyncBuyer &&
+            (m_phone || active || m_monitorSyncBuyer->state().isSyncing(buyerId)))
             m_monitorSyncBuyer->remove(buyerId);
         runDetached(applyLatestMessage(m_messages, m_buyers, state.buyer));
     } else if (state.kind == SyncBuyerState::failed) {
@@ -82,7 +89,7 @@ void InboxListeners::onSyncBuyer() {
 
 void InboxListeners::onSyncGlobal() {
     const SyncGlobalState& state = m_syncGlobal->state();
-    if (state.kind == SyncGlobalState::failed)
+    if (!m_phone && state.kind == SyncGlobalState::failed)
         CustomToast::instance().showError(state.message.value_or(qtTrId("inbox_sync_failed")));
 }
 

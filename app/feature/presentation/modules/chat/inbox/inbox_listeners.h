@@ -15,9 +15,12 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-// How the desktop inbox reacts to the outcome of what its parts started: a realtime message
+// How the inbox reacts to the outcome of what its parts started: a realtime message
 // reaches the list; one conversation's or all stores' synchronisation, a tag or assignment
-// change and closing or reopening a conversation update the list and end in a toast. The tag
+// change and closing or reopening a conversation update the list and end in a toast. The
+// phone inbox differs a little: a message of the active conversation brings the list to its
+// top, every finished synchronisation of a conversation is announced, and the app bar (not
+// this) reports a failed synchronisation of all stores. The tag
 // panel's requests are handed on as signals to whoever shows the tag dialogs, and their
 // outcome comes back here for the conversation that opened them. Declared in QML
 // without holders, it takes the nearest ones above it, and reacts only to states published
@@ -26,6 +29,7 @@ class InboxListeners : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool phone MEMBER m_phone NOTIFY phoneChanged)
 public:
     explicit InboxListeners(QObject* parent = nullptr)
         : QObject(parent) {}
@@ -54,6 +58,9 @@ public:
     void componentComplete() override;
 
 signals:
+    void phoneChanged();
+    // Phone: a realtime message arrived for the active conversation.
+    void scrollToTopRequested();
     // The tag panel asks for the tag list of this conversation (tag id -1: none chosen).
     void tagsRequested(qint64 buyerId, qint64 currentTagId);
     // ... for the tag form, to add a tag (no tag) or edit one.
@@ -78,4 +85,5 @@ private:
     QPointer<CloseChatCubit> m_closeChat;
     // The conversation of the panel state that opened the tag list or form.
     std::optional<ConversationEntity> m_tagConversation;
+    bool m_phone = false;
 };

@@ -4,26 +4,38 @@ import Pelnari.Widgets
 import Pelnari.Chat
 
 // The inbox page of the home frame. It owns the holders that live as long as the inbox page
-// and chooses the layout: the desktop inbox from 600 logical pixels of window width. The
-// frame hands it the unread total and activated notifications, and hears when a conversation
-// was read on the server.
+// and chooses the layout: the desktop inbox from 600 logical pixels of window width, the
+// phone inbox below. The frame hands it the unread total, activated notifications and the
+// phone app bar, and hears when a conversation was read on the server.
 Item {
     id: page
     objectName: "chatPage"
 
     // Whether the frame's unread total is above 0: the read-all selection needs unread chats.
     property bool unreadPresent: false
+    // The phone frame's app bar, shown atop the phone inbox.
+    property Component appBar: null
+    // The phone inbox while the window is phone-sized.
+    readonly property ChatMobileScreen phoneScreen: layout.item as ChatMobileScreen
+    onPhoneScreenChanged: if (phoneScreen) phoneScreen.appBar = page.appBar
+    onAppBarChanged: if (phoneScreen) phoneScreen.appBar = page.appBar
 
     // Reading this conversation on the server succeeded: the unread total is stale.
     signal conversationRead(var buyerId)
     // Conversations were marked read together: the unread total is stale.
     signal chatsRead()
     signal conversationMarkedUnread()
+    // The phone app bar asks for the frame's drawer.
+    signal menuRequested()
 
-    // Opens the conversation of an activated desktop notification (a notification state)
-    // once the list holds it; both its buyer and its store must match.
+    // Opens the conversation of an activated notification (a notification state): on a
+    // phone as its page at once, on desktop once the list holds it (both its buyer and its
+    // store must match).
     function openNotification(notification) {
-        driver.setPendingNotification(notification.buyerId, notification.storeId)
+        if (page.phoneScreen)
+            page.phoneScreen.openNotification(notification.buyerId, notification.storeId)
+        else
+            driver.setPendingNotification(notification.buyerId, notification.storeId)
     }
 
     SetAssignCubit { objectName: "setAssignHolder" }
@@ -44,6 +56,11 @@ Item {
     AIAssistCubit { objectName: "aiAssistHolder" }
     NeedAdminCubit { objectName: "needAdminHolder" }
 
+    Connections {
+        target: page.phoneScreen
+        function onMenuRequested() { page.menuRequested() }
+    }
+
     BuyerListDriver {
         id: driver
         objectName: "buyerListDriver"
@@ -55,7 +72,9 @@ Item {
     }
 
     Responsive {
+        id: layout
         anchors.fill: parent
         tablet: Component { ChatScreen {} }
+        mobile: Component { ChatMobileScreen {} }
     }
 }

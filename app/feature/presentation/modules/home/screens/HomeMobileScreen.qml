@@ -1,9 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
+import Pelnari.Chat
 import Pelnari.Home
 
 // The phone frame: seven module pages that change only through the bottom bar (chat) and the
@@ -17,6 +17,20 @@ Item {
     // holders.
     readonly property logoutState signOut: LogoutCubit.state
     onSignOutChanged: if (signOut.ended) HomeNavigation.toSignIn()
+
+    // An activated notification closes whatever is above the frame and opens its
+    // conversation once; a frame made later does not open it again.
+    readonly property notificationState notification: NotificationCubit.state
+    onNotificationChanged: if (notification.selected) Qt.callLater(screen.openNotification)
+    function openNotification() {
+        if (!screen.notification.selected)
+            return
+        HomeNavigation.closeAboveHome(screen)
+        pages.currentIndex = 0
+        bar.selected = 0
+        inbox.openNotification(screen.notification)
+        NotificationCubit.reset()
+    }
 
     focus: true
     Keys.onBackPressed: (event) => { event.accepted = true; backHint.request() }
@@ -35,15 +49,23 @@ Item {
         anchors.bottom: bar.top
         currentIndex: 0
 
-        MobileInboxPlaceholder { onMenuRequested: drawer.open() }
+        ChatPage {
+            id: inbox
+            unreadPresent: UnreadCountCubit.state.badgeVisible
+            appBar: Component { HomeAppBar {} }
+            onMenuRequested: drawer.open()
+            // The total is read again rather than counted down, so a failed read never shows.
+            onConversationRead: UnreadCountCubit.getUnreadCountMessage()
+            onChatsRead: UnreadCountCubit.getUnreadCountMessage()
+            onConversationMarkedUnread: UnreadCountCubit.countMarkedUnread()
+        }
         Repeater {
             model: 6
             ModulePage {
-                id: modulePage
                 required property int index
                 phone: true
                 entry: index + 1
-                current: pages.currentIndex === modulePage.entry
+                current: StackLayout.isCurrentItem
             }
         }
     }
@@ -78,5 +100,8 @@ Item {
         id: startUp
         onGreet: welcome.open()
     }
-    Component.onCompleted: startUp.start()
+    Component.onCompleted: {
+        startUp.start()
+        screen.openNotification()
+    }
 }

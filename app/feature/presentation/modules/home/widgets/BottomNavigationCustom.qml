@@ -1,10 +1,12 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Chat
 import Pelnari.Home
 
 // The phone frame's bottom bar: chat (with the unread badge) and management, which opens the
-// module sheet. `selected` is the chosen MenuMobileEnum entry, chat at first.
+// module sheet; while conversations are picked to be read, the read-all bar in their place.
+// `selected` is the chosen MenuMobileEnum entry, chat at first.
 Rectangle {
     id: bar
     objectName: "bottomNavigation"
@@ -30,8 +32,18 @@ Rectangle {
             color: parent.color
         }
 
+        ReadAllContent {
+            objectName: "bottomReadAll"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: implicitHeight
+            onMarked: UnreadCountCubit.getUnreadCountMessage()
+        }
+
         Row {
             anchors.fill: parent
+            visible: !SelectionBuyerCubit.state.selecting
             Item {
                 width: parent.width / 2
                 height: parent.height

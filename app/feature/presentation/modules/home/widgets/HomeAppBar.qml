@@ -1,8 +1,11 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Chat
 
-// The phone inbox's app bar, 40 high: a notes symbol that opens the user drawer, and "Chats".
+// The phone inbox's app bar, 40 high: a notes symbol that opens the user drawer, "Chats",
+// the running sync of all stores and the inbox's actions menu. A failed sync of all stores
+// is reported here.
 Item {
     id: bar
     objectName: "homeAppBar"
@@ -10,6 +13,30 @@ Item {
     signal menuRequested()
 
     implicitHeight: Scaled.h(40)
+
+    readonly property syncGlobalState syncGlobal: SyncGlobalCubit.state
+    onSyncGlobalChanged: {
+        if (syncGlobal.kind === 3)
+            CustomToast.showError(syncGlobal.message ?? qsTrId("inbox_sync_failed"))
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(8)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Scaled.w(4)
+
+        MonitorSyncButton {
+            objectName: "appBarMonitorSync"
+            anchors.verticalCenter: parent.verticalCenter
+            badgeWidth: Scaled.r(26)
+            badgeHeight: Scaled.r(26)
+        }
+        ActionsChatButton {
+            objectName: "appBarActions"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
 
     Column {
         id: notes

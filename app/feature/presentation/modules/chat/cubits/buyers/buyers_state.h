@@ -21,7 +21,7 @@ struct BuyersState {
     Q_PROPERTY(int fetchStatus READ fetchStatusValue)
     Q_PROPERTY(bool isLastPage MEMBER isLastPage)
     Q_PROPERTY(QString messageError READ messageErrorText)
-    Q_PROPERTY(qint64 activeBuyerId READ activeBuyerIdValue)
+    Q_PROPERTY(double activeBuyerId READ activeBuyerIdNumber)
     Q_PROPERTY(int activeStage READ activeStageValue)
     // A status, store, tag or sentiment filter narrows the query.
     Q_PROPERTY(bool filterActive READ filterActiveValue)
@@ -40,6 +40,7 @@ public:
     QString messageErrorText() const { return messageError.value_or(QString()); }
     // -1 when no conversation is open.
     qint64 activeBuyerIdValue() const { return activeBuyerId().value_or(-1); }
+    double activeBuyerIdNumber() const { return double(activeBuyerIdValue()); }
     int activeStageValue() const;
     bool filterActiveValue() const { return param.filterActive(); }
 

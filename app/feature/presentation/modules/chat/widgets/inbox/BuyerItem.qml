@@ -4,34 +4,83 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
 
-// One conversation of the desktop list: avatar with its sentiment badge; name, tag and time;
-// the last message with its marks and, on hover, the conversation actions entry; channel,
-// store and the status badge. A tap opens the conversation, or in the read-all selection
-// ticks a conversation with unread messages.
+// One conversation of the list: avatar with its sentiment badge; name, tag and time; the
+// last message with its marks and, on desktop hover, the conversation actions entry;
+// channel, store and the status badge. A tap opens the conversation (on a phone as a page of
+// its own, or closes the actions overlay while it is open), or in the read-all selection
+// ticks a conversation with unread messages. On a phone a long press opens the actions
+// overlay, and every row stands raised while it is open.
 Rectangle {
     id: row
 
     required property int index
     required property var modelData
     required property bool selected
+    // The phone overlay's copy of the row sits on this colour.
+    property color background: "transparent"
 
+    readonly property bool phone: LayoutScale.isMobile
+    // The overlay's copy may outlive its record for a moment.
+    readonly property double buyerKey: modelData ? modelData.buyerId : -1
     readonly property buyerItemView view: InboxRules.rowView(modelData)
     readonly property bool readSelecting: SelectionBuyerCubit.state.selecting
-    readonly property bool ticked: readSelecting && SelectionBuyerCubit.state.isSelected(modelData.buyerId)
+    readonly property bool ticked: readSelecting && SelectionBuyerCubit.state.isSelected(buyerKey)
+    readonly property bool raised: phone && BuyersCubit.state.activeStage === 1
 
     objectName: "buyerItem" + index
-    implicitHeight: Scaled.h(65)
-    radius: Scaled.r(8)
-    color: selected ? AppTheme.colors.highlightColor
-                    : hover.hovered ? AppTheme.colors.hoverColor : "transparent"
+    // At least 65; more where the text is larger than the row's scale (phones).
+    implicitHeight: Math.max(Scaled.h(65), lines.implicitHeight + Scaled.h(12))
+    radius: phone ? 0 : Scaled.r(8)
+    color: phone ? background
+                 : selected ? AppTheme.colors.highlightColor
+                            : hover.hovered ? AppTheme.colors.hoverColor : "transparent"
 
-    HoverHandler { id: hover }
+    // The raised look while the phone overlay is open: a soft shadow under the row.
+    Rectangle {
+        z: -1
+        visible: row.raised
+        x: 0
+        y: Scaled.h(2)
+        width: row.width
+        height: row.height
+        color: "#1A000000"
+    }
+    Rectangle {
+        visible: row.phone
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: AppTheme.dark ? 0.2 : 1
+        color: AppTheme.colors.dividerColor
+    }
+
+    HoverHandler { id: hover; enabled: !row.phone }
     TapHandler {
+        // A release after a long press is no tap, whatever the event times say.
+        property bool held: false
+        onPressedChanged: {
+            if (!pressed)
+                return
+            held = false
+            if (row.phone)
+                row.forceActiveFocus()
+        }
         onTapped: {
-            if (!row.readSelecting)
-                BuyerListDriver.select(row.modelData.buyerId)
-            else if (row.view.hasUnread)
-                BuyerListDriver.selectForRead(row.modelData.buyerId, !row.ticked)
+            if (held)
+                return
+            if (row.readSelecting) {
+                if (row.view.hasUnread)
+                    BuyerListDriver.selectForRead(row.buyerKey, !row.ticked)
+            } else if (row.phone) {
+                BuyerListDriver.openOnPhone(row.buyerKey)
+            } else {
+                BuyerListDriver.select(row.buyerKey)
+            }
+        }
+        onLongPressed: {
+            held = true
+            if (row.phone)
+                BuyerListDriver.holdOnPhone(row.buyerKey)
         }
     }
 
@@ -44,7 +93,7 @@ Rectangle {
         width: visible ? implicitWidth : 0
         enabled: row.view.hasUnread
         checked: row.ticked
-        onToggled: BuyerListDriver.selectForRead(row.modelData.buyerId, checked)
+        onToggled: BuyerListDriver.selectForRead(row.buyerKey, checked)
     }
 
     BuyerProfileImage {
@@ -57,6 +106,7 @@ Rectangle {
     }
 
     Column {
+        id: lines
         anchors.left: avatar.right
         anchors.leftMargin: Scaled.w(10)
         anchors.right: parent.right
@@ -127,7 +177,8 @@ Rectangle {
                 objectName: "actionsBuyerButton" + row.index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                buyerId: row.modelData.buyerId
+                buyerId: row.buyerKey
+                visible: !row.phone
                 alwaysShow: row.view.actionsShown && hover.hovered
             }
         }

@@ -10,6 +10,8 @@ import Pelnari.Chat
 Item {
     id: list
 
+    function scrollToTop() { view.positionViewAtBeginning() }
+
     BuyersLoading {
         objectName: "buyersLoading"
         anchors.fill: parent

@@ -95,6 +95,7 @@ Item {
         }
         ReadAllContent {
             id: readAllBar
+            onMarked: BuyerListDriver.chatsRead()
             objectName: "readAllContent"
             anchors.left: parent.left
             anchors.right: parent.right

@@ -3,11 +3,14 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
 
-// The read-all bar under the desktop list: nothing outside the read-all selection; in it, the
-// link that asks to mark the picked conversations (or all of them) read, and the cross that
-// ends the selection.
+// The read-all bar (under the desktop list, in place of the phone's bottom bar): nothing
+// outside the read-all selection; in it, the link that asks to mark the picked conversations
+// (or all of them) read, and the cross that ends the selection.
 Item {
     id: bar
+
+    // The server marked the conversations read: the unread total is stale.
+    signal marked()
 
     readonly property bool selecting: SelectionBuyerCubit.state.selecting
     readonly property int picked: SelectionBuyerCubit.state.count
@@ -29,7 +32,7 @@ Item {
             // The total is read again rather than counted down, so only what the server
             // marked shows.
             if (success)
-                BuyerListDriver.chatsRead()
+                bar.marked()
         })
         dialog.closed.connect(() => dialog.destroy())
         dialog.open()

@@ -13,6 +13,8 @@ Rectangle {
     readonly property int mainKind: ViewsMainCubit.state.kind
     readonly property int userKind: ViewsUserCubit.state.kind
     readonly property var counters: ViewsMainCubit.state.counters
+    // Whether the user has views of their own (not agents).
+    readonly property bool canManage: panel.canManage
 
     radius: Scaled.r(12)
     color: AppTheme.colors.cardColor

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The phone inbox: the frame's app bar, the search box with the refresh button, the quick
+// filters with the filter button, the store problems and the conversation list, with the
+// actions overlay of a long-pressed row over it. A conversation opens as a page of its own
+// on the navigator this screen is shown in; closing it leaves no conversation active. The
+// list is loaded when the screen is made, and again after a pause of 30 s or more.
+Rectangle {
+    id: screen
+    objectName: "chatMobileScreen"
+
+    // The frame's app bar (it opens the frame's drawer).
+    property Component appBar: null
+    // The conversation page this screen opened, while it is on the navigator.
+    property Item conversationPage: null
+    // Set while the screen goes away: its page goes with it and leaves the selection alone.
+    property bool leaving: false
+
+    // The app bar asks for the frame's drawer.
+    signal menuRequested()
+
+    color: AppTheme.colors.scaffoldBackgroundColor
+
+    Component.onCompleted: BuyersCubit.reset()
+    Component.onDestruction: {
+        screen.leaving = true
+        const page = screen.conversationPage
+        const view = screen.navigator()
+        if (page && view && view.currentItem === page)
+            view.pop(T.StackView.Immediate)
+    }
+
+    // The navigator this screen is shown in: the nearest one above it.
+    function navigator(): T.StackView {
+        for (let node = screen.parent; node; node = node.parent) {
+            if (node instanceof T.StackView)
+                return node as T.StackView
+        }
+        return null
+    }
+
+    // Opens the conversation page; the page finds the inbox's holders through this screen.
+    function openConversation(buyerId: real, buyerName: string, storeId: real) {
+        const view = screen.navigator()
+        if (!view)
+            return
+        const page = conversationComponent.createObject(screen, {
+            buyerId: buyerId, buyerName: buyerName, storeId: storeId, visible: false })
+        if (!page)
+            return
+        page.leftNavigator.connect(() => {
+            if (screen.conversationPage === page)
+                screen.conversationPage = null
+            if (!screen.leaving)
+                BuyersCubit.clearSelection()
+            page.destroy()
+        })
+        screen.conversationPage = page
+        view.push(page)
+    }
+
+    // An activated notification: every page above the frame has closed already.
+    function openNotification(buyerId: real, storeId: real) {
+        BuyerListDriver.openPageOf(buyerId, storeId)
+    }
+
+    Component {
+        id: conversationComponent
+        ChatDetailPage {
+            id: detail
+            signal leftNavigator()
+            T.StackView.onRemoved: detail.leftNavigator()
+        }
+    }
+
+    PauseRefresh {
+        objectName: "pauseRefresh"
+        window: screen.Window.window
+        onRefreshRequested: BuyersCubit.refresh()
+    }
+    InboxListeners {
+        id: listeners
+        objectName: "inboxListeners"
+        phone: true
+        onScrollToTopRequested: list.scrollToTop()
+    }
+    TagDialogsHost {
+        objectName: "tagDialogsHost"
+        listeners: listeners
+        tagsDialog: Component { TagsDialog {} }
+        tagFormDialog: Component { TagFormDialog {} }
+    }
+    Connections {
+        target: BuyerListDriver
+        function onConversationPageRequested(buyerId, buyerName, storeId) {
+            screen.openConversation(buyerId, buyerName, storeId)
+        }
+    }
+
+    TapHandler { onTapped: screen.forceActiveFocus() }
+
+    // Everything under the overlay, which blurs it.
+    Item {
+        id: content
+        anchors.fill: parent
+
+        Loader {
+            id: bar
+            objectName: "chatMobileAppBar"
+            width: parent.width
+            sourceComponent: screen.appBar
+        }
+        Connections {
+            target: bar.item
+            ignoreUnknownSignals: true
+            function onMenuRequested() { screen.menuRequested() }
+        }
+
+        Column {
+            id: controls
+            anchors.top: bar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.w(12)
+            spacing: Scaled.h(10)
+
+            Row {
+                width: parent.width
+                spacing: Scaled.w(8)
+
+                SearchBuyerTextField {
+                    objectName: "searchBuyerTextField"
+                    width: parent.width - refresh.width - parent.spacing
+                }
+                RefreshBuyersButton {
+                    id: refresh
+                    objectName: "refreshBuyersButton"
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: Scaled.w(8)
+
+                QuickFilterBuyerField {
+                    objectName: "quickFilterBuyerField"
+                    width: parent.width - filterButton.width - parent.spacing
+                    height: Scaled.h(28)
+                }
+                FilterBuyersButton {
+                    id: filterButton
+                    objectName: "filterBuyersButton"
+                }
+            }
+        }
+
+        ReauthorizationStoreButton {
+            id: storeIssues
+            objectName: "reauthorizationStoreButton"
+            anchors.top: controls.bottom
+            anchors.topMargin: visible ? Scaled.h(8) : 0
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(12)
+            buttonWidth: screen.width - 2 * Scaled.w(12)
+            buttonHeight: Scaled.h(34)
+        }
+
+        BuyerList {
+            id: list
+            objectName: "buyerList"
+            anchors.top: storeIssues.bottom
+            anchors.topMargin: Scaled.h(8)
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    InboxPanelSheet {
+        anchors.fill: parent
+    }
+
+    BuyerActionsScreen {
+        objectName: "buyerActionsScreen"
+        anchors.fill: parent
+        source: content
+    }
+}
