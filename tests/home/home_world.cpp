@@ -34,6 +34,10 @@ void fillProcessLocator() {
                  locator.registerLazySingleton<SoundPlayer>([]() -> std::unique_ptr<SoundPlayer> {
                      return std::make_unique<RecordingSoundPlayer>();
                  });
+                 // Authorisation and help pages are recorded, never opened in a browser.
+                 locator.registerLazySingleton<UrlOpener>([]() -> std::unique_ptr<UrlOpener> {
+                     return std::make_unique<RecordingUrlOpener>();
+                 });
                  locator.registerLazySingleton<ConnectivityChecker>([] {
                      return std::make_unique<ConnectivityChecker>(
                          []() -> QCoro::Task<bool> { co_return true; }, Clock::system());
@@ -100,6 +104,10 @@ UserEntity HomeWorld::seedUser() {
     group.groupName = QStringLiteral("Grup Batik");
     user.groups = QList<GroupEntity>{group};
     return user;
+}
+
+RecordingUrlOpener& HomeWorld::urlOpener() {
+    return static_cast<RecordingUrlOpener&>(di().get<UrlOpener>());
 }
 
 RecordingNotifier& HomeWorld::notifier() {

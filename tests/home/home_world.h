@@ -3,6 +3,7 @@
 #include "feature/domain/entities/user/user_entity.h"
 #include "support/http_fixture.h"
 #include "support/recording_notifier.h"
+#include "support/recording_url_opener.h"
 
 #include <QJsonObject>
 #include <optional>
@@ -24,6 +25,8 @@ public:
 
     static UserEntity seedUser();
     static RecordingNotifier& notifier();
+    // The pages the app asked the system to open.
+    static RecordingUrlOpener& urlOpener();
     LocalDataSource& local();
 
     // A buyer message through the backend's control route, as the demo pushes one.

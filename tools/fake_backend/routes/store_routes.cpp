@@ -117,6 +117,15 @@ RouteReply connectOmnichannel(RouteContext context, const RouteRequest& request)
         return *refused;
     FakeWorld& world = context.world;
     const QJsonValue storeId = request.body.value(key("store_id"));
+    // A store connected before is connected again: its authorisation is renewed.
+    for (const QJsonObject& row : world.stores.rows()) {
+        if (row.value(key("omni_store_id")).toInteger(-1) != storeId.toInteger(-2))
+            continue;
+        QJsonObject* connected = world.stores.find(row.value(key("store_id")));
+        connected->insert(key("is_expired"), false);
+        world.announce(key("stores"));
+        return replies::message(QStringLiteral("Toko berhasil dihubungkan"));
+    }
     const QJsonObject* offered = world.omnichannelStores.find(storeId);
     if (!offered)
         return replies::notFound(QStringLiteral("Toko tidak ditemukan"));

@@ -6,6 +6,7 @@
 #include "cubits/channel/authorisation_link.h"
 #include "feature/domain/entities/store/change_status_param.h"
 #include "feature/domain/entities/store/channel_group_param.h"
+#include "feature/domain/entities/store/channel_icon_asset.h"
 #include "feature/domain/entities/store/channel_store_param.h"
 #include "feature/domain/entities/store/connect_lazada_param.h"
 #include "feature/domain/entities/store/connect_omnichannel_stores_param.h"
@@ -115,6 +116,21 @@ QString failureText(const RequestFailure& failure) {
     return failure.ownText ? failure.message : genericFailure();
 }
 
+QString channelLogo(qint64 channelId) {
+    switch (channelId) {
+    case channel_ids::lazada:
+        return u"assets/svg/img_lazada.svg"_s;
+    case channel_ids::shopee:
+        return u"assets/svg/img_shopee.svg"_s;
+    case channel_ids::tokopedia:
+        return u"assets/images/img_tokopedia.png"_s;
+    case channel_ids::tikTokShop:
+        return QString();
+    default:
+        return u"assets/images/icon_pelnari_bow.png"_s;
+    }
+}
+
 std::optional<qint64> channelIdOf(const QString& text) {
     bool number = false;
     const qint64 id = text.trimmed().toLongLong(&number);
@@ -162,6 +178,18 @@ ChannelCubit::ChannelCubit(UseCases useCases, UrlOpener& opener, QObject* parent
     m_rows.addExtraRole("createdTime", [](const ChannelStoreEntity& row, int) {
         return QVariant(CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString())) +
                         u" WIB"_s);
+    });
+    // TikTok Shop's logo follows the theme, which the screen knows: none here.
+    m_channels.addExtraRole("logo", [](const ChannelEntity& row, int) {
+        return QVariant(channelLogo(row.channelId.value_or(-1)));
+    });
+    // The back office shows its own mark for TikTok Shop.
+    m_omnichannel.addExtraRole("logo", [](const OmnichannelEntity& row, int) {
+        const QString logo = channelLogo(row.channelId.value_or(-1));
+        return QVariant(logo.isEmpty() ? u"assets/images/icon_pelnari_bow.png"_s : logo);
+    });
+    m_omnichannel.addExtraRole("channelIcon", [](const OmnichannelEntity& row, int) {
+        return QVariant(channelIconAsset(row.channelId).value_or(QString()));
     });
     m_channels.addExtraRole("storeCount", [](const ChannelEntity& row, int) {
         return row.tenantChannels ? QVariant(int(row.tenantChannels->size()))
@@ -495,6 +523,8 @@ void ChannelCubit::setViewAddOmnichannel(qint64 channelId, int origin) {
     next.omnichannelStores = {};
     emitState(std::move(next));
     getAllChannelsGroup(state().channelType);
+    // The back-office list is read once each time the view opens.
+    getOmnichannelStores(channelId, 1);
 }
 
 void ChannelCubit::leaveOmnichannel() {
@@ -502,6 +532,15 @@ void ChannelCubit::leaveOmnichannel() {
         setViewAddIntegrateChannel();
     else
         setViewChannelList(state().omnichannelChannel->channelId.value_or(-1));
+}
+
+void ChannelCubit::addStore(qint64 channelId, int origin) {
+    if (channelId <= 0)
+        return;
+    if (channelId == channel_ids::tokopedia)
+        setViewAddOmnichannel(channelId, origin);
+    else
+        emitEffect(Effect::dialog(u"marketplaceConnect"_s, QString(), channelId));
 }
 
 void ChannelCubit::selectTab(int index) {
@@ -628,6 +667,21 @@ ChannelCubit::StoreMarks ChannelCubit::knownStores() const {
     if (m_reload != Reload::issueList)
         markStores(marks, state().stores.toList());
     return marks;
+}
+
+int ChannelCubit::reauthorization(qint64 channelId) const {
+    switch (channelId) {
+    case channel_ids::shopee:
+        return 1;
+    case channel_ids::tikTokShop:
+        return 2;
+    case channel_ids::lazada:
+        return 3;
+    case channel_ids::tokopedia:
+        return 4;
+    default:
+        return 0;
+    }
 }
 
 bool ChannelCubit::isAuthorisationAddress(const QUrl& url) {

@@ -101,9 +101,14 @@ public:
     // The desktop screen's views. A channel is named by its id among the listed ones.
     Q_INVOKABLE void setViewAddIntegrateChannel();
     Q_INVOKABLE void setViewChannelList(qint64 channelId);
+    // Opens the back-office view of a channel and reads its stores.
     Q_INVOKABLE void setViewAddOmnichannel(qint64 channelId, int origin);
     // The back action of the back-office view: to the choice (origin 1) or to the channel.
     Q_INVOKABLE void leaveOmnichannel();
+    // Add New of a channel: Tokopedia stores come from the back office (`origin` 1 from the
+    // channel choice, 2 from the channel's stores); the others are connected through their
+    // marketplace's dialog, asked for as the "marketplaceConnect" dialog effect.
+    Q_INVOKABLE void addStore(qint64 channelId, int origin);
     // 0 marketplace, 1 social commerce.
     Q_INVOKABLE void selectTab(int index);
 
@@ -123,6 +128,10 @@ public:
     // "shop-connected" segment carrying the state issued with an opened page, and without an
     // error in its query.
     Q_INVOKABLE void authorisationReturned(const QUrl& link);
+
+    // Which re-authorisation a store of this channel has: 0 none, 1 Shopee, 2 TikTok Shop,
+    // 3 Lazada (browser authorisations), 4 Tokopedia (through the back office).
+    Q_INVOKABLE int reauthorization(qint64 channelId) const;
 
     // https only; plain http only for the loopback the tests serve.
     static bool isAuthorisationAddress(const QUrl& url);

@@ -47,6 +47,11 @@ struct ChannelState {
     Q_PROPERTY(QVariant connectChannelId READ connectChannelIdValue)
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(int failedOperation MEMBER failedOperation)
+    Q_PROPERTY(bool storeListShown READ storeListShown)
+    Q_PROPERTY(bool omnichannelShown READ omnichannelShown)
+    Q_PROPERTY(bool connectSucceeded READ connectSucceeded)
+    Q_PROPERTY(bool connectFailed READ connectFailed)
+    Q_PROPERTY(bool omnichannelConnected READ omnichannelConnected)
 public:
     enum Kind {
         initial,
@@ -139,6 +144,11 @@ public:
     int omnichannelCount() const { return int(omnichannelStores.size()); }
     bool connecting() const { return kind == connectLoading; }
     bool connectingOmnichannel() const { return kind == connectOmnichannelLoading; }
+    bool storeListShown() const { return view == storeListView; }
+    bool omnichannelShown() const { return view == omnichannelListView; }
+    bool connectSucceeded() const { return kind == connectSuccess; }
+    bool connectFailed() const { return kind == failed && failedOperation == connectOperation; }
+    bool omnichannelConnected() const { return kind == connectOmnichannelSuccess; }
 
     QVariant selectedChannelValue() const { return mapOrNull(selectedChannel); }
     QVariant omnichannelChannelValue() const { return mapOrNull(omnichannelChannel); }

@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// A store's re-authorisation. Shopee, TikTok Shop and Lazada open a new browser authorisation
+// on the screen's holder: the dialog closes when the page is opened and reports only its own
+// request's failure. Tokopedia is connected again through the back office by the dialog's own
+// holder: on success the store list reloads and the dialog closes with a toast. Neither a tap
+// beside it nor Escape closes it; its cross always does.
+Popup {
+    id: dialog
+    objectName: "authorizeChannelDialog"
+
+    // channelId, storeId, storeName, channelUserId, omniStoreId, tokopediaShopType.
+    property var store: ({})
+    // As ChannelCubit.reauthorization: 1 Shopee, 2 TikTok Shop, 3 Lazada, 4 Tokopedia.
+    property int kind: 0
+    // This dialog asked the screen's holder for an authorisation page.
+    property bool requested: false
+    readonly property bool tokopedia: kind === 4
+    readonly property bool browser: kind >= 1 && kind <= 3
+    readonly property bool running: tokopedia ? refresh.state.loading
+                                              : requested && ChannelCubit.state.connecting
+    readonly property string shopType: store.tokopediaShopType ?? ""
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: LayoutScale.windowWidth * 0.4
+    height: dialog.browser && dialog.kind !== 3 ? LayoutScale.windowHeight * 0.4 : Scaled.h(320)
+    x: (LayoutScale.windowWidth - width) / 2
+    y: (LayoutScale.windowHeight - height) / 2
+    background: Item {}
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    RefreshTokenChannelCubit { id: refresh; objectName: "authorizeRefreshHolder" }
+
+    Connections {
+        target: refresh
+        function onStateChanged() {
+            if (refresh.state.succeeded) {
+                ChannelCubit.resetStores()
+                CustomToast.showSuccess(qsTrId("reauthorize_success"))
+                dialog.close()
+            } else if (refresh.state.failed) {
+                CustomToast.showError(qsTrId("reauthorize_failed"))
+            }
+        }
+    }
+    Connections {
+        target: ChannelCubit
+        enabled: dialog.browser && dialog.requested
+        function onStateChanged() {
+            if (ChannelCubit.state.connectSucceeded) {
+                dialog.requested = false
+                dialog.close()
+            } else if (ChannelCubit.state.connectFailed) {
+                dialog.requested = false
+                CustomToast.showError(qsTrId("reauthorize_failed"))
+            }
+        }
+    }
+
+    function authorize() {
+        if (dialog.tokopedia) {
+            refresh.refreshTokenOmniChannel(dialog.store.omniStoreId ?? -1)
+            return
+        }
+        dialog.requested = true
+        if (dialog.kind === 1)
+            ChannelCubit.onConnectShopee()
+        else if (dialog.kind === 2)
+            ChannelCubit.onConnectTikTok()
+        else
+            ChannelCubit.onConnectLazada(dialog.store.storeName ?? "", dialog.store.channelUserId ?? "")
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Scaled.r(16)
+        color: AppTheme.components.bottomSheetBackground
+
+        DialogHeader {
+            id: header
+            objectName: "authorizeChannelHeader"
+            anchors.top: parent.top
+            width: parent.width
+            title: qsTrId("reauthorize_dialog_title")
+            dialog: dialog
+        }
+
+        Item {
+            id: body
+            anchors.top: header.bottom
+            anchors.bottom: footer.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(20)
+
+            CustomText {
+                objectName: "authorizeChannelConnected"
+                anchors.centerIn: parent
+                visible: dialog.kind === 1 || dialog.kind === 2
+                text: qsTrId("reauthorize_shop_connected")
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                visible: dialog.kind === 3 || dialog.kind === 4
+                spacing: Scaled.h(12)
+
+                AuthorizeFieldRow {
+                    visible: dialog.tokopedia && (dialog.shopType === "official_store"
+                                                  || dialog.shopType === "power_merchant")
+                    label: qsTrId("reauthorize_store_type")
+                    Row {
+                        spacing: Scaled.w(20)
+                        AuthorizeRadio {
+                            objectName: "authorizeOfficialStore"
+                            label: qsTrId("reauthorize_official_store")
+                            checked: dialog.shopType === "official_store"
+                        }
+                        AuthorizeRadio {
+                            objectName: "authorizePowerMerchant"
+                            label: qsTrId("reauthorize_power_merchant")
+                            checked: dialog.shopType === "power_merchant"
+                        }
+                    }
+                }
+                AuthorizeFieldRow {
+                    label: qsTrId("channel_column_store")
+                    CustomInputTextFieldWidget {
+                        objectName: "authorizeStoreName"
+                        width: parent.width
+                        readOnly: true
+                        validate: false
+                        hintText: qsTrId("channel_column_store")
+                        text: dialog.store.storeName ?? ""
+                    }
+                }
+                AuthorizeFieldRow {
+                    visible: dialog.kind === 3
+                    label: qsTrId("reauthorize_lazada_email")
+                    CustomInputTextFieldWidget {
+                        objectName: "authorizeLazadaEmail"
+                        width: parent.width
+                        readOnly: true
+                        validate: false
+                        hintText: qsTrId("reauthorize_lazada_email")
+                        text: dialog.store.channelUserId ?? ""
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: footer
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: Scaled.h(72)
+
+            CustomDivider { anchors.top: parent.top; width: parent.width; topMargin: 0 }
+            Column {
+                anchors.right: parent.right
+                anchors.rightMargin: Scaled.w(20)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.h(4)
+                CustomButton {
+                    objectName: "authorizeChannelButton"
+                    width: Scaled.w(140)
+                    height: Scaled.h(36)
+                    title: qsTrId("reauthorize_dialog_title")
+                    isEnabled: !dialog.running
+                    onTap: dialog.authorize()
+                }
+                ProgressBar {
+                    objectName: "authorizeChannelProgress"
+                    width: Scaled.w(140)
+                    height: Scaled.h(3)
+                    visible: dialog.running
+                    indeterminate: true
+                }
+            }
+        }
+    }
+}

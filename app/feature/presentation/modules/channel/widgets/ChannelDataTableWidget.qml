@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// The stores of the selected channel as a table: name, the bound store (Tokopedia and TikTok
+// Shop), the active switch, creation time, group and integration status. Four placeholder rows
+// while page 1 loads; the empty content for no store. The end of the list asks for the next
+// page; a row's tap opens its re-authorisation.
+Item {
+    id: table
+    objectName: "channelDataTable"
+
+    property bool connectedColumn: false
+    signal authorize(var store)
+    readonly property real storeWidth: Math.max(Scaled.w(140), LayoutScale.windowWidth / 10)
+    readonly property int otherColumns: connectedColumn ? 5 : 4
+    readonly property real otherWidth: (width - storeWidth - 2 * Scaled.w(16)) / otherColumns
+    readonly property bool loading: ChannelCubit.state.storesLoading
+
+    ChannelsEmptyContent {
+        anchors.fill: parent
+        visible: !table.loading && ChannelCubit.state.count === 0
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: table.loading || ChannelCubit.state.count > 0
+        radius: Scaled.r(10)
+        color: "transparent"
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        clip: true
+
+        Row {
+            id: heading
+            objectName: "channelTableHeading"
+            x: Scaled.w(16)
+            height: Scaled.h(48)
+            ChannelTableCell { width: table.storeWidth; text: qsTrId("channel_column_store"); heading: true }
+            ChannelTableCell {
+                visible: table.connectedColumn
+                width: table.otherWidth
+                text: qsTrId("store_issue_shop_connected")
+                heading: true
+            }
+            ChannelTableCell { width: table.otherWidth; text: qsTrId("view_form_status"); heading: true }
+            ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_column_created"); heading: true }
+            ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_column_group"); heading: true }
+            ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_integrate_status"); heading: true }
+        }
+        Rectangle {
+            id: headingLine
+            anchors.top: heading.bottom
+            width: parent.width
+            height: 1
+            color: AppTheme.colors.dividerColor
+        }
+
+        Column {
+            objectName: "channelTableLoading"
+            anchors.top: headingLine.bottom
+            x: Scaled.w(16)
+            visible: table.loading
+            Repeater {
+                model: 4
+                Row {
+                    height: Scaled.h(64)
+                    Repeater {
+                        model: table.otherColumns + 1
+                        Item {
+                            required property int index
+                            width: index === 0 ? table.storeWidth : table.otherWidth
+                            height: parent.height
+                            CustomShimmer {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - Scaled.w(24)
+                                height: Scaled.h(16)
+                                radius: Scaled.r(4)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ListView {
+            id: rows
+            objectName: "channelTableRows"
+            anchors.top: headingLine.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: !table.loading
+            clip: true
+            model: ChannelCubit.rows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: CustomScrollbar {}
+            onAtYEndChanged: if (atYEnd && contentHeight > height) ChannelCubit.loadMoreStores()
+            delegate: ChannelStoreRow {
+                width: ListView.view.width
+                storeWidth: table.storeWidth
+                otherWidth: table.otherWidth
+                connectedColumn: table.connectedColumn
+                onAuthorize: (store) => table.authorize(store)
+            }
+            footer: Item {
+                width: ListView.view.width
+                height: ChannelCubit.state.loadingMore ? Scaled.h(60) : 0
+                AppLoading {
+                    anchors.fill: parent
+                    visible: ChannelCubit.state.loadingMore
+                    ringWidth: Scaled.r(20)
+                    ringHeight: Scaled.r(20)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// One channel's stores: its name with Return and Add New, the filter bar and the table. A tap
+// that no control takes drops the keyboard focus.
+Item {
+    id: list
+    objectName: "channelStoreList"
+
+    readonly property var channel: ChannelCubit.state.selectedChannel
+
+    TapHandler { onTapped: list.forceActiveFocus() }
+
+    Item {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Scaled.r(20)
+        height: Scaled.h(40)
+
+        CustomText {
+            objectName: "channelStoreListTitle"
+            anchors.left: parent.left
+            anchors.right: buttons.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: list.channel?.channelName ?? qsTrId("menu_channel")
+            fontSize: Scaled.sp(20)
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+        }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(12)
+            CustomButton {
+                objectName: "channelStoreListReturn"
+                width: Scaled.w(110)
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                title: qsTrId("kit_return")
+                onTap: ChannelCubit.setViewAddIntegrateChannel()
+            }
+            CustomButton {
+                objectName: "channelStoreListAdd"
+                width: Scaled.w(140)
+                height: Scaled.h(36)
+                title: qsTrId("views_add_new")
+                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+                onTap: if (list.channel?.channelId) ChannelCubit.addStore(list.channel.channelId, 2)
+            }
+        }
+    }
+
+    CustomDivider {
+        id: divider
+        anchors.top: header.bottom
+        anchors.topMargin: Scaled.h(8)
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
+
+    ChannelFilterField {
+        id: filter
+        anchors.top: divider.bottom
+        anchors.topMargin: Scaled.h(12)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Scaled.r(20)
+        anchors.rightMargin: Scaled.r(20)
+    }
+
+    ChannelDataTableWidget {
+        anchors.top: filter.bottom
+        anchors.topMargin: Scaled.h(16)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Scaled.r(20)
+        connectedColumn: list.channel?.channelId === 128 || list.channel?.channelId === 131076
+        onAuthorize: (store) => {
+            const kind = ChannelCubit.reauthorization(store.channelId)
+            if (kind !== 0)
+                authorizeDialog.createObject(list, { store: store, kind: kind }).open()
+        }
+    }
+
+    Component {
+        id: authorizeDialog
+        AuthorizeChannelDialog { onClosed: destroy() }
+    }
+}

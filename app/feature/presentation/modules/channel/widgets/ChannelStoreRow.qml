@@ -1,0 +1,178 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// One store of the table. The switch asks the holder for the other position; a tap anywhere
+// else opens the store's re-authorisation.
+Item {
+    id: row
+    objectName: "channelStoreRow" + index
+
+    required property int index
+    required property var storeId
+    required property var storeName
+    required property var channelId
+    required property var channelUserId
+    required property var isActive
+    required property var isExpired
+    required property var isOmnichannel
+    required property var groupName
+    required property var connectedStore
+    required property var omniStoreId
+    required property var tokopediaShopType
+    required property string channelIcon
+    required property string connectedIcon
+    required property string createdDate
+    required property string createdTime
+
+    property real storeWidth: 100
+    property real otherWidth: 100
+    property bool connectedColumn: false
+
+    height: Scaled.h(64)
+
+    signal authorize(var store)
+
+    // Beneath the row's content, so the switch keeps its own taps.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.authorize({
+            channelId: row.channelId, storeId: row.storeId, storeName: row.storeName ?? "",
+            channelUserId: row.channelUserId ?? "", omniStoreId: row.omniStoreId ?? -1,
+            tokopediaShopType: row.tokopediaShopType ?? ""
+        })
+        Rectangle { anchors.fill: parent; color: AppTheme.colors.hoverColor; visible: parent.containsMouse }
+    }
+
+    Row {
+        x: Scaled.w(16)
+        height: parent.height
+
+        Item {
+            width: row.storeWidth
+            height: parent.height
+            Item {
+                id: icon
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(28)
+                height: width
+                Image {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width * 2
+                    source: row.channelIcon !== "" ? ImagesPath.url(row.channelIcon) : ""
+                }
+                Image {
+                    objectName: "channelStoreBackOffice"
+                    visible: row.isOmnichannel === true
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -Scaled.r(4)
+                    width: Scaled.r(12)
+                    height: width
+                    sourceSize.width: width * 2
+                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
+                }
+            }
+            CustomText {
+                objectName: "channelStoreName"
+                anchors.left: icon.right
+                anchors.leftMargin: Scaled.w(8)
+                anchors.right: parent.right
+                anchors.rightMargin: Scaled.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.storeName ?? ""
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maxLines: 2
+            }
+        }
+
+        Item {
+            visible: row.connectedColumn
+            width: row.otherWidth
+            height: parent.height
+            Image {
+                id: connectedIcon
+                anchors.verticalCenter: parent.verticalCenter
+                width: row.connectedIcon !== "" ? Scaled.r(24) : 0
+                height: Scaled.r(24)
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: Scaled.r(48)
+                source: row.connectedIcon !== "" ? ImagesPath.url(row.connectedIcon) : ""
+            }
+            CustomText {
+                objectName: "channelStoreConnected"
+                anchors.left: connectedIcon.right
+                anchors.leftMargin: row.connectedIcon !== "" ? Scaled.w(8) : 0
+                anchors.right: parent.right
+                anchors.rightMargin: Scaled.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.connectedStore?.storeName ?? "-"
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maxLines: 2
+            }
+        }
+
+        Item {
+            width: row.otherWidth
+            height: parent.height
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.w(8)
+                CustomToggle {
+                    objectName: "channelStoreSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: row.isActive
+                    onChanged: (value) => ChannelCubit.onChangeStatus(row.storeId, value)
+                }
+                CustomText {
+                    objectName: "channelStoreActive"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.isActive === true ? qsTrId("channel_active") : qsTrId("channel_inactive")
+                }
+            }
+        }
+
+        Column {
+            width: row.otherWidth
+            anchors.verticalCenter: parent.verticalCenter
+            CustomText { objectName: "channelStoreDate"; text: row.createdDate }
+            CustomText {
+                objectName: "channelStoreTime"
+                text: row.createdTime
+                color: ColorConstants.colorPrimaryGreyText
+                fontSize: Scaled.sp(12)
+            }
+        }
+
+        ChannelTableCell {
+            objectName: "channelStoreGroup"
+            width: row.otherWidth
+            height: parent.height
+            text: row.groupName ?? "-"
+        }
+
+        Item {
+            width: row.otherWidth
+            height: parent.height
+            ChannelStatusChip {
+                objectName: "channelStoreIntegration"
+                anchors.verticalCenter: parent.verticalCenter
+                troubled: row.isExpired !== false
+                word: qsTrId("channel_status_normal")
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.dividerColor
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// Asks whether to connect a back-office store to the chat and connects it on the screen's
+// holder: the marketplace's logo, what the connection does and promises on the left, the
+// question and Connect on the right. It closes itself once the connection is made; a tap
+// beside it and Escape do not close it, its cross does.
+Popup {
+    id: dialog
+    objectName: "integrateOmnichannelDialog"
+
+    // storeId, storeName, channelName, logo.
+    property var store: ({})
+    property bool requested: false
+    readonly property string channelName: store.channelName ?? ""
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: LayoutScale.windowWidth * 0.7
+    height: LayoutScale.windowHeight * 0.7
+    x: (LayoutScale.windowWidth - width) / 2
+    y: (LayoutScale.windowHeight - height) / 2
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    Connections {
+        target: ChannelCubit
+        enabled: dialog.requested
+        function onStateChanged() {
+            if (ChannelCubit.state.omnichannelConnected)
+                dialog.close()
+            else if (!ChannelCubit.state.connectingOmnichannel)
+                dialog.requested = false
+        }
+    }
+
+    background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.bottomSheetBackground }
+
+    Item {
+        anchors.fill: parent
+        DialogHeader {
+            id: header
+            anchors.top: parent.top
+            width: parent.width
+            dialog: dialog
+        }
+        Image {
+            objectName: "integrateOmnichannelLogo"
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(20)
+            anchors.verticalCenter: header.verticalCenter
+            width: Scaled.w(180)
+            height: Scaled.h(30)
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            sourceSize.height: height * 3
+            source: ImagesPath.url(dialog.store.logo ?? "assets/images/icon_pelnari_bow.png")
+        }
+
+        Rectangle {
+            id: left
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.margins: Scaled.r(20)
+            width: parent.width * 0.4
+            radius: Scaled.r(12)
+            color: AppTheme.colors.cardColor
+            border.width: 1
+            border.color: AppTheme.colors.dividerColor
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: Scaled.r(20)
+                spacing: Scaled.h(16)
+                CustomText {
+                    objectName: "integrateOmnichannelIntro"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("omnichannel_intro").arg(dialog.channelName)
+                }
+                CustomText {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: "• " + qsTrId("omnichannel_note_password").arg(dialog.channelName)
+                    color: ColorConstants.colorPrimaryGreyText
+                }
+                CustomText {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: "• " + qsTrId("omnichannel_note_standard").arg(dialog.channelName)
+                    color: ColorConstants.colorPrimaryGreyText
+                }
+            }
+        }
+
+        Item {
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: left.right
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(20)
+
+            CustomText {
+                objectName: "integrateOmnichannelQuestion"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: line.top
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                fontSize: Scaled.sp(18)
+                font.weight: Font.Bold
+                text: qsTrId("omnichannel_question").arg(dialog.store.storeName ?? "") + "\n"
+                      + qsTrId("omnichannel_question_with")
+            }
+            CustomDivider {
+                id: line
+                anchors.bottom: connect.top
+                anchors.bottomMargin: Scaled.h(12)
+                width: parent.width
+            }
+            CustomButton {
+                id: connect
+                objectName: "integrateOmnichannelConnect"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: Scaled.w(120)
+                height: Scaled.h(36)
+                title: qsTrId("omnichannel_connect")
+                isLoading: ChannelCubit.state.connectingOmnichannel
+                isEnabled: !ChannelCubit.state.connectingOmnichannel
+                onTap: {
+                    dialog.requested = true
+                    ChannelCubit.onConnectOmnichannelStore(dialog.store.storeId ?? -1)
+                }
+            }
+        }
+    }
+}
