@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Home
+import Pelnari.Channel
 import Pelnari.AgentGroup
 
 // The page of one management module, made the first time it is current and never at start.
@@ -19,6 +20,8 @@ Item {
 
     function desktopPage(entry: int): Component {
         switch (entry) {
+        case 1:
+            return channelPage
         case 0:
             return agentListPage
         default:
@@ -53,6 +56,10 @@ Item {
     Component {
         id: placeholder
         ModulePlaceholder {}
+    }
+    Component {
+        id: channelPage
+        ChannelPage {}
     }
     Component {
         id: agentListPage
