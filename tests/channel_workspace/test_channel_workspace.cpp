@@ -1,0 +1,323 @@
+#include "core/configs/qml/app_theme.h"
+#include "core/platform/link_source.h"
+#include "cubits/channel/channel_cubit.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "support/test_registry.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString storesPath = u"channel/user/mp"_s;
+
+// The signed-in frame at desktop width with the channel page open on the feature page.
+struct ChannelWorkspace {
+    HomeWorld world;
+    HomeTree tree = HomeTree::load(1280, 720);
+    ChannelCubit* channels = nullptr;
+
+    bool open() {
+        HomeWorld::urlOpener().opened.clear();
+        if (!tree.click(u"railFeatures"_s) ||
+            !QTest::qWaitFor([&] { return tree.shown(u"menuFeatureItem1"_s); }) ||
+            !tree.click(u"menuFeatureItem1"_s))
+            return false;
+        if (!QTest::qWaitFor([&] { return tree.shown(u"channelItem2"_s); }))
+            return false;
+        channels = tree.find<ChannelCubit>(u"channelPageHolder"_s);
+        return channels != nullptr;
+    }
+    // The channel's store list, loaded; `index` is its card in the marketplace tab
+    // (0 Tokopedia, 1 Shopee, 2 Lazada).
+    bool openStores(int index, int rows) {
+        if (!tree.click(u"channelItem%1"_s.arg(index)))
+            return false;
+        return QTest::qWaitFor([&] {
+            return tree.shown(u"channelStoreList"_s) && channels->state().count() == rows &&
+                   !channels->state().storesLoading() && tree.shown(u"channelStoreRow0"_s);
+        });
+    }
+    QQuickItem* rowPart(int row, const QString& part) const {
+        QQuickItem* found = tree.item(u"channelStoreRow%1"_s.arg(row));
+        return found ? found->findChild<QQuickItem*>(part) : nullptr;
+    }
+    QString rowText(int row, const QString& part) const {
+        QQuickItem* found = rowPart(row, part);
+        return found ? found->property("text").toString() : u"<missing>"_s;
+    }
+    QUrlQuery lastStoreQuery() const {
+        return QUrlQuery(QString::fromUtf8(world.backend.requestsTo(storesPath).last().query));
+    }
+    bool typeInto(const QString& field, const QString& text) const {
+        QQuickItem* input = tree.item(field)->findChild<QQuickItem*>(u"inputText"_s);
+        if (!input || !tree.clickAt(input) ||
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            return false;
+        for (const QChar character : text) {
+            QTest::keyClick(tree.window(), character.toLatin1());
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    QObject* dialog(const QString& name) const {
+        QObject* found = tree.find(name);
+        return found && found->property("opened").toBool() ? found : nullptr;
+    }
+    void shoot(const QString& name) {
+        tree.screenshot(u"channel_workspace_%1.png"_s.arg(name));
+        AppTheme::instance().setDark(true);
+        tree.screenshot(u"channel_workspace_%1_dark.png"_s.arg(name));
+        AppTheme::instance().setDark(false);
+    }
+};
+
+} // namespace
+
+class ChannelWorkspaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        AppTheme::instance().setDark(false);
+    }
+
+    // The walk of the demo: the channel choice, Tokopedia's stores, its back office from the
+    // store list, a back-office store connected, and back to the list that now holds it.
+    void choiceStoresBackOffice() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QCOMPARE(page.tree.text(u"channelChoiceTitle"_s), u"Channel"_s);
+        QCOMPARE(page.tree.item(u"channelItem0"_s)
+                     ->findChild<QObject*>(u"channelItemCount"_s)
+                     ->property("text")
+                     .toString(),
+                 u"3 Toko"_s);
+        page.shoot(u"choice"_s);
+
+        QVERIFY(page.openStores(0, 3));
+        QCOMPARE(page.tree.text(u"channelStoreListTitle"_s), u"Tokopedia"_s);
+        QTRY_COMPARE(page.channels->state().troubledCount, 1);
+        QTRY_VERIFY(page.tree.shown(u"channelFilterTroubled"_s));
+        QCOMPARE(page.rowText(0, u"channelStoreConnected"_s), u"Gudang Batik Nusantara Official"_s);
+        QCOMPARE(page.rowText(1, u"channelStoreConnected"_s), u"-"_s);
+        QVERIFY(page.rowPart(0, u"channelStoreBackOffice"_s)->isVisible());
+        QCOMPARE(page.rowText(2, u"channelStoreTime"_s).right(4), u" WIB"_s);
+        page.shoot(u"stores"_s);
+
+        QVERIFY(page.tree.click(u"channelStoreListAdd"_s));
+        QTRY_VERIFY(page.tree.shown(u"omnichannelRow0"_s));
+        QCOMPARE(page.channels->state().origin, 2);
+        QCOMPARE(page.world.backend.requestsTo(u"channel/pelnari"_s).last().query,
+                 QByteArray("channel_id=128"));
+        page.shoot(u"back_office"_s);
+
+        QVERIFY(page.tree.click(u"omnichannelRow0"_s));
+        QTRY_VERIFY(page.dialog(u"integrateOmnichannelDialog"_s));
+        QCOMPARE(page.tree.text(u"integrateOmnichannelQuestion"_s),
+                 u"Sambungkan Toko Toko Kain Solo\ndengan Pelnari Chat?"_s);
+        page.shoot(u"back_office_connect"_s);
+        QVERIFY(page.tree.click(u"integrateOmnichannelConnect"_s));
+        QTRY_VERIFY(!page.dialog(u"integrateOmnichannelDialog"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Channel berhasil tersambung"_s);
+        QCOMPARE(
+            page.world.backend.requestsTo(u"channel/pelnari/connect"_s).last().bodyJson().object(),
+            (QJsonObject{{u"store_id"_s, 9101}}));
+
+        QVERIFY(page.tree.click(u"omnichannelReturn"_s));
+        QTRY_COMPARE(page.channels->state().count(), 4);
+        QTRY_VERIFY(page.tree.shown(u"channelStoreRow3"_s));
+        QCOMPARE(page.rowText(3, u"channelStoreName"_s), u"Toko Kain Solo"_s);
+        QVERIFY(page.tree.click(u"channelStoreListReturn"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelChoiceTitle"_s));
+    }
+
+    // The filter bar sends its values only on Apply; the troubled button filters at once and
+    // clears the typed search; Reset clears everything.
+    void filterQueries() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 3));
+        QVERIFY(page.typeInto(u"channelFilterSearch"_s, u"sepatu"_s));
+        const qsizetype asked = page.world.backend.requestsTo(storesPath).size();
+        QVERIFY(page.tree.click(u"channelFilterStatus"_s));
+        QTRY_VERIFY(page.tree.shown(u"dropdownEntry1"_s));
+        QVERIFY(page.tree.click(u"dropdownEntry1"_s));
+        QCOMPARE(page.world.backend.requestsTo(storesPath).size(), asked);
+        QVERIFY(page.tree.click(u"channelFilterApply"_s));
+        QTRY_COMPARE(page.world.backend.requestsTo(storesPath).size(), asked + 1);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"search"_s), u"sepatu"_s);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"status"_s), u"normal"_s);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"channel_id"_s), u"64"_s);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"pageSize"_s), u"25"_s);
+        QTRY_VERIFY(page.channels->state().kind == ChannelState::storeLoaded);
+        QCOMPARE(page.channels->state().count(), 0);
+        QTRY_VERIFY(page.tree.shown(u"channelsEmpty"_s));
+        page.shoot(u"empty"_s);
+
+        QVERIFY(page.tree.click(u"channelFilterTroubled"_s));
+        QTRY_COMPARE(page.world.backend.requestsTo(storesPath).size(), asked + 2);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"search"_s), QString());
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"status"_s), u"issue"_s);
+        QTRY_COMPARE(page.channels->state().count(), 1);
+        QTRY_VERIFY(page.tree.shown(u"channelStoreRow0"_s));
+        QCOMPARE(page.rowText(0, u"channelStoreName"_s), u"Sepatu Lari Pro"_s);
+
+        QVERIFY(page.tree.click(u"channelFilterReset"_s));
+        QTRY_COMPARE(page.channels->state().count(), 3);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"status"_s), QString());
+        QVERIFY(!page.channels->state().filtered());
+    }
+
+    // A store's switch: the toast follows the backend's 200; a refusal puts the row back.
+    void storeSwitch_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+    void storeSwitch() {
+        QFETCH(bool, refused);
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 3));
+        if (refused)
+            page.world.backend.injectFault(
+                "PUT", u"channel/user/mp/{storeId}"_s,
+                FakeFault::withStatus(500, R"({"status":500,"message":"Gagal mengubah status"})")
+                    .limitedTo(1));
+        QCOMPARE(page.rowText(0, u"channelStoreActive"_s), u"Aktif"_s);
+        QVERIFY(page.tree.clickAt(page.rowPart(0, u"channelStoreSwitch"_s)));
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().message(),
+                 refused ? u"Gagal mengubah status"_s : u"Toko dinonaktifkan"_s);
+        QTRY_COMPARE(page.rowText(0, u"channelStoreActive"_s),
+                     refused ? u"Aktif"_s : u"Nonaktif"_s);
+        QVERIFY(!page.dialog(u"authorizeChannelDialog"_s));
+    }
+
+    // Each marketplace's re-authorisation dialog from a store row.
+    void reauthorization_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("browser");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("Shopee") << 1 << 2 << u"marketplace/private/shopee/auth"_s << true
+                                << QString();
+        QTest::newRow("Lazada") << 2 << 0 << u"marketplace/private/lazada/auth"_s << true
+                                << QString();
+        QTest::newRow("Tokopedia through the back office")
+            << 0 << 0 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s;
+        QTest::newRow("Tokopedia without a back-office store")
+            << 0 << 2 << QString() << false << u"Gagal Otorisasi Ulang"_s;
+    }
+    void reauthorization() {
+        QFETCH(int, card);
+        QFETCH(int, row);
+        QFETCH(QString, path);
+        QFETCH(bool, browser);
+        QFETCH(QString, toast);
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(card, card == 2 ? 2 : 3));
+        QVERIFY(page.tree.clickAt(page.rowPart(row, u"channelStoreName"_s)));
+        QTRY_VERIFY(page.dialog(u"authorizeChannelDialog"_s));
+        if (card == 2) {
+            QQuickItem* email = page.tree.item(u"authorizeLazadaEmail"_s);
+            QCOMPARE(email->property("text").toString(), u"batiknusantara@tokoku.example"_s);
+            QCOMPARE(email->property("readOnly").toBool(), true);
+        }
+        if (card == 0 && row == 0) {
+            QVERIFY(page.tree.shown(u"authorizeOfficialStore"_s));
+            QCOMPARE(page.tree.item(u"authorizeOfficialStore"_s)->property("checked").toBool(),
+                     true);
+        }
+        page.shoot(u"reauthorize_%1_%2"_s.arg(card).arg(row));
+        const qsizetype before = path.isEmpty() ? 0 : page.world.backend.requestsTo(path).size();
+        const qsizetype listed = page.world.backend.requestsTo(storesPath).size();
+        QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
+        if (browser) {
+            QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
+            QTRY_VERIFY(!page.dialog(u"authorizeChannelDialog"_s));
+            QVERIFY(!QUrlQuery(HomeWorld::urlOpener().opened.first())
+                         .queryItemValue(u"state"_s)
+                         .isEmpty());
+        } else {
+            QTRY_VERIFY(CustomToast::instance().showing());
+            QCOMPARE(CustomToast::instance().message(), toast);
+            const bool renewed = toast == u"Berhasil Otorisasi Ulang"_s;
+            QTRY_COMPARE(page.dialog(u"authorizeChannelDialog"_s) != nullptr, !renewed);
+            if (renewed)
+                QTRY_VERIFY(page.world.backend.requestsTo(storesPath).size() > listed);
+        }
+        if (!path.isEmpty())
+            QCOMPARE(page.world.backend.requestsTo(path).size(), before + 1);
+        if (card == 2)
+            QCOMPARE(page.world.backend.requestsTo(path).last().bodyJson().object(),
+                     (QJsonObject{{u"shop_name"_s, u"Batik Nusantara Lazada"_s},
+                                  {u"email"_s, u"batiknusantara@tokoku.example"_s},
+                                  {u"platform"_s, u"windows"_s}}));
+    }
+
+    // The dialog reacts only to its own failure; its cross closes it while its request runs.
+    void reauthorizationFailureAndClose() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 3));
+        page.world.backend.injectFault(
+            "GET", u"marketplace/private/shopee/auth"_s,
+            FakeFault::withStatus(422, R"({"status":422})").limitedTo(1));
+        QVERIFY(page.tree.clickAt(page.rowPart(0, u"channelStoreName"_s)));
+        QTRY_VERIFY(page.dialog(u"authorizeChannelDialog"_s));
+        // A failure of another of the screen's requests is not the dialog's.
+        page.channels->getOmnichannelStores(-1);
+        QCOMPARE(CustomToast::instance().message() == u"Gagal Otorisasi Ulang"_s, false);
+        QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Gagal Otorisasi Ulang"_s);
+        QVERIFY(page.dialog(u"authorizeChannelDialog"_s));
+
+        page.world.backend.injectFault("GET", u"marketplace/private/shopee/auth"_s,
+                                       FakeFault::hanging().limitedTo(1));
+        QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"authorizeChannelProgress"_s));
+        QObject* header = page.tree.find(u"authorizeChannelHeader"_s);
+        QVERIFY(page.tree.clickAt(header->findChild<QQuickItem*>(u"dialogHeaderClose"_s)));
+        QTRY_VERIFY(!page.dialog(u"authorizeChannelDialog"_s));
+        page.world.backend.releaseHeldRequests();
+    }
+
+    // A returning link with the page's state reloads the list, and the connection shows only
+    // once the reload has the renewed store; a link without the state does nothing.
+    void returnLinkReloads() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 3));
+        QVERIFY(page.tree.clickAt(page.rowPart(2, u"channelStoreName"_s)));
+        QTRY_VERIFY(page.dialog(u"authorizeChannelDialog"_s));
+        QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
+        const QString state =
+            QUrlQuery(HomeWorld::urlOpener().opened.first()).queryItemValue(u"state"_s);
+        QTRY_VERIFY(!page.dialog(u"authorizeChannelDialog"_s));
+        CustomToast::instance().dismiss();
+
+        const qsizetype asked = page.world.backend.requestsTo(storesPath).size();
+        LinkSource::instance().receiveLaunch({u"pnchat://shop-connected"_s});
+        QCOMPARE(page.world.backend.requestsTo(storesPath).size(), asked);
+        page.world.backend.world().stores.find(603)->insert(u"is_expired"_s, false);
+        LinkSource::instance().receiveLaunch({u"pnchat://shop-connected?state="_s + state});
+        QTRY_VERIFY(page.world.backend.requestsTo(storesPath).size() > asked);
+        QTRY_COMPARE(CustomToast::instance().message(), u"Toko Terhubung"_s);
+        QTRY_COMPARE(page.rowPart(2, u"channelStoreIntegration"_s)->property("troubled"), false);
+        QTRY_COMPARE(page.channels->state().troubledCount, 0);
+    }
+};
+
+PELNARI_TEST(ChannelWorkspaceTest)
+#include "test_channel_workspace.moc"
