@@ -5,6 +5,15 @@ using namespace helpers;
 
 namespace {
 
+// Groups are managed by roles 1 to 3 only.
+std::optional<RouteReply> refusedGroupManager(const RouteContext& context,
+                                              const RouteRequest& request) {
+    const qint64 role = currentUser(context, request).value(key("role_id")).toInteger();
+    if (role < 1 || role > 3)
+        return replies::error(403, QStringLiteral("Anda tidak memiliki akses"));
+    return std::nullopt;
+}
+
 RouteReply groupList(RouteContext context, const RouteRequest& request) {
     QList<QJsonObject> rows;
     for (const QJsonObject& row : context.world.groups.rows())
@@ -48,6 +57,8 @@ std::optional<QJsonObject> groupFromBody(const FakeWorld& world, const RouteRequ
 }
 
 RouteReply addGroup(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedGroupManager(context, request))
+        return *refused;
     QString problem;
     auto row = groupFromBody(context.world, request, -1, &problem);
     if (!row)
@@ -59,6 +70,8 @@ RouteReply addGroup(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply updateGroup(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedGroupManager(context, request))
+        return *refused;
     const qint64 id = request.idParam(key("id")).value_or(-1);
     if (!context.world.groups.find(id))
         return replies::notFound(QStringLiteral("Grup tidak ditemukan"));
@@ -87,6 +100,8 @@ void dropGroups(FakeWorld& world, const QList<qint64>& ids) {
 }
 
 RouteReply deleteGroup(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedGroupManager(context, request))
+        return *refused;
     const qint64 id = request.idParam(key("id")).value_or(-1);
     if (!context.world.groups.find(id))
         return replies::notFound(QStringLiteral("Grup tidak ditemukan"));
@@ -95,6 +110,8 @@ RouteReply deleteGroup(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply deleteGroups(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedGroupManager(context, request))
+        return *refused;
     const auto ids = bodyIds(request, "ids");
     if (!ids || ids->isEmpty())
         return replies::badRequest(QStringLiteral("Pilih minimal satu grup"));
@@ -103,6 +120,8 @@ RouteReply deleteGroups(RouteContext context, const RouteRequest& request) {
 }
 
 RouteReply removeAgents(RouteContext context, const RouteRequest& request) {
+    if (auto refused = refusedGroupManager(context, request))
+        return *refused;
     QJsonObject* row = context.world.groups.find(request.idParam(key("id")).value_or(-1));
     if (!row)
         return replies::notFound(QStringLiteral("Grup tidak ditemukan"));

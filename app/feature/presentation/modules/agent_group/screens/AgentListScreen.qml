@@ -115,6 +115,7 @@ Item {
         bulkDeleting: screen.list.bulkDeleting
         editable: screen.list.canManage
         resendable: screen.list.canManage
+        deletable: screen.list.canManage
         onToggleAll: AgentListCubit.toggleAllSelected()
         onToggle: (agent) => AgentListCubit.toggleSelected(agent.userId)
         onRefreshRequested: AgentListCubit.load()

@@ -11,6 +11,7 @@ Rectangle {
     required property var model
     readonly property var agent: model.modelData
     property bool canManage: true
+    property bool resendable: true
 
     signal openRequested()
     signal resendRequested()
@@ -94,7 +95,7 @@ Rectangle {
                 spacing: Scaled.w(8)
                 Rectangle {
                     objectName: "agentItemResend"
-                    visible: card.canManage && (card.model.canResend ?? false)
+                    visible: card.resendable && card.canManage && (card.model.canResend ?? false)
                     width: Scaled.r(36); height: width
                     radius: width / 2
                     color: AppTheme.colors.highlightColor

@@ -18,6 +18,7 @@ Rectangle {
     property bool guarded: true
     property bool editable: true
     property bool resendable: true
+    property bool deletable: true
     property int selectedCount: 0
     property bool allSelected: false
     property bool bulkDeleting: false
@@ -168,6 +169,7 @@ Rectangle {
             guarded: table.guarded
             editable: table.editable
             resendable: table.resendable
+            deletable: table.deletable
             onToggle: table.toggle(agentRow.agent)
             onEditRequested: table.editRequested(agentRow.agent)
             onDeleteRequested: table.deleteRequested(agentRow.agent)

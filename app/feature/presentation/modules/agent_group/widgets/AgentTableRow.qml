@@ -19,6 +19,7 @@ Rectangle {
     property bool guarded: true
     property bool editable: true
     property bool resendable: true
+    property bool deletable: true
     property var columns: [0.05, 0.41, 0.17, 0.17, 0.2]
 
     signal toggle()
@@ -114,7 +115,7 @@ Rectangle {
             }
             TintedImage {
                 objectName: "agentRowDelete"
-                visible: !row.locked
+                visible: row.deletable && !row.locked
                 width: Scaled.r(18); height: width
                 picture: ImagesPath.url("assets/svg/ic_delete_red.svg")
                 tint: row.deleting ? "#C1C1C1" : "transparent"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "add_group_state.h"
+#include "core/configs/qml/state_holder.h"
+
+#include <QVariantMap>
+
+class AccountHelper;
+class AddGroupUseCase;
+class AgentListUseCase;
+class GetChannelStoresUseCase;
+class UpdateGroupUseCase;
+
+// The form that adds or edits an agent group: every agent and store (read whole), the edited
+// group's own agents, the rules of the name and information fields, and one save at a time.
+// A save ends in the effect "saved" after a success toast, or in the failed state and an
+// error toast; loads that fail say so the same way and can be tried again. Only roles 1 to 3
+// may save.
+class AddGroupCubit : public PELNARI_CUBIT(AddGroupState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(AddGroupCubit, AddGroupState)
+public:
+    static constexpr qint64 pageSize = 100;
+    static constexpr int nameMaxLength = 15;
+
+    explicit AddGroupCubit(QObject* parent = nullptr);
+    AddGroupCubit(AddGroupUseCase& add, UpdateGroupUseCase& update, AgentListUseCase& agents,
+                  GetChannelStoresUseCase& stores, AccountHelper& account,
+                  QObject* parent = nullptr);
+
+    // The group to edit as its row gives it (groupId, groupName, description, groupStores);
+    // an empty map adds a group. Starts the loads.
+    Q_INVOKABLE void open(const QVariantMap& group);
+    // Loads again what failed.
+    Q_INVOKABLE void retry();
+
+    Q_INVOKABLE QString nameMessage(const QString& text) const;
+    Q_INVOKABLE QString informationMessage(const QString& text) const;
+    // Sends the form when its fields pass and, for an edited group, its agents are in; false
+    // when nothing was sent.
+    Q_INVOKABLE bool submit(const QString& name, const QString& description,
+                            const QVariantList& agentIds, const QVariantList& storeIds);
+
+    // A failure's text as the form shows it: a taken name and stores used by other groups in
+    // our words, anything else as it came.
+    static QString failureText(const QString& message);
+
+private:
+    void loadAgents();
+    void loadGroupAgents();
+    void loadStores();
+    void failLoad(const QString& message);
+
+    AddGroupUseCase& m_add;
+    UpdateGroupUseCase& m_update;
+    AgentListUseCase& m_agents;
+    GetChannelStoresUseCase& m_stores;
+    AccountHelper& m_account;
+    RequestLane m_agentLane;
+    RequestLane m_groupAgentLane;
+    RequestLane m_storeLane;
+};

@@ -1,0 +1,77 @@
+#include "group_state.h"
+
+#include <utility>
+
+const GroupEntity* GroupState::find(qint64 groupId) const {
+    for (const GroupEntity& group : rows)
+        if (group.groupId == groupId)
+            return &group;
+    return nullptr;
+}
+
+GroupState GroupState::loadingFirstPage() const {
+    GroupState state = *this;
+    state.status = DataStatusEnum::loading;
+    state.nextPage = false;
+    state.message.clear();
+    state.hasMore = true;
+    return state;
+}
+
+GroupState GroupState::loadingNextPage() const {
+    GroupState state = *this;
+    state.status = DataStatusEnum::loading;
+    state.nextPage = true;
+    state.message.clear();
+    return state;
+}
+
+GroupState GroupState::withPage(const QList<GroupEntity>& groups) const {
+    GroupState state = *this;
+    state.status = DataStatusEnum::loaded;
+    if (!nextPage) {
+        state.rows = groups;
+        state.page = 1;
+        state.hasMore = !groups.isEmpty();
+        state.selectedIds.clear();
+    } else if (groups.isEmpty()) {
+        state.hasMore = false;
+    } else {
+        state.rows.append(groups);
+        state.page = page + 1;
+    }
+    return state;
+}
+
+GroupState GroupState::failedWith(QString text) const {
+    GroupState state = *this;
+    state.status = DataStatusEnum::failed;
+    state.message = std::move(text);
+    return state;
+}
+
+GroupState GroupState::withoutGroups(const QList<qint64>& groupIds) const {
+    GroupState state = *this;
+    state.rows.removeIf([&](const GroupEntity& group) { return groupIds.contains(group.groupId); });
+    state.selectedIds.removeIf([&](qint64 id) { return groupIds.contains(id); });
+    return state;
+}
+
+GroupState GroupState::toggled(qint64 groupId) const {
+    if (!find(groupId))
+        return *this;
+    GroupState state = *this;
+    if (!state.selectedIds.removeOne(groupId))
+        state.selectedIds.append(groupId);
+    return state;
+}
+
+GroupState GroupState::allToggled() const {
+    GroupState state = *this;
+    const bool untick = allSelected();
+    state.selectedIds.clear();
+    if (!untick)
+        for (const GroupEntity& group : rows)
+            state.selectedIds.append(group.groupId);
+    return state;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/abstract/keyed_list_model.h"
+#include "core/configs/qml/state_holder.h"
+#include "group_detail_state.h"
+
+#include <QTimer>
+
+class AccountHelper;
+class AgentListUseCase;
+class RemoveAgentFromGroupUseCase;
+
+// The agents of one group, 25 a page under a search that applies 500 ms after the last
+// keystroke, with a selection of any rows and their removal from the group (roles 1 to 3),
+// after which the count drops and page 1 loads again.
+class GroupDetailCubit : public PELNARI_CUBIT(GroupDetailState) {
+    Q_OBJECT
+    PELNARI_STATE_HOLDER(GroupDetailCubit, GroupDetailState)
+    Q_PROPERTY(KeyedListModelBase* rows READ rowModel CONSTANT)
+public:
+    using RowModel = KeyedListModel<UserEntity, qint64>;
+    static constexpr qint64 pageSize = 25;
+    static constexpr int searchDelayMs = 500;
+
+    explicit GroupDetailCubit(QObject* parent = nullptr);
+    GroupDetailCubit(AgentListUseCase& agents, RemoveAgentFromGroupUseCase& remove,
+                     AccountHelper& account, QObject* parent = nullptr);
+
+    RowModel& rows() { return m_rows; }
+    KeyedListModelBase* rowModel() { return &m_rows; }
+
+    // The group's row (groupId, groupName, totalAgent); loads page 1.
+    Q_INVOKABLE void open(const QVariantMap& group);
+    Q_INVOKABLE void search(const QString& text);
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void toggleSelected(qint64 userId);
+    Q_INVOKABLE void toggleAllSelected();
+    Q_INVOKABLE void removeAgent(qint64 userId);
+    Q_INVOKABLE void removeSelected();
+
+private:
+    void requestPage(AgentListState loading);
+    void remove(const QList<qint64>& userIds);
+    void showRows();
+
+    AgentListUseCase& m_agents;
+    RemoveAgentFromGroupUseCase& m_remove;
+    AccountHelper& m_account;
+    RowModel m_rows;
+    QTimer m_searchTimer;
+    QString m_pendingSearch;
+    RequestLane m_removeLane;
+    int m_selectedRole = -1;
+};

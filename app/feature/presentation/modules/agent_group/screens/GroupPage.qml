@@ -1,0 +1,24 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.AgentGroup
+
+// The group list as a page of its own: it owns its GroupCubit and shows the phone list
+// below 600 pixels, the desktop table above.
+Item {
+    id: page
+    objectName: "groupPage"
+
+    GroupCubit { id: groups; objectName: "groupHolder" }
+
+    Connections {
+        target: groups
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+
+    Responsive {
+        anchors.fill: parent
+        mobile: Component { GroupMobileScreen {} }
+        tablet: Component { GroupScreen {} }
+    }
+}

@@ -1,0 +1,109 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.AgentGroup
+
+// The desktop group form: a dialog 592 wide that only its close icon or a save closes. It
+// adds a group (`group` null) or edits one (`group`: the group's row); an edited group's
+// "Save" waits for its agents.
+Popup {
+    id: dialog
+    objectName: "addGroupDialog"
+
+    property var group: null
+    property bool ready: false
+    signal saved(bool ownAccount)
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: Math.min(Scaled.w(592), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    height: Math.min(content.implicitHeight, LayoutScale.windowHeight - 2 * Scaled.h(16))
+    x: (LayoutScale.windowWidth - width) / 2
+    y: (LayoutScale.windowHeight - height) / 2
+    background: Item {}
+    T.Overlay.modal: Rectangle { color: "#4D000000" }
+
+    AddGroupCubit { id: groupForm; objectName: "addGroupHolder" }
+    Component.onCompleted: { groupForm.open(dialog.group ?? {}); dialog.ready = true }
+
+    Connections {
+        target: groupForm
+        function onEffect(effect) {
+            if (!CustomToast.showEffect(effect) && effect.target === "saved") {
+                dialog.saved(false)
+                dialog.close()
+            }
+        }
+    }
+
+    Rectangle {
+        id: content
+        anchors.fill: parent
+        implicitHeight: column.implicitHeight
+        radius: Scaled.r(16)
+        color: AppTheme.components.dialogBackground
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                width: parent.width
+                bottomPadding: Scaled.h(16)
+
+                DialogHeader {
+                    objectName: "addGroupHeader"
+                    width: parent.width
+                    title: groupForm.state.editing ? qsTrId("groups_form_edit_title")
+                                                   : qsTrId("groups_form_add_title")
+                    onCloseClicked: dialog.close()
+                }
+                Repeater {
+                    id: fields
+                    model: dialog.ready ? 1 : 0
+                    GroupFormFields {
+                        x: Scaled.w(18)
+                        width: column.width - 2 * Scaled.w(18)
+                        holder: groupForm
+                        topPadding: Scaled.h(12)
+                        bottomPadding: Scaled.h(16)
+                    }
+                }
+                CustomDivider { width: parent.width }
+                Item {
+                    width: parent.width
+                    height: Scaled.h(52)
+                    CustomButton {
+                        objectName: "addGroupSave"
+                        visible: !groupForm.state.saving
+                        anchors.right: parent.right
+                        anchors.rightMargin: Scaled.w(18)
+                        anchors.bottom: parent.bottom
+                        width: Scaled.w(102)
+                        height: Scaled.h(36)
+                        title: qsTrId("kit_save")
+                        isEnabled: groupForm.state.canSave
+                        onTap: (fields.itemAt(0) as GroupFormFields).submit()
+                    }
+                    CustomLoadingButton {
+                        objectName: "addGroupSaving"
+                        visible: groupForm.state.saving
+                        anchors.right: parent.right
+                        anchors.rightMargin: Scaled.w(18)
+                        anchors.bottom: parent.bottom
+                        width: Scaled.w(102)
+                        height: Scaled.h(36)
+                    }
+                }
+            }
+        }
+    }
+}
