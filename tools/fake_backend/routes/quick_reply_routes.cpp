@@ -71,7 +71,9 @@ std::optional<QJsonObject> templateFromBody(const FakeWorld& world, const RouteR
         *problem = QStringLiteral("Nama template, isi dan shortcut wajib diisi");
         return std::nullopt;
     }
-    if (!world.categories.find(request.body.value(key("category_id")))) {
+    // Category -1 is a template without a category.
+    const QJsonValue categoryId = request.body.value(key("category_id"));
+    if (categoryId.toInteger() != -1 && !world.categories.find(categoryId)) {
         *problem = QStringLiteral("Kategori tidak ditemukan");
         return std::nullopt;
     }

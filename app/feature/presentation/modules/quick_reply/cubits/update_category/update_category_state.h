@@ -15,6 +15,8 @@ struct UpdateCategoryState {
     QML_VALUE_TYPE(updateCategoryState)
     Q_PROPERTY(Kind kind MEMBER kind)
     Q_PROPERTY(bool loading READ loading)
+    Q_PROPERTY(bool saved READ saved)
+    Q_PROPERTY(bool failed READ failed)
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QVariant category READ categoryMap)
 public:
@@ -26,6 +28,8 @@ public:
     std::optional<CategoryEntity> category;
 
     bool loading() const { return kind == writing; }
+    bool saved() const { return kind == added || kind == edited; }
+    bool failed() const { return kind == failedWrite; }
     QVariant categoryMap() const {
         return category ? QVariant(category->toVariantMap()) : QVariant();
     }

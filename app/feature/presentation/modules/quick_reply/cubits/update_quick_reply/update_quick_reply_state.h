@@ -15,6 +15,8 @@ struct UpdateQuickReplyState {
     QML_VALUE_TYPE(updateQuickReplyState)
     Q_PROPERTY(Kind kind MEMBER kind)
     Q_PROPERTY(bool loading READ loading)
+    Q_PROPERTY(bool saved READ saved)
+    Q_PROPERTY(bool failed READ failed)
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(QVariant quickReply READ quickReplyMap)
 public:
@@ -27,6 +29,8 @@ public:
     std::optional<QuickReplyEntity> quickReply;
 
     bool loading() const { return kind == writing; }
+    bool saved() const { return kind == added || kind == edited; }
+    bool failed() const { return kind == failedWrite; }
     QVariant quickReplyMap() const {
         return quickReply ? QVariant(quickReply->toVariantMap()) : QVariant();
     }

@@ -1,0 +1,195 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The phone add and edit form, a page of its own: the fields one under another, each with
+// its message under it, and Save (or the title bar's "Preview"), which opens the preview
+// page whose Save sends the template. A read-only template shows neither.
+Rectangle {
+    id: page
+    objectName: "addQuickReplyMobileScreen"
+
+    property var groups: []
+    property var categoryChoices: []
+    property bool categoriesLoading: false
+    required property CategoryQuickReplyCubit categories
+    required property UpdateQuickReplyCubit writes
+
+    signal backRequested()
+    signal previewRequested(string content, string imagePath)
+
+    color: AppTheme.colors.scaffoldBackgroundColor
+
+    QuickReplyFormCubit {
+        id: form
+        objectName: "quickReplyFormHolder"
+        narrow: true
+    }
+    Connections {
+        target: form
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    // Each showing starts afresh: with the template to edit, or none to add one.
+    function start(quickReply) {
+        page.categories.getAllCategoryList()
+        form.open(quickReply)
+    }
+    function preview() {
+        if (!page.writes.state.loading && form.validate())
+            page.previewRequested(form.state.content, form.state.imagePath)
+    }
+    function save() {
+        form.save(page.writes)
+    }
+
+    MouseArea { anchors.fill: parent; onClicked: page.forceActiveFocus() }
+
+    Item {
+        id: titleBar
+        width: parent.width
+        height: Scaled.h(52)
+        SquareIconButton {
+            width: Scaled.r(32)
+            height: Scaled.r(32)
+            radius: Scaled.r(8)
+            color: "transparent"
+            iconSize: Scaled.r(18)
+            id: back
+            objectName: "quickReplyFormMobileBack"
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ImagesPath.url("assets/svg/ic_close.svg")
+            onTap: page.backRequested()
+        }
+        CustomText {
+            anchors.left: back.right
+            anchors.leftMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            text: form.state.editing ? qsTrId("quick_reply_edit_title") : qsTrId("quick_reply_add_title")
+            fontSize: Scaled.sp(17)
+            font.weight: Font.Bold
+        }
+        CustomText {
+            objectName: "quickReplyFormMobilePreview"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(16)
+            anchors.verticalCenter: parent.verticalCenter
+            visible: form.state.mayEdit
+            text: qsTrId("quick_reply_preview")
+            color: "#E47425"
+            font.weight: Font.Bold
+            TapHandler { onTapped: page.preview() }
+        }
+    }
+    Flickable {
+        id: scroller
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: fields.implicitHeight + Scaled.h(24)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: fields
+            x: Scaled.w(16)
+            width: scroller.width - Scaled.w(32)
+            spacing: Scaled.h(8)
+
+            RequiredLabel { text: qsTrId("quick_reply_template_name") }
+            QuickReplyTextField {
+                objectName: "quickReplyName"
+                width: parent.width
+                rule: QuickReplyTextField.Name
+                boxHeight: Scaled.h(40)
+                hint: qsTrId("quick_reply_template_name_hint")
+                initialText: form.state.name
+                editable: form.state.mayEdit
+                errorText: form.state.nameError
+                onEdited: text => form.setName(text)
+            }
+            RequiredLabel { text: qsTrId("quick_reply_category") }
+            CustomDropdownWidget {
+                objectName: "quickReplyFormCategory"
+                width: parent.width
+                fieldHeight: Scaled.h(40)
+                items: page.categoryChoices
+                value: form.state.categoryKey
+                readOnly: !form.state.mayEdit
+                hint: qsTrId("quick_reply_select_category")
+                onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
+            }
+            RequiredLabel { text: qsTrId("quick_reply_message") }
+            QuickReplyTextField {
+                objectName: "quickReplyContent"
+                width: parent.width
+                rule: QuickReplyTextField.Content
+                multiLine: true
+                boxHeight: Scaled.h(120)
+                hint: qsTrId("quick_reply_message_hint")
+                initialText: form.state.content
+                editable: form.state.mayEdit
+                errorText: form.state.contentError
+                onEdited: text => form.setContent(text)
+            }
+            QuickReplyImageField {
+                width: parent.width
+                imagePath: form.state.imagePath
+                busy: form.state.imageLoading
+                editable: form.state.mayEdit
+                onPicked: path => form.pickImage(path)
+                onDeleted: form.deleteImage()
+            }
+            RequiredLabel { text: qsTrId("quick_reply_shortcut") }
+            QuickReplyTextField {
+                objectName: "quickReplyShortcut"
+                width: parent.width
+                rule: QuickReplyTextField.Shortcut
+                prefix: "/"
+                boxHeight: Scaled.h(40)
+                hint: qsTrId("quick_reply_shortcut")
+                initialText: form.state.shortcut
+                editable: form.state.mayEdit
+                errorText: form.state.shortcutError
+                onEdited: text => form.setShortcut(text)
+            }
+            CustomText {
+                width: parent.width
+                maxLines: 3
+                wrapMode: Text.Wrap
+                text: qsTrId("quick_reply_shortcut_help")
+                fontSize: Scaled.sp(12)
+                color: ColorConstants.colorPrimaryGreyText
+            }
+            RequiredLabel { text: qsTrId("quick_reply_share_with") }
+            QuickReplySharing {
+                width: parent.width
+                scope: form.state.shareScope
+                groups: page.groups
+                groupKey: form.state.groupKey
+                groupError: form.state.groupError
+                editable: form.state.mayEdit
+                onScopePicked: scope => form.setShareScope(scope)
+                onGroupPicked: key => form.setGroup(key)
+            }
+            CustomButton {
+                objectName: "quickReplyFormMobileSave"
+                visible: form.state.mayEdit
+                width: parent.width
+                height: Scaled.h(44)
+                title: qsTrId("quick_reply_save")
+                isEnabled: !page.writes.state.loading
+                onTap: page.preview()
+            }
+        }
+    }
+    AppLoading {
+        anchors.fill: parent
+        visible: page.writes.state.loading
+        ringWidth: Scaled.r(50)
+        ringHeight: Scaled.r(50)
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The phone preview of a reply before it is saved: the bubble on the seller's side and Save,
+// which closes this page first and then runs the caller's save.
+Rectangle {
+    id: page
+    objectName: "previewReplyQuickMobileScreen"
+
+    property string content: ""
+    property string imagePath: ""
+
+    signal backRequested()
+    // Save: the page closes first, then the form saves.
+    signal saveRequested()
+
+    color: AppTheme.colors.scaffoldBackgroundColor
+
+    Item {
+        id: titleBar
+        width: parent.width
+        height: Scaled.h(52)
+        SquareIconButton {
+            width: Scaled.r(32)
+            height: Scaled.r(32)
+            radius: Scaled.r(8)
+            color: "transparent"
+            iconSize: Scaled.r(18)
+            id: back
+            objectName: "quickReplyPreviewBack"
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ImagesPath.url("assets/svg/ic_close.svg")
+            onTap: page.backRequested()
+        }
+        CustomText {
+            anchors.left: back.right
+            anchors.leftMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("quick_reply_preview")
+            fontSize: Scaled.sp(17)
+            font.weight: Font.Bold
+        }
+    }
+    Flickable {
+        anchors.top: titleBar.bottom
+        anchors.bottom: saveButton.top
+        anchors.margins: Scaled.r(16)
+        width: parent.width - 2 * Scaled.r(16)
+        x: Scaled.r(16)
+        contentHeight: bubble.height
+        clip: true
+        QuickReplyPreview {
+            id: bubble
+            anchors.right: parent.right
+            width: parent.width * 0.8
+            height: implicitHeight
+            narrow: true
+            content: page.content
+            imagePath: page.imagePath
+        }
+    }
+    CustomButton {
+        id: saveButton
+        objectName: "quickReplyPreviewSave"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.r(16)
+        height: Scaled.h(44)
+        title: qsTrId("quick_reply_save")
+        onTap: {
+            page.backRequested()
+            page.saveRequested()
+        }
+    }
+}

@@ -1,0 +1,264 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The phone quick-reply screen: the template and category tabs, the filter panel, and the
+// add and edit form as a page of its own over the list, with its preview page before Save.
+Item {
+    id: screen
+    objectName: "quickReplyMobileScreen"
+
+    property bool isOnboarding: false
+    // The page's holders.
+    readonly property QuickReplyCubit templates: QuickReplyCubit
+    readonly property CategoryQuickReplyCubit categories: CategoryQuickReplyCubit
+    readonly property UpdateQuickReplyCubit templateWrites: UpdateQuickReplyCubit
+    readonly property UpdateCategoryCubit categoryWrites: UpdateCategoryCubit
+    property int tabIndex: 0
+    // 0 the tabs, 1 the form, 2 the preview before Save.
+    property int shownPage: 0
+
+    QuickReplyListCubit {
+        id: templateList
+        objectName: "quickReplyListHolder"
+        keepFilterAfterEdit: true
+        templates: screen.templates
+        writes: screen.templateWrites
+        categories: screen.categories
+    }
+    CategoryListCubit {
+        id: categoryList
+        objectName: "categoryListHolder"
+        pageSize: 25
+        categories: screen.categories
+        writes: screen.categoryWrites
+    }
+    Connections {
+        target: templateList
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Connections {
+        target: categoryList
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Connections {
+        target: screen.templateWrites
+        function onStateChanged() {
+            if (screen.templateWrites.state.saved)
+                screen.shownPage = 0
+        }
+    }
+    Connections {
+        target: screen.categoryWrites
+        function onStateChanged() {
+            if (screen.categoryWrites.state.saved)
+                categoryForm.settle(true)
+            else if (screen.categoryWrites.state.failed)
+                categoryForm.settle(false)
+        }
+    }
+    function openForm(quickReply) {
+        formPage.start(quickReply)
+        screen.shownPage = 1
+    }
+    Component.onCompleted: {
+        screen.categories.getAllCategoryList()
+        templateList.reload()
+    }
+
+    Rectangle {
+            anchors.fill: parent
+            visible: screen.shownPage === 0
+            color: AppTheme.colors.scaffoldBackgroundColor
+
+            Item {
+                id: titleBar
+                width: parent.width
+                height: Scaled.h(52)
+                CustomText {
+                    objectName: "quickReplyMobileTitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: Scaled.w(16)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("quick_reply_title")
+                    fontSize: Scaled.sp(18)
+                    font.weight: Font.Bold
+                }
+                SquareIconButton {
+                    width: Scaled.r(32)
+                    height: Scaled.r(32)
+                    radius: Scaled.r(8)
+                    color: "transparent"
+                    iconSize: Scaled.r(18)
+                    objectName: "quickReplyMobileFilter"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Scaled.w(12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.tabIndex === 0
+                    icon: ImagesPath.url("assets/svg/filter_mobile.svg")
+                    tint: templateList.state.isFiltered ? "#E47425" : AppTheme.colors.iconColor
+                    onTap: filterPanel.openWith(templateList.state)
+                }
+            }
+            Row {
+                id: tabs
+                anchors.top: titleBar.bottom
+                width: parent.width
+                Repeater {
+                    model: [qsTrId("quick_reply_template_tab"), qsTrId("quick_reply_category")]
+                    Rectangle {
+                        required property string modelData
+                        required property int index
+                        objectName: "quickReplyTab" + index
+                        width: tabs.width / 2
+                        height: Scaled.h(44)
+                        color: "transparent"
+                        CustomText {
+                            anchors.centerIn: parent
+                            text: parent.modelData
+                            font.weight: screen.tabIndex === parent.index ? Font.Bold : Font.Normal
+                            color: screen.tabIndex === parent.index ? "#E47425" : AppTheme.textTheme.bodyMedium.color
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: screen.tabIndex === parent.index ? 2 : 1
+                            color: screen.tabIndex === parent.index ? "#E47425" : AppTheme.colors.dividerColor
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                screen.tabIndex = parent.index
+                                if (parent.index === 0)
+                                    templateList.reload()
+                                else
+                                    categoryList.reload()
+                            }
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                id: chip
+                objectName: "quickReplySelectedCategory"
+                anchors.top: tabs.bottom
+                anchors.left: parent.left
+                anchors.margins: Scaled.r(12)
+                visible: screen.tabIndex === 0 && templateList.state.categoryKey !== ""
+                width: chipText.implicitWidth + Scaled.w(44)
+                height: visible ? Scaled.h(32) : 0
+                radius: height / 2
+                color: ColorConstants.bubbleUserMessage
+                CustomText {
+                    id: chipText
+                    anchors.left: parent.left
+                    anchors.leftMargin: Scaled.w(12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: templateList.state.categoryName
+                }
+                SquareIconButton {
+                    width: Scaled.r(32)
+                    height: Scaled.r(32)
+                    radius: Scaled.r(8)
+                    color: "transparent"
+                    iconSize: Scaled.r(18)
+                    objectName: "quickReplySelectedCategoryRemove"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: ImagesPath.url("assets/svg/ic_close.svg")
+                    onTap: templateList.applyFilter(templateList.state.search, -1)
+                }
+            }
+            Item {
+                anchors.top: chip.visible ? chip.bottom : tabs.bottom
+                anchors.topMargin: Scaled.h(8)
+                anchors.bottom: addButton.top
+                anchors.bottomMargin: Scaled.h(8)
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: Scaled.w(12)
+                anchors.rightMargin: Scaled.w(12)
+
+                QuickReplyMobileList {
+                    anchors.fill: parent
+                    visible: screen.tabIndex === 0
+                    list: templateList
+                    busy: screen.templateWrites.state.loading
+                    onEditRequested: quickReply => screen.openForm(quickReply)
+                    onDeleteRequested: quickReply => Confirmation.showDelete(
+                        qsTrId("quick_reply_delete_template_named").arg(quickReply.templateName),
+                        () => screen.templateWrites.deleteQuickReply(quickReply))
+                }
+                CategoryMobileList {
+                    anchors.fill: parent
+                    visible: screen.tabIndex === 1
+                    list: categoryList
+                    busy: screen.categoryWrites.state.loading
+                    onSelected: category => {
+                        screen.tabIndex = 0
+                        templateList.applyFilter("", category.categoryId)
+                    }
+                    onEditRequested: category => categoryForm.openFor(category)
+                    onDeleteRequested: category => Confirmation.showDelete(
+                        qsTrId("quick_reply_delete_category_mobile").arg(category.categoryName),
+                        () => screen.categoryWrites.deleteCategory(category))
+                }
+            }
+            CustomButton {
+                id: addButton
+                objectName: "quickReplyMobileAdd"
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: Scaled.r(12)
+                height: Scaled.h(44)
+                title: qsTrId("quick_reply_add_new")
+                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+                onTap: {
+                    if (screen.tabIndex === 0)
+                        screen.openForm(null)
+                    else
+                        categoryForm.openFor(null)
+                }
+            }
+    }
+
+    AddQuickReplyMobileScreen {
+        id: formPage
+        anchors.fill: parent
+        visible: screen.shownPage === 1
+        groups: templateList.state.groups
+        categoryChoices: templateList.state.categoryChoices
+        categoriesLoading: templateList.state.categoriesLoading
+        categories: screen.categories
+        writes: screen.templateWrites
+        onBackRequested: screen.shownPage = 0
+        onPreviewRequested: (content, imagePath) => {
+            previewPage.content = content
+            previewPage.imagePath = imagePath
+            screen.shownPage = 2
+        }
+    }
+    PreviewReplyQuickMobileScreen {
+        id: previewPage
+        anchors.fill: parent
+        visible: screen.shownPage === 2
+        onBackRequested: screen.shownPage = 1
+        onSaveRequested: formPage.save()
+    }
+
+    QuickReplyFilterPanel {
+        id: filterPanel
+        categories: screen.categories
+        onApplied: (search, categoryId) => templateList.applyFilter(search, categoryId)
+        onResetRequested: templateList.resetAll()
+    }
+    UpdateCategoryDialog {
+        id: categoryForm
+        onAddRequested: name => screen.categoryWrites.addCategory(name)
+        onEditRequested: (category, name) => screen.categoryWrites.renameCategory(category, name)
+    }
+}

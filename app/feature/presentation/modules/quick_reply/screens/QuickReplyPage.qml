@@ -1,0 +1,21 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.QuickReply
+
+// The quick-reply module: its four holders, which the screens, the form and the category
+// dialogs below reach through their attached forms, and the phone or the wide screen.
+Item {
+    id: page
+    objectName: "quickReplyPage"
+
+    QuickReplyCubit { id: templateHolder; objectName: "quickReplyHolder" }
+    CategoryQuickReplyCubit { id: categoryHolder; objectName: "categoryQuickReplyHolder" }
+    UpdateQuickReplyCubit { id: templateWriteHolder; objectName: "updateQuickReplyHolder" }
+    UpdateCategoryCubit { id: categoryWriteHolder; objectName: "updateCategoryHolder" }
+
+    Responsive {
+        anchors.fill: parent
+        mobile: Component { QuickReplyMobileScreen {} }
+        tablet: Component { QuickReplyScreen {} }
+    }
+}

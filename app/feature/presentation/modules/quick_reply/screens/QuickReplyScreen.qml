@@ -1,0 +1,154 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The wide quick-reply screen: one panel with the title, the category and add buttons, the
+// filter bar and the grid of templates; the add and edit form lies over the whole panel.
+Item {
+    id: screen
+    objectName: "quickReplyScreen"
+
+    property bool isOnboarding: false
+    // The page's holders.
+    readonly property QuickReplyCubit templates: QuickReplyCubit
+    readonly property CategoryQuickReplyCubit categories: CategoryQuickReplyCubit
+    readonly property UpdateQuickReplyCubit templateWrites: UpdateQuickReplyCubit
+    readonly property UpdateCategoryCubit categoryWrites: UpdateCategoryCubit
+
+    property bool showForm: false
+
+    QuickReplyListCubit {
+        id: templateList
+        objectName: "quickReplyListHolder"
+        templates: screen.templates
+        writes: screen.templateWrites
+        categories: screen.categories
+    }
+    // A saved template closes the form; the list shows its toast and page 1 again.
+    Connections {
+        target: screen.templateWrites
+        function onStateChanged() {
+            if (screen.templateWrites.state.saved)
+                screen.showForm = false
+        }
+    }
+    Connections {
+        target: templateList
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Component.onCompleted: {
+        screen.categories.getAllCategoryList()
+        templateList.reload()
+    }
+
+    TapHandler { onTapped: screen.forceActiveFocus() }
+
+    CardBackground {
+        id: panel
+        anchors.fill: parent
+        anchors.margins: Scaled.r(12)
+        radius: Scaled.r(16)
+
+        Column {
+            id: header
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: buttons.left
+            anchors.margins: Scaled.r(20)
+            spacing: Scaled.h(4)
+            CustomText {
+                objectName: "quickReplyTitle"
+                text: qsTrId("quick_reply_title")
+                fontSize: Scaled.sp(20)
+                font.weight: Font.Bold
+            }
+            CustomText {
+                objectName: "quickReplyOnboardingHint"
+                visible: screen.isOnboarding
+                width: parent.width
+                maxLines: 2
+                text: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
+                color: ColorConstants.colorPrimaryGreyText
+                fontSize: Scaled.sp(13)
+            }
+        }
+        Row {
+            id: buttons
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(20)
+            spacing: Scaled.w(12)
+            CustomButton {
+                objectName: "quickReplyCategoriesButton"
+                width: Scaled.w(140)
+                height: Scaled.h(40)
+                buttonType: CustomButton.Outline
+                title: qsTrId("quick_reply_categories")
+                onTap: {
+                    screen.forceActiveFocus()
+                    categoryDialog.open()
+                }
+            }
+            CustomButton {
+                objectName: "quickReplyAddButton"
+                width: Scaled.w(140)
+                height: Scaled.h(40)
+                title: qsTrId("quick_reply_add_new")
+                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+                onTap: {
+                    screen.forceActiveFocus()
+                    formPanel.start(null)
+                    screen.showForm = true
+                }
+            }
+        }
+
+        QuickReplyFilterField {
+            id: filter
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(20)
+            listState: templateList.state
+            onApplied: (search, categoryId) => templateList.applyFilter(search, categoryId)
+            onResetRequested: templateList.resetAll()
+        }
+
+        QuickReplyTabletList {
+            anchors.top: filter.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(20)
+            list: templateList
+            onEditRequested: quickReply => {
+                formPanel.start(quickReply)
+                screen.showForm = true
+            }
+            onDeleteRequested: quickReply => Qt.callLater(() => Confirmation.showDelete(
+                qsTrId("quick_reply_delete_question"),
+                () => screen.templateWrites.deleteQuickReply(quickReply)))
+        }
+
+        AddQuickReplyScreen {
+            id: formPanel
+            anchors.fill: parent
+            visible: screen.showForm
+            groups: templateList.state.groups
+            categoryChoices: templateList.state.categoryChoices
+            categoriesLoading: templateList.state.categoriesLoading
+            categories: screen.categories
+            writes: screen.templateWrites
+            onCloseRequested: screen.showForm = false
+        }
+    }
+
+    CategoryQuickReplyDialog {
+        id: categoryDialog
+        categories: screen.categories
+        writes: screen.categoryWrites
+    }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The phone category tab: placeholder rows while page 1 loads, the error or empty content,
+// else the rows; a row's tap chooses its category as the template filter.
+Item {
+    id: area
+    objectName: "categoryMobileList"
+
+    required property CategoryListCubit list
+    property bool busy: false
+
+    signal selected(var category)
+    signal editRequested(var category)
+    signal deleteRequested(var category)
+
+    Column {
+        visible: area.list.state.loading
+        width: parent.width
+        spacing: Scaled.h(8)
+        Repeater {
+            model: 3
+            CustomShimmer { width: parent.width; height: Scaled.h(56); radius: Scaled.r(8) }
+        }
+    }
+    AppContentError {
+        anchors.fill: parent
+        visible: area.list.state.failed && !area.list.state.loading
+    }
+    AppContentEmpty {
+        anchors.fill: parent
+        visible: area.list.state.empty
+        image: ImagesPath.url("assets/svg/img_null_reply.svg")
+        text: qsTrId("quick_reply_category_empty")
+    }
+    ListView {
+        id: rows
+        objectName: "categoryMobileRows"
+        anchors.fill: parent
+        visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
+        clip: true
+        spacing: Scaled.h(8)
+        boundsBehavior: Flickable.StopAtBounds
+        model: area.list.state.categories
+        onAtYEndChanged: if (atYEnd && contentHeight > height) area.list.loadMore()
+        delegate: CategoryItem {
+            required property var modelData
+            required property int index
+            objectName: "categoryMobileRow" + index
+            width: rows.width
+            name: modelData.categoryName
+            onTapped: area.selected(area.list.categoryAt(index))
+            onEditRequested: area.editRequested(area.list.categoryAt(index))
+            onDeleteRequested: area.deleteRequested(area.list.categoryAt(index))
+        }
+    }
+    AppLoading {
+        anchors.fill: parent
+        visible: area.busy
+    }
+}

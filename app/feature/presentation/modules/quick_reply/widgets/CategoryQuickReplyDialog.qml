@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The wide categories dialog: a search that waits for the typing to pause, "Add New", and
+// the paged list with edit and delete on each row. Only its close cross closes it.
+Popup {
+    id: dialog
+    objectName: "categoryQuickReplyDialog"
+
+    required property CategoryQuickReplyCubit categories
+    required property UpdateCategoryCubit writes
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    width: Math.min(Scaled.w(520), parent ? parent.width - Scaled.w(40) : Scaled.w(520))
+    height: Math.min(Scaled.h(560), parent ? parent.height - Scaled.h(40) : Scaled.h(560))
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    padding: Scaled.r(18)
+    background: Rectangle {
+        radius: Scaled.r(16)
+        color: AppTheme.components.dialogBackground
+    }
+    onOpened: {
+        search.text = ""
+        list.reload()
+    }
+    onClosed: list.close()
+
+    CategoryListCubit {
+        id: list
+        objectName: "categoryListHolder"
+        pageSize: 15
+        categories: dialog.categories
+        writes: dialog.writes
+    }
+    Connections {
+        target: list
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Connections {
+        target: dialog.writes
+        function onStateChanged() {
+            if (dialog.writes.state.saved)
+                categoryForm.settle(true)
+            else if (dialog.writes.state.failed)
+                categoryForm.settle(false)
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        DialogHeader {
+            id: header
+            width: parent.width
+            title: qsTrId("quick_reply_category")
+            dialog: dialog
+        }
+        Row {
+            id: tools
+            anchors.top: header.bottom
+            anchors.topMargin: Scaled.h(12)
+            width: parent.width
+            spacing: Scaled.w(12)
+            CustomInputTextFieldWidget {
+                id: search
+                objectName: "categoryDialogSearch"
+                width: parent.width - add.width - parent.spacing
+                hintText: qsTrId("quick_reply_search")
+                validate: false
+                onEdited: text => list.searchTyped(text)
+            }
+            CustomButton {
+                id: add
+                objectName: "categoryDialogAdd"
+                width: Scaled.w(130)
+                height: Scaled.h(40)
+                title: qsTrId("quick_reply_add_new")
+                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+                onTap: categoryForm.openFor(null)
+            }
+        }
+        Item {
+            anchors.top: tools.bottom
+            anchors.topMargin: Scaled.h(12)
+            anchors.bottom: parent.bottom
+            width: parent.width
+            Column {
+                visible: list.state.loading
+                width: parent.width
+                spacing: Scaled.h(8)
+                Repeater {
+                    model: 3
+                    CustomShimmer { width: parent.width; height: Scaled.h(44); radius: Scaled.r(8) }
+                }
+            }
+            CustomText {
+                objectName: "categoryDialogEmpty"
+                anchors.centerIn: parent
+                visible: !list.state.loading && list.state.empty
+                text: qsTrId("quick_reply_category_empty")
+            }
+            ListView {
+                id: rows
+                objectName: "categoryDialogList"
+                anchors.fill: parent
+                visible: !list.state.loading && !list.state.empty
+                clip: true
+                spacing: Scaled.h(8)
+                boundsBehavior: Flickable.StopAtBounds
+                model: list.state.categories
+                ScrollBar.vertical: CustomScrollbar {}
+                onAtYEndChanged: if (atYEnd && contentHeight > height) list.loadMore()
+                delegate: CategoryItem {
+                    required property var modelData
+                    required property int index
+                    objectName: "categoryDialogRow" + index
+                    width: rows.width - Scaled.w(12)
+                    name: modelData.categoryName
+                    onEditRequested: categoryForm.openFor(list.categoryAt(index))
+                    onDeleteRequested: {
+                        const category = list.categoryAt(index)
+                        Confirmation.showDelete(qsTrId("quick_reply_delete_category").arg(category.categoryName),
+                                                () => dialog.writes.deleteCategory(category))
+                    }
+                }
+            }
+            AppLoading {
+                anchors.fill: parent
+                visible: dialog.writes.state.loading
+                ringWidth: Scaled.r(50)
+                ringHeight: Scaled.r(50)
+            }
+        }
+    }
+
+    UpdateCategoryDialog {
+        id: categoryForm
+        onAddRequested: name => dialog.writes.addCategory(name)
+        onEditRequested: (category, name) => dialog.writes.renameCategory(category, name)
+    }
+}

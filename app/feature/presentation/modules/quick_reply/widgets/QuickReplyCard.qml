@@ -1,0 +1,130 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// One template on the wide grid: its name, up to three lines of its message, the shortcut
+// chip, the author, the edit icon and, where allowed, the delete icon. A tap on the card
+// itself does nothing. The image is not shown.
+Rectangle {
+    id: card
+
+    property var quickReply
+    property bool deletable: false
+    property string author: ""
+
+    signal editRequested()
+    signal deleteRequested()
+
+    radius: Scaled.r(12)
+    color: AppTheme.colors.cardColor
+    border.color: ColorConstants.colorPrimaryBorder
+    border.width: 1
+
+    Column {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.r(14)
+        spacing: Scaled.h(6)
+        CustomText {
+            width: parent.width
+            maxLines: 1
+            text: card.quickReply.templateName
+            font.weight: Font.Bold
+        }
+        Text {
+            objectName: "quickReplyCardContent"
+            width: parent.width
+            text: card.quickReply.content
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            color: ColorConstants.colorPrimaryGreyText
+            font.pixelSize: Scaled.sp(13)
+        }
+    }
+    Item {
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.r(14)
+        height: Scaled.h(36)
+        Rectangle {
+            id: chip
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(shortcut.implicitWidth + Scaled.w(36), parent.width * 0.4)
+            height: Scaled.h(28)
+            radius: Scaled.r(6)
+            color: ColorConstants.bubbleUserMessage
+            TintedImage {
+                id: shortcutIcon
+                anchors.left: parent.left
+                anchors.leftMargin: Scaled.w(8)
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(14)
+                height: Scaled.r(14)
+                picture: ImagesPath.url("assets/svg/ic_shortcut.svg")
+            }
+            CustomText {
+                id: shortcut
+                anchors.left: shortcutIcon.right
+                anchors.leftMargin: Scaled.w(6)
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                maxLines: 1
+                text: "/" + String(card.quickReply.shortcutCode).replace(/^\//, "")
+                fontSize: Scaled.sp(12)
+                color: "#1F1F1F"
+            }
+        }
+        Column {
+            anchors.left: chip.right
+            anchors.leftMargin: Scaled.w(10)
+            anchors.right: actions.left
+            anchors.rightMargin: Scaled.w(6)
+            anchors.verticalCenter: parent.verticalCenter
+            CustomText {
+                text: qsTrId("quick_reply_created_by")
+                fontSize: Scaled.sp(11)
+                color: ColorConstants.colorPrimaryGreyText
+            }
+            CustomText {
+                objectName: "quickReplyCardAuthor"
+                width: parent.width
+                maxLines: 2
+                text: card.author
+                fontSize: Scaled.sp(11)
+            }
+        }
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(4)
+            SquareIconButton {
+                objectName: "quickReplyCardEdit"
+                width: Scaled.r(32)
+                height: Scaled.r(32)
+                radius: Scaled.r(8)
+                color: "transparent"
+                iconSize: Scaled.r(18)
+                icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
+                tint: AppTheme.colors.iconColor
+                onTap: card.editRequested()
+            }
+            SquareIconButton {
+                objectName: "quickReplyCardDelete"
+                width: Scaled.r(32)
+                height: Scaled.r(32)
+                radius: Scaled.r(8)
+                color: "transparent"
+                iconSize: Scaled.r(18)
+                visible: card.deletable
+                icon: ImagesPath.url("assets/svg/ic_delete_red.svg")
+                onTap: card.deleteRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The optional image of a template: the picture, or an empty box to add one (a ring while
+// the stored picture arrives), beside the size and format rules. A tap opens the image
+// choice: the library, the camera on phones, or no picture.
+Row {
+    id: imageField
+    objectName: "quickReplyImageField"
+
+    property string imagePath: ""
+    property bool busy: false
+    property bool editable: true
+    readonly property bool mobile: LayoutScale.isMobile
+    readonly property real side: mobile ? Scaled.r(80) : Scaled.r(112)
+
+    signal picked(string path)
+    signal deleted()
+
+    spacing: Scaled.w(12)
+
+    Rectangle {
+        id: box
+        objectName: "quickReplyImageBox"
+        width: imageField.side
+        height: imageField.side
+        radius: Scaled.r(8)
+        color: imageField.imagePath !== "" ? "transparent" : AppTheme.components.inputFill
+        border.width: imageField.imagePath !== "" ? 0 : 1
+        border.color: ColorConstants.colorPrimaryBorder
+        CustomImage {
+            objectName: "quickReplyImage"
+            anchors.fill: parent
+            visible: imageField.imagePath !== ""
+            localFile: imageField.imagePath
+        }
+        Column {
+            anchors.centerIn: parent
+            visible: imageField.imagePath === "" && !imageField.busy
+            spacing: Scaled.h(4)
+            TintedImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Scaled.r(24)
+                height: Scaled.r(24)
+                picture: ImagesPath.url("assets/svg/image-upload.svg")
+                tint: AppTheme.colors.iconColor
+            }
+            CustomText {
+                visible: !imageField.mobile
+                text: qsTrId("quick_reply_add_image")
+                fontSize: Scaled.sp(12)
+            }
+        }
+        ProgressRing {
+            anchors.centerIn: parent
+            visible: imageField.busy && imageField.imagePath === ""
+            width: imageField.mobile ? Scaled.r(60) : Scaled.r(40)
+            height: width
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: imageField.editable
+            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: chooser.open()
+        }
+    }
+    Column {
+        anchors.verticalCenter: box.verticalCenter
+        spacing: Scaled.h(6)
+        Repeater {
+            model: [qsTrId("quick_reply_image_size_rule"), qsTrId("quick_reply_image_format_rule")]
+            Row {
+                required property string modelData
+                spacing: Scaled.w(6)
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Scaled.r(6)
+                    height: width
+                    radius: width / 2
+                    color: "#DF4D4D"
+                }
+                CustomText {
+                    text: parent.modelData
+                    fontSize: Scaled.sp(12)
+                    color: "#DF4D4D"
+                }
+            }
+        }
+    }
+
+    ImageSourceChoice {
+        id: gallery
+        onPicked: path => imageField.picked(path)
+    }
+    WindowsCameraDialog {
+        id: camera
+        objectName: "quickReplyCameraDialog"
+        labelSubmit: qsTrId("image_source_select")
+        onFinished: path => imageField.picked(path)
+    }
+    Popup {
+        id: chooser
+        objectName: "quickReplyImageDialog"
+        parent: T.Overlay.overlay
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        width: imageField.mobile ? parent.width : Scaled.w(362)
+        x: (parent.width - width) / 2
+        y: imageField.mobile ? parent.height - height : (parent.height - height) / 2
+        padding: Scaled.r(16)
+        background: Rectangle {
+            radius: Scaled.r(16)
+            color: AppTheme.components.dialogBackground
+        }
+        Column {
+        width: parent.width
+            spacing: Scaled.h(10)
+            DialogHeader {
+                width: parent.width
+                title: qsTrId("quick_reply_add_image")
+                dialog: chooser
+            }
+            CustomButton {
+                objectName: "quickReplySelectPhoto"
+                width: parent.width
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                borderColor: "#D4D5D6"
+                textColor: AppTheme.textTheme.bodyMedium.color
+                title: qsTrId("quick_reply_select_photo")
+                onTap: {
+                    gallery.pickFromGallery()
+                    chooser.close()
+                }
+            }
+            CustomButton {
+                objectName: "quickReplyTakePhoto"
+                visible: imageField.mobile
+                width: parent.width
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                borderColor: "#D4D5D6"
+                textColor: AppTheme.textTheme.bodyMedium.color
+                title: qsTrId("quick_reply_take_photo")
+                onTap: {
+                    camera.open()
+                    chooser.close()
+                }
+            }
+            CustomButton {
+                objectName: "quickReplyDeletePhoto"
+                width: parent.width
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                borderColor: "#D4D5D6"
+                textColor: "#DF4D4D"
+                title: qsTrId("quick_reply_delete_photo")
+                onTap: {
+                    imageField.deleted()
+                    chooser.close()
+                }
+            }
+        }
+    }
+}

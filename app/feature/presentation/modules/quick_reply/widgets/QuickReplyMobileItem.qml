@@ -1,0 +1,96 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// One template on the phone list: its name, two lines of its message, the author chip, the
+// shortcut chip and, where allowed, the delete button. A tap on the row edits it.
+Rectangle {
+    id: item
+
+    property var quickReply
+    property bool deletable: false
+    property string author: ""
+
+    signal editRequested()
+    signal deleteRequested()
+
+    implicitHeight: column.implicitHeight + 2 * Scaled.r(12)
+    radius: Scaled.r(12)
+    color: AppTheme.colors.cardColor
+    border.width: 1
+    border.color: ColorConstants.colorPrimaryBorder
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: item.editRequested()
+    }
+    Column {
+        id: column
+        anchors.fill: parent
+        anchors.margins: Scaled.r(12)
+        spacing: Scaled.h(6)
+        CustomText {
+            width: parent.width
+            maxLines: 1
+            text: item.quickReply.templateName
+            font.weight: Font.Bold
+        }
+        Text {
+            width: parent.width
+            text: item.quickReply.content
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: ColorConstants.colorPrimaryGreyText
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(13)
+        }
+        Rectangle {
+            width: Math.min(authorText.implicitWidth + Scaled.w(16), parent.width)
+            height: Scaled.h(24)
+            radius: Scaled.r(6)
+            color: AppTheme.colors.scaffoldBackgroundColor
+            CustomText {
+                id: authorText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - Scaled.w(16))
+                maxLines: 1
+                text: qsTrId("quick_reply_created_by") + " " + item.author
+                fontSize: Scaled.sp(11)
+            }
+        }
+        Item {
+            width: parent.width
+            height: Scaled.h(32)
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(code.implicitWidth + Scaled.w(16), LayoutScale.windowWidth * 0.4)
+                height: Scaled.h(26)
+                radius: Scaled.r(6)
+                color: ColorConstants.bubbleUserMessage
+                CustomText {
+                    id: code
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - Scaled.w(16))
+                    maxLines: 1
+                    text: item.quickReply.shortcutCode
+                    fontSize: Scaled.sp(12)
+                }
+            }
+            SquareIconButton {
+                width: Scaled.r(32)
+                height: Scaled.r(32)
+                radius: Scaled.r(8)
+                color: "transparent"
+                iconSize: Scaled.r(18)
+                objectName: "quickReplyRowDelete"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: item.deletable
+                icon: ImagesPath.url("assets/svg/ic_delete_acion.svg")
+                onTap: item.deleteRequested()
+            }
+        }
+    }
+}

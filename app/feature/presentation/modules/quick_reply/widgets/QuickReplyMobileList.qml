@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The phone template list: two placeholder rows while page 1 loads, the error or empty
+// block, else the rows; the end of the list asks for the next page while more may come.
+Item {
+    id: area
+    objectName: "quickReplyMobileList"
+
+    required property QuickReplyListCubit list
+    property bool busy: false
+
+    signal editRequested(var quickReply)
+    signal deleteRequested(var quickReply)
+
+    Column {
+        visible: area.list.state.loading
+        width: parent.width
+        spacing: Scaled.h(10)
+        Repeater {
+            model: 2
+            CustomShimmer { width: parent.width; height: Scaled.h(110); radius: Scaled.r(12) }
+        }
+    }
+    AppContentError {
+        anchors.fill: parent
+        visible: area.list.state.failed && !area.list.state.loading
+    }
+    AppContentEmpty {
+        objectName: "quickReplyMobileEmpty"
+        anchors.fill: parent
+        visible: area.list.state.empty
+        image: ImagesPath.url("assets/svg/img_null_reply.svg")
+        text: qsTrId("quick_reply_empty")
+    }
+    ListView {
+        id: rows
+        objectName: "quickReplyMobileRows"
+        anchors.fill: parent
+        visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
+        clip: true
+        spacing: Scaled.h(10)
+        boundsBehavior: Flickable.StopAtBounds
+        model: area.list.rows
+        delegate: QuickReplyMobileItem {
+            required property int index
+            required property var modelData
+            required property bool canDelete
+            required property var createdBy
+            objectName: "quickReplyRow" + index
+            width: rows.width
+            quickReply: modelData
+            author: createdBy ?? ""
+            deletable: canDelete
+            onEditRequested: area.editRequested(modelData)
+            onDeleteRequested: area.deleteRequested(modelData)
+        }
+        footer: Item {
+            width: rows.width
+            height: area.list.state.loadingMore ? Scaled.h(40) : 0
+            AppLoading {
+                anchors.centerIn: parent
+                visible: area.list.state.loadingMore
+                ringWidth: Scaled.r(20)
+                ringHeight: Scaled.r(20)
+            }
+        }
+    }
+    AppLoading {
+        anchors.fill: parent
+        visible: area.busy
+    }
+}

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.QuickReply
+
+// The wide grid of templates: four placeholder cards while page 1 loads, the error block
+// after a failed page, the empty block, else the cards, 3 a row on windows wider than 1700
+// and 2 otherwise. Reaching the end loads the next page while more may come.
+Item {
+    id: area
+    objectName: "quickReplyTabletList"
+
+    required property QuickReplyListCubit list
+    readonly property int columns: LayoutScale.windowWidth > 1700 ? 3 : 2
+
+    signal editRequested(var quickReply)
+    signal deleteRequested(var quickReply)
+
+    Grid {
+        objectName: "quickReplyLoading"
+        visible: area.list.state.loading
+        anchors.fill: parent
+        columns: area.columns
+        spacing: Scaled.r(12)
+        Repeater {
+            model: 4
+            CustomShimmer {
+                width: (area.width - (area.columns - 1) * Scaled.r(12)) / area.columns
+                height: width / 2.3
+                radius: Scaled.r(12)
+            }
+        }
+    }
+    AppContentError {
+        objectName: "quickReplyError"
+        anchors.fill: parent
+        visible: area.list.state.failed && !area.list.state.loading
+    }
+    AppContentEmpty {
+        objectName: "quickReplyEmpty"
+        anchors.fill: parent
+        visible: area.list.state.empty
+        image: ImagesPath.url("assets/svg/img_null_reply.svg")
+        text: qsTrId("quick_reply_empty")
+    }
+    GridView {
+        id: grid
+        objectName: "quickReplyGrid"
+        anchors.fill: parent
+        visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        cellWidth: width / area.columns
+        cellHeight: cellWidth / 2.3
+        model: area.list.rows
+        ScrollBar.vertical: CustomScrollbar {}
+        delegate: QuickReplyCard {
+            required property int index
+            required property var modelData
+            required property bool canDelete
+            required property var createdBy
+            objectName: "quickReplyCard" + index
+            author: createdBy ?? ""
+            width: grid.cellWidth - Scaled.r(12)
+            height: grid.cellHeight - Scaled.r(12)
+            quickReply: modelData
+            deletable: canDelete
+            onEditRequested: area.editRequested(modelData)
+            onDeleteRequested: area.deleteRequested(modelData)
+        }
+        footer: Item {
+            width: grid.width
+            height: area.list.state.loadingMore ? Scaled.h(40) : 0
+            AppLoading {
+                anchors.centerIn: parent
+                visible: area.list.state.loadingMore
+                ringWidth: Scaled.r(20)
+                ringHeight: Scaled.r(20)
+            }
+        }
+    }
+}

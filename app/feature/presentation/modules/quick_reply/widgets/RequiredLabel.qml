@@ -1,0 +1,21 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// A form label in bold followed by a red "*".
+Row {
+    id: label
+
+    property string text: ""
+
+    spacing: Scaled.w(2)
+    CustomText {
+        text: label.text
+        font.weight: Font.Bold
+    }
+    CustomText {
+        text: "*"
+        color: "#DF4D4D"
+        font.weight: Font.Bold
+    }
+}
