@@ -177,7 +177,7 @@ private slots:
         QVERIFY(tree.click("railFeatures"));
         QTRY_VERIFY(tree.shown("menuFeatureItem0"));
         QVERIFY(!tree.find("menuFeatureItem1"));
-        QCOMPARE(tree.text("modulePlaceholderTitle"), u"Balasan Cepat"_s);
+        QTRY_VERIFY(tree.shown("quickReplyScreen"));
 
         world.backend.world().features.insert(u"active_features"_s, QJsonArray());
         flags->getFeaturesFlag();

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Home
+import Pelnari.QuickReply
 import Pelnari.Channel
 import Pelnari.AgentGroup
 
@@ -20,6 +21,8 @@ Item {
 
     function desktopPage(entry: int): Component {
         switch (entry) {
+        case 2:
+            return quickReplyPage
         case 1:
             return channelPage
         case 0:
@@ -31,6 +34,8 @@ Item {
 
     function phonePage(entry: int): Component {
         switch (entry) {
+        case 4:
+            return quickReplyPage
         case 1:
             return agentListPage
         default:
@@ -56,6 +61,10 @@ Item {
     Component {
         id: placeholder
         ModulePlaceholder {}
+    }
+    Component {
+        id: quickReplyPage
+        QuickReplyPage {}
     }
     Component {
         id: channelPage
