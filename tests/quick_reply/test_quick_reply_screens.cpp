@@ -1,0 +1,247 @@
+#include "core/configs/qml/app_theme.h"
+#include "feature/domain/account/account_helper.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "injection/service_locator.h"
+#include "qml_plugin_imports.h"
+#include "support/test_registry.h"
+#include "ui_support/field_typing.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QQmlComponent>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The signed-in frame with the quick-reply page open: its entry on the desktop feature page,
+// or the phone's entry of the management sheet.
+struct QuickReplyPageTree {
+    HomeWorld world;
+    HomeTree tree;
+    QTemporaryDir files;
+
+    explicit QuickReplyPageTree(int width, int height = 0)
+        : tree(HomeTree::load(width, height ? height : (width < 600 ? 800 : 720))) {
+        AppTheme::instance().setDark(false);
+        addConfirmationHost();
+        const AccountHelper& account = di().get<AccountHelper>();
+        QTRY_VERIFY(account.user());
+        const bool phone = width < 600;
+        QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY(
+            (entry = menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s, phone ? 4 : 2)));
+        QVERIFY(tree.clickAt(entry));
+        QTRY_VERIFY(tree.shown(phone ? u"quickReplyMobileScreen"_s : u"quickReplyScreen"_s));
+    }
+    ~QuickReplyPageTree() { AppTheme::instance().setDark(false); }
+
+    // The app root draws the kit's questions; the home tree has none of its own.
+    void addConfirmationHost() {
+        QQmlComponent component(tree.engine.get());
+        component.setData("import QtQuick\nimport Pelnari.Widgets\n"
+                          "ConfirmationHost { anchors.fill: parent }",
+                          QUrl(u"qrc:/quick_reply_test/Host.qml"_s));
+        auto* host = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(host, qPrintable(component.errorString()));
+        host->setParent(tree.window());
+        host->setParentItem(tree.window()->contentItem());
+        host->setZ(1000);
+    }
+    QQuickItem* menuEntry(const QString& prefix, int entry) const {
+        for (int index = 0; index < 8; ++index) {
+            QQuickItem* item = tree.item(prefix + QString::number(index));
+            if (item && item->property("modelData").toInt() == entry && QmlTree::shownUp(item))
+                return item;
+        }
+        return nullptr;
+    }
+    QObject* holder(const QString& name) const { return tree.find(name); }
+    qsizetype requests(const QByteArray& method, const QString& path) const {
+        qsizetype count = 0;
+        for (const RecordedRequest& request : world.backend.requests())
+            count += request.method == method && request.path.startsWith(path) ? 1 : 0;
+        return count;
+    }
+    // The body of the last POST or PUT to `path`.
+    QJsonObject lastBody(const QString& path) const {
+        QJsonObject body;
+        for (const RecordedRequest& request : world.backend.requestsTo(path))
+            if (request.method != "GET")
+                body = request.bodyJson().object();
+        return body;
+    }
+    // Types into a form field's input as the keyboard does.
+    bool type(const QString& field, const QString& text) const {
+        QQuickItem* input = tree.item(field + u"Input"_s);
+        if (!input || !tree.clickAt(input))
+            return false;
+        typeKeys(tree.window(), text);
+        return input->property("text").toString().size() > 0;
+    }
+    QString pngFile() const {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(QColor(u"#E47425"_s));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return writeFile(files.path(), u"promo.png"_s, bytes);
+    }
+    int rowCount(const QString& view) const { return tree.find(view)->property("count").toInt(); }
+    bool confirmDelete() const {
+        return QTest::qWaitFor([&] { return tree.shown(u"deleteConfirm"_s); }) &&
+               tree.click(u"deleteConfirm"_s);
+    }
+};
+
+} // namespace
+
+class QuickReplyScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The desktop road: the list, a new template with an image, an edit, the preview, a
+    // delete without a reload; screenshots light and dark.
+    void desktopRoad() {
+        QuickReplyPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"quickReplyCard0"_s));
+        QVERIFY(!page.tree.shown(u"quickReplyOnboardingHint"_s));
+        page.tree.screenshot(u"quick_reply_desktop.png"_s);
+
+        QVERIFY(page.tree.click(u"quickReplyAddButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"addQuickReplyScreen"_s));
+        QCOMPARE(page.tree.text(u"quickReplyFormTitle"_s), u"Tambah Balasan Cepat"_s);
+        // An empty Save shows the messages and sends nothing.
+        QVERIFY(page.tree.click(u"quickReplyFormSave"_s));
+        QTRY_COMPARE(page.tree.text(u"quickReplyNameMessage"_s), u"Harap masukkan informasi"_s);
+        QCOMPARE(page.tree.text(u"quickReplyContentMessage"_s), u"Harap masukkan informasi"_s);
+        QCOMPARE(page.tree.text(u"quickReplyShortcutMessage"_s), u"Harap masukkan informasi"_s);
+
+        QVERIFY(page.type(u"quickReplyName"_s, u"Promo-Juni"_s));
+        QCOMPARE(page.tree.find(u"quickReplyNameInput"_s)->property("text").toString(),
+                 u"PromoJuni"_s);
+        QVERIFY(page.type(u"quickReplyContent"_s, u"Diskon 10% untuk semua produk"_s));
+        QVERIFY(page.type(u"quickReplyShortcut"_s, u"promo-jun"_s));
+        QCOMPARE(page.tree.text(u"quickReplyShortcutMessage"_s), u"8/11"_s);
+        QObject* form = page.holder(u"quickReplyFormHolder"_s);
+        QVERIFY(form);
+        QMetaObject::invokeMethod(form, "pickImage", Q_ARG(QString, page.pngFile()));
+        QTRY_VERIFY(page.tree.shown(u"quickReplyPreviewImage"_s));
+        QCOMPARE(page.tree.text(u"quickReplyPreviewText"_s), u"Diskon 10% untuk semua produk"_s);
+        page.tree.screenshot(u"quick_reply_desktop_form.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"quick_reply_desktop_form_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        const qsizetype listsBeforeSave = page.requests("GET", u"quick-reply/category/"_s);
+        QVERIFY(page.tree.click(u"quickReplyFormSave"_s));
+        QTRY_COMPARE(page.requests("POST", u"quick-reply/create"_s), 1);
+        QCOMPARE(page.requests("POST", u"storage/upload"_s), 1);
+        const QJsonObject created = page.lastBody(u"quick-reply/create"_s);
+        QCOMPARE(created.value(u"shortcut_code"_s).toString(), u"/PROMOJUN"_s);
+        // No category chosen: a template without one.
+        QCOMPARE(created.value(u"category_id"_s).toInteger(), -1);
+        QVERIFY(created.value(u"image"_s).toString().contains(u"/files/"_s));
+        QTRY_VERIFY(!page.tree.shown(u"addQuickReplyScreen"_s));
+        // Page 1 of every template again, the filter cleared.
+        QTRY_VERIFY(page.requests("GET", u"quick-reply/category/"_s) > listsBeforeSave &&
+                    page.tree.shown(u"quickReplyGrid"_s) && page.tree.shown(u"quickReplyCard0"_s));
+
+        // Edit the first card: its form opens filled and saves with PUT.
+        QQuickItem* card = page.tree.item(u"quickReplyCard0"_s);
+        auto* edit = card->findChild<QQuickItem*>(u"quickReplyCardEdit"_s);
+        QVERIFY(edit && page.tree.clickAt(edit));
+        QTRY_VERIFY(page.tree.shown(u"addQuickReplyScreen"_s));
+        QCOMPARE(page.tree.text(u"quickReplyFormTitle"_s), u"Edit Balasan Cepat"_s);
+        QVERIFY(page.type(u"quickReplyContent"_s, u" ya"_s));
+        QVERIFY(page.tree.click(u"quickReplyFormSave"_s));
+        QTRY_COMPARE(page.requests("PUT", u"quick-reply/update/"_s), 1);
+        QTRY_VERIFY(!page.tree.shown(u"addQuickReplyScreen"_s));
+
+        // Delete the second card: it goes without another list request.
+        QTRY_VERIFY(page.tree.shown(u"quickReplyGrid"_s) && page.tree.shown(u"quickReplyCard1"_s));
+        const int before = page.rowCount(u"quickReplyGrid"_s);
+        const qsizetype lists = page.requests("GET", u"quick-reply/category/"_s);
+        card = page.tree.item(u"quickReplyCard1"_s);
+        auto* remove = card->findChild<QQuickItem*>(u"quickReplyCardDelete"_s);
+        QVERIFY(remove && page.tree.clickAt(remove));
+        QVERIFY(page.confirmDelete());
+        QTRY_COMPARE(page.rowCount(u"quickReplyGrid"_s), before - 1);
+        QCOMPARE(page.requests("GET", u"quick-reply/category/"_s), lists);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"quick_reply_desktop_dark.png"_s);
+    }
+
+    // Two columns up to 1700 px of window width, three beyond.
+    void gridColumns_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1700") << 1700 << 2;
+        QTest::newRow("1701") << 1701 << 3;
+    }
+    void gridColumns() {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QuickReplyPageTree page(width, 900);
+        QTRY_VERIFY(page.tree.shown(u"quickReplyCard0"_s));
+        QCOMPARE(page.tree.find(u"quickReplyTabletList"_s)->property("columns").toInt(), columns);
+    }
+
+    // The phone road at 500 px: the list, a new template through the preview page, the
+    // category tab; screenshots light and dark.
+    void phoneRoad() {
+        QuickReplyPageTree page(500, 860);
+        QTRY_VERIFY(page.tree.shown(u"quickReplyRow0"_s));
+        page.tree.screenshot(u"quick_reply_phone.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"quick_reply_phone_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        QVERIFY(page.tree.click(u"quickReplyMobileAdd"_s));
+        QTRY_VERIFY(page.tree.shown(u"addQuickReplyMobileScreen"_s));
+        QVERIFY(page.type(u"quickReplyName"_s, u"Salam pagi"_s));
+        QVERIFY(page.type(u"quickReplyContent"_s, u"Selamat pagi kak"_s));
+        QVERIFY(page.type(u"quickReplyShortcut"_s, u"pagi"_s));
+        page.tree.screenshot(u"quick_reply_phone_form.png"_s);
+        // The title bar's "Preview" checks the form like Save below the fields.
+        QVERIFY(page.tree.click(u"quickReplyFormMobilePreview"_s));
+        QTRY_VERIFY(page.tree.shown(u"previewReplyQuickMobileScreen"_s));
+        QCOMPARE(page.tree.text(u"quickReplyPreviewText"_s), u"Selamat pagi kak"_s);
+        page.tree.screenshot(u"quick_reply_phone_preview.png"_s);
+        QCOMPARE(page.requests("POST", u"quick-reply/create"_s), 0);
+        QVERIFY(page.tree.click(u"quickReplyPreviewSave"_s));
+        QTRY_COMPARE(page.requests("POST", u"quick-reply/create"_s), 1);
+        QCOMPARE(page.lastBody(u"quick-reply/create"_s).value(u"image"_s).toString(), QString());
+        QTRY_VERIFY(page.tree.shown(u"quickReplyRow0"_s));
+
+        QVERIFY(page.tree.click(u"quickReplyTab1"_s));
+        QTRY_VERIFY(page.tree.shown(u"categoryMobileRow0"_s));
+        page.tree.screenshot(u"quick_reply_phone_categories.png"_s);
+    }
+
+    // The categories dialog: the seeded categories, a new one sent trimmed; the dialog
+    // closes once the save succeeded.
+    void categoriesDialog() {
+        QuickReplyPageTree page(1280);
+        QVERIFY(page.tree.click(u"quickReplyCategoriesButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"categoryDialogRow0"_s));
+        page.tree.screenshot(u"quick_reply_categories.png"_s);
+        QVERIFY(page.tree.click(u"categoryDialogAdd"_s));
+        QTRY_VERIFY(page.tree.shown(u"updateCategoryDialog"_s));
+        page.tree.find(u"categoryNameField"_s)->setProperty("text", u"  Grosir "_s);
+        QVERIFY(page.tree.click(u"categorySave"_s));
+        QTRY_COMPARE(page.requests("POST", u"category_chat"_s), 1);
+        QCOMPARE(page.lastBody(u"category_chat"_s).value(u"category_name"_s).toString(),
+                 u"Grosir"_s);
+        QTRY_VERIFY(!page.tree.shown(u"updateCategoryDialog"_s));
+    }
+};
+
+PELNARI_TEST(QuickReplyScreensTest)
+#include "test_quick_reply_screens.moc"
