@@ -74,3 +74,11 @@ QCoro::Task<T> refusedCall(QString reason) {
     throw ArgumentError(reason);
     co_return T{};
 }
+
+// Runs a use case on an argument that lives in the task's own frame, for work that a state
+// holder starts and awaits later, when the caller's copy may be gone.
+template <typename UseCase, typename Argument>
+auto invokeKeeping(const UseCase& useCase, Argument argument)
+    -> decltype(useCase.invoke(argument)) {
+    co_return co_await useCase.invoke(argument);
+}

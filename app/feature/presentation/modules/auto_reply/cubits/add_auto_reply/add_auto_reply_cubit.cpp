@@ -19,36 +19,12 @@ namespace {
 
 constexpr qint64 responderCategoryPageSize = 100;
 
-QCoro::Task<QString> responderAdded(AddAutoReplyResponderUseCase& add,
-                                    AutoReplyResponderRescuerParam param) {
-    co_return co_await add.invoke(param);
-}
-
-QCoro::Task<QString> responderUpdated(UpdateAutoReplyResponderUseCase& update,
-                                      AutoReplyResponderRescuerParam param) {
-    co_return co_await update.invoke(param);
-}
-
-QCoro::Task<QString> responderImageStored(UploadImageUseCase& upload, UploadImageParam param) {
-    co_return co_await upload.invoke(param);
-}
-
-QCoro::Task<QList<ShortcutEntity>> responderShortcuts(GetShortcutListUseCase& shortcuts,
-                                                      ShortcutListParam param) {
-    co_return co_await shortcuts.invoke(param);
-}
-
-QCoro::Task<QList<CategoryEntity>> responderCategoryPage(GetCategoryListUseCase& categories,
-                                                         CategoryListParam param) {
-    co_return co_await categories.invoke(param);
-}
-
 QCoro::Task<QList<CategoryEntity>> everyResponderCategory(GetCategoryListUseCase& categories) {
     const auto fetch = [&categories](qint64 page) {
         CategoryListParam param;
         param.page = page;
         param.pageSize = responderCategoryPageSize;
-        return responderCategoryPage(categories, param);
+        return invokeKeeping(categories, param);
     };
     return whole_pages::read<CategoryEntity>(responderCategoryPageSize, fetch);
 }
@@ -139,7 +115,7 @@ void AddAutoReplyCubit::uploadImage(const std::optional<QString>& imagePath,
     UploadImageParam upload;
     upload.filePath = *imagePath;
     request(
-        m_saves, responderImageStored(m_useCases.upload, upload),
+        m_saves, invokeKeeping(m_useCases.upload, upload),
         [this, param, edit](const QString& address) {
             AutoReplyResponderRescuerParam stored = param;
             stored.image = address;
@@ -168,7 +144,7 @@ void AddAutoReplyCubit::saveTemplate(const AutoReplyResponderRescuerParam& param
     emitState(state().with(AddAutoReplyState::loadingKind));
     request(
         m_saves,
-        edit ? responderUpdated(m_useCases.update, param) : responderAdded(m_useCases.add, param),
+        edit ? invokeKeeping(m_useCases.update, param) : invokeKeeping(m_useCases.add, param),
         [this, edit](const QString& message) {
             AddAutoReplyState next = state().with(AddAutoReplyState::success,
                                                   message.isEmpty() ? u"Success"_s : message);
@@ -186,7 +162,7 @@ void AddAutoReplyCubit::getShortcutData(qint64 categoryId, const QString& search
     param.categoryId = categoryId;
     param.search = search;
     request(
-        m_lookups, responderShortcuts(m_useCases.shortcuts, param),
+        m_lookups, invokeKeeping(m_useCases.shortcuts, param),
         [this](const QList<ShortcutEntity>& shortcuts) {
             AddAutoReplyState next = state().with(AddAutoReplyState::shortcutData);
             next.shortcuts = shortcuts;

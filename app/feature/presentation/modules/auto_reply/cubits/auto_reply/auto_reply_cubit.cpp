@@ -9,16 +9,6 @@
 
 namespace {
 
-QCoro::Task<QList<AutoReplyEntity>> templatePage(GetAutoReplyListUseCase& templates,
-                                                 AutoReplyListParam param) {
-    co_return co_await templates.invoke(param);
-}
-
-QCoro::Task<QString> templateSwitch(ChangeStatusAutoReplyUseCase& change,
-                                    AutoReplyStatusParam param) {
-    co_return co_await change.invoke(param);
-}
-
 // A filter id that names nothing real: "0" or a negative number.
 bool inventedFilterId(const QString& text) {
     bool number = false;
@@ -77,7 +67,7 @@ void AutoReplyCubit::getAutoReplyData(const QString& channelId, int page, const 
     emitState(std::move(next));
     const int asked = int(param.page);
     request(
-        m_pages, templatePage(m_templates, param),
+        m_pages, invokeKeeping(m_templates, param),
         [this, asked](const QList<AutoReplyEntity>& rows) { arrived(rows, asked); },
         [this, asked](const RequestFailure& failure) {
             fail(autoReplyFailureText(failure));
@@ -148,8 +138,7 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
     param.id = id;
     param.isActive = isActive;
     runHolderRequest(
-        metaObject()->className(), takeTicket(m_switches[id]),
-        templateSwitch(m_changeStatus, param),
+        metaObject()->className(), takeTicket(m_switches[id]), invokeKeeping(m_changeStatus, param),
         [this, isActive](const QString&) {
             AutoReplyState next = state().with(AutoReplyState::changeStatusSuccess);
             next.isActive = isActive;

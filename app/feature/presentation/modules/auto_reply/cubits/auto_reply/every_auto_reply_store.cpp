@@ -8,11 +8,6 @@ namespace {
 
 constexpr qint64 autoReplyStorePageSize = 100;
 
-QCoro::Task<QList<ChannelStoreEntity>> autoReplyStorePage(GetChannelStoresUseCase& stores,
-                                                          ChannelStoreParam param) {
-    co_return co_await stores.invoke(param);
-}
-
 } // namespace
 
 QCoro::Task<QList<ChannelStoreEntity>> everyAutoReplyStore(GetChannelStoresUseCase& stores,
@@ -22,7 +17,7 @@ QCoro::Task<QList<ChannelStoreEntity>> everyAutoReplyStore(GetChannelStoresUseCa
         param.page = page;
         param.perPage = autoReplyStorePageSize;
         param.channelId = channelId;
-        return autoReplyStorePage(stores, param);
+        return invokeKeeping(stores, param);
     };
     return whole_pages::read<ChannelStoreEntity>(autoReplyStorePageSize, fetch);
 }

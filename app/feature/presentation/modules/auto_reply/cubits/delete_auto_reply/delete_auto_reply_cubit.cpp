@@ -7,20 +7,6 @@
 #include "feature/domain/usecases/auto_reply/delete_multi_auto_reply_use_case.h"
 #include "injection/service_locator.h"
 
-namespace {
-
-QCoro::Task<QString> oneTemplateDeletion(DeleteAutoReplyUseCase& deleteOne,
-                                         AutoReplyStatusParam param) {
-    co_return co_await deleteOne.invoke(param);
-}
-
-QCoro::Task<QString> templatesDeletion(DeleteMultiAutoReplyUseCase& deleteMany,
-                                       MultiAutoReplyDeletedParam param) {
-    co_return co_await deleteMany.invoke(param);
-}
-
-} // namespace
-
 DeleteAutoReplyCubit::DeleteAutoReplyCubit(QObject* parent)
     : DeleteAutoReplyCubit(di().get<DeleteAutoReplyUseCase>(),
                            di().get<DeleteMultiAutoReplyUseCase>(), parent) {}
@@ -48,7 +34,7 @@ void DeleteAutoReplyCubit::deleteAutoReply(qint64 id) {
     AutoReplyStatusParam param;
     param.id = id;
     request(
-        oneTemplateDeletion(m_deleteOne, param), [this, id](const QString&) { deleted({id}); },
+        invokeKeeping(m_deleteOne, param), [this, id](const QString&) { deleted({id}); },
         [this](const RequestFailure& failure) { failedWith(autoReplyFailureText(failure)); });
 }
 
@@ -65,6 +51,6 @@ void DeleteAutoReplyCubit::deleteMultiAutoReply(const QList<qint64>& ids) {
     }
     const QList<qint64> sent = param.ids;
     request(
-        templatesDeletion(m_deleteMany, param), [this, sent](const QString&) { deleted(sent); },
+        invokeKeeping(m_deleteMany, param), [this, sent](const QString&) { deleted(sent); },
         [this](const RequestFailure& failure) { failedWith(autoReplyFailureText(failure)); });
 }

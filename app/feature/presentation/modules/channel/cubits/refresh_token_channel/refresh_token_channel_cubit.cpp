@@ -13,15 +13,6 @@ namespace {
 const QString renewedText = u"success"_s;
 const QString refusedText = u"failed"_s;
 
-QCoro::Task<QString> tokenRenewal(RefreshTokenUseCase& refresh, ChannelStoreEntity store) {
-    co_return co_await refresh.invoke(store);
-}
-
-QCoro::Task<QString> backOfficeRenewal(ConnectOmnichannelStoreUseCase& connect,
-                                       ConnectOmnichannelStoresParam param) {
-    co_return co_await connect.invoke(param);
-}
-
 QString refreshFailureText(const RequestFailure& failure) {
     return failure.ownText && !failure.message.isEmpty() ? failure.message : refusedText;
 }
@@ -46,7 +37,7 @@ void RefreshTokenChannelCubit::refreshTokenChannel(const ChannelStoreEntity& sto
         return;
     }
     request(
-        tokenRenewal(m_refresh, store),
+        invokeKeeping(m_refresh, store),
         [this](const QString& answer) {
             emitState(
                 answer == renewedText
@@ -68,7 +59,7 @@ void RefreshTokenChannelCubit::refreshTokenOmniChannel(const ChannelStoreEntity&
         return;
     }
     request(
-        backOfficeRenewal(m_connectOmnichannel, *param),
+        invokeKeeping(m_connectOmnichannel, *param),
         [this](const QString&) {
             emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText));
         },

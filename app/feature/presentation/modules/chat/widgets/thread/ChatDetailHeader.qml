@@ -23,7 +23,8 @@ Item {
 
     readonly property string shownName: conversation.buyerName !== "" ? conversation.buyerName
                                                                       : header.buyerName
-    implicitHeight: LayoutScale.isMobile ? barHeight
+    // Never shorter than its lines: the text can be larger than the bar's scale.
+    implicitHeight: LayoutScale.isMobile ? Math.max(barHeight, phoneLines.implicitHeight + Scaled.h(8))
                   : conversation.hasConversation ? pinned.y + pinned.height : 0
 
     // Desktop panel.
@@ -171,6 +172,7 @@ Item {
                 color: conversation.hasConversation ? conversation.profileColor : "#E47425"
             }
             Column {
+                id: phoneLines
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Scaled.h(2)
                 Row {
