@@ -264,6 +264,8 @@ void FakeBackend::noteForeignToken(const RecordedRequest& request) {
 
 QByteArray FakeBackend::withFileUrls(QByteArray body) const {
     body.replace(ImageFiles::seedScheme, baseUrl().toString().toUtf8() + "files/");
+    body.replace("fakevideos:", m_videoBaseUrl.isEmpty() ? baseUrl().toString().toUtf8() + "videos/"
+                                                         : m_videoBaseUrl.toString().toUtf8());
     // Installer addresses of the seeded versions point at this backend's downloads.
     return body.replace("fakedownloads:", baseUrl().toString().toUtf8() + "downloads/");
 }

@@ -39,6 +39,9 @@ public:
     quint16 start(quint16 port = 0);
     // http://127.0.0.1:<port>/
     QUrl baseUrl() const;
+    // Where seeded video addresses point: this backend's "videos/" unless set. A test whose
+    // player reads on the thread that serves replies points them at a backend of its own.
+    void setVideoBaseUrl(const QUrl& url) { m_videoBaseUrl = url; }
 
     FakeAccounts& accounts() { return m_accounts; }
     FakeWorld& world() { return m_world; }
@@ -92,6 +95,7 @@ private:
     QByteArray withFileUrls(QByteArray body) const;
 
     FakeAccounts m_accounts;
+    QUrl m_videoBaseUrl;
     FakeWorld m_world;
     ImageFiles m_images;
     FakeSecretStore m_secretStore;

@@ -58,6 +58,11 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     if (settings.helpGuideUrl.isEmpty() && file)
         settings.helpGuideUrl =
             file->value(QStringLiteral("deployment/help_guide_url")).toString().trimmed();
+    settings.videoCodecHelpUrl =
+        environment.value(QStringLiteral("PELNARI_VIDEO_CODEC_HELP_URL")).trimmed();
+    if (settings.videoCodecHelpUrl.isEmpty() && file)
+        settings.videoCodecHelpUrl =
+            file->value(QStringLiteral("deployment/video_codec_help_url")).toString().trimmed();
     settings.secretStoreLoopbackHttp =
         loopbackHttp == QLatin1String("1") ||
         loopbackHttp.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;

@@ -19,6 +19,9 @@ struct DeploymentSettings {
     bool secretStoreLoopbackHttp = false;
     // Optional: the web address of the desktop help guide (PELNARI_HELP_GUIDE_URL).
     QString helpGuideUrl;
+    // Optional: the web page about video codecs that the video failure dialog links to
+    // (PELNARI_VIDEO_CODEC_HELP_URL).
+    QString videoCodecHelpUrl;
     // The publisher an installer's code signature must name before the self-update starts it
     // (PELNARI_INSTALLER_PUBLISHER); without one no installer is started.
     QString installerPublisher;

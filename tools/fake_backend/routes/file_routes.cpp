@@ -1,5 +1,6 @@
 #include "routes/route_helpers.h"
 #include "routing/multipart.h"
+#include "world/video_clip.h"
 
 using namespace helpers;
 
@@ -49,11 +50,14 @@ RouteReply file(RouteContext context, const RouteRequest& request) {
     return {200, contentType, bytes};
 }
 
-// Chat videos, public like pictures: a made-up body of 300 kB for every name but "missing...".
+// Chat videos, public like pictures: a playable clip for names ending in ".avi", else a
+// made-up body of 300 kB for every name but "missing...".
 RouteReply video(RouteContext, const RouteRequest& request) {
     const QString name = request.param(key("name"));
     if (name.isEmpty() || name.startsWith(QLatin1String("missing")))
         return replies::notFound();
+    if (name.endsWith(QLatin1String(".avi")))
+        return {200, QByteArrayLiteral("video/x-msvideo"), video_clip::avi()};
     QByteArray body(300 * 1000, '\0');
     for (int i = 0; i < body.size(); ++i)
         body[i] = char(i % 251);

@@ -689,6 +689,41 @@ def make_world():
     }
 
 
+# One conversation shows every attachment kind: Shopee (stickers, vouchers and a playable
+# video), with older messages (lower ids, earlier times) added before its own so its newest
+# rows stay as they were.
+SHOWCASE_BUYER = 90046
+
+
+def add_attachment_showcase(messages, orders, products):
+    own = [m for m in messages if m["buyer_id"] == SHOWCASE_BUYER]
+    first = min(datetime.fromisoformat(m["send_date"]) for m in own)
+    store_id = 603
+    product = products[store_id][0]
+    order = next((o for o in orders if o["buyer_id"] == SHOWCASE_BUYER), None)
+    lines = [
+        (True, "Kak, produk ini masih ada?", product_card(product)),
+        (False, "", dict(product_card(product), min_price=15000, max_price=20000)),
+        (True, "Pesanan saya yang ini kak", order_card(order) if order else None),
+        (True, "Ini foto paketnya", {"image_url": pic("chat/showcase-buyer"), "attachment_type": 2}),
+        (False, "Ini foto penggantinya kak", {"image_url": pic("chat/showcase-own"),
+                                               "attachment_type": 2}),
+        (True, "Ini video unboxing-nya kak", {"video_url": "fakevideos:unboxing-90046.avi",
+                                               "attachment_type": 5}),
+    ]
+    rows = []
+    for n, (buyer, content, extra) in enumerate(lines):
+        moment = first - timedelta(minutes=10 * (len(lines) - n))
+        row = {"message_id": 870001 + n, "buyer_id": SHOWCASE_BUYER, "content": content,
+               "extra_info": extra, "is_opposite": buyer, "send_date": iso(moment), "is_read": True}
+        if not buyer:
+            row["agent_id"] = 106
+            row["sender_name"] = "Fajar Nugroho"
+        rows.append(row)
+    at = messages.index(own[0])
+    messages[at:at] = rows
+
+
 def main():
     stores = make_stores()
     products = make_products()
@@ -696,6 +731,7 @@ def main():
     stickers = make_stickers()
     agents, groups = make_team()
     conversations, details, messages, orders = make_inbox(stores, products, vouchers, stickers)
+    add_attachment_showcase(messages, orders, products)
     categories, quick, auto, assistants = make_templates(stores)
     tags = [{"tag_id": t, "tag_name": n, "tag_code": c, "tag_color": col} for t, n, c, col in TAGS]
     views = [

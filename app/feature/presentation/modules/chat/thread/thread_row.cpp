@@ -50,6 +50,7 @@ QList<ThreadRow> ThreadRow::build(const QList<MessageEntity>& messages, const QD
         row.dayLabel = threadDayLabel(day, today);
         row.isSticker = message.isSticker();
         row.hasAttachment = message.isHaveAttachment();
+        row.attachment = AttachmentContent::of(message);
         const MessageAttachmentEnum kind = message.getTypeMessage();
         row.faqNotice =
             kind == MessageAttachmentEnum::faq && message.imagePath.value_or(QString()).isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feature/domain/entities/message/message_entity.h"
+#include "thread/attachment_content.h"
 
 #include <QDate>
 #include <QList>
@@ -29,6 +30,7 @@ struct ThreadRow {
     Q_PROPERTY(bool isSticker MEMBER isSticker)
     Q_PROPERTY(bool hasAttachment MEMBER hasAttachment)
     Q_PROPERTY(bool faqNotice MEMBER faqNotice)
+    Q_PROPERTY(AttachmentContent attachment MEMBER attachment)
     Q_PROPERTY(bool imageOnly MEMBER imageOnly)
     Q_PROPERTY(int status MEMBER status)
     Q_PROPERTY(QString statusIcon MEMBER statusIcon)
@@ -70,6 +72,8 @@ public:
     // A marketplace FAQ message: the API gives no content, a notice stands for it. A staged
     // local image is shown instead, whatever the kind.
     bool faqNotice = false;
+    // The bubble of its attachment and what it shows.
+    AttachmentContent attachment;
     // An image without text: nothing to copy.
     bool imageOnly = false;
     int status = shownStatus;

@@ -75,6 +75,7 @@ Item {
             row: modelData
             owner: thread
             actionActive: list.actionActive
+            channelId: list.channelId
             onEditRequested: (message) => list.editRequested(message)
             onActionTaken: list.actionTaken()
         }

@@ -12,6 +12,8 @@ Item {
 
     // The thread row (ThreadRow).
     required property var row
+    // The open conversation's marketplace, for the attachments that depend on it.
+    property real channelId: -1
     // Drawn in the overlay of the message acted on, not in the thread.
     property bool selected: false
 
@@ -55,8 +57,9 @@ Item {
                 id: content
                 x: opposite.onLeft ? 0 : column.width - width
                 spacing: Scaled.h(4)
-                MessageAttachmentPlaceholder {
+                MessageAttachmentView {
                     row: opposite.row
+                    channelId: opposite.channelId
                     maxWidth: opposite.maxWidth - 2 * opposite.padding
                 }
                 MessageText {

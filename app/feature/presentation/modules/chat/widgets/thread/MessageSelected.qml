@@ -100,6 +100,7 @@ Item {
                 width: parent.width
                 visible: overlay.active && selection.opposite
                 row: selection.row
+                channelId: overlay.channelId
                 selected: true
                 onCopyRequested: selection.copy(selection.row.content)
             }
@@ -108,6 +109,7 @@ Item {
                 width: parent.width
                 visible: overlay.active && !selection.opposite
                 row: selection.row
+                channelId: overlay.channelId
                 selected: selection.mode === SelectedMessage.Actions
                 actionActive: true
                 onCopyRequested: selection.copy(selection.row.content)

@@ -13,6 +13,8 @@ Item {
     objectName: "messageUser"
 
     required property var row
+    // The open conversation's marketplace, for the attachments that depend on it.
+    property real channelId: -1
     // Some message of the conversation is selected for actions or being edited: failure
     // banners step aside meanwhile.
     property bool actionActive: false
@@ -98,8 +100,9 @@ Item {
                 Column {
                     id: content
                     spacing: Scaled.h(4)
-                    MessageAttachmentPlaceholder {
+                    MessageAttachmentView {
                         row: user.row
+                        channelId: user.channelId
                         maxWidth: user.maxWidth - 2 * user.padding
                     }
                     MessageText {

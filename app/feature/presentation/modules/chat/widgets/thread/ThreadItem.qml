@@ -8,6 +8,7 @@ Column {
     required property var row
     required property MessageThread owner
     property bool actionActive: false
+    property real channelId: -1
 
     signal editRequested(var message)
     signal actionTaken()
@@ -34,6 +35,12 @@ Column {
         target: bubble.item
         property: "row"
         value: item.row
+    }
+    Binding {
+        target: bubble.item
+        property: "channelId"
+        value: item.channelId
+        when: item.row.bubble !== 1
     }
     Binding {
         target: bubble.item

@@ -1,0 +1,87 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// A product message: picture, name, price (or range) and, on the agent's own messages, the
+// stock. A tap opens the product's web page, or says that it has none.
+Rectangle {
+    id: card
+    objectName: "messageAttachmentProduct"
+
+    // The row's attachment (AttachmentContent).
+    required property var content
+    property real maxWidth: Scaled.w(300)
+
+    implicitWidth: Math.min(maxWidth, Scaled.w(280))
+    implicitHeight: Scaled.h(102)
+    radius: Scaled.r(8)
+    color: AppTheme.colors.cardColor
+
+    CustomImage {
+        id: picture
+        objectName: "messageProductPicture"
+        x: Scaled.w(10)
+        anchors.verticalCenter: parent.verticalCenter
+        width: Scaled.r(64)
+        height: Scaled.r(64)
+        source: card.content.productImage !== "" ? card.content.productImage : null
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.color: AppTheme.colors.dividerColor
+        }
+    }
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: Scaled.w(10)
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(10)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Scaled.h(4)
+
+        CustomText {
+            objectName: "messageProductNotFound"
+            visible: !card.content.productFound
+            width: parent.width
+            text: qsTrId("thread_product_not_found")
+            fontSize: Scaled.sp(12)
+        }
+        CustomText {
+            objectName: "messageProductName"
+            visible: card.content.productFound
+            width: parent.width
+            text: card.content.productName
+            maxLines: 2
+            wrapMode: Text.Wrap
+            fontSize: Scaled.sp(12)
+        }
+        CustomText {
+            objectName: "messageProductPrice"
+            visible: card.content.productFound && text !== ""
+            width: parent.width
+            text: card.content.priceText
+            maxLines: 1
+            fontSize: Scaled.sp(12)
+            font.weight: Font.DemiBold
+            color: "#E47425"
+        }
+        CustomText {
+            objectName: "messageProductStock"
+            visible: card.content.productFound && card.content.showStock
+            width: parent.width
+            maxLines: 1
+            fontSize: Scaled.sp(11)
+            font.weight: card.content.outOfStock ? Font.DemiBold : Font.Normal
+            color: card.content.outOfStock ? "#DF4D4D" : AppTheme.colors.hintColor
+            text: card.content.outOfStock ? qsTrId("thread_product_out_of_stock")
+                                          : qsTrId("thread_product_stock") + ": " + card.content.stockText
+        }
+    }
+    TapHandler {
+        objectName: "messageProductTap"
+        onTapped: card.content.productUrl !== "" ? MessageLinks.open(card.content.productUrl)
+                                                 : CustomToast.showError(qsTrId("thread_product_link_missing"))
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}
