@@ -16,6 +16,7 @@
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
 #include "form/share_scope.h"
 #include "qr_state_world.h"
+#include "support/quick_reply_seed.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -157,16 +158,7 @@ private slots:
     void templatePages() {
         QuickReplyHolderWorld world;
         // 60 templates of category 1 visible to the owner: 25, 25, 10.
-        world.world().quickReplies.removeWhere([](const QJsonObject&) { return true; });
-        for (int i = 1; i <= 60; ++i)
-            world.world().quickReplies.insert(
-                {{u"fr_id"_s, i},
-                 {u"template_name"_s, u"Template %1"_s.arg(i)},
-                 {u"category_id"_s, 1},
-                 {u"content"_s, u"Isi %1"_s.arg(i)},
-                 {u"shortcut_code"_s, u"/T%1"_s.arg(i)},
-                 {u"share_to"_s, u"all"_s},
-                 {u"created_by"_s, QuickReplyHolderWorld::ownerEmail}});
+        seedNumberedTemplates(world.world(), 60);
         auto holder = templateHolder(world);
         QTRY_COMPARE(holder->state().kind, Kind::groupData);
         StateLog<QuickReplyCubit, QuickReplyState> log(*holder);

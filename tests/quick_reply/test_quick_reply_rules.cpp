@@ -16,6 +16,7 @@
 #include "form/quick_reply_fields.h"
 #include "l10n/app_localizations.h"
 #include "support/app_locator_fixture.h"
+#include "support/quick_reply_seed.h"
 #include "support/test_registry.h"
 
 #include <QCoreApplication>
@@ -64,18 +65,7 @@ struct TemplatePage {
             count += request.path.startsWith(u"quick-reply/category/"_s) ? 1 : 0;
         return count;
     }
-    void seedTemplates(int count) {
-        backend().world().quickReplies.removeWhere([](const QJsonObject&) { return true; });
-        for (int i = 1; i <= count; ++i)
-            backend().world().quickReplies.insert(
-                {{u"fr_id"_s, i},
-                 {u"template_name"_s, u"Template %1"_s.arg(i)},
-                 {u"category_id"_s, 1},
-                 {u"content"_s, u"Isi %1"_s.arg(i)},
-                 {u"shortcut_code"_s, u"/T%1"_s.arg(i)},
-                 {u"share_to"_s, u"all"_s},
-                 {u"created_by"_s, u"dewi.lestari@toko-contoh.test"_s}});
-    }
+    void seedTemplates(int count) { seedNumberedTemplates(backend().world(), count); }
 };
 
 UserEntity agent() {
