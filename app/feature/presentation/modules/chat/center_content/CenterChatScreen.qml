@@ -41,7 +41,7 @@ Item {
         anchors.topMargin: Scaled.h(4)
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: composer.top
+        anchors.bottom: aiPanel.top
         anchors.bottomMargin: Scaled.h(8)
 
         MessageShimmer {
@@ -60,6 +60,15 @@ Item {
             actionActive: MessageActivityCubit.state.activity !== 0
             onEditRequested: (message) => controller.editMessage(message)
             onActionTaken: MessageActivityCubit.reset()
+        }
+        AiChatAssistButton {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            margin: Scaled.w(12)
+            visible: controller.threadReady
+            buyerId: controller.threadReady ? controller.buyerId : -1
+            open: controller.aiOpen
+            onOpened: controller.aiOpen = true
         }
         MessageSelected {
             anchors.fill: thread
@@ -108,6 +117,21 @@ Item {
             controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
         }
         function onClose() { controller.closeMenu() }
+    }
+    // The AI suggestions for the buyer's last message, between the thread and the composer.
+    AIAssistContent {
+        id: aiPanel
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composer.top
+        anchors.leftMargin: Scaled.w(8)
+        anchors.rightMargin: Scaled.w(8)
+        visible: controller.threadReady
+        buyerId: controller.threadReady ? controller.buyerId : -1
+        open: controller.aiOpen
+        onSelectRequested: (text) => controller.onSelectAIAssist(text)
+        onEditRequested: (text) => controller.onEditAIAssist(text)
+        onMinimised: controller.aiOpen = false
     }
     MessageTextBox {
         id: composer

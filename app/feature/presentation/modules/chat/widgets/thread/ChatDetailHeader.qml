@@ -112,6 +112,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Scaled.w(10)
             visible: !conversation.closed
+            AIChatAssistantButton {
+                objectName: "headerAiSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                margin: Scaled.w(10)
+            }
         }
         ActionsBuyerButton {
             id: headerActions
@@ -224,6 +229,12 @@ Item {
                     color: AppTheme.colors.hintColor
                     text: qsTrId("thread_assigned_to") + " " + conversation.assignee
                 }
+            }
+            AIChatAssistantButton {
+                objectName: "headerPhoneAiSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                leftMargin: Scaled.w(6)
+                rightMargin: 0
             }
         }
         ActionsBuyerButton {

@@ -1,0 +1,51 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Chat
+
+// The round AI button at the bottom right of the thread: shown while the AI is on, the
+// suggestions panel is minimised and it has suggestions or a failure to show; a tap reopens it.
+Item {
+    id: button
+    objectName: "aiChatAssistButton"
+
+    required property real buyerId
+    property bool open: true
+    property real margin: 0
+
+    signal opened()
+
+    implicitWidth: controls.offerShown ? round.width + 2 * margin : 0
+    implicitHeight: controls.offerShown ? round.height + 2 * margin : 0
+    width: implicitWidth
+    height: implicitHeight
+
+    AIControls {
+        id: controls
+        objectName: "aiOfferControls"
+        buyerId: button.buyerId
+        open: button.open
+    }
+
+    Rectangle {
+        id: round
+        objectName: "aiOfferButton"
+        visible: controls.offerShown
+        x: button.margin
+        y: button.margin
+        width: Scaled.r(44)
+        height: width
+        radius: width / 2
+        color: AppTheme.colors.dark ? "#1B1B1E" : "white"
+        border.width: 1
+        border.color: ColorConstants.colorPrimaryBorder
+        TintedImage {
+            anchors.centerIn: parent
+            width: Scaled.r(22)
+            height: width
+            picture: ImagesPath.url("assets/svg/ic_ai_assistant_purple.svg")
+        }
+        TapHandler { onTapped: button.opened() }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+}
