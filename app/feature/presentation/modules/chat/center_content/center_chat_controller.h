@@ -36,6 +36,11 @@ struct Effect;
 // chosen), feeds realtime messages into the thread, marks them read, reloads AI suggestions
 // and the asked-about item, and sends from the composer. It creates no holder: it uses the
 // ones provided above it in the QML tree (or given by `setHolders`).
+//
+// A phone conversation page opens it for one conversation instead (`openConversation`): the
+// thread, the sends and the realtime matching keep to that buyer and store for the page's
+// life, whatever the inbox selects meanwhile, and a send is refused while another
+// conversation is the active one.
 class CenterChatController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -111,6 +116,11 @@ public:
     // done.
     QCoro::Task<> send();
     Q_INVOKABLE void sendMessage();
+    // Phone: this controller serves this conversation only (store -1 when unknown). Makes its
+    // row the active conversation, marks it read when it has unread messages (the badge total
+    // one lower) and loads its profile, thread, asked-about item and AI suggestions.
+    Q_INVOKABLE void openConversation(double buyerId, double storeId);
+    bool fixedConversation() const { return m_fixed.has_value(); }
     // The composer's text as the agent changed it (typing, deleting, pasting); returns the
     // text that the composer keeps (cut to the length limit).
     Q_INVOKABLE QString textEdited(const QString& text);
@@ -160,6 +170,9 @@ private:
     SendInput sendInput() const;
     void connectHolders();
     const ConversationEntity* active() const;
+    // The thread's buyer and store: the page's own on a phone, else the active conversation's.
+    std::optional<std::pair<qint64, qint64>> threadIds() const;
+    void onRealtimeForPage(const MessageEntity& message, bool aiRepliesOn);
 
     Clock& m_clock;
     AccountHelper* m_account = nullptr;
@@ -183,6 +196,7 @@ private:
     bool m_enterToSend = false;
     bool m_aiOpen = true;
     std::optional<qint64> m_lastLoaded;
+    std::optional<std::pair<qint64, qint64>> m_fixed;
     std::unique_ptr<PendingTimer> m_aiReload;
     std::unique_ptr<PendingTimer> m_search;
     std::unique_ptr<PendingTimer> m_focus;

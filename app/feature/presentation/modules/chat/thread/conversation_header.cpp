@@ -158,6 +158,16 @@ bool ConversationHeader::showAssignmentPhone() const {
     return active() && (headerHasText(active()->agentName) || headerHasText(active()->groupName));
 }
 
+int ConversationHeader::phoneBarHeightOf(const ConversationEntity* conversation) {
+    if (!conversation)
+        return 40;
+    const bool secondLine =
+        conversation->tagBuyer.has_value() || conversation->needHumanIntervention.value_or(false);
+    const bool thirdLine =
+        headerHasText(conversation->agentName) || headerHasText(conversation->groupName);
+    return secondLine && thirdLine ? 52 : secondLine || thirdLine ? 44 : 40;
+}
+
 QString ConversationHeader::assignee() const {
     if (!active())
         return {};

@@ -39,6 +39,9 @@ class ConversationHeader : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QColor tagColor READ tagColor NOTIFY changed)
     Q_PROPERTY(bool showAssignment READ showAssignment NOTIFY changed)
     Q_PROPERTY(bool showAssignmentPhone READ showAssignmentPhone NOTIFY changed)
+    // The phone title bar's height in units: 40, 4 more for the tag or need-admin line and
+    // 8 more for the assignment line (52 with both).
+    Q_PROPERTY(int phoneBarHeight READ phoneBarHeight NOTIFY changed)
     Q_PROPERTY(QString assignee READ assignee NOTIFY changed)
     Q_PROPERTY(bool closed READ closed NOTIFY changed)
     Q_PROPERTY(QString sentiment READ sentiment NOTIFY changed)
@@ -52,6 +55,7 @@ public:
     };
     // Tags 1 to 3 are the fixed levels; any other shows its own code and colour.
     static Tag tagOf(const TagEntity& tag);
+    static int phoneBarHeightOf(const ConversationEntity* conversation);
     // The icon, tint and background of the sentiment banner; no icon for other sentiments.
     struct Sentiment {
         QString icon;
@@ -87,6 +91,7 @@ public:
     QColor tagColor() const;
     bool showAssignment() const;
     bool showAssignmentPhone() const;
+    int phoneBarHeight() const { return phoneBarHeightOf(active()); }
     QString assignee() const;
     bool closed() const;
     QString sentiment() const;

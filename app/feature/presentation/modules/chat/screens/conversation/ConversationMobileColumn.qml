@@ -20,7 +20,13 @@ Item {
     signal closeRequested()
 
     ConversationHeader { id: conversation }
+    // The composer's controller opens the conversation for this page alone; without one
+    // (a column that only reads) the conversation is selected and its thread loaded here.
     Component.onCompleted: {
+        if (column.controller) {
+            column.controller.openConversation(column.buyerId, column.storeId)
+            return
+        }
         if (conversation.buyerId !== buyerId || BuyersCubit.state.activeStage !== 2)
             BuyersCubit.selectBuyerById(buyerId, 2)
         MessagesCubit.getMessages(buyerId, true)
@@ -33,6 +39,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         buyerName: column.buyerName
+        barHeight: Scaled.h(conversation.phoneBarHeight)
         onBackRequested: column.closeRequested()
     }
     SentimentDescriptionContent {
@@ -79,6 +86,13 @@ Item {
                 column.controller.composerText = ""
             column.forceActiveFocus()
         }
+    }
+    SyncBuyerNotification {
+        objectName: "phoneSyncBuyerNotification"
+        anchors.top: thread.top
+        anchors.topMargin: Scaled.h(8)
+        anchors.horizontalCenter: thread.horizontalCenter
+        visible: conversation.isSyncing(MonitorSyncBuyerCubit.state)
     }
     // The side menu over the bottom of the thread: the shortcut picker while it is open.
     Loader {

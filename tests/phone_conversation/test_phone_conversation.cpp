@@ -1,0 +1,167 @@
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/unread_count/unread_count_cubit.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "home_world.h"
+#include "phone_tree.h"
+#include "support/test_registry.h"
+#include "thread/conversation_header.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 unreadBuyer = 90003; // store 503, two unread messages
+constexpr qint64 readBuyer = 90007;   // store 701, nothing unread
+constexpr qint64 closedBuyer = 90005; // store 602
+
+// The phone inbox with one conversation opened as its page, as a tap on its row opens it.
+struct PhoneConversation {
+    HomeWorld world;
+    PhoneTree tree = PhoneTree::load();
+    BuyersCubit* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
+    UnreadCountCubit* unread = tree.find<UnreadCountCubit>(u"unreadCountHolder"_s);
+
+    bool open(qint64 buyerId) const {
+        if (!QTest::qWaitFor([&] { return buyers && buyers->rows().count() >= 25; }, 10000))
+            return false;
+        // What a tap on the row asks for (the tap itself is the phone inbox's test).
+        QMetaObject::invokeMethod(tree.find(u"buyerListDriver"_s), "openOnPhone",
+                                  Q_ARG(qint64, buyerId));
+        return QTest::qWaitFor([&] {
+            QQuickItem* top = tree.top();
+            return tree.depth() == 2 && top &&
+                   qint64(top->property("buyerId").toDouble()) == buyerId &&
+                   tree.shownItem(u"conversationMobileColumn"_s) != nullptr;
+        });
+    }
+    QObject* controller() const {
+        QObject* box = tree.shownItem(u"messageTextBox"_s);
+        return box ? box->property("controller").value<QObject*>() : nullptr;
+    }
+    QList<RecordedRequest> replies(qint64 buyerId) const {
+        return world.backend.requestsTo(u"chat/session/%1/reply"_s.arg(buyerId));
+    }
+    QList<RecordedRequest> readMarks(qint64 buyerId) const {
+        return world.backend.requestsTo(u"chat/session/%1/read_message"_s.arg(buyerId));
+    }
+    bool type(const QString& text) const {
+        QObject* sender = controller();
+        return sender && sender->setProperty("composerText", text);
+    }
+};
+
+ConversationEntity conversationWith(bool tag, bool needsAdmin, const QString& agent,
+                                    const QString& group) {
+    ConversationEntity row;
+    row.buyerId = 1;
+    if (tag)
+        row.tagBuyer = TagEntity{};
+    row.needHumanIntervention = needsAdmin;
+    if (!agent.isNull())
+        row.agentName = agent;
+    if (!group.isNull())
+        row.groupName = group;
+    return row;
+}
+
+} // namespace
+
+class PhoneConversationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleBarHeightFollowsItsLines_data() {
+        QTest::addColumn<bool>("tag");
+        QTest::addColumn<bool>("needsAdmin");
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("height");
+        QTest::newRow("tag and agent") << true << false << u"Sari"_s << QString() << 52;
+        QTest::newRow("need admin and group") << false << true << QString() << u"CS"_s << 52;
+        QTest::newRow("group only") << false << false << QString() << u"CS"_s << 44;
+        QTest::newRow("tag only") << true << false << QString() << QString() << 44;
+        QTest::newRow("blank agent counts as none") << false << false << u""_s << QString() << 40;
+        QTest::newRow("neither") << false << false << QString() << QString() << 40;
+    }
+    void titleBarHeightFollowsItsLines() {
+        QFETCH(bool, tag);
+        QFETCH(bool, needsAdmin);
+        QFETCH(QString, agent);
+        QFETCH(QString, group);
+        QFETCH(int, height);
+        const ConversationEntity row = conversationWith(tag, needsAdmin, agent, group);
+        QCOMPARE(ConversationHeader::phoneBarHeightOf(&row), height);
+        QCOMPARE(ConversationHeader::phoneBarHeightOf(nullptr), 40);
+    }
+
+    // Opening a conversation with unread messages marks it read and lowers the badge by one;
+    // one without unread messages sends no mark.
+    void openingMarksUnreadConversationsRead() {
+        PhoneConversation page;
+        QTRY_VERIFY(page.unread && page.unread->state().total > 0);
+        const qint64 total = page.unread->state().total;
+        QVERIFY(page.open(unreadBuyer));
+        QTRY_COMPARE(page.readMarks(unreadBuyer).size(), 1);
+        QTRY_COMPARE(page.unread->state().total, total - 1);
+        page.tree.screenshot(u"phone_conversation.png"_s, 600);
+
+        QMetaObject::invokeMethod(page.tree.top(), "close");
+        QTRY_COMPARE(page.tree.depth(), 1);
+        QVERIFY(page.open(readBuyer));
+        QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
+        QCOMPARE(page.readMarks(readBuyer).size(), 0);
+    }
+
+    // Send goes to the page's own buyer and store, and the message joins its thread.
+    void sendsToItsOwnConversation() {
+        PhoneConversation page;
+        QVERIFY(page.open(unreadBuyer));
+        QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
+        QVERIFY(page.type(u"Siap kak, kami cek dulu"_s));
+        QTRY_VERIFY(page.tree.shown(u"composerSend"_s));
+        QVERIFY(page.tree.click(u"composerSend"_s));
+        QTRY_COMPARE(page.replies(unreadBuyer).size(), 1);
+        const QJsonObject body =
+            QJsonDocument::fromJson(page.replies(unreadBuyer).first().body).object();
+        QCOMPARE(body.value(u"content"_s).toString(), u"Siap kak, kami cek dulu"_s);
+        QTRY_COMPARE(page.controller()->property("composerText").toString(), QString());
+
+        QMetaObject::invokeMethod(page.tree.top(), "close");
+        QTRY_COMPARE(page.tree.depth(), 1);
+        QTRY_COMPARE(page.buyers->state().activeBuyerIdValue(), -1);
+    }
+
+    // While another conversation is the active one, the page refuses to send; a closed
+    // conversation offers no composer at all.
+    void refusesSendsOutsideItsConversation() {
+        PhoneConversation page;
+        QVERIFY(page.open(unreadBuyer));
+        QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
+        page.buyers->selectBuyerById(readBuyer, 2);
+        QVERIFY(page.type(u"Untuk siapa?"_s));
+        QMetaObject::invokeMethod(page.controller(), "sendMessage");
+        QTRY_VERIFY(CustomToast::instance().showing());
+        // A send that went ahead empties the composer at once.
+        QCOMPARE(page.controller()->property("composerText").toString(), u"Untuk siapa?"_s);
+        QCOMPARE(page.replies(unreadBuyer).size(), 0);
+        QCOMPARE(page.replies(readBuyer).size(), 0);
+        QMetaObject::invokeMethod(page.tree.top(), "close");
+        QTRY_COMPARE(page.tree.depth(), 1);
+
+        QVERIFY(page.open(closedBuyer));
+        QTRY_VERIFY(page.tree.shownItem(u"composerClosed"_s));
+        QVERIFY(!page.tree.shownItem(u"composerInput"_s));
+        QVERIFY(page.type(u"Halo"_s));
+        QMetaObject::invokeMethod(page.controller(), "sendMessage");
+        QCOMPARE(page.controller()->property("composerText").toString(), u"Halo"_s);
+        QCOMPARE(page.replies(closedBuyer).size(), 0);
+        page.tree.screenshot(u"phone_conversation_closed.png"_s, 400);
+    }
+};
+
+PELNARI_TEST(PhoneConversationTest)
+#include "test_phone_conversation.moc"
