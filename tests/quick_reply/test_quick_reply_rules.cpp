@@ -1,4 +1,5 @@
 #include "core/services/http/network_access.h"
+#include "cubits/category_list/category_list_cubit.h"
 #include "cubits/category_quick_reply/category_quick_reply_cubit.h"
 #include "cubits/quick_reply/quick_reply_cubit.h"
 #include "cubits/quick_reply_form/quick_reply_form_cubit.h"
@@ -16,6 +17,7 @@
 #include "form/quick_reply_fields.h"
 #include "l10n/app_localizations.h"
 #include "support/app_locator_fixture.h"
+#include "support/manual_clock.h"
 #include "support/quick_reply_seed.h"
 #include "support/test_registry.h"
 
@@ -217,6 +219,50 @@ private slots:
         page.list->applyFilter(u"Template 1"_s, -1);
         QTRY_VERIFY(page.list->state().hasMore && !page.list->state().loading);
         QCOMPARE(page.listRequests(), 5);
+    }
+
+    // Typing in the categories dialog's search several times within 500 ms sends one
+    // request, with the last text, 500 ms after the last change; a category -1 never shows.
+    void categorySearchWaitsForTheTyping() {
+        TemplatePage page;
+        page.backend().world().categories.insert(
+            {{u"category_id"_s, -1}, {u"category_name"_s, u"Semua"_s}, {u"is_active"_s, true}});
+        CategoryQuickReplyCubit categories(page.app.get<GetCategoryListUseCase>());
+        ManualClock clock;
+        CategoryListCubit list(clock);
+        list.setCategories(&categories);
+        list.reload();
+        QTRY_VERIFY(!list.state().loading && !list.state().categories.isEmpty());
+        for (const CategoryEntity& category : list.state().categories)
+            QVERIFY(category.categoryId != -1);
+        const qsizetype asked = page.backend().requestsTo(u"category_chat"_s).size();
+        list.searchTyped(u"P"_s);
+        clock.advance(std::chrono::milliseconds(300));
+        list.searchTyped(u"Pe"_s);
+        clock.advance(std::chrono::milliseconds(300));
+        list.searchTyped(u"Pem"_s);
+        clock.advance(std::chrono::milliseconds(499));
+        QCOMPARE(page.backend().requestsTo(u"category_chat"_s).size(), asked);
+        clock.advance(std::chrono::milliseconds(1));
+        QTRY_COMPARE(page.backend().requestsTo(u"category_chat"_s).size(), asked + 1);
+        const QUrlQuery query(
+            QString::fromLatin1(page.backend().requestsTo(u"category_chat"_s).last().query));
+        QCOMPARE(query.queryItemValue(u"search"_s), u"Pem"_s);
+        QCOMPARE(query.queryItemValue(u"pageSize"_s), u"15"_s);
+    }
+
+    // A stored picture is fetched only from a web address; anything else is never read.
+    void storedPictureOnlyFromTheWeb() {
+        AccountHelper account;
+        QuickReplyFormCubit form(account, sharedNetworkAccessManager());
+        QuickReplyEntity entity;
+        entity.frId = 1;
+        entity.image = u"file:///etc/passwd"_s;
+        form.open(std::optional(entity));
+        QVERIFY(!form.state().imageLoading);
+        QVERIFY(form.state().imagePath.isEmpty());
+        // The stored address still goes out with a save.
+        QCOMPARE(form.param().image, std::optional(u"file:///etc/passwd"_s));
     }
 
     // A delete takes the rows with its `fr_id` out without a new list request.
