@@ -51,6 +51,11 @@ struct ChannelWorkspace {
         QQuickItem* found = rowPart(row, part);
         return found ? found->property("text").toString() : u"<missing>"_s;
     }
+    QString cardCount(int card) const {
+        QQuickItem* found = tree.item(u"channelItem%1"_s.arg(card));
+        QObject* count = found ? found->findChild<QObject*>(u"channelItemCount"_s) : nullptr;
+        return count ? count->property("text").toString() : u"<missing>"_s;
+    }
     QUrlQuery lastStoreQuery() const {
         return QUrlQuery(QString::fromUtf8(world.backend.requestsTo(storesPath).last().query));
     }
@@ -94,11 +99,7 @@ private slots:
         ChannelWorkspace page;
         QVERIFY(page.open());
         QCOMPARE(page.tree.text(u"channelChoiceTitle"_s), u"Channel"_s);
-        QCOMPARE(page.tree.item(u"channelItem0"_s)
-                     ->findChild<QObject*>(u"channelItemCount"_s)
-                     ->property("text")
-                     .toString(),
-                 u"3 Toko"_s);
+        QCOMPARE(page.cardCount(0), u"3 Toko"_s);
         page.shoot(u"choice"_s);
 
         QVERIFY(page.openStores(0, 3));
@@ -136,6 +137,27 @@ private slots:
         QCOMPARE(page.rowText(3, u"channelStoreName"_s), u"Toko Kain Solo"_s);
         QVERIFY(page.tree.click(u"channelStoreListReturn"_s));
         QTRY_VERIFY(page.tree.shown(u"channelChoiceTitle"_s));
+    }
+
+    // Tokopedia's Add New on the choice opens its back office, whose Return goes back to the
+    // choice; the other tab lists the social-commerce channels.
+    void choiceAddAndTabs() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QQuickItem* add =
+            page.tree.item(u"channelItem0"_s)->findChild<QQuickItem*>(u"channelItemAdd"_s);
+        QVERIFY(page.tree.clickAt(add));
+        QTRY_VERIFY(page.tree.shown(u"omnichannelScreen"_s));
+        QCOMPARE(page.channels->state().origin, 1);
+        QVERIFY(page.tree.click(u"omnichannelReturn"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelChoiceTitle"_s));
+
+        QVERIFY(page.tree.click(u"channelTabSocialCommerce"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelItem0"_s) && !page.tree.find(u"channelItem1"_s));
+        QCOMPARE(page.world.backend.requestsTo(u"channel/list/group"_s).last().query,
+                 QByteArray("channel_type=SOCIAL_COMMERCE"));
+        QCOMPARE(page.cardCount(0), u"2 Toko"_s);
+        page.shoot(u"social_commerce"_s);
     }
 
     // The filter bar sends its values only on Apply; the troubled button filters at once and

@@ -18,8 +18,14 @@ ChannelCard {
 
     height: Scaled.h(70)
 
-    TapHandler { onTapped: if (item.channelId !== null) ChannelCubit.setViewChannelList(item.channelId) }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    // Beneath the card's content, so Add New keeps its own taps.
+    MouseArea {
+        anchors.fill: parent
+        anchors.leftMargin: -item.spacing
+        anchors.rightMargin: -item.spacing
+        cursorShape: Qt.PointingHandCursor
+        onClicked: if (item.channelId !== null) ChannelCubit.setViewChannelList(item.channelId)
+    }
 
     Image {
         objectName: "channelItemLogo"
