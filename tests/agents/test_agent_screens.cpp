@@ -1,120 +1,15 @@
+#include "agent_page.h"
 #include "core/configs/qml/app_theme.h"
-#include "core/constants/route_names.h"
-#include "feature/domain/account/account_helper.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
-#include "home_world.h"
-#include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
-#include "ui_support/qml_tree.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// The home page by its route, as the app root shows it: scaled, in Indonesian, with the
-// question and toast layers on top.
-struct AgentTree : QmlTree {
-    static AgentTree load(int width, int height) {
-        const QByteArray qml = QByteArrayLiteral(R"(
-import QtQuick
-import Pelnari.Core
-import Pelnari.Main
-import Pelnari.Widgets
-Window {
-    id: window
-    width: WIDTH
-    height: HEIGHT
-    visible: true
-    color: AppTheme.colors.scaffoldBackgroundColor
-    AppRoot { window: window }
-    AppLocale { languageCode: "in" }
-    ThemeCubit { objectName: "themeHolder" }
-    Loader { anchors.fill: parent; focus: true; source: ROUTE }
-    ConfirmationHost { anchors.fill: parent }
-    CustomToastHost { anchors.fill: parent }
-    ToastHost { anchors.fill: parent }
-}
-)")
-                                   .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"')
-                                   .replace("WIDTH", QByteArray::number(width))
-                                   .replace("HEIGHT", QByteArray::number(height));
-        AgentTree tree;
-        loadInto(tree, qml, QStringLiteral("qrc:/agents_test/Tree.qml"), width, height);
-        return tree;
-    }
-};
-
-// The signed-in frame with the agent page open: the desktop feature page, or the phone's
-// agent entry of the management sheet.
-struct AgentPage {
-    HomeWorld world;
-    AgentTree tree;
-
-    explicit AgentPage(int width)
-        : tree(AgentTree::load(width, width < 600 ? 800 : 720)) {
-        const AccountHelper& account = di().get<AccountHelper>();
-        QTRY_VERIFY(account.user() && account.user()->userId == 101);
-        if (width >= 600) {
-            QVERIFY(tree.click(u"railFeatures"_s));
-            QTRY_VERIFY(tree.shown(u"agentListScreen"_s));
-        } else {
-            QVERIFY(tree.click(u"bottomNavManagement"_s));
-            QTRY_VERIFY(tree.shown(u"menuMainTile0"_s));
-            QVERIFY(tree.click(u"menuMainTile0"_s));
-            QTRY_VERIFY(tree.shown(u"agentListMobileScreen"_s));
-        }
-    }
-
-    int agentCount() const { return int(world.backend.world().users.rows().size()); }
-    // The agent page's own first-page requests (the inbox reads agents too, 100 a page).
-    int listRequests() const {
-        int count = 0;
-        for (const RecordedRequest& request : world.backend.requestsTo(u"user/list"_s)) {
-            const QUrlQuery query(QString::fromUtf8(request.query));
-            count += query.queryItemValue(u"pageSize"_s) != u"100"_s &&
-                     query.queryItemValue(u"page"_s) == u"1"_s;
-        }
-        return count;
-    }
-    QList<QJsonObject> bodiesTo(const QByteArray& method, const QString& path) const {
-        QList<QJsonObject> bodies;
-        for (const RecordedRequest& request : world.backend.requestsTo(path))
-            if (request.method == method)
-                bodies.append(request.bodyJson().object());
-        return bodies;
-    }
-    // The shown row or card (`prefix` + index) whose name part reads `name`.
-    QQuickItem* rowNamed(const QString& prefix, const char* namePart, const QString& name) const {
-        for (int index = 0; index < 60; ++index) {
-            QQuickItem* row = tree.item(prefix + QString::number(index));
-            if (!row)
-                continue;
-            auto* label = row->findChild<QQuickItem*>(QLatin1String(namePart));
-            if (label && label->property("text").toString() == name)
-                return row;
-        }
-        return nullptr;
-    }
-    bool clickPart(QQuickItem* row, const char* part) const {
-        auto* found = row ? row->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
-        return found && QmlTree::shownUp(found) && tree.clickAt(found);
-    }
-    bool partShown(QQuickItem* row, const char* part) const {
-        auto* found = row ? row->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
-        return found && QmlTree::shownUp(found);
-    }
-    void setText(const QString& field, const QString& text) const {
-        tree.find(field)->setProperty("text", text);
-    }
-};
-
-} // namespace
 
 // The agent list, its table and cards, the filter and the agent form, in the signed-in frame
 // against the fake backend, with their screenshots.

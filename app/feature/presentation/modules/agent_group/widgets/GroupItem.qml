@@ -53,14 +53,14 @@ Rectangle {
                 }
             }
             Rectangle {
-                width: Math.min(stores.implicitWidth, card.width / 3) + Scaled.w(16)
+                width: stores.implicitWidth + Scaled.w(16)
                 height: Scaled.h(24)
                 radius: height / 2
                 color: AppTheme.colors.highlightColor
                 GroupStoresLabel {
                     id: stores
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, card.width / 3)
+                    maxWidth: card.width / 3
                     label: card.model.storesCount ?? ""
                     icon: card.model.storeIcon ?? ""
                     tips: card.model.storeTips ?? []

@@ -141,7 +141,7 @@ Rectangle {
                         model: [0.03, 0.15, 0.24, 0.1, 0.17]
                         CustomShimmer {
                             required property real modelData
-                            anchors.verticalCenter: parent.verticalCenter
+                            y: Scaled.h(7)
                             width: table.width * modelData
                             height: Scaled.h(14)
                         }

@@ -10,6 +10,7 @@ Item {
     property string label: ""
     property string icon: ""
     property var tips: []
+    property real maxWidth: Scaled.w(200)
 
     implicitWidth: tips.length > 1 ? tip.implicitWidth : single.implicitWidth
     implicitHeight: Scaled.h(24)
@@ -17,7 +18,6 @@ Item {
     Row {
         id: single
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, stores.width)
         visible: stores.tips.length <= 1
         spacing: Scaled.w(4)
         CustomImage {
@@ -30,7 +30,7 @@ Item {
         CustomText {
             objectName: "groupStoreName"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, stores.width - Scaled.r(18))
+            width: Math.min(implicitWidth, stores.maxWidth - Scaled.r(18))
             text: stores.label
             maxLines: 1
             fontSize: Scaled.sp(13)

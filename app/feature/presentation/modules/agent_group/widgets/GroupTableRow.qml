@@ -65,6 +65,7 @@ Rectangle {
         GroupStoresLabel {
             anchors.verticalCenter: parent.verticalCenter
             width: (row.width - Scaled.w(16)) * row.columns[4]
+            maxWidth: width
             label: row.model.storesLabel ?? "-"
             icon: row.model.storeIcon ?? ""
             tips: row.model.storeTips ?? []

@@ -26,7 +26,7 @@ Item {
         case 1:
             return channelPage
         case 0:
-            return agentListPage
+            return agentGroupPage
         default:
             return placeholder
         }
@@ -38,6 +38,8 @@ Item {
             return quickReplyPage
         case 1:
             return agentListPage
+        case 2:
+            return groupPage
         default:
             return placeholder
         }
@@ -73,5 +75,16 @@ Item {
     Component {
         id: agentListPage
         AgentListPage {}
+    }
+    Component {
+        id: agentGroupPage
+        AgentGroupPage {
+            featureKeys: FeaturesFlagCubit.state.keys
+            flagsLoaded: FeaturesFlagCubit.state.hasData
+        }
+    }
+    Component {
+        id: groupPage
+        GroupPage {}
     }
 }

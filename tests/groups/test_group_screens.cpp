@@ -1,0 +1,196 @@
+#include "agent_page.h"
+#include "core/configs/qml/app_theme.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/dialogs/confirmation.h"
+#include "qml_plugin_imports.h"
+#include "support/test_registry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int countOf(const AgentPage& page, const QString& list) {
+    QObject* found = page.tree.find(list);
+    return found ? found->property("count").toInt() : -1;
+}
+
+// Opens an in-place picker inside `picker`, picks its first option and taps the box again to fold it. The
+// dialog moves as the list unfolds: every click waits for its target to settle.
+bool pickFirst(const AgentPage& page, const QString& picker) {
+    QQuickItem* box = page.tree.item(picker);
+    auto* field = box ? box->findChild<QQuickItem*>(u"inPlaceField"_s) : nullptr;
+    if (!field)
+        return false;
+    // At the arrow: the chips' list covers the rest of the box.
+    auto clickArrow = [&] {
+        const QPoint centre = settledCentre(field);
+        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {},
+                          centre + QPoint(int(field->width() / 2) - 15, 0));
+    };
+    clickArrow();
+    QQuickItem* row = nullptr;
+    if (!QTest::qWaitFor([&] {
+            QSet<QObject*> seen;
+            row = qobject_cast<QQuickItem*>(QmlTree::findBelow(box, u"inPlaceRow0"_s, seen));
+            return row && QmlTree::shownUp(row);
+        }))
+        return false;
+    if (!page.tree.clickAt(row))
+        return false;
+    clickArrow();
+    return true;
+}
+
+} // namespace
+
+// The agents-and-groups page with its tabs under each feature state, and the group list,
+// detail and form, in the signed-in frame against the fake backend, with their screenshots.
+class GroupScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        Confirmation::instance().cancel();
+        AppTheme::instance().setDark(false);
+    }
+
+    // Each tab offers its list only with its feature; "Add New" opens that tab's form only
+    // then.
+    void tabsFollowTheFlags_data() {
+        QTest::addColumn<QStringList>("features");
+        QTest::newRow("both") << QStringList{u"agent"_s, u"group"_s};
+        QTest::newRow("group only") << QStringList{u"group"_s};
+        QTest::newRow("agent only") << QStringList{u"agent"_s};
+    }
+    void tabsFollowTheFlags() {
+        QFETCH(QStringList, features);
+        const bool agents = features.contains(u"agent"_s);
+        const bool groups = features.contains(u"group"_s);
+        auto page =
+            std::make_unique<AgentPage>(1280, 0, u"agentGroupPage"_s, [&](HomeWorld& world) {
+                world.backend.world().features.insert(u"active_features"_s,
+                                                      QJsonArray::fromStringList(features));
+            });
+        QTRY_COMPARE(page->tree.shown(u"agentListScreen"_s), agents);
+        QCOMPARE(page->tree.shownItem(u"featureNotAvailable"_s) != nullptr, !agents);
+        QVERIFY(page->tree.click(u"agentGroupAddNew"_s));
+        if (agents)
+            QTRY_VERIFY(page->tree.shown(u"addAgentDialog"_s));
+        else
+            QVERIFY(!page->tree.find(u"addAgentDialog"_s));
+        if (agents) {
+            QVERIFY(page->tree.clickAt(page->tree.shownItem(u"dialogHeaderClose"_s)));
+            QTRY_VERIFY(!page->tree.find(u"addAgentDialog"_s));
+        }
+
+        QVERIFY(page->tree.click(u"agentGroupTabGroup"_s));
+        QTRY_COMPARE(page->tree.shown(u"groupScreen"_s), groups);
+        QCOMPARE(page->tree.shownItem(u"featureNotAvailable"_s) != nullptr, !groups);
+        QVERIFY(page->tree.click(u"agentGroupAddNew"_s));
+        if (groups)
+            QTRY_VERIFY(page->tree.shown(u"addGroupDialog"_s));
+        else
+            QVERIFY(!page->tree.find(u"addGroupDialog"_s));
+        if (!groups)
+            page->tree.screenshot(u"groups_desktop_unavailable.png"_s);
+    }
+
+    // A group made with an agent and a store, edited (its agents stay), and deleted.
+    void createEditDelete() {
+        AgentPage page(1280, 0, u"agentGroupPage"_s);
+        QVERIFY(page.tree.click(u"agentGroupTabGroup"_s));
+        QTRY_COMPARE(countOf(page, u"groupTableList"_s), 5);
+        page.tree.screenshot(u"groups_desktop.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"groups_desktop_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        QVERIFY(page.tree.click(u"agentGroupAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"addGroupDialog"_s));
+        QTRY_VERIFY(page.tree.shown(u"groupAgentPicker"_s));
+        QTRY_VERIFY(page.tree.shown(u"groupStorePicker"_s));
+        page.setText(u"groupNameField"_s, u"Tim Promo"_s);
+        page.setText(u"groupInformationField"_s, u"Promo akhir tahun"_s);
+        QVERIFY(pickFirst(page, u"groupAgentPicker"_s));
+        QVERIFY(pickFirst(page, u"groupStorePicker"_s));
+        page.tree.screenshot(u"groups_desktop_add.png"_s);
+        QVERIFY(page.tree.click(u"addGroupSave"_s));
+        QTRY_VERIFY(!page.tree.find(u"addGroupDialog"_s));
+        const QJsonObject created = page.bodiesTo("POST", u"groups/create"_s).last();
+        QCOMPARE(created.value(u"group_name"_s).toString(), u"Tim Promo"_s);
+        QCOMPARE(created.value(u"agent_id"_s).toArray().size(), 1);
+        QCOMPARE(created.value(u"store_id"_s).toArray().size(), 1);
+        QTRY_VERIFY(page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s));
+
+        QVERIFY(page.clickPart(page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s),
+                               "groupRowEdit"));
+        QTRY_VERIFY(page.tree.shown(u"addGroupDialog"_s));
+        QTRY_VERIFY(page.tree.find(u"addGroupSave"_s)->property("isEnabled").toBool());
+        QTRY_COMPARE(page.tree.text(u"groupNameField"_s), u"Tim Promo"_s);
+        page.tree.screenshot(u"groups_desktop_edit.png"_s);
+        page.setText(u"groupInformationField"_s, u"Promo awal tahun"_s);
+        QVERIFY(page.tree.click(u"addGroupSave"_s));
+        QTRY_VERIFY(!page.tree.find(u"addGroupDialog"_s));
+        const QJsonObject edited = page.bodiesTo("PUT", u"groups/6"_s).last();
+        QCOMPARE(edited.value(u"agent_id"_s), created.value(u"agent_id"_s));
+        QCOMPARE(edited.value(u"store_id"_s), created.value(u"store_id"_s));
+        QCOMPARE(edited.value(u"description"_s).toString(), u"Promo awal tahun"_s);
+
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s)));
+        QVERIFY(page.clickPart(row, "groupRowDelete"));
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+        QCOMPARE(page.tree.text(u"deleteMessage"_s), u"Hapus Tim Promo"_s);
+        QVERIFY(page.tree.click(u"deleteConfirm"_s));
+        QTRY_VERIFY(!page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Grup dihapus"_s);
+    }
+
+    // A row opens its group's agents in place of the list; "Return" brings the list back.
+    void desktopDetail() {
+        AgentPage page(1280, 0, u"agentGroupPage"_s);
+        QVERIFY(page.tree.click(u"agentGroupTabGroup"_s));
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = page.rowNamed(u"groupRow"_s, "groupRowName", u"CS Pagi"_s)));
+        QVERIFY(page.clickPart(row, "groupRowAgents"));
+        QTRY_VERIFY(page.tree.shown(u"groupDetailScreen"_s));
+        QCOMPARE(page.tree.text(u"groupDetailTitle"_s), u"CS Pagi (3 Agen)"_s);
+        QTRY_COMPARE(countOf(page, u"agentTableList"_s) >= 0, true);
+        page.tree.screenshot(u"groups_desktop_detail.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"groups_desktop_detail_dark.png"_s);
+        QVERIFY(page.tree.click(u"groupDetailReturn"_s));
+        QTRY_VERIFY(!page.tree.find(u"groupDetailScreen"_s));
+        QTRY_COMPARE(countOf(page, u"groupTableList"_s), 5);
+    }
+
+    // At 500 pixels: the group cards, a group's agents on a page of their own, the form.
+    void phoneGroups() {
+        AgentPage page(500, 1, u"groupMobileScreen"_s);
+        QTRY_COMPARE(countOf(page, u"groupCardList"_s), 5);
+        page.tree.screenshot(u"groups_phone.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"groups_phone_dark.png"_s);
+        AppTheme::instance().setDark(false);
+        QVERIFY(page.tree.clickAt(
+            page.tree.item(u"groupItem0"_s)->findChild<QQuickItem*>(u"groupItemName"_s)));
+        QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
+        QTRY_COMPARE(countOf(page, u"groupDetailCards"_s), 3);
+        page.tree.screenshot(u"groups_phone_detail.png"_s);
+        QVERIFY(page.tree.click(u"appBarBack"_s));
+        QTRY_VERIFY(!page.tree.find(u"groupDetailMobilePage"_s));
+        QVERIFY(page.tree.click(u"groupAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"addGroupMobilePage"_s));
+        QTRY_VERIFY(page.tree.shown(u"groupAgentPicker"_s));
+        page.tree.screenshot(u"groups_phone_add.png"_s);
+    }
+};
+
+PELNARI_TEST(GroupScreensTest)
+#include "test_group_screens.moc"
