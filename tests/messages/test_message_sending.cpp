@@ -266,16 +266,17 @@ private slots:
         awaitTask(m_fx->sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, sent));
         awaitTask(m_fx->sender->resendMessage(ThreadFixture::buyer, sent, ThreadFixture::store));
         awaitTask(m_fx->sender->deleteMessage(ThreadFixture::buyer, sent));
+        // Without an id nothing is asked of the server, and no step is announced.
         MessageEntity noId = sent;
         noId.messageId.reset();
         awaitTask(m_fx->sender->deleteMessage(ThreadFixture::buyer, noId));
         QCOMPARE(kinds(m_steps),
                  (QList<int>{MessageState::loadingResend, MessageState::successResend,
                              MessageState::loadingResend, MessageState::successResend,
-                             MessageState::loadingDelete, MessageState::successDelete,
-                             MessageState::loadingDelete, MessageState::failedUpdateStatus}));
-        QCOMPARE(m_fx->app.http.backend.requests().last().path,
-                 QStringLiteral("chat/session/%1/-1").arg(ThreadFixture::buyer));
+                             MessageState::loadingDelete, MessageState::successDelete}));
+        QCOMPARE(
+            m_fx->app.http.backend.requests().last().path,
+            QStringLiteral("chat/session/%1/%2").arg(ThreadFixture::buyer).arg(*sent.messageId));
     }
 };
 

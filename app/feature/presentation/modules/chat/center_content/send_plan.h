@@ -43,7 +43,8 @@ struct SendPlan {
     QList<MessageCubit::Reply> replies;
     // The edited copy (kind edit).
     std::optional<MessageEntity> edited;
-    // A failed message being edited leaves the thread and the box first.
+    // A failed message being edited, as stored: it leaves the thread and the box once the
+    // edited copy's reply has an outcome.
     std::optional<MessageEntity> dropFailed;
 
     bool sends() const { return kind == Kind::reply || kind == Kind::items || kind == Kind::edit; }

@@ -13,20 +13,6 @@
 namespace {
 
 // Never touches the thread: the view may go while this runs.
-QCoro::Task<> threadResendFailed(QPointer<MessagesCubit> messages, QPointer<MessageCubit> sender,
-                                 qint64 buyerId, qint64 storeId, MessageEntity message) {
-    try {
-        if (messages)
-            co_await messages->removeMessageFromLocal(message);
-    } catch (const std::exception& error) {
-        ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
-                                         QString::fromUtf8(error.what()));
-        co_return;
-    }
-    if (sender)
-        co_await sender->editMessage(buyerId, storeId, std::move(message));
-}
-
 QCoro::Task<> threadRemoveFailed(QPointer<MessagesCubit> messages, MessageEntity message) {
     try {
         if (messages)
@@ -136,8 +122,10 @@ void MessageThread::resend(const QString& key) {
     if (row < 0 || !m_sender)
         return;
     const MessageEntity message = m_rows.at(row).message;
+    // A failed message goes again as a new reply; its stored copy leaves the box and the
+    // thread only once that reply's outcome is stored.
     if (message.isSendMessage == MessageEntity::failed)
-        runDetached(threadResendFailed(m_messages, m_sender, m_buyerId, m_storeId, message));
+        runDetached(m_sender->editMessage(m_buyerId, m_storeId, message));
     else
         runDetached(m_sender->resendMessage(m_buyerId, message, m_storeId));
 }

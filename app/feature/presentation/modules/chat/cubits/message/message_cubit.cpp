@@ -25,6 +25,15 @@ MessageEntity withIds(MessageEntity message, qint64 buyerId, qint64 storeId) {
     return message;
 }
 
+// Only an id the server gave names a message there.
+bool messageHasServerId(const MessageEntity& message) {
+    return message.messageId && *message.messageId > 0;
+}
+
+void refuseWithoutId(const char* action) {
+    qWarning("message %s refused: the message has no id", action);
+}
+
 } // namespace
 
 MessageCubit::MessageCubit(QObject* parent)
@@ -116,6 +125,10 @@ QCoro::Task<> MessageCubit::replyEach(qint64 buyerId, qint64 storeId, QList<Repl
 }
 
 QCoro::Task<> MessageCubit::resendMessage(qint64 buyerId, MessageEntity message, qint64 storeId) {
+    if (!messageHasServerId(message)) {
+        refuseWithoutId("resend");
+        co_return;
+    }
     message = withIds(std::move(message), buyerId, storeId);
     announce(MessageState::loadingResend, message);
     QPointer<MessageCubit> self(this);
@@ -131,16 +144,23 @@ QCoro::Task<> MessageCubit::resendMessage(qint64 buyerId, MessageEntity message,
                        message);
 }
 
-QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageEntity message) {
-    message = withIds(std::move(message), buyerId, storeId);
+QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
+                                        std::optional<MessageEntity> original) {
     if (message.isSendMessage == MessageEntity::failed) {
         Reply again;
         again.content = message.content;
         again.extraInfo = message.extraInfo;
         again.imagePath = message.imagePath;
-        runDetached(reply(buyerId, storeId, std::move(again), message));
+        // As stored: the box and the thread find it by what it was, not by the edited text.
+        MessageEntity replaced = original.value_or(message);
+        runDetached(reply(buyerId, storeId, std::move(again), std::move(replaced)));
         co_return;
     }
+    if (!messageHasServerId(message)) {
+        refuseWithoutId("edit");
+        co_return;
+    }
+    message = withIds(std::move(message), buyerId, storeId);
     announce(MessageState::loadingResend, message);
     QPointer<MessageCubit> self(this);
     bool ok = true;
@@ -160,6 +180,10 @@ QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageE
 }
 
 QCoro::Task<> MessageCubit::deleteMessage(qint64 buyerId, MessageEntity message) {
+    if (!messageHasServerId(message)) {
+        refuseWithoutId("delete");
+        co_return;
+    }
     announce(MessageState::loadingDelete, message);
     QPointer<MessageCubit> self(this);
     bool ok = true;

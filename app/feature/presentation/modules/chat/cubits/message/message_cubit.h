@@ -40,10 +40,14 @@ public:
     Q_INVOKABLE void replyText(qint64 buyerId, qint64 storeId, const QString& content);
     // Staged items go one reply each, in order, each awaited before the next.
     QCoro::Task<> replyEach(qint64 buyerId, qint64 storeId, QList<Reply> replies);
+    // Resend, edit and delete of a message the server holds need its id: one without is
+    // refused here, never sent as -1.
     QCoro::Task<> resendMessage(qint64 buyerId, MessageEntity message, qint64 storeId);
-    // A failed message is sent again as a new reply (it leaves the box once that reply's
-    // outcome is stored); a sent one is edited on the backend.
-    QCoro::Task<> editMessage(qint64 buyerId, qint64 storeId, MessageEntity message);
+    // A failed message is sent again as a new reply; `original`, the failed message as stored
+    // (the message itself when not given), leaves the box and the thread only once that reply's
+    // outcome is stored. A sent one is edited on the backend.
+    QCoro::Task<> editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
+                              std::optional<MessageEntity> original = std::nullopt);
     QCoro::Task<> deleteMessage(qint64 buyerId, MessageEntity message);
 
     static MessageEntity optimisticMessage(qint64 buyerId, qint64 storeId, const Reply& reply,

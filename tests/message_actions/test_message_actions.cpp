@@ -1,0 +1,212 @@
+#include "sending_flow/sending_flow_fixture.h"
+#include "support/test_registry.h"
+#include "thread/message_thread.h"
+#include "thread/thread_row.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString actionsReply = QStringLiteral("chat/session/{buyerId}/reply");
+
+MessageEntity actionsOwn(qint64 sendState, std::optional<bool> delivered) {
+    MessageEntity message;
+    message.messageId = 55;
+    message.content = QStringLiteral("halo");
+    message.isOpposite = false;
+    message.createdAt = QStringLiteral("2024-06-03T09:00:00+07:00");
+    message.isSendMessage = sendState;
+    message.isDelivered = delivered;
+    return message;
+}
+
+} // namespace
+
+// Resend, Edit and Delete of an own message that did not arrive: which are offered, and what
+// each does to the thread, the failed-message box and the backend.
+class MessageActionsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<SendingFlowFixture> m_fx;
+
+    const MessageEntity& newest() const { return m_fx->thread->state().messages.first(); }
+    QList<MessageEntity> stored() const {
+        return awaitTask(m_fx->thread->getFailedMessageFromLocal(SendingFlowFixture::buyer));
+    }
+    bool storedHolds(const QString& content) const {
+        for (const MessageEntity& message : stored())
+            if (message.content == content && message.isSendMessage == MessageEntity::failed)
+                return true;
+        return false;
+    }
+    // A reply that failed: in the thread, newest, and in the box.
+    void failReply(const QString& text) {
+        m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::withStatus(500));
+        m_fx->column->setComposerText(text);
+        m_fx->column->sendMessage();
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::failed; }));
+        QVERIFY(QTest::qWaitFor([&] { return storedHolds(text); }));
+        m_fx->app.http.backend.clearFaults();
+    }
+    std::unique_ptr<MessageThread> threadView() const {
+        auto view = std::make_unique<MessageThread>();
+        view->attach(m_fx->thread.get(), m_fx->sender.get(), m_fx->buyers.get());
+        view->setBuyerId(SendingFlowFixture::buyer);
+        view->setStoreId(SendingFlowFixture::store);
+        return view;
+    }
+    int writes() const {
+        return m_fx->requests("POST", QStringLiteral("/resend/55")) +
+               m_fx->requests("PUT", QStringLiteral("/update/55")) +
+               m_fx->requests("DELETE", QStringLiteral("/55"));
+    }
+
+private slots:
+    // The action icon and the entries of the menu: only a message that did not arrive offers
+    // them, never while an action on it runs; Edit only for a text that is no automatic reply.
+    void offeredActions_data() {
+        QTest::addColumn<MessageEntity>("message");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("edit");
+        MessageEntity failed = actionsOwn(MessageEntity::failed, true);
+        QTest::newRow("delivered") << actionsOwn(MessageEntity::sent, true) << false << true;
+        QTest::newRow("being sent") << actionsOwn(MessageEntity::sending, true) << false << true;
+        QTest::newRow("failed text") << failed << true << true;
+        QTest::newRow("not delivered") << actionsOwn(MessageEntity::sent, false) << true << true;
+        QTest::newRow("delivery unknown") << actionsOwn(MessageEntity::sent, std::nullopt)
+                                          << true << true;
+        MessageEntity image = failed;
+        image.extraInfo = QJsonObject{{"image_url", "https://i.example/a.png"},
+                                      {"attachment_type", 2}};
+        QTest::newRow("failed image") << image << true << false;
+        MessageEntity sticker = failed;
+        sticker.extraInfo = QJsonObject{{"sticker_url", "https://s.example/1.png"},
+                                        {"attachment_type", 6}};
+        QTest::newRow("failed sticker") << sticker << true << false;
+        MessageEntity automatic = actionsOwn(MessageEntity::sent, false);
+        automatic.isAutoReply = true;
+        QTest::newRow("automatic reply") << automatic << true << false;
+        MessageEntity resending = failed;
+        resending.resendStatus = 0;
+        QTest::newRow("resend under way") << resending << false << true;
+        MessageEntity deleting = actionsOwn(MessageEntity::sent, false);
+        deleting.deleteStatus = 0;
+        QTest::newRow("delete under way") << deleting << false << true;
+    }
+    void offeredActions() {
+        QFETCH(MessageEntity, message);
+        QFETCH(bool, icon);
+        QFETCH(bool, edit);
+        const ThreadRow row = ThreadRow::build({message}, QDate(2024, 6, 3)).first();
+        QCOMPARE(row.undelivered && !row.busy, icon);
+        if (icon)
+            QCOMPARE(row.canEdit, edit);
+    }
+
+    void init() {
+        m_fx = std::make_unique<SendingFlowFixture>();
+        QVERIFY(m_fx->loadList());
+        QVERIFY(m_fx->open());
+    }
+    void cleanup() { m_fx.reset(); }
+
+    // Deleting a failed message takes it out of the box and the thread; the server is never
+    // asked.
+    void deletingAFailedMessageCallsNoServer() {
+        failReply(QStringLiteral("hapus saya"));
+        const int before = m_fx->app.http.backend.requests().size();
+        auto view = threadView();
+        view->remove(ThreadRow::keyOf(newest()));
+        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("hapus saya")); }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().content != QStringLiteral("hapus saya"); }));
+        QCOMPARE(m_fx->app.http.backend.requests().size(), before);
+    }
+
+    // Resending a failed message keeps its stored copy until the new reply has an outcome:
+    // while the reply is on its way the box still holds it; once confirmed, only the confirmed
+    // message is left.
+    void resendKeepsTheStoredCopyUntilTheOutcome() {
+        failReply(QStringLiteral("coba lagi"));
+        m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::delayed(1500ms));
+        auto view = threadView();
+        view->resend(ThreadRow::keyOf(newest()));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sending; }));
+        QVERIFY(storedHolds(QStringLiteral("coba lagi")));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; }));
+        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("coba lagi")); }));
+        int rows = 0;
+        for (const MessageEntity& message : m_fx->thread->state().messages)
+            rows += message.content == QStringLiteral("coba lagi");
+        QCOMPARE(rows, 1);
+    }
+
+    // A resend that fails again replaces the stored copy with the new failure: one failed
+    // message stays, never none.
+    void resendThatFailsAgainKeepsOneCopy() {
+        failReply(QStringLiteral("gagal lagi"));
+        m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::withStatus(500));
+        auto view = threadView();
+        view->resend(ThreadRow::keyOf(newest()));
+        QVERIFY(QTest::qWaitFor([&] {
+            int failed = 0;
+            for (const MessageEntity& message : m_fx->thread->state().messages)
+                failed += message.content == QStringLiteral("gagal lagi") &&
+                          message.isSendMessage == MessageEntity::failed;
+            return failed == 1 && m_fx->requests("POST", QStringLiteral("/reply")) >= 2;
+        }));
+        QVERIFY(QTest::qWaitFor([&] {
+            int copies = 0;
+            for (const MessageEntity& message : stored())
+                copies += message.content == QStringLiteral("gagal lagi");
+            return copies == 1;
+        }));
+    }
+
+    // Editing a failed message sends the edited text as a new reply; the old copy stays stored
+    // until then and leaves the box and the thread with the outcome.
+    void editingAFailedMessage() {
+        failReply(QStringLiteral("salah ketik"));
+        const MessageEntity failed = newest();
+        m_fx->column->editMessage(failed);
+        m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::delayed(1500ms));
+        m_fx->column->setComposerText(QStringLiteral("sudah benar"));
+        m_fx->column->sendMessage();
+        QVERIFY(QTest::qWaitFor([&] { return newest().content == QStringLiteral("sudah benar"); }));
+        QVERIFY(storedHolds(QStringLiteral("salah ketik")));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; }));
+        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("salah ketik")); }));
+        for (const MessageEntity& message : m_fx->thread->state().messages)
+            QVERIFY(message.content != QStringLiteral("salah ketik"));
+    }
+
+    // A message the server holds but whose id is missing is never resent, edited or deleted
+    // as -1: nothing goes out.
+    void messageWithoutIdIsRefused() {
+        MessageEntity message = actionsOwn(MessageEntity::sent, false);
+        message.messageId.reset();
+        const int before = m_fx->app.http.backend.requests().size();
+        awaitTask(m_fx->sender->resendMessage(SendingFlowFixture::buyer, message,
+                                              SendingFlowFixture::store));
+        awaitTask(m_fx->sender->editMessage(SendingFlowFixture::buyer, SendingFlowFixture::store,
+                                            message));
+        awaitTask(m_fx->sender->deleteMessage(SendingFlowFixture::buyer, message));
+        QCOMPARE(m_fx->app.http.backend.requests().size(), before);
+        QCOMPARE(m_fx->requests("POST", QStringLiteral("/resend/-1")), 0);
+    }
+
+    // A message the server holds is resent and deleted by its id.
+    void serverMessageGoesByItsId() {
+        const MessageEntity message = actionsOwn(MessageEntity::sent, false);
+        awaitTask(m_fx->sender->resendMessage(SendingFlowFixture::buyer, message,
+                                              SendingFlowFixture::store));
+        awaitTask(m_fx->sender->deleteMessage(SendingFlowFixture::buyer, message));
+        QCOMPARE(m_fx->requests("POST", QStringLiteral("/resend/55")), 1);
+        QCOMPARE(m_fx->requests("DELETE", QStringLiteral("/55")), 1);
+    }
+};
+
+PELNARI_TEST(MessageActionsTest)
+#include "test_message_actions.moc"
