@@ -197,6 +197,29 @@ private slots:
         QVERIFY(!page.channels->state().filtered());
     }
 
+    // The end of the table asks for the next page of 25; the last page ends the asking.
+    void tablePages() {
+        ChannelWorkspace page;
+        for (int i = 0; i < 30; ++i)
+            page.world.backend.world().stores.insert({{u"channel_id"_s, 64},
+                                                      {u"channel_name"_s, u"Shopee"_s},
+                                                      {u"store_name"_s, u"Cabang %1"_s.arg(i)},
+                                                      {u"is_active"_s, true},
+                                                      {u"is_expired"_s, false}});
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 25));
+        auto* rows = page.tree.find<QQuickItem>(u"channelTableRows"_s);
+        QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+        QTRY_COMPARE(page.channels->state().count(), 33);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"page"_s), u"2"_s);
+        QVERIFY(!page.channels->state().hasMore);
+        const qsizetype asked = page.world.backend.requestsTo(storesPath).size();
+        QMetaObject::invokeMethod(rows, "positionViewAtBeginning");
+        QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+        QTRY_VERIFY(rows->property("atYEnd").toBool());
+        QCOMPARE(page.world.backend.requestsTo(storesPath).size(), asked);
+    }
+
     // A store's switch: the toast follows the backend's 200; a refusal puts the row back.
     void storeSwitch_data() {
         QTest::addColumn<bool>("refused");
