@@ -12,6 +12,7 @@
 #include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 #include "cubits/buyer_profile/buyer_profile_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/buyers/buyers_list_rules.h"
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message/message_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
@@ -141,14 +142,23 @@ bool CenterChatController::editing() const {
            m_activity->state().message;
 }
 
-qint64 CenterChatController::buyerId() const {
+std::optional<std::pair<qint64, qint64>> CenterChatController::threadIds() const {
+    if (m_fixed)
+        return m_fixed;
     const ConversationEntity* conversation = active();
-    return conversation ? conversation->buyerId : -1;
+    if (!conversation)
+        return std::nullopt;
+    return std::pair{conversation->buyerId, conversation->storeId.value_or(-1)};
+}
+
+qint64 CenterChatController::buyerId() const {
+    const auto ids = threadIds();
+    return ids ? ids->first : -1;
 }
 
 qint64 CenterChatController::storeId() const {
-    const ConversationEntity* conversation = active();
-    return conversation ? conversation->storeId.value_or(-1) : -1;
+    const auto ids = threadIds();
+    return ids ? ids->second : -1;
 }
 
 qint64 CenterChatController::channelId() const {
@@ -212,7 +222,8 @@ bool CenterChatController::composerKey(int key, int modifiers, bool autoRepeat) 
 
 void CenterChatController::onBuyers() {
     emit activeChanged();
-    if (!m_buyers)
+    // A phone page loaded its conversation when it opened and follows no later selection.
+    if (!m_buyers || m_fixed)
         return;
     const conversation_reactions::SelectionSteps steps =
         conversation_reactions::selectionSteps(m_buyers->state(), m_lastLoaded);
@@ -224,6 +235,35 @@ void CenterChatController::onBuyers() {
         m_lastLoaded = steps.load->buyerId;
         onSelectedBuyer(*steps.load);
     }
+}
+
+void CenterChatController::openConversation(double buyerId, double storeId) {
+    const qint64 id = qint64(buyerId);
+    m_fixed = std::pair{id, qint64(storeId)};
+    std::optional<ConversationEntity> row;
+    if (m_buyers) {
+        const auto& rows = m_buyers->state().buyers;
+        const int index = buyers_rules::indexOfBuyer(rows, id);
+        if (index >= 0)
+            row = rows.at(index);
+        m_buyers->selectBuyer(row, BuyerOngoingEnum::selected);
+    }
+    if (m_aiAssist)
+        m_aiAssist->reset();
+    if (row && row->unreadMessageCount.value_or(0) > 0) {
+        m_unreadCount.call("readMessage", Q_ARG(qint64, id));
+        const qint64 total = m_unreadCount.state("total").toLongLong();
+        if (total > 0)
+            m_unreadCount.call("updateUnreadCount", Q_ARG(qint64, total - 1));
+    }
+    if (m_profile)
+        runDetached(m_profile->getProfile(id));
+    if (m_messages)
+        m_messages->getMessages(id, true);
+    if (m_pinned)
+        runDetached(m_pinned->getPinnedAttachment(id));
+    getChatAssist(row ? &*row : nullptr);
+    emit activeChanged();
 }
 
 void CenterChatController::onSelectingBuyer() {
@@ -289,6 +329,10 @@ void CenterChatController::onRealtime() {
     bool aiRepliesOn = false;
     if (m_aiSetting && m_featuresFlag.ask("haveAiChatAssistant"))
         aiRepliesOn = m_aiSetting->state().isAiActive() && m_aiSetting->state().hasTemplate();
+    if (m_fixed) {
+        onRealtimeForPage(message, aiRepliesOn);
+        return;
+    }
     const conversation_reactions::RealtimeSteps steps =
         conversation_reactions::realtimeSteps(message, conversation, aiRepliesOn);
     if (steps.intoThread && m_messages)
@@ -298,6 +342,23 @@ void CenterChatController::onRealtime() {
     if (steps.reloadAiSuggestions)
         startAiReload();
     if (steps.refreshPinned && m_pinned)
+        runDetached(m_pinned->refreshPinnedAttachment(conversation->buyerId));
+}
+
+// The page's own conversation takes its messages and read marks; the AI reload and the
+// asked-about item follow the active conversation, as on desktop.
+void CenterChatController::onRealtimeForPage(const MessageEntity& message, bool aiRepliesOn) {
+    const auto [buyer, store] = *m_fixed;
+    const bool fromBuyer = message.isOpposite.value_or(false);
+    if (m_messages && message.buyerId == buyer && message.storeId == store)
+        m_messages->queueRealtimeUpdate(message);
+    if (fromBuyer && message.buyerId == buyer)
+        m_unreadCount.call("readMessage", Q_ARG(qint64, buyer));
+    const ConversationEntity* conversation = active();
+    const bool ofActive = conversation && message.buyerId == conversation->buyerId;
+    if (ofActive && fromBuyer && aiRepliesOn)
+        startAiReload();
+    if (ofActive && fromBuyer && m_pinned)
         runDetached(m_pinned->refreshPinnedAttachment(conversation->buyerId));
 }
 
@@ -335,6 +396,16 @@ void CenterChatController::onSyncBuyer() {
     const SyncBuyerState& state = m_syncBuyer->state();
     const bool ended =
         state.kind == SyncBuyerState::success || state.kind == SyncBuyerState::failed;
+    if (m_fixed) {
+        // A finished sync of the page's conversation brings its thread up to date.
+        if (state.kind != SyncBuyerState::success || state.buyer.buyerId != m_fixed->first)
+            return;
+        if (m_messages)
+            m_messages->getMessages(m_fixed->first, true);
+        if (m_activity)
+            m_activity->reset();
+        return;
+    }
     const ConversationEntity* conversation = active();
     if (!ended || !conversation || state.buyer.buyerId != conversation->buyerId)
         return;
@@ -355,9 +426,8 @@ void CenterChatController::onProfile() {
 }
 
 void CenterChatController::addNewMessage(const MessageEntity& message) {
-    const ConversationEntity* conversation = active();
-    if (conversation && m_messages && message.buyerId == conversation->buyerId &&
-        message.storeId == conversation->storeId)
+    const auto ids = threadIds();
+    if (ids && m_messages && message.buyerId == ids->first && message.storeId == ids->second)
         m_messages->addMessage(message);
     if (m_buyers)
         m_buyers->updateBuyerFromNewMessage(message);
@@ -367,9 +437,8 @@ void CenterChatController::updateMessageAfterSending(const MessageEntity& messag
                                                      const std::optional<MessageEntity>& replaced) {
     if (!success && m_buyers)
         m_buyers->updateBuyerAfterFailedReply(message);
-    const ConversationEntity* conversation = active();
-    if (!conversation || !m_messages || message.buyerId != conversation->buyerId ||
-        message.storeId != conversation->storeId)
+    const auto ids = threadIds();
+    if (!ids || !m_messages || message.buyerId != ids->first || message.storeId != ids->second)
         return;
     if (success)
         m_messages->updateSendingMessage(message, replaced);
@@ -470,9 +539,9 @@ void CenterChatController::onEditAIAssist(const QString& text) {
 
 SendInput CenterChatController::sendInput() const {
     SendInput input;
-    if (const ConversationEntity* conversation = active()) {
-        input.buyerId = conversation->buyerId;
-        input.storeId = conversation->storeId.value_or(-1);
+    if (const auto ids = threadIds()) {
+        input.buyerId = ids->first;
+        input.storeId = ids->second;
     }
     input.text = m_text;
     if (m_activity) {
@@ -496,6 +565,17 @@ void CenterChatController::sendMessage() {
 }
 
 QCoro::Task<> CenterChatController::send() {
+    // A phone page sends only while its own conversation is the active one, and never into a
+    // closed conversation.
+    if (m_fixed) {
+        const ConversationEntity* conversation = active();
+        if (conversation && conversation->buyerId != m_fixed->first) {
+            emit effect(Effect::toastError(qtTrId("conversation_not_active")));
+            co_return;
+        }
+        if (closed())
+            co_return;
+    }
     const SendInput input = sendInput();
     const SendPlan plan = planSend(input);
     if (plan.kind == SendPlan::Kind::nothing || plan.kind == SendPlan::Kind::duplicate)
