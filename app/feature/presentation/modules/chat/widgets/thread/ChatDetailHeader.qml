@@ -24,6 +24,10 @@ Item {
     readonly property string shownName: conversation.buyerName !== "" ? conversation.buyerName
                                                                       : header.buyerName
     // Never shorter than its lines: the text can be larger than the bar's scale.
+    // The phone title's width for the buyer and store names: what the back arrow, the picture,
+    // the separator, the AI switch and the actions leave.
+    readonly property real phoneNameRoom: Math.max(0, width - phoneLines.x - phoneSwitch.width
+                                                      - Scaled.w(100))
     implicitHeight: LayoutScale.isMobile ? Math.max(barHeight, phoneLines.implicitHeight + Scaled.h(8))
                   : conversation.hasConversation ? pinned.y + pinned.height : 0
 
@@ -187,6 +191,8 @@ Item {
                         text: header.shownName
                         font.bold: true
                         fontSize: Scaled.sp(13)
+                        // Names give way (with an ellipsis) to the AI switch and the actions.
+                        width: Math.min(implicitWidth, header.phoneNameRoom * 0.6)
                     }
                     CustomText {
                         visible: conversation.hasConversation
@@ -204,6 +210,7 @@ Item {
                         text: conversation.storeName
                         font.bold: true
                         fontSize: Scaled.sp(13)
+                        width: Math.min(implicitWidth, header.phoneNameRoom * 0.4)
                     }
                 }
                 Row {
@@ -231,6 +238,7 @@ Item {
                 }
             }
             AIChatAssistantButton {
+                id: phoneSwitch
                 objectName: "headerPhoneAiSwitch"
                 anchors.verticalCenter: parent.verticalCenter
                 leftMargin: Scaled.w(6)
