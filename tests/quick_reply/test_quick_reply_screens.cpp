@@ -193,8 +193,8 @@ private slots:
         QCOMPARE(page.tree.find(u"quickReplyTabletList"_s)->property("columns").toInt(), columns);
     }
 
-    // The phone road at 500 px: the list, a new template through the preview page, the
-    // category tab; screenshots light and dark.
+    // The phone road at 500 px: the list, a new template with a picture through the preview
+    // page, an edit, a delete, the category tab; screenshots light and dark.
     void phoneRoad() {
         QuickReplyPageTree page(500, 860);
         QTRY_VERIFY(page.tree.shown(u"quickReplyRow0"_s));
@@ -203,11 +203,22 @@ private slots:
         page.tree.screenshot(u"quick_reply_phone_dark.png"_s);
         AppTheme::instance().setDark(false);
 
+        QVERIFY(page.tree.click(u"quickReplyTab1"_s));
+        QTRY_VERIFY(page.tree.shown(u"categoryMobileRow0"_s));
+        page.tree.screenshot(u"quick_reply_phone_categories.png"_s);
+        QVERIFY(page.tree.click(u"quickReplyTab0"_s));
+        QTRY_VERIFY(page.tree.shown(u"quickReplyMobileRows"_s) &&
+                    page.tree.shown(u"quickReplyRow0"_s));
+
         QVERIFY(page.tree.click(u"quickReplyMobileAdd"_s));
         QTRY_VERIFY(page.tree.shown(u"addQuickReplyMobileScreen"_s));
         QVERIFY(page.type(u"quickReplyName"_s, u"Salam pagi"_s));
         QVERIFY(page.type(u"quickReplyContent"_s, u"Selamat pagi kak"_s));
         QVERIFY(page.type(u"quickReplyShortcut"_s, u"pagi"_s));
+        QObject* form = page.holder(u"quickReplyFormHolder"_s);
+        QVERIFY(form);
+        QMetaObject::invokeMethod(form, "pickImage", Q_ARG(QString, page.pngFile()));
+        QTRY_VERIFY(page.tree.shown(u"quickReplyImage"_s));
         page.tree.screenshot(u"quick_reply_phone_form.png"_s);
         // The title bar's "Preview" checks the form like Save below the fields.
         QVERIFY(page.tree.click(u"quickReplyFormMobilePreview"_s));
@@ -217,12 +228,35 @@ private slots:
         QCOMPARE(page.requests("POST", u"quick-reply/create"_s), 0);
         QVERIFY(page.tree.click(u"quickReplyPreviewSave"_s));
         QTRY_COMPARE(page.requests("POST", u"quick-reply/create"_s), 1);
-        QCOMPARE(page.lastBody(u"quick-reply/create"_s).value(u"image"_s).toString(), QString());
-        QTRY_VERIFY(page.tree.shown(u"quickReplyRow0"_s));
+        QTRY_COMPARE(page.requests("POST", u"storage/upload"_s), 1);
+        QVERIFY(page.lastBody(u"quick-reply/create"_s)
+                    .value(u"image"_s)
+                    .toString()
+                    .contains(u"/files/"_s));
+        QTRY_VERIFY(page.tree.shown(u"quickReplyMobileRows"_s) &&
+                    page.tree.shown(u"quickReplyRow0"_s));
 
-        QVERIFY(page.tree.click(u"quickReplyTab1"_s));
-        QTRY_VERIFY(page.tree.shown(u"categoryMobileRow0"_s));
-        page.tree.screenshot(u"quick_reply_phone_categories.png"_s);
+        // A tap on a row edits it; the preview's Save sends the change.
+        QVERIFY(page.tree.click(u"quickReplyRow0"_s));
+        QTRY_VERIFY(page.tree.shown(u"addQuickReplyMobileScreen"_s));
+        QVERIFY(page.type(u"quickReplyContent"_s, u" ya"_s));
+        QVERIFY(page.tree.click(u"quickReplyFormMobilePreview"_s));
+        QTRY_VERIFY(page.tree.shown(u"previewReplyQuickMobileScreen"_s));
+        QVERIFY(page.tree.click(u"quickReplyPreviewSave"_s));
+        QTRY_COMPARE(page.requests("PUT", u"quick-reply/update/"_s), 1);
+        QTRY_VERIFY(page.tree.shown(u"quickReplyMobileRows"_s) &&
+                    page.tree.shown(u"quickReplyRow1"_s));
+
+        // Delete the second row: it goes without another list request.
+        const int before = page.rowCount(u"quickReplyMobileRows"_s);
+        const qsizetype lists = page.requests("GET", u"quick-reply/category/"_s);
+        QQuickItem* row = page.tree.item(u"quickReplyRow1"_s);
+        auto* remove = row->findChild<QQuickItem*>(u"quickReplyRowDelete"_s);
+        QVERIFY(remove && page.tree.clickAt(remove));
+        QVERIFY(page.confirmDelete());
+        QTRY_COMPARE(page.rowCount(u"quickReplyMobileRows"_s), before - 1);
+        QCOMPARE(page.requests("GET", u"quick-reply/category/"_s), lists);
+        QCOMPARE(page.requests("DELETE", u"quick-reply/"_s), 1);
     }
 
     // The categories dialog: the seeded categories, a new one sent trimmed; the dialog
