@@ -197,6 +197,20 @@ private slots:
         QVERIFY(!page.channels->state().filtered());
     }
 
+    // A Tokopedia store connected by its form shows in the list read again at once.
+    void tokopediaConnectionReloads() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(0, 3));
+        page.channels->onConnectTokopedia(QVariantMap{{u"shopType"_s, u"power_merchant"_s},
+                                                      {u"shopName"_s, u"Tenun Ikat"_s},
+                                                      {u"shopId"_s, u"778899"_s},
+                                                      {u"integrateType"_s, 1}});
+        QTRY_COMPARE(page.channels->state().count(), 4);
+        QTRY_VERIFY(page.tree.shown(u"channelStoreRow3"_s));
+        QCOMPARE(page.rowText(3, u"channelStoreName"_s), u"Tenun Ikat"_s);
+    }
+
     // The end of the table asks for the next page of 25; the last page ends the asking.
     void tablePages() {
         ChannelWorkspace page;

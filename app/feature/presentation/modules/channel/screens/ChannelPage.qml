@@ -17,6 +17,8 @@ Item {
     Connections {
         target: channels
         function onEffect(effect) { CustomToast.showEffect(effect) }
+        // A Tokopedia store is connected at once: what is shown is read again.
+        function onStateChanged() { if (channels.state.tokopediaConnected) channels.resetStores() }
     }
     Connections {
         target: LinkSource

@@ -52,6 +52,7 @@ struct ChannelState {
     Q_PROPERTY(bool connectSucceeded READ connectSucceeded)
     Q_PROPERTY(bool connectFailed READ connectFailed)
     Q_PROPERTY(bool omnichannelConnected READ omnichannelConnected)
+    Q_PROPERTY(bool tokopediaConnected READ tokopediaConnected)
 public:
     enum Kind {
         initial,
@@ -149,6 +150,7 @@ public:
     bool connectSucceeded() const { return kind == connectSuccess; }
     bool connectFailed() const { return kind == failed && failedOperation == connectOperation; }
     bool omnichannelConnected() const { return kind == connectOmnichannelSuccess; }
+    bool tokopediaConnected() const { return kind == connectTokopediaSuccess; }
 
     QVariant selectedChannelValue() const { return mapOrNull(selectedChannel); }
     QVariant omnichannelChannelValue() const { return mapOrNull(omnichannelChannel); }
