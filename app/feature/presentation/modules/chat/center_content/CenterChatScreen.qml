@@ -123,7 +123,7 @@ Item {
         id: aiPanel
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: composer.top
+        anchors.bottom: staged.top
         anchors.leftMargin: Scaled.w(8)
         anchors.rightMargin: Scaled.w(8)
         visible: controller.threadReady
@@ -132,6 +132,15 @@ Item {
         onSelectRequested: (text) => controller.onSelectAIAssist(text)
         onEditRequested: (text) => controller.onEditAIAssist(text)
         onMinimised: controller.aiOpen = false
+    }
+    // The staged products or orders, right above the composer.
+    AttachmentAttached {
+        id: staged
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composer.top
+        anchors.leftMargin: Scaled.w(8)
+        anchors.rightMargin: Scaled.w(8)
     }
     MessageTextBox {
         id: composer

@@ -58,6 +58,16 @@ Rectangle {
         anchors.right: parent.right
         visible: screen.conversationOpen
 
+        // Made the first time a conversation opens, then kept with its holders.
+        Loader {
+            readonly property bool wanted: screen.conversationOpen
+            anchors.fill: parent
+            anchors.leftMargin: 1
+            active: false
+            sourceComponent: Component { AttachmentPage {} }
+            onWantedChanged: if (wanted) active = true
+            Component.onCompleted: if (wanted) active = true
+        }
         Rectangle {
             anchors.left: parent.left
             width: 1

@@ -15,8 +15,13 @@ OrderCubit::OrderCubit(GetOrderDetailUseCase& detail, QObject* parent)
     , m_detail(detail) {}
 
 QCoro::Task<> OrderCubit::getDetailOrder(qint64 buyerId, QString orderId, qint64 storeId) {
-    emitState({DataStatusEnum::loading, std::nullopt, {}});
     const RequestTicket ticket = takeTicket(m_requests);
+    // An order message without an order id names "-1": no such order, and no request for it.
+    if (orderId == QLatin1String(kNoOrder)) {
+        emitState({DataStatusEnum::failed, std::nullopt, QString::fromLatin1(kNotFound)});
+        co_return;
+    }
+    emitState({DataStatusEnum::loading, std::nullopt, {}});
     OrderDetailParam param;
     param.buyerId = buyerId;
     param.orderId = std::move(orderId);

@@ -1,7 +1,8 @@
 import QtQuick
 import Pelnari.Chat
 
-// The order the buyer asks about; Tokopedia's own orders go by their omni number.
+// The order the buyer asks about: its number (Tokopedia's own orders go by their omni number),
+// totals and status; a tap opens its detail for the open conversation.
 PinnedBannerFrame {
     id: banner
     objectName: "orderPinned"
@@ -11,10 +12,20 @@ PinnedBannerFrame {
     title: qsTrId("thread_pinned_order_title")
 
     PinnedItemBody {
+        objectName: "orderPinnedBody"
         width: parent.width
-        picture: banner.order.orderImgUrl ?? null
-        firstLine: qsTrId("thread_pinned_order_number") + " "
-                   + ((banner.order.isOriginalTokopedia ? banner.order.orderIdOmni
-                                                        : banner.order.orderId) ?? "")
+        picture: (shown.order.image ?? "") !== "" ? shown.order.image : null
+        firstLine: qsTrId("thread_pinned_order_number") + " " + (shown.order.number ?? "")
+        status: shown.order.status ?? "-"
+        onTapped: shown.openOrder(banner)
+
+        PinnedItem { id: shown }
+
+        OrderTotals {
+            objectName: "orderPinnedTotals"
+            width: parent.width
+            total: shown.order.hasTotal ? shown.order.total : ""
+            struck: shown.order.struck ?? ""
+        }
     }
 }

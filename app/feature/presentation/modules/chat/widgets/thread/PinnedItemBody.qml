@@ -1,18 +1,29 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Chat
 
-// The body of an asked-about order or product: its picture and two lines.
+// The body of an asked-about order or product: its picture, a first line and what follows
+// under it, the order's status pill at the top right; a tap opens the item.
 Rectangle {
     id: body
 
     property var picture: null
     property string firstLine: ""
-    property string secondLine: ""
+    // The order's status code; no pill when empty.
+    property string status: ""
+    property int firstLineMaxLines: 1
+    // The lines under the first one.
+    default property alias details: lines.data
 
-    implicitHeight: Scaled.r(36) + 2 * Scaled.h(6)
+    signal tapped()
+
+    implicitHeight: Math.max(Scaled.r(36), lines.y + lines.implicitHeight) + 2 * Scaled.h(6)
     radius: Scaled.r(6)
     color: AppTheme.components.inputFill
+
+    TapHandler { onTapped: body.tapped() }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     CustomImage {
         id: image
@@ -23,28 +34,37 @@ Rectangle {
         height: width
         source: body.picture
     }
-    Column {
-        anchors.left: image.right
-        anchors.leftMargin: Scaled.w(8)
+    OrderStatusClip {
+        id: pill
+        objectName: "pinnedItemStatus"
+        visible: body.status !== ""
         anchors.right: parent.right
         anchors.rightMargin: Scaled.w(6)
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: Scaled.h(2)
-        CustomText {
-            objectName: "pinnedItemFirstLine"
-            width: parent.width
-            text: body.firstLine
-            maxLines: 1
-            fontSize: Scaled.sp(12)
-            font.weight: Font.DemiBold
-        }
-        CustomText {
-            width: parent.width
-            visible: text !== ""
-            text: body.secondLine
-            maxLines: 1
-            fontSize: Scaled.sp(11)
-            color: AppTheme.colors.hintColor
-        }
+        anchors.top: parent.top
+        anchors.topMargin: Scaled.h(6)
+        status: body.status
+    }
+    CustomText {
+        id: first
+        objectName: "pinnedItemFirstLine"
+        anchors.left: image.right
+        anchors.leftMargin: Scaled.w(8)
+        anchors.right: pill.visible ? pill.left : parent.right
+        anchors.rightMargin: Scaled.w(6)
+        anchors.top: parent.top
+        anchors.topMargin: Scaled.h(6)
+        text: body.firstLine
+        wrapMode: Text.Wrap
+        maxLines: body.firstLineMaxLines
+        fontSize: Scaled.sp(12)
+        font.weight: Font.DemiBold
+    }
+    Column {
+        id: lines
+        anchors.left: first.left
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(6)
+        anchors.top: first.bottom
+        anchors.topMargin: Scaled.h(2)
     }
 }

@@ -1,0 +1,52 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// A product's name (two lines at most), its price line in orange and its stock.
+Column {
+    id: texts
+
+    required property var card
+
+    spacing: Scaled.h(2)
+
+    CustomText {
+        objectName: "productName"
+        width: parent.width
+        text: texts.card.name
+        wrapMode: Text.Wrap
+        maxLines: 2
+        fontSize: Scaled.sp(12)
+        font.weight: Font.DemiBold
+    }
+    Row {
+        objectName: "productPrice"
+        width: parent.width
+        CustomText {
+            id: minPrice
+            objectName: "productMinPrice"
+            visible: text !== ""
+            text: texts.card.minPrice
+            maxLines: 1
+            fontSize: Scaled.sp(12)
+            color: "#E47425"
+        }
+        CustomText {
+            objectName: "productMaxPrice"
+            width: Math.min(implicitWidth, parent.width - (minPrice.visible ? minPrice.width : 0))
+            text: texts.card.maxPrice
+            maxLines: 1
+            fontSize: Scaled.sp(12)
+            color: "#E47425"
+        }
+    }
+    CustomText {
+        objectName: "productStock"
+        width: parent.width
+        text: texts.card.stock
+        maxLines: 1
+        fontSize: Scaled.sp(11)
+        font.weight: texts.card.outOfStock ? Font.DemiBold : Font.Normal
+        color: texts.card.outOfStock ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
+    }
+}
