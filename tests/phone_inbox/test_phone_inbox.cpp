@@ -1,8 +1,11 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/notification/notification_cubit.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "home_world.h"
 #include "inbox/pause_refresh.h"
+#include "injection/service_locator.h"
 #include "phone_tree.h"
 #include "support/manual_clock.h"
 #include "support/test_registry.h"
@@ -29,13 +32,21 @@ constexpr qint64 closedBuyer = 90005;
 
 // The signed-in home page at phone width with its first page of conversations.
 struct PhoneInbox {
+    explicit PhoneInbox(std::optional<UserEntity> user = std::nullopt)
+        : world(user)
+        , role(user ? user->roleId : 1) {}
+
     HomeWorld world;
     PhoneTree tree = PhoneTree::load();
     BuyersCubit* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
+    qint64 role = 1;
 
     // Whether the phone inbox shows its first page (tests stop when it does not).
     bool ready() const {
-        return QTest::qWaitFor([&] { return buyers && buyers->rows().count() >= 25; }, 10000) &&
+        // The frame confirms the signed-in user first; the list it then shows stays.
+        const AccountHelper& account = di().get<AccountHelper>();
+        return QTest::qWaitFor([&] { return account.user() && account.user()->roleId == role; }) &&
+               QTest::qWaitFor([&] { return buyers && buyers->rows().count() >= 25; }, 10000) &&
                QTest::qWaitFor([&] { return tree.shown(u"chatMobileScreen"_s); });
     }
 
@@ -260,6 +271,21 @@ private slots:
         QTRY_VERIFY(inbox.tree.shown(u"bottomReadAll"_s));
         QVERIFY(!inbox.tree.shown(u"bottomNavChat"_s));
         inbox.tree.screenshot(u"phone_inbox_read_all.png"_s, 450);
+    }
+
+    // A refused change leaves the overlay open with the server's reason.
+    void aRefusedChangeKeepsTheOverlayOpen() {
+        UserEntity agent = HomeWorld::seedUser();
+        agent.roleId = 4;
+        PhoneInbox inbox(agent);
+        QVERIFY(inbox.ready());
+        inbox.longPressRow(openBuyer);
+        QTRY_VERIFY(inbox.tree.shown(u"overlayActionRemoveTag"_s));
+        QVERIFY(inbox.tree.click(u"overlayActionRemoveTag"_s));
+        QTRY_VERIFY(CustomToast::instance().message().contains(u"admin"_s));
+        QCOMPARE(inbox.activeBuyer(), openBuyer);
+        QCOMPARE(inbox.activeStage(), 1);
+        QVERIFY(inbox.tree.shown(u"buyerActionsCard"_s));
     }
 
     // "Assign Me" from the overlay waits for the server, then closes the overlay.

@@ -103,10 +103,12 @@ Rectangle {
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 
-    // Everything under the overlay, which blurs it.
+    // Everything under the overlay, which blurs it; nothing in it reacts while the overlay
+    // is open.
     Item {
         id: content
         anchors.fill: parent
+        enabled: !actionsOverlay.visible
 
         Loader {
             id: bar
@@ -184,6 +186,7 @@ Rectangle {
     }
 
     BuyerActionsScreen {
+        id: actionsOverlay
         objectName: "buyerActionsScreen"
         anchors.fill: parent
         source: content

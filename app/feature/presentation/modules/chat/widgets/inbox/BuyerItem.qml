@@ -55,19 +55,13 @@ Rectangle {
     }
 
     HoverHandler { id: hover; enabled: !row.phone }
-    TapHandler {
-        // A release after a long press is no tap, whatever the event times say.
-        property bool held: false
-        onPressedChanged: {
-            if (!pressed)
-                return
-            held = false
-            if (row.phone)
-                row.forceActiveFocus()
-        }
-        onTapped: {
-            if (held)
-                return
+    // A mouse area, not a tap handler: pop-ups, sheets and overlays above the list take
+    // their own taps, and none of them may reach the row under them.
+    MouseArea {
+        objectName: "buyerItemTap"
+        anchors.fill: parent
+        onPressed: if (row.phone) row.forceActiveFocus()
+        onClicked: {
             if (row.readSelecting) {
                 if (row.view.hasUnread)
                     BuyerListDriver.selectForRead(row.buyerKey, !row.ticked)
@@ -77,10 +71,12 @@ Rectangle {
                 BuyerListDriver.select(row.buyerKey)
             }
         }
-        onLongPressed: {
-            held = true
+        // Taken only on phones; on desktop a long press is a plain click.
+        onPressAndHold: (mouse) => {
             if (row.phone)
                 BuyerListDriver.holdOnPhone(row.buyerKey)
+            else
+                mouse.accepted = false
         }
     }
 
