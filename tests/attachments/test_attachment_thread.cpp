@@ -1,22 +1,13 @@
 #include "qml_plugin_imports.h"
-#include "ui_support/settled_centre.h"
 
-#include "core/configs/app_theme_mode.h"
-#include "core/configs/qml/app_theme.h"
 #include "support/signed_in_process_locator.h"
-#include "support/test_paths.h"
 #include "support/test_registry.h"
+#include "ui_support/qml_tree.h"
+#include "ui_support/theme_screenshots.h"
 #include "ui_support/ui_test_env.h"
 
-#include <QDir>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
-#include <QTest>
-#include <memory>
 
 namespace {
 
@@ -60,34 +51,14 @@ Window {
 }
 )";
 
-QQuickItem* showcaseFind(QQuickItem* node, const QString& name) {
-    if (!node)
-        return nullptr;
-    if (node->objectName() == name)
-        return node;
-    for (QQuickItem* child : node->childItems())
-        if (QQuickItem* found = showcaseFind(child, name))
-            return found;
-    return nullptr;
-}
-
-QList<QQuickItem*> showcaseAll(QQuickItem* node, const QString& name) {
-    QList<QQuickItem*> found;
-    if (!node)
-        return found;
-    if (node->objectName() == name)
-        found.append(node);
-    for (QQuickItem* child : node->childItems())
-        found += showcaseAll(child, name);
-    return found;
-}
-
-bool showcaseShown(QQuickItem* item) {
-    for (QQuickItem* up = item; up; up = up->parentItem())
-        if (!up->isVisible() || up->opacity() <= 0)
-            return false;
-    return item != nullptr;
-}
+struct ShowcaseTree : QmlTree {
+    void load() {
+        loadInto(*this, showcaseTree, QStringLiteral("qrc:/attachments_test/Tree.qml"), 1280, 720);
+    }
+    QList<QQuickItem*> all(const QString& name) const {
+        return itemsNamed(window()->contentItem(), name);
+    }
+};
 
 SignedInProcessLocator& attachmentsLocator() {
     static SignedInProcessLocator* const process = new SignedInProcessLocator;
@@ -101,50 +72,20 @@ SignedInProcessLocator& attachmentsLocator() {
 class AttachmentThreadTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_root;
+    ShowcaseTree m_tree;
     QProcess m_videoServer;
 
-    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(m_root.get()); }
-    QQuickItem* item(const char* name) const {
-        return showcaseFind(window()->contentItem(), QLatin1String(name));
-    }
-    QList<QQuickItem*> all(const char* name) const {
-        return showcaseAll(window()->contentItem(), QLatin1String(name));
-    }
-    QString text(const char* name) const {
-        QQuickItem* found = item(name);
-        return found ? found->property("text").toString() : QStringLiteral("<missing>");
-    }
-    QObject* listView() const {
-        QQuickItem* thread = item("showcaseThread");
-        return thread ? thread->findChild<QObject*>(QStringLiteral("messageListView")) : nullptr;
-    }
+    QQuickWindow* window() const { return m_tree.window(); }
+    QQuickItem* item(const char* name) const { return m_tree.item(QLatin1String(name)); }
+    QList<QQuickItem*> all(const char* name) const { return m_tree.all(QLatin1String(name)); }
+    bool shown(const char* name) const { return m_tree.shown(QLatin1String(name)); }
+    QString text(const char* name) const { return m_tree.text(QLatin1String(name)); }
+    QObject* listView() const { return m_tree.find(QStringLiteral("messageListView")); }
     void positionAt(const char* where) const {
         QVERIFY(QMetaObject::invokeMethod(listView(), where));
     }
-    // Every picture in view has arrived (or failed): nothing is still loading.
-    bool picturesSettled() const {
-        for (QQuickItem* picture : all("customImagePicture")) {
-            const int status = picture->property("status").toInt();
-            if (showcaseShown(picture->parentItem()) && status == 2)
-                return false;
-        }
-        return true;
-    }
     void screenshots(const QString& name) const {
-        const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
-        QDir().mkpath(dir);
-        for (const bool dark : {false, true}) {
-            awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
-                                                             : ThemeSettingEnum::light));
-            AppTheme::instance().setDark(dark);
-            QTRY_VERIFY(picturesSettled());
-            QVERIFY(window()->grabWindow().save(QDir(dir).absoluteFilePath(
-                name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png")))));
-        }
-        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
-        AppTheme::instance().setDark(false);
+        QVERIFY(saveThemeScreenshots(window(), name, [this] { return picturesArrived(window()); }));
     }
 
 private slots:
@@ -161,21 +102,17 @@ private slots:
         QVERIFY2(listening.startsWith(QStringLiteral("listening on ")), qPrintable(listening));
         attachmentsLocator().http.backend.setVideoBaseUrl(
             QUrl(listening.mid(13) + QStringLiteral("videos/")));
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get());
-        component.setData(showcaseTree, QUrl(QStringLiteral("qrc:/attachments_test/Tree.qml")));
-        m_root.reset(component.create());
-        QVERIFY2(window(), qPrintable(component.errorString()));
-        m_root->setProperty("buyerId", double(showcaseBuyer));
-        QObject* messages = m_root->findChild<QObject*>(QStringLiteral("messagesHolder"));
+        m_tree.load();
+        QVERIFY(window());
+        m_tree.root->setProperty("buyerId", double(showcaseBuyer));
+        QObject* messages = m_tree.find(QStringLiteral("messagesHolder"));
         QVERIFY(QMetaObject::invokeMethod(messages, "getMessages", Q_ARG(qint64, showcaseBuyer),
                                           Q_ARG(bool, true)));
         QTRY_VERIFY_WITH_TIMEOUT(item("messageAttachmentVoucher") != nullptr, 15000);
     }
     void cleanupTestCase() {
-        m_root.reset();
-        m_engine.reset();
+        m_tree.root.reset();
+        m_tree.engine.reset();
         m_videoServer.kill();
         m_videoServer.waitForFinished();
     }
@@ -199,10 +136,11 @@ private slots:
         QStringList prices;
         QStringList stocks;
         for (QQuickItem* product : all("messageAttachmentProduct")) {
-            prices << showcaseFind(product, QStringLiteral("messageProductPrice"))
+            prices << itemsNamed(product, QStringLiteral("messageProductPrice"))
+                          .value(0)
                           ->property("text")
                           .toString();
-            QQuickItem* stock = showcaseFind(product, QStringLiteral("messageProductStock"));
+            QQuickItem* stock = itemsNamed(product, QStringLiteral("messageProductStock")).value(0);
             stocks << (stock->isVisible() ? stock->property("text").toString() : QString());
         }
         QVERIFY2(prices.contains(QStringLiteral("Rp15.000 - Rp20.000")),
@@ -213,7 +151,7 @@ private slots:
         screenshots(QStringLiteral("attachments_thread_oldest"));
 
         positionAt("positionViewAtBeginning");
-        QTRY_VERIFY(showcaseShown(item("messageAttachmentVoucher")));
+        QTRY_VERIFY(shown("messageAttachmentVoucher"));
         QVERIFY(item("messageAttachmentSticker"));
         QCOMPARE(text("messageVoucherDiscount"), QStringLiteral("Rp15.000"));
         QCOMPARE(text("messageVoucherCode"), QStringLiteral("BARU03"));
@@ -228,17 +166,15 @@ private slots:
         // The newest of the older messages, under the conversation's own seven.
         QVERIFY(QMetaObject::invokeMethod(listView(), "positionViewAtIndex", Q_ARG(int, 7),
                                           Q_ARG(int, 1)));
-        QTRY_VERIFY_WITH_TIMEOUT(showcaseShown(item("messageVideoDuration")), 15000);
-        QQuickItem* tap = item("messageAttachmentVideo");
-        QTest::mouseClick(window(), Qt::LeftButton, {}, settledCentre(tap));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("messageVideoDuration"), 15000);
+        QVERIFY(m_tree.click(QStringLiteral("messageAttachmentVideo")));
         QQuickItem* player = item("messageVideoPlayer");
         QObject* view = player->property("item").value<QObject*>();
         QVERIFY(view);
         QTRY_VERIFY(view->property("fullScreen").toBool());
         QObject* media = view->property("player").value<QObject*>();
         QTRY_VERIFY_WITH_TIMEOUT(media->property("position").toLongLong() > 0, 15000);
-        QVERIFY(window()->grabWindow().save(
-            testPaths::binaries() + QStringLiteral("/../screenshots/attachments_video_full.png")));
+        m_tree.screenshot(QStringLiteral("attachments_video_full.png"), 0);
 
         QTest::keyClick(window(), Qt::Key_Escape);
         QTRY_VERIFY(!view->property("fullScreen").toBool());
@@ -248,14 +184,14 @@ private slots:
     // Lazada's videos are never played: the notice stands in for the player, even with a valid
     // address.
     void lazadaShowsTheNotice() {
-        m_root->setProperty("channelId", 4.0);
+        m_tree.root->setProperty("channelId", 4.0);
         positionAt("positionViewAtEnd");
-        QTRY_VERIFY(showcaseShown(item("messageVideoNotice")));
+        QTRY_VERIFY(shown("messageVideoNotice"));
         QCOMPARE(text("messageVideoNotice"),
                  QStringLiteral("Karena keterbatasan API saat ini, silahkan periksa pesan video "
                                 "ini di Seller Center anda."));
         QVERIFY(!item("messageVideoPlayer")->property("item").value<QObject*>());
-        m_root->setProperty("channelId", 64.0);
+        m_tree.root->setProperty("channelId", 64.0);
     }
 };
 

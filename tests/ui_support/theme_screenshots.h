@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/configs/app_theme_mode.h"
+#include "core/configs/qml/app_theme.h"
+#include "support/test_paths.h"
+#include "support/wait_for.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <functional>
+
+// Every item of that name under `root` in the visual tree (delegates of views included).
+inline QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (QQuickItem* child : root->childItems())
+        found += itemsNamed(child, name);
+    return found;
+}
+
+// No picture of the kit's images in the window is still loading.
+inline bool picturesArrived(QQuickWindow* window) {
+    for (QQuickItem* picture :
+         itemsNamed(window->contentItem(), QStringLiteral("customImagePicture")))
+        if (picture->property("status").toInt() == 2) // Image.Loading
+            return false;
+    return true;
+}
+
+// Saves the window as <name>_light.png and <name>_dark.png under the build tree's screenshot
+// folder, each once `settled` holds in that theme (pictures arrived, say); back to light after.
+// False when a picture could not be saved or never settled.
+inline bool saveThemeScreenshots(
+    QQuickWindow* window, const QString& name,
+    const std::function<bool()>& settled = [] { return true; }) {
+    const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
+    QDir().mkpath(dir);
+    bool saved = true;
+    for (const bool dark : {false, true}) {
+        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
+                                                         : ThemeSettingEnum::light));
+        AppTheme::instance().setDark(dark);
+        saved = QTest::qWaitFor(settled, 15000) && saved;
+        saved = window->grabWindow().save(QDir(dir).absoluteFilePath(
+                    name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png")))) &&
+                saved;
+    }
+    awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
+    AppTheme::instance().setDark(false);
+    return saved;
+}
