@@ -17,6 +17,7 @@ namespace {
 constexpr qint64 unreadBuyer = 90003; // store 503, two unread messages
 constexpr qint64 readBuyer = 90007;   // store 701, nothing unread
 constexpr qint64 closedBuyer = 90005; // store 602
+constexpr qint64 aiBuyer = 90001;     // AI on, the buyer wrote last
 
 // The phone inbox with one conversation opened as its page, as a tap on its row opens it.
 struct PhoneConversation {
@@ -133,6 +134,17 @@ private slots:
         QMetaObject::invokeMethod(page.tree.top(), "close");
         QTRY_COMPARE(page.tree.depth(), 1);
         QTRY_COMPARE(page.buyers->state().activeBuyerIdValue(), -1);
+    }
+
+    // The AI's suggestions stand above the phone composer; one sends to the page's buyer.
+    void aiSuggestionsSendFromThePage() {
+        PhoneConversation page;
+        QVERIFY(page.open(aiBuyer));
+        QQuickItem* send = nullptr;
+        QTRY_VERIFY((send = page.tree.shownItem(u"aiSuggestionSend"_s)) != nullptr);
+        page.tree.screenshot(u"phone_conversation_ai.png"_s, 400);
+        QVERIFY(page.tree.clickAt(send));
+        QTRY_COMPARE(page.replies(aiBuyer).size(), 1);
     }
 
     // While another conversation is the active one, the page refuses to send; a closed

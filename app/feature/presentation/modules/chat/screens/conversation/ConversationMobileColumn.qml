@@ -63,7 +63,7 @@ Item {
         anchors.topMargin: pinned.visible ? Scaled.h(8) : 0
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: composerSlot.top
+        anchors.bottom: aiPanel.top
         buyerId: column.buyerId
         storeId: column.storeId
         channelId: conversation.channelId
@@ -72,6 +72,29 @@ Item {
         actionActive: MessageActivityCubit.state.activity !== 0
         onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
         onActionTaken: MessageActivityCubit.reset()
+    }
+    // The AI's suggestions for the buyer's last message, above the composer; minimised, the
+    // round button at the thread's corner brings them back.
+    AIAssistContent {
+        id: aiPanel
+        objectName: "phoneAiAssistContent"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composerSlot.top
+        buyerId: column.buyerId
+        open: column.controller ? column.controller.aiOpen : false
+        onSelectRequested: (text) => { if (column.controller) column.controller.onSelectAIAssist(text) }
+        onEditRequested: (text) => { if (column.controller) column.controller.onEditAIAssist(text) }
+        onMinimised: if (column.controller) column.controller.aiOpen = false
+    }
+    AiChatAssistButton {
+        objectName: "phoneAiChatAssistButton"
+        anchors.right: thread.right
+        anchors.bottom: thread.bottom
+        margin: Scaled.w(12)
+        buyerId: column.buyerId
+        open: column.controller ? column.controller.aiOpen : false
+        onOpened: if (column.controller) column.controller.aiOpen = true
     }
     MessageSelected {
         anchors.fill: thread
