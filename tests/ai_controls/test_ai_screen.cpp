@@ -5,6 +5,7 @@
 #include "cubits/ai_setting/ai_setting_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/features_flag/features_flag_cubit.h"
+#include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "home/home_world.h"
 #include "support/test_registry.h"
@@ -152,11 +153,51 @@ private slots:
                  0);
     }
 
+    // A long suggestion folds to four lines and unfolds; markup in it stays text; blanks around
+    // it are sent trimmed but edited as they are.
+    void longMarkedUpSuggestion() {
+        const QString words =
+            QStringLiteral("<b>Halo kak</b> ") +
+            QString(QStringLiteral("stok ready dan siap kirim hari ini juga ya kak ")).repeated(20);
+        const QString body =
+            QStringLiteral(R"({"status":200,"data":[{"content":"  %1  "}]})").arg(words.trimmed());
+        m_world->backend.injectFault(assistPath(aiBuyer),
+                                     FakeFault::withStatus(200, body.toUtf8()));
+        select(aiBuyer);
+        QTRY_COMPARE_WITH_TIMEOUT(shownSuggestions().size(), 1, 20000);
+        auto* text = m_tree.shownItem(QStringLiteral("aiSuggestionText"));
+        QVERIFY(text);
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(text->property("text").toString().contains(QStringLiteral("<b>Halo kak</b>")));
+        QTRY_VERIFY(text->property("truncated").toBool());
+        QCOMPARE(text->property("lineCount").toInt(), 4);
+        QCOMPARE(m_tree.text(QStringLiteral("aiSuggestionToggle")), QStringLiteral("Selengkapnya"));
+        m_tree.screenshot(QStringLiteral("ai_controls_long_light.png"), 200);
+        QVERIFY(m_tree.click(QStringLiteral("aiSuggestionToggle")));
+        QTRY_VERIFY(text->property("lineCount").toInt() > 4);
+        QCOMPARE(m_tree.text(QStringLiteral("aiSuggestionToggle")), QStringLiteral("Sembunyikan"));
+        QVERIFY(m_tree.click(QStringLiteral("aiSuggestionToggle")));
+        QTRY_COMPARE(text->property("lineCount").toInt(), 4);
+
+        const QString reply = QStringLiteral("chat/session/%1/reply").arg(aiBuyer);
+        QVERIFY(clickIn(QStringLiteral("aiAssistItem0"), QStringLiteral("aiSuggestionSend")));
+        QTRY_COMPARE(m_world->backend.requestsTo(reply).size(), 1);
+        QCOMPARE(lastBody("POST", reply).value(QStringLiteral("content")).toString(),
+                 words.trimmed().left(500));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("aiOfferButton")));
+        QVERIFY(m_tree.click(QStringLiteral("aiOfferButton")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("aiAssistItem0")));
+        QVERIFY(clickIn(QStringLiteral("aiAssistItem0"), QStringLiteral("aiSuggestionEdit")));
+        QTRY_COMPARE(controller()->composerText(),
+                     QStringLiteral("  %1  ").arg(words.trimmed()).left(500));
+    }
+
     // Off: the change is saved and the panel names who switched it off and when; on again.
     void switchOffAndOn() {
         select(aiBuyer);
         QTRY_COMPARE_WITH_TIMEOUT(switchLabel(), QStringLiteral("Nonaktifkan AI"), 20000);
-        QTRY_VERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("aiSwitchFrame")));
+        QVERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
         QTRY_COMPARE(lastBody("PUT", settingPath(aiBuyer)), QJsonObject({{"active", false}}));
         QTRY_COMPARE(switchLabel(), QStringLiteral("Aktifkan AI"));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("aiDisabledNote")));
@@ -169,7 +210,8 @@ private slots:
         m_tree.screenshot(QStringLiteral("ai_controls_disabled_light.png"), 200);
         AppTheme::instance().setDark(true);
         m_tree.screenshot(QStringLiteral("ai_controls_disabled_dark.png"), 200);
-        QTRY_VERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("aiSwitchFrame")));
+        QVERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
         QTRY_COMPARE(lastBody("PUT", settingPath(aiBuyer)), QJsonObject({{"active", true}}));
         QTRY_COMPARE(switchLabel(), QStringLiteral("Nonaktifkan AI"));
         QTRY_VERIFY(!m_tree.shown(QStringLiteral("aiDisabledNote")));
@@ -182,7 +224,8 @@ private slots:
         m_world->backend.injectFault(
             "PUT", QStringLiteral("chat/session/{buyerId}/ai-chat-setting"),
             FakeFault::withStatus(500, R"({"status":500,"message":"AI sedang sibuk"})"));
-        QTRY_VERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("aiSwitchFrame")));
+        QVERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
         QTRY_VERIFY(m_setting->state().failed());
         QCOMPARE(switchLabel(), QStringLiteral("Nonaktifkan AI"));
         QTRY_COMPARE(m_tree.text(QStringLiteral("toastText")), QStringLiteral("AI sedang sibuk"));
@@ -248,6 +291,34 @@ private slots:
         // The older answer is dropped: nothing changes however long one looks.
         QVERIFY(!QTest::qWaitFor(
             [&] { return shownSuggestions() != QStringList{QStringLiteral("Untuk Siti")}; }, 500));
+    }
+
+    // A buyer message starts the reload of its conversation's suggestions; choosing another
+    // conversation before it runs leaves the new one with its own suggestions only.
+    void switchDuringTheReloadTimer() {
+        auto* realtime = m_tree.find<MessageRealtimeCubit>(QStringLiteral("realtimeHolder"));
+        QVERIFY(realtime);
+        select(aiBuyer);
+        QTRY_COMPARE_WITH_TIMEOUT(shownSuggestions().size(), 2, 20000);
+        realtime->connect();
+        QTRY_COMPARE(m_world->backend.eventStreams().openCount(), 1);
+        const qsizetype asked = m_world->backend.requestsTo(assistPath(aiBuyer)).size();
+        m_world->backend.injectFault(
+            assistPath(otherAiBuyer),
+            FakeFault::withStatus(200, R"({"status":200,"data":[{"content":"Untuk Siti"}]})"));
+        m_world->pushBuyerMessage(aiBuyer, QStringLiteral("Kak, stok masih ready?"));
+        // The message that starts the reload has come; its delay has only begun.
+        QTRY_COMPARE(realtime->state().message.content, QStringLiteral("Kak, stok masih ready?"));
+        select(otherAiBuyer);
+        QTRY_COMPARE_WITH_TIMEOUT(shownSuggestions(), QStringList{QStringLiteral("Untuk Siti")},
+                                  20000);
+        // Longer than the reload's delay: the old conversation is never asked again.
+        QVERIFY(!QTest::qWaitFor(
+            [&] {
+                return m_world->backend.requestsTo(assistPath(aiBuyer)).size() != asked ||
+                       shownSuggestions() != QStringList{QStringLiteral("Untuk Siti")};
+            },
+            1000));
     }
 };
 
