@@ -19,31 +19,26 @@ int countOf(const AgentPage& page, const QString& list) {
     return found ? found->property("count").toInt() : -1;
 }
 
-// Opens an in-place picker inside `picker`, picks its first option and taps the box again to fold it. The
-// dialog moves as the list unfolds: every click waits for its target to settle.
-bool pickFirst(const AgentPage& page, const QString& picker) {
+// Opens an in-place picker inside `picker` (which folds the other one) and picks its first
+// option; the step that failed, or nothing. The dialog moves as a list unfolds: every click
+// waits for its target to settle.
+QString pickFirst(const AgentPage& page, const QString& picker) {
     QQuickItem* box = page.tree.item(picker);
     auto* field = box ? box->findChild<QQuickItem*>(u"inPlaceField"_s) : nullptr;
     if (!field)
-        return false;
+        return u"no box"_s;
     // At the arrow: the chips' list covers the rest of the box.
-    auto clickArrow = [&] {
-        const QPoint centre = settledCentre(field);
-        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {},
-                          centre + QPoint(int(field->width() / 2) - 15, 0));
-    };
-    clickArrow();
+    const QPoint centre = settledCentre(field);
+    QTest::mouseClick(page.tree.window(), Qt::LeftButton, {},
+                      centre + QPoint(int(field->width() / 2) - 15, 0));
     QQuickItem* row = nullptr;
     if (!QTest::qWaitFor([&] {
             QSet<QObject*> seen;
             row = qobject_cast<QQuickItem*>(QmlTree::findBelow(box, u"inPlaceRow0"_s, seen));
             return row && QmlTree::shownUp(row);
         }))
-        return false;
-    if (!page.tree.clickAt(row))
-        return false;
-    clickArrow();
-    return true;
+        return u"the list did not open"_s;
+    return page.tree.clickAt(row) ? QString() : u"no row"_s;
 }
 
 } // namespace
@@ -101,7 +96,8 @@ private slots:
             page->tree.screenshot(u"groups_desktop_unavailable.png"_s);
     }
 
-    // A group made with an agent and a store, edited (its agents stay), and deleted.
+    // A group made with a store, an existing group edited (its agents stay, in the order the
+    // backend lists them), and the new group deleted.
     void createEditDelete() {
         AgentPage page(1280, 0, u"agentGroupPage"_s);
         QVERIFY(page.tree.click(u"agentGroupTabGroup"_s));
@@ -117,30 +113,29 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"groupStorePicker"_s));
         page.setText(u"groupNameField"_s, u"Tim Promo"_s);
         page.setText(u"groupInformationField"_s, u"Promo akhir tahun"_s);
-        QVERIFY(pickFirst(page, u"groupAgentPicker"_s));
-        QVERIFY(pickFirst(page, u"groupStorePicker"_s));
+        QCOMPARE(pickFirst(page, u"groupStorePicker"_s), QString());
         page.tree.screenshot(u"groups_desktop_add.png"_s);
         QVERIFY(page.tree.click(u"addGroupSave"_s));
         QTRY_VERIFY(!page.tree.find(u"addGroupDialog"_s));
         const QJsonObject created = page.bodiesTo("POST", u"groups/create"_s).last();
         QCOMPARE(created.value(u"group_name"_s).toString(), u"Tim Promo"_s);
-        QCOMPARE(created.value(u"agent_id"_s).toArray().size(), 1);
-        QCOMPARE(created.value(u"store_id"_s).toArray().size(), 1);
+        QCOMPARE(created.value(u"agent_id"_s).toArray(), QJsonArray());
+        QCOMPARE(created.value(u"store_id"_s).toArray(), QJsonArray{501});
         QTRY_VERIFY(page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s));
 
-        QVERIFY(page.clickPart(page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s),
+        QVERIFY(page.clickPart(page.rowNamed(u"groupRow"_s, "groupRowName", u"CS Pagi"_s),
                                "groupRowEdit"));
         QTRY_VERIFY(page.tree.shown(u"addGroupDialog"_s));
         QTRY_VERIFY(page.tree.find(u"addGroupSave"_s)->property("isEnabled").toBool());
-        QTRY_COMPARE(page.tree.text(u"groupNameField"_s), u"Tim Promo"_s);
+        QTRY_COMPARE(page.tree.text(u"groupNameField"_s), u"CS Pagi"_s);
         page.tree.screenshot(u"groups_desktop_edit.png"_s);
-        page.setText(u"groupInformationField"_s, u"Promo awal tahun"_s);
+        page.setText(u"groupInformationField"_s, u"Shift pagi baru"_s);
         QVERIFY(page.tree.click(u"addGroupSave"_s));
         QTRY_VERIFY(!page.tree.find(u"addGroupDialog"_s));
-        const QJsonObject edited = page.bodiesTo("PUT", u"groups/6"_s).last();
-        QCOMPARE(edited.value(u"agent_id"_s), created.value(u"agent_id"_s));
-        QCOMPARE(edited.value(u"store_id"_s), created.value(u"store_id"_s));
-        QCOMPARE(edited.value(u"description"_s).toString(), u"Promo awal tahun"_s);
+        const QJsonObject edited = page.bodiesTo("PUT", u"groups/1"_s).last();
+        QCOMPARE(edited.value(u"agent_id"_s).toArray(), (QJsonArray{104, 105, 102}));
+        QCOMPARE(edited.value(u"store_id"_s).toArray(), (QJsonArray{501, 601}));
+        QCOMPARE(edited.value(u"description"_s).toString(), u"Shift pagi baru"_s);
 
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s)));

@@ -52,7 +52,7 @@ Item {
             objectName: "agentGroupAddNew"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(Scaled.w(126), implicitWidth)
+            width: Scaled.w(150)
             height: Scaled.h(36)
             title: "+  " + qsTrId("agents_add_new")
             onTap: {

@@ -23,41 +23,48 @@ Item {
         function onEffect(effect) { CustomToast.showEffect(effect) }
     }
 
-    Row {
+    Item {
         id: header
         x: Scaled.w(16)
         y: Scaled.h(12)
         width: parent.width - 2 * Scaled.w(16)
         height: Scaled.h(40)
-        spacing: Scaled.w(8)
 
-        CustomText {
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("groups_title")
-            color: AppTheme.colors.hintColor
-        }
-        KitGlyph {
-            anchors.verticalCenter: parent.verticalCenter
-            kind: KitGlyph.ChevronRight
-            size: Scaled.r(16)
-            color: AppTheme.colors.hintColor
-        }
-        TintedImage {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(18); height: width
-            picture: ImagesPath.url("assets/svg/ic_user.svg")
-            tint: AppTheme.colors.iconColor
-        }
-        CustomText {
-            objectName: "groupDetailTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            width: header.width - Scaled.w(260)
-            text: qsTrId("groups_detail_count").arg(screen.detail.groupName).arg(screen.detail.count)
-            maxLines: 1
-            font.weight: Font.DemiBold
+            width: header.width - back.width - Scaled.w(16)
+            spacing: Scaled.w(8)
+            CustomText {
+                id: crumb
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("groups_title")
+                color: AppTheme.colors.hintColor
+            }
+            KitGlyph {
+                anchors.verticalCenter: parent.verticalCenter
+                kind: KitGlyph.ChevronRight
+                size: Scaled.r(16)
+                color: AppTheme.colors.hintColor
+            }
+            TintedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(18); height: width
+                picture: ImagesPath.url("assets/svg/ic_user.svg")
+                tint: AppTheme.colors.iconColor
+            }
+            CustomText {
+                objectName: "groupDetailTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: header.width - back.width - crumb.width - Scaled.w(90)
+                text: qsTrId("groups_detail_count").arg(screen.detail.groupName).arg(screen.detail.count)
+                maxLines: 1
+                font.weight: Font.DemiBold
+            }
         }
         CustomButton {
+            id: back
             objectName: "groupDetailReturn"
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.w(110)
             height: Scaled.h(36)

@@ -22,9 +22,11 @@ Popup {
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: Math.min(Scaled.w(592), LayoutScale.windowWidth - 2 * Scaled.w(16))
-    height: Math.min(content.implicitHeight, LayoutScale.windowHeight - 2 * Scaled.h(16))
+    // Fixed in place and at full height: a picker's list unfolding grows only the card, so
+    // nothing under the pointer moves or falls outside the dialog.
+    height: LayoutScale.windowHeight - 2 * Scaled.h(48)
     x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
+    y: Scaled.h(48)
     background: Item {}
     T.Overlay.modal: Rectangle { color: "#4D000000" }
 
@@ -43,8 +45,8 @@ Popup {
 
     Rectangle {
         id: content
-        anchors.fill: parent
-        implicitHeight: column.implicitHeight
+        width: parent.width
+        height: Math.min(column.implicitHeight, parent.height)
         radius: Scaled.r(16)
         color: AppTheme.components.dialogBackground
 

@@ -38,7 +38,7 @@ Rectangle {
             spacing: Scaled.w(10)
             AgentAvatar {
                 width: Scaled.r(33); height: width
-                picture: card.agent.picture ?? ""
+                picture: card.model.picture ?? ""
                 name: card.agent.name
             }
             Column {

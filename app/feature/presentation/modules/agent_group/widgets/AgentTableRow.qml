@@ -63,7 +63,7 @@ Rectangle {
             spacing: Scaled.w(10)
             AgentAvatar {
                 anchors.verticalCenter: parent.verticalCenter
-                picture: row.agent.picture ?? ""
+                picture: row.model.picture ?? ""
                 name: row.agent.name
             }
             Column {

@@ -15,6 +15,10 @@ Column {
     property bool mobile: false
     property string openList: ""
     readonly property addGroupState form: holder.state
+    // Typed flags notify only when they change: a picker is made once, whatever else the
+    // holder's state does meanwhile, and keeps its choice.
+    readonly property bool agentsReady: form.agentsReady
+    readonly property bool storesReady: !form.storesLoading
 
     function submit(): bool {
         const nameOk = name.validateField()
@@ -90,13 +94,13 @@ Column {
             }
             Repeater {
                 id: agents
-                model: fields.form.agentsReady ? 1 : 0
+                model: fields.agentsReady ? 1 : 0
                 CustomMultiSelectDropdown {
                     objectName: "groupAgentPicker"
                     width: fields.width * (fields.mobile ? 1 : 0.75)
                     fieldHeight: Scaled.h(40)
                     hint: qsTrId("groups_form_agent_hint")
-                    items: fields.form.agentItems
+                    items: fields.holder.agentItems
                     selectedItems: fields.form.selectedAgentItems
                     isOpen: fields.openList === "agents"
                     onOpenRequested: (open) => fields.openList = open ? "agents" : ""
@@ -121,13 +125,13 @@ Column {
             }
             Repeater {
                 id: stores
-                model: fields.form.storesLoading ? 0 : 1
+                model: fields.storesReady ? 1 : 0
                 CustomMultiDropdownIcon {
                     objectName: "groupStorePicker"
                     width: fields.width * (fields.mobile ? 1 : 0.75)
                     fieldHeight: Scaled.h(40)
                     hint: qsTrId("groups_form_store_hint")
-                    items: fields.form.storeItems
+                    items: fields.holder.storeItems
                     selectedItems: fields.form.selectedStoreItems
                     isOpen: fields.openList === "stores"
                     onOpenRequested: (open) => fields.openList = open ? "stores" : ""

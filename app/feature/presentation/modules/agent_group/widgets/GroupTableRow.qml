@@ -52,7 +52,7 @@ Rectangle {
         CustomText {
             anchors.verticalCenter: parent.verticalCenter
             width: (row.width - Scaled.w(16)) * row.columns[2]
-            text: row.group.description ?? "-"
+            text: row.model.description ?? "-"
             maxLines: 1
         }
         CustomText {

@@ -1,6 +1,6 @@
 #include "add_group_cubit.h"
 
-#include "cubits/all_pages/all_pages.h"
+#include "core/utils/whole_pages.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/group/group_param.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
@@ -137,7 +137,7 @@ void AddGroupCubit::loadAgents() {
     AgentListUseCase* agents = &m_agents;
     request(
         m_agentLane,
-        all_pages::read<UserEntity>(
+        whole_pages::read<UserEntity>(
             pageSize,
             [agents](qint64 page) { return addGroupAgentPage(*agents, page, QString()); }),
         [this](QList<UserEntity> all) {
@@ -145,6 +145,7 @@ void AddGroupCubit::loadAgents() {
             next.agentsStatus = DataStatusEnum::loaded;
             next.agentItems = addGroupAgentItems(all);
             emitState(std::move(next));
+            emit agentItemsChanged();
         },
         [this](const RequestFailure& failure) {
             AddGroupState next = state();
@@ -162,7 +163,7 @@ void AddGroupCubit::loadGroupAgents() {
     const QString groupId = QString::number(state().groupId);
     request(
         m_groupAgentLane,
-        all_pages::read<UserEntity>(
+        whole_pages::read<UserEntity>(
             pageSize,
             [agents, groupId](qint64 page) { return addGroupAgentPage(*agents, page, groupId); }),
         [this](QList<UserEntity> members) {
@@ -186,7 +187,7 @@ void AddGroupCubit::loadStores() {
     GetChannelStoresUseCase* stores = &m_stores;
     request(
         m_storeLane,
-        all_pages::read<ChannelStoreEntity>(
+        whole_pages::read<ChannelStoreEntity>(
             pageSize, [stores](qint64 page) { return addGroupStorePage(*stores, page); }),
         [this](QList<ChannelStoreEntity> all) {
             AddGroupState next = state();
@@ -195,6 +196,7 @@ void AddGroupCubit::loadStores() {
             for (const ChannelStoreEntity& store : all)
                 next.storeItems.append(addGroupStoreItem(store));
             emitState(std::move(next));
+            emit storeItemsChanged();
         },
         [this](const RequestFailure& failure) {
             AddGroupState next = state();

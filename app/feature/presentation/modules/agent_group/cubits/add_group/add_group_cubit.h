@@ -19,6 +19,10 @@ class UpdateGroupUseCase;
 class AddGroupCubit : public PELNARI_CUBIT(AddGroupState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(AddGroupCubit, AddGroupState)
+    // The pickers' options, announced only when they change: an open list is not rebuilt by
+    // the holder's other changes.
+    Q_PROPERTY(QVariantList agentItems READ agentItems NOTIFY agentItemsChanged)
+    Q_PROPERTY(QVariantList storeItems READ storeItems NOTIFY storeItemsChanged)
 public:
     static constexpr qint64 pageSize = 100;
     static constexpr int nameMaxLength = 15;
@@ -44,6 +48,13 @@ public:
     // A failure's text as the form shows it: a taken name and stores used by other groups in
     // our words, anything else as it came.
     static QString failureText(const QString& message);
+
+    QVariantList agentItems() const { return state().agentItems; }
+    QVariantList storeItems() const { return state().storeItems; }
+
+signals:
+    void agentItemsChanged();
+    void storeItemsChanged();
 
 private:
     void loadAgents();

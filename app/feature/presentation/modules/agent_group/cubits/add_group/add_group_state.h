@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The group form: the group it opened with (none when adding), every agent and store to

@@ -1,7 +1,7 @@
 #include "agent_list_cubit.h"
 
+#include "core/utils/whole_pages.h"
 #include "cubits/agent_list/agent_labels.h"
-#include "cubits/all_pages/all_pages.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/group/group_list_param.h"
 #include "feature/domain/entities/user/agent_param.h"
@@ -150,7 +150,7 @@ void AgentListCubit::getAllGroup() {
     AgentGroupUseCase* groups = &m_groups;
     request(
         m_groupLane,
-        all_pages::read<GroupEntity>(
+        whole_pages::read<GroupEntity>(
             groupPageSize, [groups](qint64 page) { return agentListGroupPage(*groups, page); }),
         [this](QList<GroupEntity> all) {
             AgentListState next = state();
