@@ -27,8 +27,9 @@ QString rupiahOfDecimal(double value) {
 
 PriceLine priceLine(const ProductEntity& product) {
     PriceLine line;
-    if (product.minPrice && decimalOf(product.minPrice) < decimalOf(product.maxPrice) &&
-        *product.minPrice != "0"_L1)
+    // A minimum that is no number is no lower price: it would show as it came.
+    const double min = decimalOf(product.minPrice);
+    if (product.minPrice && min > 0 && min < decimalOf(product.maxPrice))
         line.min = StringExtension::convertToRupiah(*product.minPrice) + u" - "_s;
     if (product.maxPrice)
         line.max = StringExtension::convertToRupiah(*product.maxPrice);

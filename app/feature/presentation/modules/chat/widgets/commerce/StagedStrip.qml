@@ -74,15 +74,16 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 card: card.modelData
             }
-            KitGlyph {
+            TintedImage {
                 id: close
                 objectName: "stagedCardRemove"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: Scaled.r(4)
-                kind: KitGlyph.Cross
-                size: Scaled.r(24)
-                color: AppTheme.colors.iconColor
+                width: Scaled.r(24)
+                height: width
+                picture: ImagesPath.url("assets/svg/ic_close.svg")
+                tint: AppTheme.colors.iconColor
                 TapHandler { onTapped: strip.removed(card.index) }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
