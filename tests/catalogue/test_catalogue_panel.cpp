@@ -4,7 +4,9 @@
 #include "order_panel.h"
 #include "support/test_registry.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -192,6 +194,40 @@ private slots:
         QTRY_VERIFY(panel.tree.item(u"voucherStatus0"_s)->property("isSelected").toBool());
         QTRY_VERIFY(panel.tree.shown(u"voucherItem0"_s));
         QVERIFY(!panel.tree.shown(u"voucherSend"_s));
+    }
+
+    // The phone product page: Send shows once products are staged, goes with two of them and
+    // finishes true; no staged product, no Send.
+    void phoneProductPage() {
+        OrderPanel panel;
+        panel.tree.resize(400, 800);
+        QTRY_VERIFY(panel.tree.find(u"chatPage"_s));
+        panel.buyers->selectBuyer(shopee(), BuyerOngoingEnum::selected);
+        QObject* chatPage = panel.tree.find(u"chatPage"_s);
+        QQmlComponent component(panel.tree.engine.get());
+        component.setData("import Pelnari.Chat\nCommercePage { kind: 1 }",
+                          QUrl(u"qrc:/catalogue/Page.qml"_s));
+        std::unique_ptr<QObject> page(panel.makePage(component, chatPage));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        QSignalSpy finished(page.get(), SIGNAL(finished(bool)));
+        QTRY_VERIFY(panel.tree.shown(u"productItem0"_s));
+        QVERIFY(!panel.tree.shown(u"commercePageSend"_s));
+        QVERIFY(tick(panel, 1));
+        QVERIFY(tick(panel, 0));
+        QTRY_VERIFY(panel.tree.shown(u"commercePageSend"_s));
+        panel.tree.screenshot(u"catalogue_phone_products.png"_s);
+        AppTheme::instance().setDark(true);
+        panel.tree.screenshot(u"catalogue_phone_products_dark.png"_s);
+        AppTheme::instance().setDark(false);
+        QVERIFY(tick(panel, 1));
+        QTRY_COMPARE(stagedIds(panel).size(), 1);
+        QVERIFY(tick(panel, 2));
+        QTRY_COMPARE(stagedIds(panel).size(), 2);
+        QVERIFY(panel.tree.click(u"commercePageSend"_s));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(stagedIds(panel).size(), 2);
+        QCOMPARE(panel.replies(shopeeBuyer).size(), 0);
     }
 };
 

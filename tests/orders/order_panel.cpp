@@ -3,6 +3,10 @@
 #include "core/abstract/keyed_list_model_base.h"
 
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,4 +61,16 @@ void OrderPanel::seedOrders(qint64 buyerId, int count) const {
                               {u"items"_s, QJsonArray()},
                               {u"order_history"_s, QJsonArray()},
                               {u"tracking_info"_s, QJsonArray()}});
+}
+
+QQuickItem* OrderPanel::makePage(QQmlComponent& component, QObject* screen) const {
+    QObject* made = component.beginCreate(qmlContext(screen));
+    auto* page = qobject_cast<QQuickItem*>(made);
+    if (!page)
+        return nullptr;
+    page->setParent(screen);
+    page->setParentItem(tree.window()->contentItem());
+    component.completeCreate();
+    page->setSize(tree.window()->contentItem()->size());
+    return page;
 }

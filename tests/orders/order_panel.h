@@ -5,6 +5,9 @@
 
 #include <QJsonObject>
 
+class QQmlComponent;
+class QQuickItem;
+
 // The desktop inbox with one conversation open and its commerce panel showing, and the seeded
 // conversations the order tests open.
 struct OrderPanel : ListPage {
@@ -28,6 +31,9 @@ struct OrderPanel : ListPage {
     QList<QJsonObject> replies(qint64 buyerId) const {
         return postBodiesTo(QStringLiteral("chat/session/%1/reply").arg(buyerId));
     }
+    // A picker page as the phone conversation screen makes one: a child of that screen, where
+    // it finds the screen's holders, shown over the window.
+    QQuickItem* makePage(QQmlComponent& component, QObject* screen) const;
     // Adds orders of the buyer in the TikTok Shop store until it has `count`.
     void seedOrders(qint64 buyerId, int count) const;
 };

@@ -31,20 +31,6 @@ QString orderIdAt(const OrderPanel& panel, int row) {
     return panel.orders()->rowModel()->get(row).toMap().value(u"orderId"_s).toString();
 }
 
-// A picker page as the phone conversation screen makes one: a child of that screen, where
-// it finds the screen's holders, shown over the window.
-QQuickItem* makePage(QQmlComponent& component, QObject* screen, QQuickWindow* window) {
-    QObject* made = component.beginCreate(qmlContext(screen));
-    auto* page = qobject_cast<QQuickItem*>(made);
-    if (!page)
-        return nullptr;
-    page->setParent(screen);
-    page->setParentItem(window->contentItem());
-    component.completeCreate();
-    page->setSize(window->contentItem()->size());
-    return page;
-}
-
 } // namespace
 
 // The order panel in the desktop inbox's right column: the active buyer's orders load, page
@@ -296,7 +282,7 @@ private slots:
         QQmlComponent component(panel.tree.engine.get());
         component.setData("import Pelnari.Chat\nCommercePage { kind: 0 }",
                           QUrl(u"qrc:/orders/Page.qml"_s));
-        std::unique_ptr<QObject> created(makePage(component, chatPage, panel.tree.window()));
+        std::unique_ptr<QObject> created(panel.makePage(component, chatPage));
         QVERIFY2(created, qPrintable(component.errorString()));
         auto* page = qobject_cast<QQuickItem*>(created.get());
         QSignalSpy finished(page, SIGNAL(finished(bool)));
@@ -316,7 +302,7 @@ private slots:
         QCOMPARE(panel.replies(OrderPanel::buyerA).size(), 0);
 
         // A second page, left by its back arrow.
-        std::unique_ptr<QObject> again(makePage(component, chatPage, panel.tree.window()));
+        std::unique_ptr<QObject> again(panel.makePage(component, chatPage));
         auto* second = qobject_cast<QQuickItem*>(again.get());
         QSignalSpy left(second, SIGNAL(finished(bool)));
         created.reset();
