@@ -147,6 +147,16 @@ private slots:
         QTRY_COMPARE(page.replies(aiBuyer).size(), 1);
     }
 
+    // An order message opens that order's detail.
+    void anOrderMessageOpensItsDetail() {
+        PhoneConversation page;
+        QVERIFY(page.open(aiBuyer));
+        QQuickItem* order = nullptr;
+        QTRY_VERIFY((order = page.tree.shownItem(u"messageAttachmentOrder"_s)) != nullptr);
+        QVERIFY(page.tree.clickAt(order));
+        QTRY_VERIFY(page.tree.shown(u"orderDetailDialog"_s));
+    }
+
     // While another conversation is the active one, the page refuses to send; a closed
     // conversation offers no composer at all.
     void refusesSendsOutsideItsConversation() {

@@ -1,7 +1,9 @@
 #include "commerce/order_dialogs.h"
 
 #include "commerce/commerce_texts.h"
+#include "core/configs/qml/holder_scope.h"
 #include "core/configs/qml/layout_scale.h"
+#include "cubits/buyers/buyers_cubit.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
@@ -41,6 +43,11 @@ void OrderDialogs::copy(const QString& text, const char* toastId) {
 void OrderDialogs::showDetail(QQuickItem* caller, double buyerId, const QString& orderId,
                               double storeId) {
     open(caller, "OrderDetailDialog.qml", qint64(buyerId), orderId, qint64(storeId));
+}
+
+void OrderDialogs::showDetailInConversation(QQuickItem* caller, const QString& orderId) {
+    const BuyersCubit* buyers = caller ? providedHolder<BuyersCubit>(caller) : nullptr;
+    openDetail(caller, buyers ? buyers->state().activeConversation() : nullptr, orderId);
 }
 
 void OrderDialogs::copyTracking(const QString& text) {

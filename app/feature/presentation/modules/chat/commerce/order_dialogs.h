@@ -31,6 +31,9 @@ public:
     // For QML: ids as numbers (no 64-bit integers there).
     Q_INVOKABLE void showDetail(QQuickItem* caller, double buyerId, const QString& orderId,
                                 double storeId);
+    // The detail of an order of the open conversation (the one the inbox holder above
+    // `caller` has active), as an order message in its thread names it.
+    Q_INVOKABLE void showDetailInConversation(QQuickItem* caller, const QString& orderId);
     Q_INVOKABLE void copyTracking(const QString& text);
     Q_INVOKABLE void copyOrderNumber(const QString& text);
 

@@ -54,6 +54,12 @@ Item {
 
     // Made with its properties by name: a component bound to this file cannot be loaded here.
     Loader { id: bubble }
+    // An order message opens that order's detail.
+    Connections {
+        target: bubble.item
+        ignoreUnknownSignals: true
+        function onDetailRequested(orderId: string) { OrderDialogs.showDetailInConversation(view, orderId) }
+    }
     Binding {
         target: bubble.item
         property: "content"
