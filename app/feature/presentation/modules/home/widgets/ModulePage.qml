@@ -3,6 +3,7 @@ import Pelnari.Home
 import Pelnari.QuickReply
 import Pelnari.Channel
 import Pelnari.AgentGroup
+import Pelnari.ChatAssistant
 
 // The page of one management module, made the first time it is current and never at start.
 // `entry` is a desktop menu entry (agentGroup 0, channel 1, quickReply 2, autoReply 3,
@@ -27,6 +28,8 @@ Item {
             return channelPage
         case 0:
             return agentGroupPage
+        case 4:
+            return chatAssistantPage
         default:
             return placeholder
         }
@@ -40,6 +43,8 @@ Item {
             return agentListPage
         case 2:
             return groupPage
+        case 6:
+            return chatAssistantPage
         default:
             return placeholder
         }
@@ -86,5 +91,9 @@ Item {
     Component {
         id: groupPage
         GroupPage {}
+    }
+    Component {
+        id: chatAssistantPage
+        ChatAssistantPage {}
     }
 }

@@ -1,0 +1,157 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.ChatAssistant
+
+// The phone assistant screen: the cards with "Add New" floating over them; an assistant
+// opens as a page of its own over the list, and so does the form. The wide view is left as
+// it was, for when the window grows again.
+Item {
+    id: screen
+    objectName: "chatAssistantMobileScreen"
+
+    readonly property ChatAssistantsCubit list: ChatAssistantsCubit
+    readonly property ChatAssistantDetailCubit detail: ChatAssistantDetailCubit
+    // 0 the list, 1 one assistant, 2 the form.
+    property int shownPage: 0
+    // Where the form returns to: the list or the assistant it edits.
+    property int formFrom: 0
+
+    ChatAssistantTable {
+        id: assistantTable
+        objectName: "chatAssistantTable"
+        list: screen.list
+        deletes: DeleteChatAssistantCubit
+        onToastSuccess: text => CustomToast.showSuccess(text)
+        onToastError: text => CustomToast.showError(text)
+    }
+    ChatAssistantSwitch {
+        id: moves
+        detail: screen.detail
+        list: screen.list
+    }
+    // The question lives with the screen, not with the card, which a change may replace.
+    function askDelete(id: var, title: string) {
+        Confirmation.showDelete(qsTrId("assistant_delete_question").arg(title),
+                                () => assistantTable.remove([id]))
+    }
+    function openAssistant(id: int) {
+        screen.detail.getChatAssistantDetail(id)
+        screen.shownPage = 1
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: screen.shownPage === 0
+        color: AppTheme.colors.primaryContainer
+
+        Item {
+            id: titleBar
+            width: parent.width
+            height: Scaled.h(52)
+            CustomText {
+                objectName: "chatAssistantMobileTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                x: Scaled.w(16)
+                text: qsTrId("menu_ai_chat_assistant")
+                fontSize: Scaled.sp(16)
+                font.weight: Font.Bold
+            }
+        }
+
+        Column {
+            objectName: "chatAssistantMobileLoading"
+            anchors.top: titleBar.bottom
+            x: Scaled.w(16)
+            width: parent.width - 2 * x
+            spacing: Scaled.h(12)
+            visible: assistantTable.firstLoading
+            Repeater {
+                model: 2
+                CustomShimmer { width: parent.width; height: Scaled.h(150); radius: Scaled.r(12) }
+            }
+        }
+        AppContentError {
+            objectName: "chatAssistantError"
+            anchors.top: titleBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: !assistantTable.firstLoading && assistantTable.showsError
+            image: ImagesPath.url("assets/svg/img_null_reply.svg")
+            fontSize: Scaled.sp(12)
+            message: screen.list.state.messageError
+            enableReload: true
+            onReload: screen.list.getChatAssistants(true)
+        }
+        AppContentEmpty {
+            objectName: "chatAssistantEmpty"
+            anchors.top: titleBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: !assistantTable.firstLoading && assistantTable.showsEmpty
+            image: ImagesPath.url("assets/svg/img_null_reply.svg")
+            fontSize: Scaled.sp(12)
+            text: qsTrId("assistant_empty")
+        }
+        ListView {
+            id: cards
+            objectName: "chatAssistantCards"
+            anchors.top: titleBar.bottom
+            anchors.bottom: parent.bottom
+            x: Scaled.w(16)
+            width: parent.width - 2 * x
+            visible: !assistantTable.firstLoading && !assistantTable.showsError && !assistantTable.showsEmpty
+            clip: true
+            spacing: Scaled.h(12)
+            model: assistantTable.model
+            ScrollBar.vertical: CustomScrollbar {}
+            onAtYEndChanged: if (atYEnd && !screen.list.state.loading && !screen.list.state.isLastPage)
+                                 screen.list.getChatAssistants()
+            delegate: ChatAssistantItem {
+                width: cards.width
+                table: assistantTable
+                onOpened: id => screen.openAssistant(id)
+                onDeleteRequested: (id, title) => screen.askDelete(id, title)
+            }
+            // Room for the floating button below the last card.
+            footer: Item { width: cards.width; height: Scaled.h(120) }
+        }
+        CustomButton {
+            objectName: "chatAssistantAddButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Scaled.h(24)
+            visible: assistantTable.canWrite
+            width: Scaled.w(160)
+            height: Scaled.h(38)
+            title: qsTrId("assistant_add_new")
+            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+            onTap: {
+                screen.formFrom = 0
+                screen.shownPage = 2
+            }
+        }
+    }
+
+    ViewChatAssistantMobileScreen {
+        anchors.fill: parent
+        visible: screen.shownPage === 1
+        detail: screen.detail
+        shown: moves.shown
+        canEdit: assistantTable.canWrite
+        onBack: screen.shownPage = 0
+        onEditRequested: {
+            screen.formFrom = 1
+            screen.shownPage = 2
+        }
+    }
+
+    ChatAssistantFormPage {
+        anchors.fill: parent
+        visible: screen.shownPage === 2
+        onBack: screen.shownPage = screen.formFrom
+    }
+}

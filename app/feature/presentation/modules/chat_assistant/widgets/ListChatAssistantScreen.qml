@@ -1,0 +1,147 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.ChatAssistant
+
+// The wide list: the title with "Add New", the headings (which turn into the selection's
+// count and bulk delete while rows are ticked) and the rows; four placeholder rows while the
+// first page loads, the error or the empty block instead of the table, and the next page when
+// the table is scrolled to its end.
+Item {
+    id: area
+    objectName: "listChatAssistantScreen"
+
+    readonly property ChatAssistantsCubit list: ChatAssistantsCubit
+
+    ChatAssistantTable {
+        id: assistantTable
+        objectName: "chatAssistantTable"
+        list: area.list
+        deletes: DeleteChatAssistantCubit
+        onToastSuccess: text => CustomToast.showSuccess(text)
+        onToastError: text => CustomToast.showError(text)
+    }
+    // The question lives with the list, not with the row, which a change may replace.
+    function askDelete(id: var, title: string) {
+        Confirmation.show(qsTrId("assistant_delete_question").arg(title),
+                          () => assistantTable.remove([id]), { titleSubmit: qsTrId("kit_yes") })
+    }
+
+    ChatAssistantSwitch {
+        id: moves
+        view: ChatAssistantViewCubit
+        detail: ChatAssistantDetailCubit
+        list: area.list
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: Scaled.h(40)
+        CustomText {
+            objectName: "chatAssistantListTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("menu_ai_chat_assistant")
+            fontSize: Scaled.sp(20)
+            font.weight: Font.Bold
+        }
+        CustomButton {
+            objectName: "chatAssistantAddButton"
+            anchors.right: parent.right
+            visible: assistantTable.canWrite
+            width: Scaled.w(140)
+            height: Scaled.h(40)
+            title: qsTrId("assistant_add_new")
+            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+            onTap: moves.toAdd()
+        }
+    }
+
+    ChatAssistantTableHeadings {
+        id: headings
+        anchors.top: header.bottom
+        anchors.topMargin: Scaled.h(16)
+        width: parent.width
+        visible: !assistantTable.showsError && !assistantTable.showsEmpty
+        table: assistantTable
+        onDeleteSelected: Confirmation.show(qsTrId("assistant_delete_selected_question"),
+                                            () => assistantTable.removeSelected(),
+                                            { titleSubmit: qsTrId("kit_yes") })
+    }
+
+    Column {
+        objectName: "chatAssistantSkeleton"
+        anchors.top: headings.bottom
+        width: parent.width
+        visible: assistantTable.firstLoading
+        Repeater {
+            model: 4
+            Item {
+                width: area.width
+                height: Scaled.h(56)
+                CustomShimmer {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: Scaled.h(32)
+                }
+            }
+        }
+    }
+
+    AppContentError {
+        objectName: "chatAssistantError"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: assistantTable.showsError
+        image: ImagesPath.url("assets/svg/img_null_reply.svg")
+        message: area.list.state.messageError
+        enableReload: true
+        onReload: area.list.getChatAssistants(true)
+    }
+    AppContentEmpty {
+        objectName: "chatAssistantEmpty"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: assistantTable.showsEmpty
+        image: ImagesPath.url("assets/svg/img_null_reply.svg")
+        text: qsTrId("assistant_empty")
+    }
+
+    ListView {
+        id: rowsView
+        objectName: "chatAssistantRows"
+        anchors.top: headings.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !assistantTable.firstLoading && !assistantTable.showsError && !assistantTable.showsEmpty
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: assistantTable.model
+        ScrollBar.vertical: CustomScrollbar {}
+        // A scrollable table left at its end asks for the next page, unless none can come.
+        onAtYEndChanged: if (atYEnd && contentHeight > height && !area.list.state.loading
+                                 && !area.list.state.isLastPage)
+                             area.list.getChatAssistants()
+        delegate: ChatAssistantTableRow {
+            width: rowsView.width
+            table: assistantTable
+            onOpened: entity => moves.open(entity)
+            onDeleteRequested: (id, title) => area.askDelete(id, title)
+        }
+        footer: Item {
+            width: rowsView.width
+            height: assistantTable.loadingMore ? Scaled.h(60) : 0
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: parent.height > 0
+                width: Scaled.r(24)
+                height: width
+            }
+        }
+    }
+}

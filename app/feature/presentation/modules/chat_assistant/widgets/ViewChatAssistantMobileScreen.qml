@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.ChatAssistant
+
+// One assistant as a phone page: a placeholder while it loads, the sections with Edit, or
+// the failure's text (back and open it again to retry).
+Rectangle {
+    id: page
+    objectName: "viewChatAssistantMobileScreen"
+
+    required property ChatAssistantDetailCubit detail
+    required property var shown
+    property bool canEdit: false
+
+    signal back()
+    signal editRequested()
+
+    color: AppTheme.colors.scaffoldBackgroundColor
+
+    ChatAssistantMobileBar { id: bar; onBack: page.back() }
+
+    Column {
+        objectName: "chatAssistantDetailLoading"
+        anchors.top: bar.bottom
+        x: Scaled.w(16)
+        width: parent.width - 2 * x
+        spacing: Scaled.h(12)
+        visible: page.detail.state.loading
+        Repeater {
+            model: 5
+            CustomShimmer { width: parent.width * 0.7; height: Scaled.h(20) }
+        }
+    }
+    CustomText {
+        objectName: "chatAssistantDetailMessage"
+        anchors.centerIn: parent
+        visible: page.detail.state.failed
+        text: page.detail.state.message
+    }
+    Flickable {
+        id: scroller
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        x: Scaled.w(16)
+        width: parent.width - 2 * x
+        visible: page.detail.state.succeeded
+        clip: true
+        contentHeight: body.implicitHeight + Scaled.h(24)
+        ScrollBar.vertical: CustomScrollbar {}
+        Column {
+            id: body
+            width: scroller.width
+            spacing: Scaled.h(50)
+            ViewChatAssistantSections {
+                width: body.width
+                shown: page.shown
+                mobile: true
+            }
+            CustomButton {
+                objectName: "chatAssistantMobileEdit"
+                visible: page.canEdit
+                width: body.width
+                height: Scaled.h(34)
+                title: qsTrId("assistant_edit")
+                onTap: page.editRequested()
+            }
+        }
+    }
+}
