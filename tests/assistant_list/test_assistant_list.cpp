@@ -9,7 +9,6 @@
 #include "support/test_registry.h"
 
 #include <QJsonArray>
-#include <QQmlComponent>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,13 +66,13 @@ struct AssistantPageTree {
         , tree(HomeTree::load(width, width < 600 ? 800 : 720)) {
         AppTheme::instance().setDark(false);
         seed(world.backend.world());
-        addConfirmationHost();
+        tree.addConfirmationHost();
         QTRY_VERIFY(di().get<AccountHelper>().user());
         const bool phone = width < 600;
         QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
         QQuickItem* entry = nullptr;
-        QTRY_VERIFY(
-            (entry = menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s, phone ? 6 : 4)));
+        QTRY_VERIFY((entry = tree.menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s,
+                                            phone ? 6 : 4)));
         QVERIFY(tree.clickAt(entry));
         QTRY_VERIFY(tree.shown(phone ? u"chatAssistantMobileScreen"_s : u"chatAssistantScreen"_s));
         // The management sheet stays open over the page after the choice (the home frame's
@@ -85,25 +84,6 @@ struct AssistantPageTree {
     }
     ~AssistantPageTree() { AppTheme::instance().setDark(false); }
 
-    void addConfirmationHost() {
-        QQmlComponent component(tree.engine.get());
-        component.setData("import QtQuick\nimport Pelnari.Widgets\n"
-                          "ConfirmationHost { anchors.fill: parent }",
-                          QUrl(u"qrc:/assistant_list_test/Host.qml"_s));
-        auto* host = qobject_cast<QQuickItem*>(component.create());
-        QVERIFY2(host, qPrintable(component.errorString()));
-        host->setParent(tree.window());
-        host->setParentItem(tree.window()->contentItem());
-        host->setZ(1000);
-    }
-    QQuickItem* menuEntry(const QString& prefix, int entry) const {
-        for (int index = 0; index < 8; ++index) {
-            QQuickItem* item = tree.item(prefix + QString::number(index));
-            if (item && item->property("modelData").toInt() == entry && QmlTree::shownUp(item))
-                return item;
-        }
-        return nullptr;
-    }
     // The shown items named `name` below `top`, in drawing order (repeated items included).
     static QList<QQuickItem*> below(QQuickItem* top, const QString& name) {
         QList<QQuickItem*> found;

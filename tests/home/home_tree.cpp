@@ -3,6 +3,9 @@
 #include "core/constants/route_names.h"
 #include "qml_plugin_imports.h"
 
+#include <QQmlComponent>
+#include <QTest>
+
 HomeTree HomeTree::load(int width, int height) {
     const QByteArray qml = QByteArrayLiteral(R"(
 import QtQuick
@@ -31,4 +34,25 @@ Window {
     HomeTree tree;
     loadInto(tree, qml, QStringLiteral("qrc:/home_test/Tree.qml"), width, height);
     return tree;
+}
+
+void HomeTree::addConfirmationHost() const {
+    QQmlComponent component(engine.get());
+    component.setData("import QtQuick\nimport Pelnari.Widgets\n"
+                      "ConfirmationHost { anchors.fill: parent }",
+                      QUrl(QStringLiteral("qrc:/home_test/ConfirmationHost.qml")));
+    auto* host = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY2(host, qPrintable(component.errorString()));
+    host->setParent(window());
+    host->setParentItem(window()->contentItem());
+    host->setZ(1000);
+}
+
+QQuickItem* HomeTree::menuEntry(const QString& prefix, int entry) const {
+    for (int index = 0; index < 8; ++index) {
+        QQuickItem* found = item(prefix + QString::number(index));
+        if (found && found->property("modelData").toInt() == entry && shownUp(found))
+            return found;
+    }
+    return nullptr;
 }

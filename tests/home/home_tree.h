@@ -6,4 +6,9 @@
 // window, Indonesian texts, the toast layers on top), at the given width.
 struct HomeTree : QmlTree {
     static HomeTree load(int width = 1280, int height = 720);
+
+    // Draws the kit's questions on top, as the app root does; the tree has no layer of its own.
+    void addConfirmationHost() const;
+    // The shown menu item `prefix` + index whose entry is `entry`, or none.
+    QQuickItem* menuEntry(const QString& prefix, int entry) const;
 };

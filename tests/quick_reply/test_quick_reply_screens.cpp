@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
-#include <QQmlComponent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,39 +27,19 @@ struct QuickReplyPageTree {
     explicit QuickReplyPageTree(int width, int height = 0)
         : tree(HomeTree::load(width, height ? height : (width < 600 ? 800 : 720))) {
         AppTheme::instance().setDark(false);
-        addConfirmationHost();
+        tree.addConfirmationHost();
         const AccountHelper& account = di().get<AccountHelper>();
         QTRY_VERIFY(account.user());
         const bool phone = width < 600;
         QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
         QQuickItem* entry = nullptr;
-        QTRY_VERIFY(
-            (entry = menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s, phone ? 4 : 2)));
+        QTRY_VERIFY((entry = tree.menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s,
+                                            phone ? 4 : 2)));
         QVERIFY(tree.clickAt(entry));
         QTRY_VERIFY(tree.shown(phone ? u"quickReplyMobileScreen"_s : u"quickReplyScreen"_s));
     }
     ~QuickReplyPageTree() { AppTheme::instance().setDark(false); }
 
-    // The app root draws the kit's questions; the home tree has none of its own.
-    void addConfirmationHost() {
-        QQmlComponent component(tree.engine.get());
-        component.setData("import QtQuick\nimport Pelnari.Widgets\n"
-                          "ConfirmationHost { anchors.fill: parent }",
-                          QUrl(u"qrc:/quick_reply_test/Host.qml"_s));
-        auto* host = qobject_cast<QQuickItem*>(component.create());
-        QVERIFY2(host, qPrintable(component.errorString()));
-        host->setParent(tree.window());
-        host->setParentItem(tree.window()->contentItem());
-        host->setZ(1000);
-    }
-    QQuickItem* menuEntry(const QString& prefix, int entry) const {
-        for (int index = 0; index < 8; ++index) {
-            QQuickItem* item = tree.item(prefix + QString::number(index));
-            if (item && item->property("modelData").toInt() == entry && QmlTree::shownUp(item))
-                return item;
-        }
-        return nullptr;
-    }
     QObject* holder(const QString& name) const { return tree.find(name); }
     qsizetype requests(const QByteArray& method, const QString& path) const {
         qsizetype count = 0;
