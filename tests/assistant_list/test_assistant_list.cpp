@@ -1,5 +1,6 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/chat_assist_motion/chat_assist_motion.h"
+#include "cubits/chat_assistant_switch/chat_assistant_switch.h"
 #include "cubits/chat_assistant_table/chat_assistant_table.h"
 #include "feature/domain/account/account_helper.h"
 #include "home_tree.h"
@@ -345,6 +346,44 @@ private slots:
                 !page.tree.shown(u"chatAssistantFormView"_s));
         QVERIFY(page.tree.click(u"chatAssistantDetailReload"_s));
         QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Satu Toko"_s);
+    }
+
+    // After a save the wide page shows the saved assistant's preview and corrects the list in
+    // place: a new one first, a changed one where it stood.
+    void savedShowsPreview_data() {
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("new") << true;
+        QTest::newRow("changed") << false;
+    }
+    void savedShowsPreview() {
+        QFETCH(bool, isNew);
+        HomeWorld world;
+        seedThree(world.backend.world());
+        ChatAssistantViewCubit view;
+        ChatAssistantsCubit list;
+        ChatAssistantDetailCubit detail;
+        ChatAssistantSwitch moves;
+        moves.setView(&view);
+        moves.setDetail(&detail);
+        moves.setProperty("list", QVariant::fromValue(&list));
+        list.getChatAssistants();
+        QTRY_COMPARE(list.state().chatAssistants.size(), 3);
+        view.toAddView();
+        // The backend has stored it by now.
+        if (isNew)
+            world.backend.world().assistants.insert({{u"id"_s, 4}, {u"title"_s, u"Disimpan"_s}});
+        ChatAssistantDetailEntity saved;
+        saved.id = isNew ? 4 : 2;
+        saved.title = u"Disimpan"_s;
+        moves.saved(saved, isNew);
+        QVERIFY(moves.inPreview());
+        QCOMPARE(view.state().chatAssistant->id, saved.id);
+        const QList<ChatAssistantEntity> rows = list.state().chatAssistants;
+        QCOMPARE(rows.size(), isNew ? 4 : 3);
+        QCOMPARE(rows.at(isNew ? 0 : 1).title, std::optional(u"Disimpan"_s));
+        QTRY_VERIFY(detail.state().succeeded());
+        QCOMPARE(detail.state().detail->id, saved.id);
+        QCOMPARE(world.backend.requestsTo(u"ai/templates"_s).size(), 1);
     }
 
     // Agents may not write assistants: no tick, no delete request.
