@@ -1,6 +1,9 @@
 #include "conversation_tree.h"
 
+#include "center_content/center_chat_controller.h"
 #include "qml_plugin_imports.h"
+
+#include <QQuickItem>
 
 ConversationTree ConversationTree::load(int width, int height) {
     const QByteArray qml = QByteArrayLiteral(R"(
@@ -30,6 +33,7 @@ Window {
     MessageRealtimeCubit { objectName: "realtimeHolder" }
     FeaturesFlagCubit { objectName: "featuresFlagHolder" }
     UnreadCountCubit { objectName: "unreadCountHolder" }
+    StickersCubit { objectName: "stickersHolder" }
     CenterContentPage { anchors.fill: parent; anchors.margins: 8 }
     CustomToastHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }
@@ -38,4 +42,10 @@ Window {
     ConversationTree tree;
     loadInto(tree, qml, QStringLiteral("qrc:/composer_test/Tree.qml"), width, height);
     return tree;
+}
+
+CenterChatController* ConversationTree::controller() const {
+    return find<QQuickItem>(QStringLiteral("centerChatScreen"))
+        ->property("controller")
+        .value<CenterChatController*>();
 }

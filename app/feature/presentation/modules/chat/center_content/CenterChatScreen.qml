@@ -6,7 +6,8 @@ import Pelnari.Chat
 // The open conversation in the desktop's middle column: header, thread (a placeholder while
 // a conversation is being chosen), the sync notice, the shortcut picker over the composer,
 // and the composer. The column's controller owns the composer text and answers the inbox's
-// selection, the event stream and the outcome of every reply.
+// selection, the event stream and the outcome of every reply. The composer's buttons open the
+// emoji and sticker panels over the thread and send pictures.
 Item {
     id: screen
     objectName: "centerChatScreen"
@@ -99,6 +100,59 @@ Item {
             active: controller.threadReady && controller.shortcutMenuOpen
             sourceComponent: shortcutMenu
         }
+        // The emoji and sticker panels the composer's buttons open, in the same place.
+        Loader {
+            id: emoticonSlot
+            objectName: "emoticonMenuSlot"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Scaled.w(8)
+            active: controller.threadReady && MenuAttachmentCubit.state.menu === 1
+            sourceComponent: emoticonMenu
+        }
+        Loader {
+            id: stickerSlot
+            objectName: "stickerMenuSlot"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Scaled.w(8)
+            active: controller.threadReady && MenuAttachmentCubit.state.menu === 7
+            sourceComponent: stickerMenu
+        }
+    }
+    Component {
+        id: emoticonMenu
+        EmoticonChatView {}
+    }
+    Binding {
+        target: emoticonSlot.item
+        property: "field"
+        value: composer.input
+        when: emoticonSlot.item !== null
+    }
+    Component {
+        id: stickerMenu
+        StickerChatView {}
+    }
+    Binding {
+        target: stickerSlot.item
+        property: "buyerId"
+        value: controller.buyerId
+        when: stickerSlot.item !== null
+    }
+    Binding {
+        target: stickerSlot.item
+        property: "storeId"
+        value: controller.storeId
+        when: stickerSlot.item !== null
+    }
+    Binding {
+        target: stickerSlot.item
+        property: "channelId"
+        value: controller.channelId
+        when: stickerSlot.item !== null
     }
     Component {
         id: shortcutMenu
@@ -151,6 +205,37 @@ Item {
         anchors.bottomMargin: Scaled.h(16)
         controller: controller
         shortcutKeys: sideMenu.item ? (sideMenu.item as ShortcutMenuTablet).keys : null
+        actions: attachmentActions
+    }
+    Component {
+        id: attachmentActions
+        AttachmentActionsButton {}
+    }
+    Binding {
+        target: composer.actionsItem
+        property: "controller"
+        value: controller
+        when: composer.actionsItem !== null
+    }
+    Connections {
+        target: composer.actionsItem
+        ignoreUnknownSignals: true
+        // Without an open conversation the picture button does nothing.
+        function onImageRequested() {
+            if (controller.threadReady && controller.buyerId >= 0)
+                imageSource.open()
+        }
+    }
+    // A picked picture leaves at once as a reply of its own.
+    ImageSending {
+        id: imageSending
+        buyerId: controller.buyerId
+        storeId: controller.storeId
+    }
+    PickImageDialog {
+        id: imageSource
+        objectName: "composerPickImage"
+        onFinished: (path) => imageSending.send(path)
     }
     Connections {
         target: controller

@@ -18,6 +18,8 @@ Item {
     // What stands in the composer's place while the conversation is closed.
     property Component closedContent: null
     property Component actions: null
+    // What `actions` made, for the column to bind and listen to.
+    readonly property alias actionsItem: actionsSlot.item
     readonly property alias input: input
 
     implicitHeight: controller.closed ? closedSlot.height : frame.implicitHeight
@@ -109,6 +111,7 @@ Item {
                 height: sendButton.height
 
                 Loader {
+                    id: actionsSlot
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     sourceComponent: box.actions
