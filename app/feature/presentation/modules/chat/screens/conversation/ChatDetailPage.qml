@@ -55,6 +55,7 @@ Item {
             controller: CenterChatController {
                 onEffect: (effect) => CustomToast.showEffect(effect)
             }
+            actions: AttachmentMenuButton {}
         }
     }
 

@@ -1,9 +1,12 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The open conversation on a phone: the app bar with a way back, the sentiment and asked-about
-// banners and the thread. It makes its conversation the active one when it opens.
+// banners and the thread. It makes its conversation the active one when it opens. Over the
+// bottom of the thread it shows the composer's panels: the shortcut picker, the attachment
+// menu and the sticker panel.
 Item {
     id: column
     objectName: "conversationMobileColumn"
@@ -145,6 +148,79 @@ Item {
             column.controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
         }
         function onClose() { column.controller.closeMenu() }
+    }
+    // The attachment menu and the sticker panel, in the same place.
+    Loader {
+        id: attachmentMenuSlot
+        objectName: "attachmentMenuSlot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composerSlot.top
+        anchors.margins: Scaled.w(8)
+        active: column.controller !== null && MenuAttachmentCubit.state.menu === 6
+        sourceComponent: attachmentMenu
+    }
+    Component {
+        id: attachmentMenu
+        AttachmentMenu {}
+    }
+    Binding {
+        target: attachmentMenuSlot.item
+        property: "channelId"
+        value: conversation.channelId
+        when: attachmentMenuSlot.item !== null
+    }
+    Connections {
+        target: attachmentMenuSlot.item
+        ignoreUnknownSignals: true
+        // A cancelled choice leaves the menu open; a sent picture closes it.
+        function onImageRequested() {
+            column.forceActiveFocus()
+            imageSource.open()
+        }
+    }
+    Loader {
+        id: stickerSlot
+        objectName: "phoneStickerSlot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composerSlot.top
+        anchors.margins: Scaled.w(8)
+        active: column.controller !== null && MenuAttachmentCubit.state.menu === 7
+        sourceComponent: stickerMenu
+    }
+    Component {
+        id: stickerMenu
+        StickerChatView {}
+    }
+    Binding {
+        target: stickerSlot.item
+        property: "buyerId"
+        value: column.buyerId
+        when: stickerSlot.item !== null
+    }
+    Binding {
+        target: stickerSlot.item
+        property: "storeId"
+        value: column.storeId
+        when: stickerSlot.item !== null
+    }
+    Binding {
+        target: stickerSlot.item
+        property: "channelId"
+        value: conversation.channelId
+        when: stickerSlot.item !== null
+    }
+    // A picked picture leaves at once as a reply of its own.
+    ImageSending {
+        id: imageSending
+        buyerId: column.buyerId
+        storeId: column.storeId
+    }
+    PickImageDialog {
+        id: imageSource
+        objectName: "phonePickImage"
+        onFinished: (path) => imageSending.send(path)
     }
     Loader {
         id: composerSlot

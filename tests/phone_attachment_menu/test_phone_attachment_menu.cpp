@@ -1,0 +1,192 @@
+#include "core/platform/file_dialogs.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/menu_attachment/menu_attachment_cubit.h"
+#include "cubits/message_activity/message_activity_cubit.h"
+#include "feature/domain/entities/product/product_entity.h"
+#include "home_world.h"
+#include "injection/service_locator.h"
+#include "phone_tree.h"
+#include "support/recording_file_dialogs.h"
+#include "support/test_registry.h"
+#include "ui_support/theme_screenshots.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QJsonObject>
+#include <QQmlProperty>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 shopeeBuyer = 90004;
+constexpr qint64 lazadaBuyer = 90007;
+constexpr qint64 tokopediaBuyer = 90003;
+
+enum class Composing { nothing, editing, staging };
+
+// The phone inbox with one conversation opened as its page.
+struct PhonePage {
+    HomeWorld world;
+    PhoneTree tree = PhoneTree::load();
+    BuyersCubit* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
+
+    bool open(qint64 buyerId) const {
+        if (!QTest::qWaitFor([&] { return buyers && buyers->rows().count() >= 9; }, 10000))
+            return false;
+        QMetaObject::invokeMethod(tree.find(u"buyerListDriver"_s), "openOnPhone",
+                                  Q_ARG(qint64, buyerId));
+        return QTest::qWaitFor([&] { return tree.shownItem(u"attachmentMenuButton"_s) != nullptr; },
+                               10000);
+    }
+    // The conversation page's own holder (the inbox may hold one of the same name).
+    template <typename Holder>
+    Holder* pageHolder(const QString& name) const {
+        QQuickItem* top = tree.top();
+        return top ? top->findChild<Holder*>(name) : nullptr;
+    }
+    MenuAttachmentCubit* menu() const {
+        return pageHolder<MenuAttachmentCubit>(u"menuAttachmentHolder"_s);
+    }
+    MessageActivityCubit* activity() const {
+        return pageHolder<MessageActivityCubit>(u"messageActivityHolder"_s);
+    }
+    QObject* controller() const {
+        QObject* box = tree.shownItem(u"messageTextBox"_s);
+        return box ? box->property("controller").value<QObject*>() : nullptr;
+    }
+    bool shown(const QString& name) const { return tree.shownItem(name) != nullptr; }
+    bool click(const QString& name) const { return tree.clickAt(tree.shownItem(name)); }
+    qsizetype replies(qint64 buyerId) const {
+        return world.backend.requestsTo(u"chat/session/%1/reply"_s.arg(buyerId)).size();
+    }
+};
+
+// A real picture padded to `size` bytes.
+void writePhonePicture(const QString& path, qint64 size) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&buffer, "PNG"));
+    bytes.append(QByteArray(size - bytes.size(), '\0'));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Composing)
+
+class PhoneAttachmentMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The page takes the platform's file picker from the locator, as in the app.
+        di().registerLazySingleton<FileDialogs>(
+            [] { return std::make_unique<RecordingFileDialogs>(); });
+    }
+
+    // Stickers follow the channel id; picture and sticker step aside while a message is acted
+    // on or edited; the quick replies while items are staged.
+    void entriesFollowTheConversation_data() {
+        QTest::addColumn<qint64>("buyerId");
+        QTest::addColumn<Composing>("composing");
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<bool>("sticker");
+        QTest::addColumn<bool>("shortcut");
+        QTest::newRow("Shopee") << shopeeBuyer << Composing::nothing << true << true << true;
+        QTest::newRow("Lazada") << lazadaBuyer << Composing::nothing << true << true << true;
+        QTest::newRow("Tokopedia") << tokopediaBuyer << Composing::nothing << true << false << true;
+        QTest::newRow("Shopee while editing")
+            << shopeeBuyer << Composing::editing << false << false << true;
+        QTest::newRow("Shopee with products staged")
+            << shopeeBuyer << Composing::staging << true << true << false;
+    }
+    void entriesFollowTheConversation() {
+        QFETCH(qint64, buyerId);
+        QFETCH(Composing, composing);
+        QFETCH(bool, image);
+        QFETCH(bool, sticker);
+        QFETCH(bool, shortcut);
+        PhonePage page;
+        QVERIFY(page.open(buyerId));
+        if (composing == Composing::editing) {
+            MessageEntity message;
+            message.messageId = 1;
+            message.content = u"halo"_s;
+            page.activity()->updateMessageActivity(MessageActivityEnum::onEditMessage, message);
+        } else if (composing == Composing::staging) {
+            page.activity()->attachProducts({ProductEntity{}});
+        }
+        QVERIFY(page.click(u"attachmentMenuButton"_s));
+        QTRY_VERIFY(page.shown(u"attachmentMenu"_s));
+        QTRY_COMPARE(page.shown(u"attachmentMenuSticker"_s), sticker);
+        QCOMPARE(page.shown(u"attachmentMenuImage"_s), image);
+        QCOMPARE(page.shown(u"attachmentMenuShortcut"_s), shortcut);
+        if (buyerId == shopeeBuyer && composing == Composing::nothing)
+            QVERIFY(saveThemeScreenshots(page.tree.window(), u"phone_attachment_menu"_s));
+        QVERIFY(page.click(u"attachmentMenuClose"_s));
+        QTRY_VERIFY(!page.shown(u"attachmentMenu"_s));
+    }
+
+    // The sticker entry opens the conversation's set in the menu's place.
+    void stickerEntryOpensTheSet() {
+        PhonePage page;
+        QVERIFY(page.open(shopeeBuyer));
+        QVERIFY(page.click(u"attachmentMenuButton"_s));
+        QTRY_VERIFY(page.shown(u"attachmentMenuSticker"_s));
+        QVERIFY(page.click(u"attachmentMenuSticker"_s));
+        QTRY_VERIFY(page.shown(u"stickerChatView"_s));
+        QVERIFY(!page.shown(u"attachmentMenu"_s));
+        QCOMPARE(page.menu()->state().menu, MenuAttachmentMessageEnum::sticker);
+    }
+
+    // A cancelled choice leaves the menu open; a picked picture leaves at once, the menu
+    // closes and the typed text stays.
+    void pictureEntrySends() {
+        PhonePage page;
+        QVERIFY(page.open(shopeeBuyer));
+        QTemporaryDir dir;
+        auto& dialogs = static_cast<RecordingFileDialogs&>(di().get<FileDialogs>());
+        dialogs.pickAnswer = dir.filePath(u"picked.png"_s);
+        writePhonePicture(*dialogs.pickAnswer, 4000);
+        QVERIFY(page.controller()->setProperty("composerText", u"halo"_s));
+
+        QVERIFY(page.click(u"attachmentMenuButton"_s));
+        QTRY_VERIFY(page.shown(u"attachmentMenuImage"_s));
+        QVERIFY(page.click(u"attachmentMenuImage"_s));
+        QTRY_VERIFY(page.shown(u"imageSourceClose"_s));
+        QVERIFY(page.click(u"imageSourceClose"_s));
+        QTRY_VERIFY(!page.shown(u"imageSourceClose"_s));
+        QVERIFY(page.shown(u"attachmentMenu"_s));
+
+        const qsizetype before = page.replies(shopeeBuyer);
+        QVERIFY(page.click(u"attachmentMenuImage"_s));
+        QTRY_VERIFY(page.shown(u"imageSourceGallery"_s));
+        QVERIFY(page.click(u"imageSourceGallery"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(page.replies(shopeeBuyer), before + 1, 15000);
+        QTRY_VERIFY(!page.shown(u"attachmentMenu"_s));
+        QCOMPARE(page.controller()->property("composerText").toString(), u"halo"_s);
+        const QJsonObject extra =
+            page.world.backend.requestsTo(u"chat/session/%1/reply"_s.arg(shopeeBuyer))
+                .last()
+                .bodyJson()
+                .object()
+                .value(u"extra_info"_s)
+                .toObject();
+        QCOMPARE(extra.value(u"attachment_type"_s).toInt(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QQmlProperty::read(page.pageHolder<QObject>(u"messageHolder"_s), u"state.kind"_s)
+                .toInt(),
+            2, 15000);
+    }
+};
+
+PELNARI_TEST(PhoneAttachmentMenuTest)
+#include "test_phone_attachment_menu.moc"
