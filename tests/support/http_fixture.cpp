@@ -61,6 +61,7 @@ HttpFixture::HttpFixture(SessionTokenStore* tokenStore) {
 }
 
 HttpFixture::~HttpFixture() {
+    *m_alive = false;
     NavigatorKey::instance().detachRoot(&navigatorRoot);
 }
 
@@ -74,7 +75,9 @@ HttpClientDependencies HttpFixture::dependencies() {
     HttpClientDependencies out;
     out.tokens = tokenStore;
     out.appHostUrl = [url = backend.baseUrl()] { return url; };
-    out.retryDelay = [this](std::chrono::milliseconds delay) -> QCoro::Task<> {
+    out.retryDelay = [this, alive = m_alive](std::chrono::milliseconds delay) -> QCoro::Task<> {
+        if (!*alive)
+            co_return;
         delays.append(delay);
         if (beforeRetry)
             co_await beforeRetry();

@@ -47,6 +47,11 @@ public:
     std::unique_ptr<BaseApiService> client;
     QObject navigatorRoot;
     std::unique_ptr<QSignalSpy> signInPages;
+
+private:
+    // Cleared when the fixture ends: a client built from its dependencies can outlive it (the
+    // process locator keeps one), and a late request's retry must not reach a gone fixture.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // Writes a file of the given bytes into the folder and returns its path.
