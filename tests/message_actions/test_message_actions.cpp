@@ -76,15 +76,15 @@ private slots:
         QTest::newRow("being sent") << actionsOwn(MessageEntity::sending, true) << false << true;
         QTest::newRow("failed text") << failed << true << true;
         QTest::newRow("not delivered") << actionsOwn(MessageEntity::sent, false) << true << true;
-        QTest::newRow("delivery unknown") << actionsOwn(MessageEntity::sent, std::nullopt)
-                                          << true << true;
+        QTest::newRow("delivery unknown")
+            << actionsOwn(MessageEntity::sent, std::nullopt) << true << true;
         MessageEntity image = failed;
-        image.extraInfo = QJsonObject{{"image_url", "https://i.example/a.png"},
-                                      {"attachment_type", 2}};
+        image.extraInfo =
+            QJsonObject{{"image_url", "https://i.example/a.png"}, {"attachment_type", 2}};
         QTest::newRow("failed image") << image << true << false;
         MessageEntity sticker = failed;
-        sticker.extraInfo = QJsonObject{{"sticker_url", "https://s.example/1.png"},
-                                        {"attachment_type", 6}};
+        sticker.extraInfo =
+            QJsonObject{{"sticker_url", "https://s.example/1.png"}, {"attachment_type", 6}};
         QTest::newRow("failed sticker") << sticker << true << false;
         MessageEntity automatic = actionsOwn(MessageEntity::sent, false);
         automatic.isAutoReply = true;
