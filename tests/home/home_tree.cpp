@@ -6,10 +6,11 @@
 #include <QQmlComponent>
 #include <QTest>
 
-HomeTree HomeTree::load(int width, int height) {
-    const QByteArray qml = QByteArrayLiteral(R"(
+QByteArray HomeTree::windowQml(int width, int height, const QByteArray& page) {
+    return QByteArrayLiteral(R"(
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Main
 import Pelnari.Widgets
@@ -20,19 +21,28 @@ Window {
     height: HEIGHT
     visible: true
     color: AppTheme.colors.scaffoldBackgroundColor
-    AppRoot { window: window }
+    AppRoot { id: appRoot; window: window }
     AppLocale { languageCode: "in" }
     ThemeCubit { objectName: "themeHolder" }
-    Loader { objectName: "homeRoute"; anchors.fill: parent; focus: true; source: ROUTE }
+    PAGE
     CustomToastHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }
 }
 )")
-                               .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"')
-                               .replace("WIDTH", QByteArray::number(width))
-                               .replace("HEIGHT", QByteArray::number(height));
+        .replace("PAGE", page)
+        .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"')
+        .replace("WIDTH", QByteArray::number(width))
+        .replace("HEIGHT", QByteArray::number(height));
+}
+
+HomeTree HomeTree::load(int width, int height) {
     HomeTree tree;
-    loadInto(tree, qml, QStringLiteral("qrc:/home_test/Tree.qml"), width, height);
+    loadInto(
+        tree,
+        windowQml(
+            width, height,
+            R"(Loader { objectName: "homeRoute"; anchors.fill: parent; focus: true; source: ROUTE })"),
+        QStringLiteral("qrc:/home_test/Tree.qml"), width, height);
     return tree;
 }
 

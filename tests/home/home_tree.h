@@ -7,6 +7,10 @@
 struct HomeTree : QmlTree {
     static HomeTree load(int width = 1280, int height = 720);
 
+    // The window's QML with `page` (an item showing the home page by its `ROUTE`) in place of
+    // the route loader, for trees that show the home page another way.
+    static QByteArray windowQml(int width, int height, const QByteArray& page);
+
     // Draws the kit's questions on top, as the app root does; the tree has no layer of its own.
     void addConfirmationHost() const;
     // The shown menu item `prefix` + index whose entry is `entry`, or none.

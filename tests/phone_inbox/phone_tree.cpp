@@ -1,24 +1,11 @@
 #include "phone_tree.h"
 
-#include "core/constants/route_names.h"
+#include "home_tree.h"
 #include "qml_plugin_imports.h"
 
 PhoneTree PhoneTree::load(int width, int height) {
-    const QByteArray qml = QByteArrayLiteral(R"(
-import QtQuick
-import QtQuick.Templates as T
-import Pelnari.Core
-import Pelnari.Main
-import Pelnari.Widgets
-Window {
-    id: window
-    width: WIDTH
-    height: HEIGHT
-    visible: true
-    color: AppTheme.colors.scaffoldBackgroundColor
-    AppRoot { id: appRoot; window: window }
-    AppLocale { languageCode: "in" }
-    ThemeCubit { objectName: "themeHolder" }
+    // The root navigator with the home page first, which later pages are pushed on.
+    const QByteArray page = R"(
     T.StackView {
         id: navigator
         objectName: "rootNavigator"
@@ -32,16 +19,10 @@ Window {
             if (navigator.depth > 1)
                 navigator.pop(null, T.StackView.Immediate)
         }
-    }
-    CustomToastHost { anchors.fill: parent }
-    ToastHost { anchors.fill: parent }
-}
-)")
-                               .replace("ROUTE", '"' + route_names::homePage().toUtf8() + '"')
-                               .replace("WIDTH", QByteArray::number(width))
-                               .replace("HEIGHT", QByteArray::number(height));
+    })";
     PhoneTree tree;
-    loadInto(tree, qml, QStringLiteral("qrc:/phone_inbox_test/Tree.qml"), width, height);
+    loadInto(tree, HomeTree::windowQml(width, height, page),
+             QStringLiteral("qrc:/phone_inbox_test/Tree.qml"), width, height);
     return tree;
 }
 
