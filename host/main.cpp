@@ -22,8 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long a later start tries to reach the running instance.
-constexpr auto handOverLimit = 1500ms;
+// How long a later start waits for the running instance to take its launch: a first start
+// answers only once its engine has loaded, which takes seconds on a busy machine.
+constexpr auto handOverLimit = 10000ms;
 
 QStringList launchArguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 #ifdef Q_OS_WIN
