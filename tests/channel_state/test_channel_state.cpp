@@ -357,7 +357,9 @@ private slots:
         f.kinds.clear();
         f.cubit->getOmnichannelStores(64, 2);
         QVERIFY(f.kinds.isEmpty());
-        QTRY_COMPARE(f.asked(offeredPath), 2);
+        // A further page reads the same list again, without a loading state.
+        QTRY_COMPARE(f.kinds, QList<int>{ChannelState::omnichannelStoresLoaded});
+        QCOMPARE(f.asked(offeredPath), 2);
         QCOMPARE(f.last(offeredPath).query, QByteArray("channel_id=64"));
 
         f.kinds.clear();

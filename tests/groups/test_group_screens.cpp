@@ -137,8 +137,10 @@ private slots:
         QCOMPARE(edited.value(u"store_id"_s).toArray(), (QJsonArray{501, 601}));
         QCOMPARE(edited.value(u"description"_s).toString(), u"Shift pagi baru"_s);
 
+        // The list reads itself again after the edit: the row is taken once it is back whole.
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s)));
+        QTRY_VERIFY((row = page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s)) &&
+                    page.partShown(row, "groupRowDelete"));
         QVERIFY(page.clickPart(row, "groupRowDelete"));
         QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
         QCOMPARE(page.tree.text(u"deleteMessage"_s), u"Hapus Tim Promo"_s);

@@ -153,8 +153,11 @@ private slots:
                      qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
 
             // Answers the newest conversation: once, with the text typed.
+            const qsizetype threadsBefore = threadReads();
             QTRY_VERIFY(app.click(QStringLiteral("buyerItem0")));
             QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("composerInput")), pageLimitMs);
+            // The choice settles a moment after the click and then reads the thread.
+            QTRY_VERIFY_WITH_TIMEOUT(threadReads() > threadsBefore, pageLimitMs);
             QTRY_VERIFY(app.settled());
             const QString answer = QStringLiteral("Siap kak, dikirim hari ini %1").arg(index);
             QVERIFY(app.click(QStringLiteral("composerInput")));
@@ -192,6 +195,13 @@ private:
                 !all[i].path.startsWith(QStringLiteral("files/")))
                 out.append(QString::fromUtf8(all[i].method + ' ' + all[i].path.toUtf8()));
         return out;
+    }
+    qsizetype threadReads() const {
+        qsizetype count = 0;
+        for (const RecordedRequest& request : m_backend.requests())
+            count +=
+                request.method == "GET" && request.path.endsWith(QLatin1String("/message/list"));
+        return count;
     }
     int repliesWith(const QString& content) const {
         int count = 0;
