@@ -357,9 +357,12 @@ private slots:
         f.kinds.clear();
         f.cubit->getOmnichannelStores(64, 2);
         QVERIFY(f.kinds.isEmpty());
-        // A further page reads the same list again, without a loading state.
-        QTRY_COMPARE(f.kinds, QList<int>{ChannelState::omnichannelStoresLoaded});
-        QCOMPARE(f.asked(offeredPath), 2);
+        // A further page reads the same list again, without a loading state; it is answered
+        // before the connection below.
+        QTRY_COMPARE(f.asked(offeredPath), 2);
+        QTRY_COMPARE(f.finished.size(), f.backend().requests().size());
+        QCoreApplication::processEvents();
+        QVERIFY(f.kinds.isEmpty());
         QCOMPARE(f.last(offeredPath).query, QByteArray("channel_id=64"));
 
         f.kinds.clear();

@@ -3,6 +3,7 @@
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
 #include "feature/domain/entities/product/product_entity.h"
+#include "feature/domain/entities/voucher/voucher_entity.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
 #include "phone_tree.h"
@@ -45,8 +46,8 @@ struct PhonePage {
     // The conversation page's own holder (the inbox may hold one of the same name).
     template <typename Holder>
     Holder* pageHolder(const QString& name) const {
-        QQuickItem* top = tree.top();
-        return top ? top->findChild<Holder*>(name) : nullptr;
+        QObject* detail = tree.find(u"chatDetailPage"_s);
+        return detail ? detail->findChild<Holder*>(name) : nullptr;
     }
     MenuAttachmentCubit* menu() const {
         return pageHolder<MenuAttachmentCubit>(u"menuAttachmentHolder"_s);
@@ -59,6 +60,20 @@ struct PhonePage {
         return box ? box->property("controller").value<QObject*>() : nullptr;
     }
     bool shown(const QString& name) const { return tree.shownItem(name) != nullptr; }
+    // Opens the menu's picker entry and waits for the picker's first row.
+    bool openPicker(const QString& entry, const QString& firstRow) const {
+        if (!click(u"attachmentMenuButton"_s) ||
+            !QTest::qWaitFor([&] { return shown(entry); }, 10000) || !click(entry))
+            return false;
+        return QTest::qWaitFor([&] { return shown(firstRow); }, 10000);
+    }
+    QList<QJsonObject> repliesSent(qint64 buyerId) const {
+        QList<QJsonObject> bodies;
+        for (const RecordedRequest& request :
+             world.backend.requestsTo(u"chat/session/%1/reply"_s.arg(buyerId)))
+            bodies.append(request.bodyJson().object());
+        return bodies;
+    }
     bool click(const QString& name) const { return tree.clickAt(tree.shownItem(name)); }
     qsizetype replies(qint64 buyerId) const {
         return world.backend.requestsTo(u"chat/session/%1/reply"_s.arg(buyerId)).size();
@@ -100,13 +115,18 @@ private slots:
         QTest::addColumn<bool>("image");
         QTest::addColumn<bool>("sticker");
         QTest::addColumn<bool>("shortcut");
-        QTest::newRow("Shopee") << shopeeBuyer << Composing::nothing << true << true << true;
-        QTest::newRow("Lazada") << lazadaBuyer << Composing::nothing << true << true << true;
-        QTest::newRow("Tokopedia") << tokopediaBuyer << Composing::nothing << true << false << true;
+        QTest::addColumn<bool>("pickers");
+        QTest::addColumn<bool>("voucher");
+        QTest::newRow("Shopee") << shopeeBuyer << Composing::nothing << true << true << true << true
+                                << true;
+        QTest::newRow("Lazada") << lazadaBuyer << Composing::nothing << true << true << true << true
+                                << false;
+        QTest::newRow("Tokopedia")
+            << tokopediaBuyer << Composing::nothing << true << false << true << true << true;
         QTest::newRow("Shopee while editing")
-            << shopeeBuyer << Composing::editing << false << false << true;
+            << shopeeBuyer << Composing::editing << false << false << true << false << false;
         QTest::newRow("Shopee with products staged")
-            << shopeeBuyer << Composing::staging << true << true << false;
+            << shopeeBuyer << Composing::staging << true << true << false << true << true;
     }
     void entriesFollowTheConversation() {
         QFETCH(qint64, buyerId);
@@ -114,6 +134,8 @@ private slots:
         QFETCH(bool, image);
         QFETCH(bool, sticker);
         QFETCH(bool, shortcut);
+        QFETCH(bool, pickers);
+        QFETCH(bool, voucher);
         PhonePage page;
         QVERIFY(page.open(buyerId));
         if (composing == Composing::editing) {
@@ -129,6 +151,9 @@ private slots:
         QTRY_COMPARE(page.shown(u"attachmentMenuSticker"_s), sticker);
         QCOMPARE(page.shown(u"attachmentMenuImage"_s), image);
         QCOMPARE(page.shown(u"attachmentMenuShortcut"_s), shortcut);
+        QCOMPARE(page.shown(u"attachmentMenuProduct"_s), pickers);
+        QCOMPARE(page.shown(u"attachmentMenuOrder"_s), pickers);
+        QCOMPARE(page.shown(u"attachmentMenuVoucher"_s), voucher);
         if (buyerId == shopeeBuyer && composing == Composing::nothing)
             QVERIFY(saveThemeScreenshots(page.tree.window(), u"phone_attachment_menu"_s));
         QVERIFY(page.click(u"attachmentMenuClose"_s));
@@ -185,6 +210,77 @@ private slots:
             QQmlProperty::read(page.pageHolder<QObject>(u"messageHolder"_s), u"state.kind"_s)
                 .toInt(),
             2, 15000);
+    }
+
+    // Products picked on their page leave one after the other, each without text, once the
+    // page goes back with Send; the typed text stays and no panel is left open. An order
+    // leaves from its card the same way.
+    void pickedItemsLeaveOneByOne() {
+        PhonePage page;
+        QVERIFY(page.open(shopeeBuyer));
+        QVERIFY(page.controller()->setProperty("composerText", u"halo"_s));
+        QVERIFY(page.openPicker(u"attachmentMenuProduct"_s, u"productItem0"_s));
+        QVERIFY(page.shown(u"commercePage"_s));
+        for (int row : {1, 0}) {
+            QQuickItem* box = page.tree.shownItem(u"productItem%1"_s.arg(row))
+                                  ->findChild<QQuickItem*>(u"productItemTick"_s);
+            QVERIFY(page.tree.clickAt(box));
+        }
+        QTRY_COMPARE(page.activity()->state().products.size(), 2);
+        const QList<ProductEntity> staged = page.activity()->state().products;
+        const qsizetype before = page.replies(shopeeBuyer);
+        QTRY_VERIFY(page.shown(u"commercePageSend"_s));
+        QVERIFY(page.click(u"commercePageSend"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(page.replies(shopeeBuyer), before + 2, 15000);
+        const QList<QJsonObject> sent = page.repliesSent(shopeeBuyer).mid(before);
+        for (qsizetype index = 0; index < 2; ++index) {
+            QCOMPARE(sent[index].value(u"content"_s).toString(), QString());
+            QCOMPARE(sent[index].value(u"extra_info"_s).toObject(),
+                     staged[index].toExtraInfoJson());
+        }
+        QTRY_VERIFY(!page.shown(u"commercePage"_s));
+        QVERIFY(page.activity()->state().products.isEmpty());
+        QCOMPARE(page.menu()->state().menu, MenuAttachmentMessageEnum::idle);
+        QCOMPARE(page.controller()->property("composerText").toString(), u"halo"_s);
+
+        QVERIFY(page.openPicker(u"attachmentMenuOrder"_s, u"orderItemSend"_s));
+        QVERIFY(page.click(u"orderItemSend"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(page.replies(shopeeBuyer), before + 3, 15000);
+        QVERIFY(page.repliesSent(shopeeBuyer)
+                    .last()
+                    .value(u"extra_info"_s)
+                    .toObject()
+                    .contains(u"order_id"_s));
+        QTRY_VERIFY(!page.shown(u"commercePage"_s));
+    }
+
+    // The back arrow sends nothing and leaves no panel; picked items need the page's
+    // conversation to be the active, listed one.
+    void pickedItemsStayUnsentWithoutAConversation() {
+        PhonePage page;
+        QVERIFY(page.open(shopeeBuyer));
+        const qsizetype before = page.replies(shopeeBuyer);
+        QVERIFY(page.openPicker(u"attachmentMenuVoucher"_s, u"voucherItem0"_s));
+        QVERIFY(page.click(u"commercePageBack"_s));
+        QTRY_VERIFY(!page.shown(u"commercePage"_s));
+        QVERIFY(page.shown(u"attachmentMenuButton"_s));
+        QVERIFY(!page.shown(u"attachmentMenu"_s));
+
+        // Without an active conversation the staged voucher is dropped; with it, it leaves.
+        VoucherEntity dropped;
+        dropped.voucherId = u"V-7"_s;
+        page.buyers->clearSelection();
+        page.activity()->attachVouchers({dropped});
+        QVERIFY(QMetaObject::invokeMethod(page.controller(), "sendStagedItems"));
+        QTRY_VERIFY(page.activity()->state().vouchers.isEmpty());
+        page.buyers->selectBuyerById(shopeeBuyer, int(BuyerOngoingEnum::selected));
+        VoucherEntity sent;
+        sent.voucherId = u"V-8"_s;
+        page.activity()->attachVouchers({sent});
+        QVERIFY(QMetaObject::invokeMethod(page.controller(), "sendStagedItems"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.replies(shopeeBuyer), before + 1, 15000);
+        QCOMPARE(page.repliesSent(shopeeBuyer).last().value(u"extra_info"_s).toObject(),
+                 sent.toJson());
     }
 };
 

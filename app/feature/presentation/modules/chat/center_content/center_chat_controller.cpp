@@ -564,6 +564,34 @@ void CenterChatController::sendMessage() {
     runDetached(send());
 }
 
+void CenterChatController::sendStagedItems() {
+    runDetached(sendStaged());
+}
+
+QCoro::Task<> CenterChatController::sendStaged() {
+    SendInput input;
+    if (m_activity) {
+        const MessageActivityState& activity = m_activity->state();
+        input.products = activity.products;
+        input.orders = activity.orders;
+        input.vouchers = activity.vouchers;
+        m_activity->reset();
+    }
+    if (m_menu)
+        m_menu->closeMenu();
+    const ConversationEntity* conversation = active();
+    if (!conversation || (m_fixed && conversation->buyerId != m_fixed->first) ||
+        !conversation->storeId)
+        co_return;
+    input.buyerId = conversation->buyerId;
+    input.storeId = *conversation->storeId;
+    const SendPlan plan = planSend(input);
+    if (plan.kind != SendPlan::Kind::items || !m_sender)
+        co_return;
+    QPointer<MessageCubit> sender = m_sender;
+    co_await sender->replyEach(*input.buyerId, input.storeId, plan.replies);
+}
+
 QCoro::Task<> CenterChatController::send() {
     // A phone page sends only while its own conversation is the active one, and never into a
     // closed conversation.

@@ -116,6 +116,11 @@ public:
     // done.
     QCoro::Task<> send();
     Q_INVOKABLE void sendMessage();
+    // Phone: what a picker page staged leaves at once, one reply per item without text, each
+    // after the previous one is done; the composer's text stays. Items picked while this page's
+    // conversation is not a listed, active row are dropped.
+    QCoro::Task<> sendStaged();
+    Q_INVOKABLE void sendStagedItems();
     // Phone: this controller serves this conversation only (store -1 when unknown). Makes its
     // row the active conversation, marks it read when it has unread messages (the badge total
     // one lower) and loads its profile, thread, asked-about item and AI suggestions.

@@ -46,6 +46,29 @@ Item {
         target: content.item
         ignoreUnknownSignals: true
         function onCloseRequested() { page.close() }
+        function onPickerRequested(kind: int) { page.openPicker(kind) }
+    }
+
+    // A picker page over this one; what it staged leaves once it closes with true. It is this
+    // page's child, so it stages into this page's composer activity.
+    function openPicker(kind: int) {
+        const view = page.StackView.view
+        if (!view)
+            return
+        const picker = commercePage.createObject(page, { kind: kind })
+        picker.finished.connect((staged) => {
+            if (view.currentItem === picker)
+                view.pop(StackView.Immediate)
+            const column = content.item as ConversationMobileColumn
+            if (staged && column && column.controller)
+                column.controller.sendStagedItems()
+            picker.destroy()
+        })
+        view.push(picker)
+    }
+    Component {
+        id: commercePage
+        CommercePage {}
     }
 
     // The phone composer; its controller owns the text, as the desktop column's does.

@@ -21,6 +21,8 @@ Item {
         composerSlot.item ? (composerSlot.item as MessageTextBox)?.controller ?? null : null
 
     signal closeRequested()
+    // The attachment menu's order (0), product (1) or voucher (2) picker, as a page.
+    signal pickerRequested(int kind)
 
     ConversationHeader { id: conversation }
     // The composer's controller opens the conversation for this page alone; without one
@@ -178,6 +180,7 @@ Item {
             column.forceActiveFocus()
             imageSource.open()
         }
+        function onPickerRequested(kind: int) { column.pickerRequested(kind) }
     }
     Loader {
         id: stickerSlot

@@ -4,8 +4,9 @@ import Pelnari.Widgets
 import Pelnari.Chat
 
 // The phone composer's attachment menu over the bottom of the thread: a card titled "Add"
-// with a picture, the marketplace's stickers and the quick replies. Pictures and stickers
-// step aside while a message is acted on or edited; quick replies while items are staged.
+// with a picture, the marketplace's stickers, the quick replies and the product, order and
+// voucher pickers. Everything but the quick replies steps aside while a message is acted on
+// or edited; quick replies while items are staged. Lazada stores have no vouchers.
 Rectangle {
     id: menu
     objectName: "attachmentMenu"
@@ -16,6 +17,15 @@ Rectangle {
 
     // The picture entry; the page asks for the picture and sends it, the menu stays open.
     signal imageRequested()
+    // A picker entry (0 orders, 1 products, 2 vouchers); the page opens that picker.
+    signal pickerRequested(int kind)
+
+    function openPicker(kind: int, menuValue: int) {
+        menu.forceActiveFocus()
+        // Asked first: the new menu value takes this menu off the screen.
+        menu.pickerRequested(kind)
+        MenuAttachmentCubit.showMenu(menuValue)
+    }
 
     implicitHeight: content.implicitHeight + 2 * Scaled.r(16)
     radius: Scaled.r(12)
@@ -31,7 +41,7 @@ Rectangle {
         property bool tiled: true
         signal tap()
         width: parent ? parent.width / 3 : 0
-        height: Scaled.h(76)
+        height: Math.max(Scaled.h(76), tile.height + Scaled.h(10) + label.implicitHeight + Scaled.h(4))
         Rectangle {
             id: tile
             anchors.horizontalCenter: parent.horizontalCenter
@@ -49,11 +59,17 @@ Rectangle {
             }
         }
         CustomText {
+            id: label
             anchors.top: tile.bottom
             anchors.topMargin: Scaled.h(6)
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, entry.width - Scaled.w(8))
             text: entry.label
             fontSize: Scaled.sp(12)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
         MouseArea {
             anchors.fill: parent
@@ -125,6 +141,30 @@ Rectangle {
                     menu.forceActiveFocus()
                     MenuAttachmentCubit.showMenu(2)
                 }
+            }
+            Entry {
+                objectName: "attachmentMenuProduct"
+                visible: !menu.messageSelected
+                tiled: false
+                icon: ImagesPath.url("assets/svg/ic_product_rounded.svg")
+                label: qsTrId("commerce_tab_product")
+                onTap: menu.openPicker(1, 3)
+            }
+            Entry {
+                objectName: "attachmentMenuOrder"
+                visible: !menu.messageSelected
+                tiled: false
+                icon: ImagesPath.url("assets/svg/ic_order_rounded.svg")
+                label: qsTrId("commerce_tab_orders")
+                onTap: menu.openPicker(0, 4)
+            }
+            Entry {
+                objectName: "attachmentMenuVoucher"
+                visible: !menu.messageSelected && menu.channelId !== 4
+                tiled: false
+                icon: ImagesPath.url("assets/svg/ic_voucher_rounded.svg")
+                label: qsTrId("commerce_tab_voucher")
+                onTap: menu.openPicker(2, 5)
             }
         }
     }
