@@ -89,9 +89,14 @@ Item {
                                    qsTrId("agents_confirm_delete_one").arg(card.agent.name),
                                    () => AgentListCubit.deleteAgent(card.agent.userId))
         }
-        footer: Item {
-            width: cards.width
-            height: Scaled.h(60)
+        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+        // "ComponentBehavior: Bound".
+        bottomMargin: Scaled.h(60)
+        Item {
+            parent: cards
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: cards.bottomMargin
             BusyIndicator {
                 anchors.centerIn: parent
                 width: Scaled.r(20); height: width

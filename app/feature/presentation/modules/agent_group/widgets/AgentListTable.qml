@@ -175,9 +175,14 @@ Rectangle {
             onDeleteRequested: table.deleteRequested(agentRow.agent)
             onResendRequested: table.resendRequested(agentRow.agent)
         }
-        footer: Item {
-            width: list.width
-            height: Scaled.h(60)
+        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+        // "ComponentBehavior: Bound".
+        bottomMargin: Scaled.h(60)
+        Item {
+            parent: list
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: list.bottomMargin
             BusyIndicator {
                 objectName: "agentTableLoadingMore"
                 anchors.centerIn: parent

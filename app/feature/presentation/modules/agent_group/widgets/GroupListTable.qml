@@ -174,9 +174,14 @@ Rectangle {
             onEditRequested: table.editRequested(groupRow.group)
             onDeleteRequested: table.deleteRequested(groupRow.group)
         }
-        footer: Item {
-            width: list.width
-            height: Scaled.h(60)
+        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+        // "ComponentBehavior: Bound".
+        bottomMargin: Scaled.h(60)
+        Item {
+            parent: list
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: list.bottomMargin
             BusyIndicator {
                 anchors.centerIn: parent
                 width: Scaled.r(20); height: width

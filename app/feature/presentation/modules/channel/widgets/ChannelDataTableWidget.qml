@@ -107,9 +107,14 @@ Item {
                 connectedColumn: table.connectedColumn
                 onAuthorize: (store) => table.authorize(store)
             }
-            footer: Item {
-                width: ListView.view.width
-                height: ChannelCubit.state.loadingMore ? Scaled.h(60) : 0
+            // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+            // "ComponentBehavior: Bound".
+            bottomMargin: ChannelCubit.state.loadingMore ? Scaled.h(60) : 0
+            Item {
+                parent: rows
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: rows.bottomMargin
                 AppLoading {
                     anchors.fill: parent
                     visible: ChannelCubit.state.loadingMore

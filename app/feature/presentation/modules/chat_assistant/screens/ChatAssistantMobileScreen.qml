@@ -117,7 +117,7 @@ Item {
                 onDeleteRequested: (id, title) => screen.askDelete(id, title)
             }
             // Room for the floating button below the last card.
-            footer: Item { width: cards.width; height: Scaled.h(120) }
+            bottomMargin: Scaled.h(120)
         }
         CustomButton {
             objectName: "chatAssistantAddButton"

@@ -133,9 +133,14 @@ Item {
             onOpened: entity => moves.open(entity)
             onDeleteRequested: (id, title) => area.askDelete(id, title)
         }
-        footer: Item {
-            width: rowsView.width
-            height: assistantTable.loadingMore ? Scaled.h(60) : 0
+        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+        // "ComponentBehavior: Bound".
+        bottomMargin: assistantTable.loadingMore ? Scaled.h(60) : 0
+        Item {
+            parent: rowsView
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: rowsView.bottomMargin
             BusyIndicator {
                 anchors.centerIn: parent
                 visible: parent.height > 0

@@ -59,9 +59,14 @@ Item {
             onEditRequested: area.editRequested(modelData)
             onDeleteRequested: area.deleteRequested(modelData)
         }
-        footer: Item {
-            width: rows.width
-            height: area.list.state.loadingMore ? Scaled.h(40) : 0
+        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+        // "ComponentBehavior: Bound".
+        bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
+        Item {
+            parent: rows
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: rows.bottomMargin
             AppLoading {
                 anchors.centerIn: parent
                 visible: area.list.state.loadingMore

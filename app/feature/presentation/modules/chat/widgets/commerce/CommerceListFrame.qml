@@ -16,7 +16,8 @@ Item {
     // Which skeleton shows while a first page loads: 0 orders, 1 products, 2 vouchers.
     property int kind: 0
     property Component delegate: null
-    property Component footer: null
+    // A spinner under the last row while more rows are to come.
+    property bool footerLoading: false
     readonly property ListView view: rows
 
     AppContentError {
@@ -64,7 +65,15 @@ Item {
         spacing: Scaled.h(8)
         model: frame.driver.rows
         delegate: frame.delegate
-        footer: frame.footer
+        // Room under the last row for the spinner, shown once the end is reached.
+        bottomMargin: frame.footerLoading ? endSpinner.implicitHeight : 0
+        CustomFooterLoading {
+            id: endSpinner
+            parent: rows
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: frame.footerLoading && rows.atYEnd
+        }
         ScrollBar.vertical: CustomScrollbar {}
         onAtYEndChanged: if (atYEnd && contentHeight > height) frame.driver.reachedEnd()
         onDragEnded: if (verticalOvershoot < -Scaled.h(60)) frame.driver.refresh()

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 
 // The store's products; ticked ones are staged for the composer, five at most. A small ring
@@ -24,11 +23,5 @@ CommerceListFrame {
             onTicked: (value) => list.products.tick(index, value)
         }
     }
-    footer: Component {
-        CustomFooterLoading {
-            width: list.view.width
-            visible: !list.driver.lastPage
-            height: visible ? implicitHeight : 0
-        }
-    }
+    footerLoading: !list.driver.lastPage
 }
