@@ -238,27 +238,6 @@ private slots:
         QCOMPARE(page.requests("POST", u"storage/upload"_s), 1);
     }
 
-    // A failed further page steps the page back; the next load-more asks for it again.
-    void pagingBackAfterFailure() {
-        AutoReplyPageTree page(1280, [](FakeWorld& world) { addResponders(world, 30); });
-        QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
-        AutoReplyCubit* templates = page.templates();
-        QCOMPARE(templates->state().count(), 25);
-        page.world.backend.injectFault(
-            "GET", u"autoreply"_s,
-            FakeFault::withStatus(500, R"({"message":"Server sibuk"})").limitedTo(1));
-        QMetaObject::invokeMethod(page.tree.find(u"autoReplyRows"_s), "positionViewAtEnd");
-        QTRY_COMPARE(page.listRequests().size(), 2);
-        QVERIFY(page.listRequests().last().query.contains("page=2"));
-        QTRY_COMPARE(templates->state().kind, int(AutoReplyState::failed));
-        QCOMPARE(templates->state().page, 1);
-        QCOMPARE(templates->state().count(), 25);
-        templates->loadMore();
-        QTRY_COMPARE(templates->state().count(), 40);
-        QVERIFY(page.listRequests().last().query.contains("page=2"));
-        QCOMPARE(templates->state().page, 2);
-    }
-
     // The phone road at 500 px: the cards, a switch, the filter sheet, a new responder with a
     // picture through the preview page, and an edit that keeps the hidden fields.
     void phoneRoad() {
@@ -331,6 +310,66 @@ private slots:
         QTRY_COMPARE(page.requests("PUT", u"autoreply/%1"_s.arg(edited)), 1);
         QTRY_VERIFY(!page.tree.shown(u"addAutoResponderMobileScreen"_s));
         page.checkKept(edited, content + u" ya"_s);
+    }
+    // Every row ticked: the header counts them and hides the switches and buttons; the bulk
+    // delete sends exactly those ids and takes the rows out without a reload. A single delete
+    // asks first and removes its row.
+    void selectionAndDeletes() {
+        AutoReplyPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
+        AutoReplyCubit* templates = page.templates();
+        const int rows = templates->state().count();
+        QCOMPARE(rows, 10);
+        QVERIFY(page.tree.click(u"autoReplySelectAll"_s));
+        QTRY_COMPARE(templates->state().selectedCount(), rows);
+        QCOMPARE(page.tree.text(u"autoReplyStoreHeading"_s), u"10 Terpilih"_s);
+        QQuickItem* row = page.tree.item(u"autoReplyRow0"_s);
+        QVERIFY(!row->findChild<QQuickItem*>(u"autoReplyRowSwitch"_s)->isVisible());
+        page.tree.screenshot(u"auto_reply_desktop_selected.png"_s);
+        // Clearing one row clears the select-all box.
+        QVERIFY(page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowTick"_s)));
+        QTRY_COMPARE(templates->state().selectedCount(), rows - 1);
+        QVERIFY(!templates->state().allSelected());
+        const qsizetype lists = page.listRequests().size();
+        QVERIFY(page.tree.click(u"autoReplyDeleteSelected"_s));
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+        QVERIFY(page.tree.click(u"deleteConfirm"_s));
+        QTRY_COMPARE(page.requests("DELETE", u"autoreply/remove"_s), 1);
+        QCOMPARE(page.lastBody("DELETE", u"autoreply/remove"_s).value(u"ids"_s).toArray().size(),
+                 rows - 1);
+        QTRY_COMPARE(templates->state().count(), 1);
+        QCOMPARE(templates->state().selectedCount(), 0);
+        QCOMPARE(page.listRequests().size(), lists);
+
+        row = page.tree.item(u"autoReplyRow0"_s);
+        const qint64 last = row->property("autoReplyId").toLongLong();
+        QVERIFY(page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowDelete"_s)));
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+        QVERIFY(page.tree.click(u"deleteConfirm"_s));
+        QTRY_COMPARE(page.requests("DELETE", u"autoreply/%1"_s.arg(last)), 1);
+        QTRY_VERIFY(page.tree.shown(u"autoReplyEmptyText"_s));
+        page.tree.screenshot(u"auto_reply_desktop_empty.png"_s);
+    }
+
+    // A failed further page steps the page back; the next load-more asks for it again.
+    void pagingBackAfterFailure() {
+        AutoReplyPageTree page(1280, [](FakeWorld& world) { addResponders(world, 30); });
+        QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
+        AutoReplyCubit* templates = page.templates();
+        QCOMPARE(templates->state().count(), 25);
+        page.world.backend.injectFault(
+            "GET", u"autoreply"_s,
+            FakeFault::withStatus(500, R"({"message":"Server sibuk"})").limitedTo(1));
+        QMetaObject::invokeMethod(page.tree.find(u"autoReplyRows"_s), "positionViewAtEnd");
+        QTRY_COMPARE(page.listRequests().size(), 2);
+        QVERIFY(page.listRequests().last().query.contains("page=2"));
+        QTRY_COMPARE(templates->state().kind, int(AutoReplyState::failed));
+        QCOMPARE(templates->state().page, 1);
+        QCOMPARE(templates->state().count(), 25);
+        templates->loadMore();
+        QTRY_COMPARE(templates->state().count(), 40);
+        QVERIFY(page.listRequests().last().query.contains("page=2"));
+        QCOMPARE(templates->state().page, 2);
     }
 };
 

@@ -23,11 +23,15 @@ Row {
     signal resetRequested()
 
     function clearSearch() { search.text = "" }
+    // No choice yet shows the hint, not the item for all.
+    function shown(key: string): string { return key === "" ? "-" : key }
+    readonly property real pickerWidth: Math.min(LayoutScale.windowWidth * 0.15, Scaled.w(200))
 
     spacing: Scaled.w(12)
     height: Scaled.h(56)
 
     CustomText {
+        id: filterLabel
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("auto_reply_filter")
         font.weight: Font.Bold
@@ -36,7 +40,8 @@ Row {
         id: search
         objectName: "autoReplyFilterSearch"
         anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(240)
+        width: Math.max(Scaled.w(120), bar.width - filterLabel.width - 2 * bar.pickerWidth
+                                         - 2 * Scaled.w(100) - 5 * bar.spacing)
         fieldHeight: Scaled.h(40)
         hintText: qsTrId("auto_reply_search")
         validate: false
@@ -45,16 +50,16 @@ Row {
     CustomDropdownWidget {
         objectName: "autoReplyFilterChannel"
         anchors.verticalCenter: parent.verticalCenter
-        width: LayoutScale.windowWidth * 0.15
+        width: bar.pickerWidth
         fieldHeight: Scaled.h(40)
         items: bar.channelChoices
-        value: bar.channelKey
+        value: bar.shown(bar.channelKey)
         hint: qsTrId("auto_reply_select_channel")
         onPicked: key => bar.channelPicked(key)
     }
     Item {
         anchors.verticalCenter: parent.verticalCenter
-        width: LayoutScale.windowWidth * 0.15
+        width: bar.pickerWidth
         height: Scaled.h(40)
         CustomShimmer {
             objectName: "autoReplyFilterStoreLoading"
@@ -67,7 +72,7 @@ Row {
             visible: !bar.storesLoading
             fieldHeight: Scaled.h(40)
             items: bar.storeChoices
-            value: bar.storeKey
+            value: bar.shown(bar.storeKey)
             hint: qsTrId("auto_reply_select_shop")
             onPicked: key => bar.storePicked(key)
         }

@@ -66,7 +66,7 @@ T.Popup {
             label: qsTrId("auto_reply_channel")
             hint: qsTrId("auto_reply_select_channel")
             items: sheet.channelChoices
-            value: sheet.channelKey
+            value: sheet.channelKey === "" ? "-" : sheet.channelKey
             onPicked: key => sheet.channelPicked(key)
         }
         AutoReplyPicker {
@@ -76,7 +76,7 @@ T.Popup {
             hint: qsTrId("auto_reply_select_shop")
             items: sheet.stores ? sheet.stores.state.choices : []
             loading: sheet.stores !== null && sheet.stores.state.loading
-            value: sheet.storeKey
+            value: sheet.storeKey === "" ? "-" : sheet.storeKey
             onPicked: key => sheet.storePicked(key)
         }
         CustomButton {
