@@ -310,6 +310,37 @@ private slots:
         QTRY_COMPARE(page.requests("PUT", u"autoreply/%1"_s.arg(edited)), 1);
         QTRY_VERIFY(!page.tree.shown(u"addAutoResponderMobileScreen"_s));
         page.checkKept(edited, content + u" ya"_s);
+
+        // A delete asks with the store's name and takes only that card out, without a reload.
+        QTRY_VERIFY(page.tree.shown(u"autoReplyCard1"_s));
+        const int before = page.templates()->state().count();
+        const qsizetype lists = page.listRequests().size();
+        card = page.tree.item(u"autoReplyCard1"_s);
+        const qint64 removed = card->property("autoReplyId").toLongLong();
+        QVERIFY(page.tree.clickAt(card->findChild<QQuickItem*>(u"autoReplyItemDelete"_s)));
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+        QVERIFY(page.tree.click(u"deleteConfirm"_s));
+        QTRY_COMPARE(page.requests("DELETE", u"autoreply/%1"_s.arg(removed)), 1);
+        QTRY_COMPARE(page.templates()->state().count(), before - 1);
+        QCOMPARE(page.listRequests().size(), lists);
+        QVERIFY(!page.tree.shown(u"addAutoResponderMobileScreen"_s));
+    }
+
+    // The filter's store picker leaves its placeholder when its stores fail to load.
+    void storeShimmerEndsOnFailure() {
+        AutoReplyPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"autoReplyFilterStore"_s));
+        auto* stores =
+            qobject_cast<StoreAutoReplyCubit*>(page.tree.find(u"storeAutoReplyHolder"_s));
+        QVERIFY(stores);
+        page.world.backend.injectFault(
+            "GET", u"channel/user/mp"_s,
+            FakeFault::withStatus(500, R"({"message":"Gagal"})").limitedTo(1));
+        QMetaObject::invokeMethod(page.tree.find(u"autoReplyFilterChannel"_s), "picked",
+                                  Q_ARG(QString, u"64"_s));
+        QTRY_VERIFY(stores->state().failed());
+        QTRY_VERIFY(page.tree.shown(u"autoReplyFilterStore"_s));
+        QVERIFY(!page.tree.shown(u"autoReplyFilterStoreLoading"_s));
     }
     // Every row ticked: the header counts them and hides the switches and buttons; the bulk
     // delete sends exactly those ids and takes the rows out without a reload. A single delete

@@ -137,7 +137,8 @@ Rectangle {
                 width: parent.width
                 label: qsTrId("auto_reply_store")
                 hint: qsTrId("auto_reply_select_shop")
-                items: formStores.state.choices
+                // Stores of an earlier showing are no choice before a channel is.
+                items: form.state.channelKey === "" ? [] : formStores.state.choices
                 loading: formStores.state.loading
                 value: form.state.storeKey
                 errorText: form.state.storeError

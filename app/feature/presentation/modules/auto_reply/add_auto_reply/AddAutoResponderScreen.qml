@@ -139,7 +139,8 @@ Rectangle {
                         objectName: "autoReplyFormStore"
                         width: parent.width - Scaled.w(190)
                         hint: qsTrId("auto_reply_select_shop")
-                        items: formStores.state.choices
+                        // Stores of an earlier showing are no choice before a channel is.
+                items: form.state.channelKey === "" ? [] : formStores.state.choices
                         loading: formStores.state.loading
                         value: form.state.storeKey
                         errorText: form.state.storeError

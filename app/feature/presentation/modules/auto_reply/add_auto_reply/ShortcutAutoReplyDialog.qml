@@ -9,7 +9,8 @@ import Pelnari.AutoReply
 
 // The quick-reply picker of the responder forms: the seller's quick replies, the first 50 of a
 // category and a search text, both sent only on "Apply". A tapped row hands its text to the
-// form and closes the picker. A dialog on wide windows, a bottom sheet on phones.
+// form and closes the picker. A dialog on wide windows, a bottom sheet on phones. Failed loads
+// are the form's toasts: it owns the holder.
 Popup {
     id: picker
     objectName: "shortcutAutoReplyDialog"
@@ -51,15 +52,6 @@ Popup {
         border.color: AppTheme.colors.primaryColorLight
         // Presses inside the picker stop here, never reaching the form below.
         MouseArea { anchors.fill: parent }
-    }
-
-    Connections {
-        target: picker.writer
-        enabled: picker.opened
-        function onStateChanged() {
-            if (picker.writer.state.failed)
-                CustomToast.showError(picker.writer.state.message)
-        }
     }
 
     Item {
