@@ -382,6 +382,61 @@ private slots:
         page.tree.screenshot(u"auto_reply_desktop_empty.png"_s);
     }
 
+    // The filter row: nothing is sent until "Apply"; a new channel clears the store at once,
+    // also the one in force; Reset and the tab ask for page 1 without a filter. Leaving the
+    // form without saving asks for nothing.
+    void desktopFilter() {
+        AutoReplyPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
+        QObject* screen = page.tree.find(u"autoReplyScreen"_s);
+        QObject* channel = page.tree.find(u"autoReplyFilterChannel"_s);
+        auto* stores =
+            qobject_cast<StoreAutoReplyCubit*>(page.tree.find(u"storeAutoReplyHolder"_s));
+        const qsizetype lists = page.listRequests().size();
+        page.tree.find(u"autoReplyFilterSearch"_s)->setProperty("text", u"kak"_s);
+        QMetaObject::invokeMethod(channel, "picked", Q_ARG(QString, u"64"_s));
+        QTRY_VERIFY(stores->state().hasData() && stores->state().count() == 3);
+        QMetaObject::invokeMethod(page.tree.find(u"autoReplyFilterStore"_s), "picked",
+                                  Q_ARG(QString, u"601"_s));
+        QCOMPARE(page.listRequests().size(), lists);
+        QVERIFY(page.tree.click(u"autoReplyFilterApply"_s));
+        QTRY_COMPARE(page.listRequests().size(), lists + 1);
+        QCOMPARE(page.listRequests().last().query,
+                 QByteArray("store_id=601&channel_id=64&type_reply=responder&search=kak&page=1&"
+                            "pageSize=25"));
+        QTRY_COMPARE(page.templates()->state().count(), 1);
+        QVERIFY(screen->property("isFiltered").toBool());
+
+        QMetaObject::invokeMethod(channel, "picked", Q_ARG(QString, u"128"_s));
+        QCOMPARE(screen->property("appliedStore").toString(), QString());
+        QCOMPARE(screen->property("pendingStore").toString(), QString());
+
+        QVERIFY(page.tree.click(u"autoReplyFilterReset"_s));
+        QTRY_COMPARE(page.listRequests().size(), lists + 2);
+        QCOMPARE(
+            page.listRequests().last().query,
+            QByteArray("store_id=&channel_id=&type_reply=responder&search=&page=1&pageSize=25"));
+        QVERIFY(!screen->property("isFiltered").toBool());
+        QCOMPARE(page.tree.find(u"autoReplyFilterSearch"_s)->property("text").toString(),
+                 QString());
+        QVERIFY(page.tree.click(u"autoReplyTab"_s));
+        QTRY_COMPARE(page.listRequests().size(), lists + 3);
+
+        // Edit, then Back: the same rows, no request.
+        QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
+        const qsizetype before = page.world.backend.requests().size();
+        QQuickItem* row = page.tree.item(u"autoReplyRow0"_s);
+        QVERIFY(page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowEdit"_s)));
+        QTRY_VERIFY(page.tree.shown(u"addAutoResponderScreen"_s));
+        QTRY_VERIFY(!page.form()->state().storeKey().isEmpty());
+        const qsizetype formRequests = page.world.backend.requests().size();
+        QVERIFY(page.tree.click(u"autoReplyFormBack"_s));
+        QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
+        QCOMPARE(page.listRequests().size(), lists + 3);
+        QCOMPARE(page.world.backend.requests().size(), formRequests);
+        QVERIFY(formRequests > before);
+    }
+
     // A failed further page steps the page back; the next load-more asks for it again.
     void pagingBackAfterFailure() {
         AutoReplyPageTree page(1280, [](FakeWorld& world) { addResponders(world, 30); });
