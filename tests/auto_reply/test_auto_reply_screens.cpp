@@ -382,13 +382,18 @@ private slots:
         page.tree.screenshot(u"auto_reply_desktop_empty.png"_s);
     }
 
-    // The filter row: nothing is sent until "Apply"; a new channel clears the store at once,
-    // also the one in force; Reset and the tab ask for page 1 without a filter. Leaving the
-    // form without saving asks for nothing.
+    // The onboarding lines; the filter row: nothing is sent until "Apply"; a new channel clears the
+    // store at once, also the one in force; Reset and the tab ask for page 1 without a filter.
+    // Leaving the form without saving asks for nothing.
     void desktopFilter() {
         AutoReplyPageTree page(1280);
         QTRY_VERIFY(page.tree.shown(u"autoReplyRow0"_s));
         QObject* screen = page.tree.find(u"autoReplyScreen"_s);
+        // During onboarding the screen differs by the two lines under the title only.
+        page.tree.find(u"autoReplyPage"_s)->setProperty("isOnboarding", true);
+        QTRY_VERIFY(page.tree.shown(u"autoReplyOnboardingHint"_s));
+        page.tree.find(u"autoReplyPage"_s)->setProperty("isOnboarding", false);
+        QTRY_VERIFY(!page.tree.shown(u"autoReplyOnboardingHint"_s));
         QObject* channel = page.tree.find(u"autoReplyFilterChannel"_s);
         auto* stores =
             qobject_cast<StoreAutoReplyCubit*>(page.tree.find(u"storeAutoReplyHolder"_s));
