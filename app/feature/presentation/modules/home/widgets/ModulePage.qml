@@ -1,6 +1,7 @@
 import QtQuick
 import Pelnari.Home
 import Pelnari.QuickReply
+import Pelnari.AutoReply
 import Pelnari.Channel
 import Pelnari.AgentGroup
 import Pelnari.ChatAssistant
@@ -24,6 +25,8 @@ Item {
         switch (entry) {
         case 2:
             return quickReplyPage
+        case 3:
+            return autoReplyPage
         case 1:
             return channelPage
         case 0:
@@ -39,6 +42,8 @@ Item {
         switch (entry) {
         case 4:
             return quickReplyPage
+        case 5:
+            return autoReplyPage
         case 1:
             return agentListPage
         case 2:
@@ -72,6 +77,10 @@ Item {
     Component {
         id: quickReplyPage
         QuickReplyPage {}
+    }
+    Component {
+        id: autoReplyPage
+        AutoReplyPage {}
     }
     Component {
         id: channelPage

@@ -18,6 +18,8 @@ Row {
     property bool editable: true
     readonly property bool mobile: LayoutScale.isMobile
     readonly property real side: mobile ? Scaled.r(80) : Scaled.r(112)
+    // The image choice or the camera is open over the form.
+    readonly property bool choosing: chooser.visible || camera.visible
 
     signal picked(string path)
     signal deleted()

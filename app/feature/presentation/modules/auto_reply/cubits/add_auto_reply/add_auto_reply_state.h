@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // A responder form's save (with its image uploaded first), and the quick-reply shortcuts and
@@ -21,6 +23,7 @@ struct AddAutoReplyState {
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(int shortcutCount READ shortcutCount)
     Q_PROPERTY(int categoryCount READ categoryCount)
+    Q_PROPERTY(QVariantList categoryChoices READ categoryChoices)
 public:
     enum Kind {
         init,
@@ -46,6 +49,14 @@ public:
     bool failed() const { return kind == failedKind; }
     int shortcutCount() const { return int(shortcuts.size()); }
     int categoryCount() const { return int(categories.size()); }
+    // The categories as picker items, {key: category id, label: its name}.
+    QVariantList categoryChoices() const {
+        QVariantList items;
+        for (const CategoryEntity& category : categories)
+            items.append(QVariantMap{{QStringLiteral("key"), QString::number(category.categoryId)},
+                                     {QStringLiteral("label"), category.categoryName}});
+        return items;
+    }
 
     AddAutoReplyState with(int next, QString text = {}) const {
         AddAutoReplyState copy = *this;

@@ -7,6 +7,8 @@
 #include "feature/domain/usecases/auto_reply/get_auto_reply_list_use_case.h"
 #include "injection/service_locator.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A filter id that names nothing real: "0" or a negative number.
@@ -39,6 +41,7 @@ void AutoReplyCubit::fail(const QString& text) {
     next.message = text;
     next.loadingMore = false;
     emitState(std::move(next));
+    emitEffect(Effect::toastError(text));
 }
 
 void AutoReplyCubit::getAutoReplyData(const QString& channelId, int page, const QString& replyType,
@@ -144,6 +147,8 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
             next.isActive = isActive;
             next.replyType = QStringLiteral("responder");
             emitState(std::move(next));
+            emitEffect(Effect::toastSuccess(
+                qtTrId(isActive ? "auto_reply_activated" : "auto_reply_deactivated")));
         },
         [this, id, before](const RequestFailure& failure) {
             if (before)
@@ -152,10 +157,32 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
         });
 }
 
+void AutoReplyCubit::removeDeleted(const QVariantList& ids) {
+    removeTemplates(auto_reply_choices::idsOf(ids));
+}
+
 void AutoReplyCubit::removeTemplates(const QList<qint64>& ids) {
     AutoReplyState next = state();
     next.templates.removeIf(
         [&](const AutoReplyEntity& row) { return ids.contains(row.autoReplyId); });
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::setSelected(qint64 id, bool selected) {
+    AutoReplyState next = state();
+    for (qsizetype i = 0; i < next.templates.size(); ++i) {
+        if (next.templates.at(i).autoReplyId == id && next.templates.at(i).isSelected != selected)
+            next.templates.replace(i, next.templates.at(i).copyWith(std::nullopt, selected));
+    }
+    emitState(std::move(next));
+}
+
+void AutoReplyCubit::setAllSelected(bool selected) {
+    AutoReplyState next = state();
+    for (qsizetype i = 0; i < next.templates.size(); ++i) {
+        if (next.templates.at(i).isSelected != selected)
+            next.templates.replace(i, next.templates.at(i).copyWith(std::nullopt, selected));
+    }
     emitState(std::move(next));
 }
 

@@ -14,6 +14,7 @@ class GetChannelStoresUseCase;
 // The responder templates, 25 a page with the list's filter, their active switch, every store
 // of the seller, and which view the desktop screen shows. A newer page request drops the
 // reply of an older one; a failed later page is asked for again by the next load-more.
+// Failures and the switch's success are toasts (effects) as well.
 class AutoReplyCubit : public PELNARI_CUBIT(AutoReplyState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(AutoReplyCubit, AutoReplyState)
@@ -38,7 +39,13 @@ public:
     // Switches a listed template at once; it goes back when the backend refuses.
     Q_INVOKABLE void changeStateAutoReply(bool isActive, qint64 id);
     // Takes deleted templates out of the rows without asking the backend again.
-    Q_INVOKABLE void removeTemplates(const QList<qint64>& ids);
+    void removeTemplates(const QList<qint64>& ids);
+    // The same with the ids as QML gives them.
+    Q_INVOKABLE void removeDeleted(const QVariantList& ids);
+
+    // Marks one listed template selected or not, or every listed one.
+    Q_INVOKABLE void setSelected(qint64 id, bool selected);
+    Q_INVOKABLE void setAllSelected(bool selected);
 
     Q_INVOKABLE void setViewList(bool refreshPage = false);
     void setViewEdit(const AutoReplyEntity& entity);

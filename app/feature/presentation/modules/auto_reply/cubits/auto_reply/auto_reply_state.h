@@ -3,6 +3,7 @@
 #include "core/abstract/row_list.h"
 #include "feature/domain/entities/auto_reply/auto_reply_entity.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
+#include "form/auto_reply_choices.h"
 
 #include <QObject>
 #include <QString>
@@ -25,6 +26,12 @@ struct AutoReplyState {
     Q_PROPERTY(int page MEMBER page)
     Q_PROPERTY(bool refreshPage MEMBER refreshPage)
     Q_PROPERTY(QVariant editing READ editingValue)
+    Q_PROPERTY(QVariant editingRecord READ editingRecord)
+    Q_PROPERTY(QVariantList channelChoices READ channelChoices)
+    Q_PROPERTY(QVariantList filterChannelChoices READ filterChannelChoices)
+    Q_PROPERTY(QVariantList selectedIds READ selectedIdList)
+    Q_PROPERTY(int selectedCount READ selectedCount)
+    Q_PROPERTY(bool allSelected READ allSelected)
     Q_PROPERTY(QString replyType MEMBER replyType)
     Q_PROPERTY(bool isActive MEMBER isActive)
     Q_PROPERTY(int storeCount READ storeCount)
@@ -68,6 +75,28 @@ public:
     QVariant editingValue() const {
         return editing ? QVariant(editing->toVariantMap()) : QVariant::fromValue(nullptr);
     }
+
+    // The edited template as a record, for the form; null when none.
+    QVariant editingRecord() const {
+        return editing ? QVariant::fromValue(*editing) : QVariant::fromValue(nullptr);
+    }
+    // The channels of the seller's stores, without an item for all of them.
+    QVariantList channelChoices() const { return auto_reply_choices::channels(stores); }
+    // The same led by an item for all channels, for the filters.
+    QVariantList filterChannelChoices() const {
+        return auto_reply_choices::withAll(channelChoices());
+    }
+    QVariantList selectedIdList() const { return auto_reply_choices::idList(selectedIds()); }
+    int selectedCount() const { return int(selectedIds().size()); }
+    QList<qint64> selectedIds() const {
+        QList<qint64> ids;
+        for (const AutoReplyEntity& row : templates) {
+            if (row.isSelected)
+                ids.append(row.autoReplyId);
+        }
+        return ids;
+    }
+    bool allSelected() const { return !templates.isEmpty() && selectedIds().size() == count(); }
 
     AutoReplyState with(int next) const {
         AutoReplyState copy = *this;

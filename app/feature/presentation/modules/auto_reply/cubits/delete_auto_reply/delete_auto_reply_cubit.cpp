@@ -38,6 +38,10 @@ void DeleteAutoReplyCubit::deleteAutoReply(qint64 id) {
         [this](const RequestFailure& failure) { failedWith(autoReplyFailureText(failure)); });
 }
 
+void DeleteAutoReplyCubit::deleteSelected(const QVariantList& ids) {
+    deleteMultiAutoReply(auto_reply_choices::idsOf(ids));
+}
+
 void DeleteAutoReplyCubit::deleteMultiAutoReply(const QList<qint64>& ids) {
     emitState({DeleteAutoReplyState::loadingKind, {}, {}, {}});
     MultiAutoReplyDeletedParam param;

@@ -3,6 +3,8 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/delete_auto_reply/delete_auto_reply_state.h"
 
+#include <QVariantList>
+
 class DeleteAutoReplyUseCase;
 class DeleteMultiAutoReplyUseCase;
 
@@ -17,7 +19,9 @@ public:
                          QObject* parent = nullptr);
 
     Q_INVOKABLE void deleteAutoReply(qint64 id);
-    Q_INVOKABLE void deleteMultiAutoReply(const QList<qint64>& ids);
+    void deleteMultiAutoReply(const QList<qint64>& ids);
+    // The same with the ids as QML gives them.
+    Q_INVOKABLE void deleteSelected(const QVariantList& ids);
 
 private:
     void deleted(const QList<qint64>& ids);

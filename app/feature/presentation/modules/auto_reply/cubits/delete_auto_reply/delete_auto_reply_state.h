@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/auto_reply_choices.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,7 +15,7 @@ struct DeleteAutoReplyState {
     Q_PROPERTY(bool loading READ loading)
     Q_PROPERTY(bool succeeded READ succeeded)
     Q_PROPERTY(bool failed READ failed)
-    Q_PROPERTY(QList<qint64> ids MEMBER ids)
+    Q_PROPERTY(QVariantList ids READ idList)
     Q_PROPERTY(QString replyType MEMBER replyType)
     Q_PROPERTY(QString message MEMBER message)
 public:
@@ -28,6 +30,7 @@ public:
     bool loading() const { return kind == loadingKind; }
     bool succeeded() const { return kind == success; }
     bool failed() const { return kind == failedKind; }
+    QVariantList idList() const { return auto_reply_choices::idList(ids); }
 
     bool operator==(const DeleteAutoReplyState&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feature/domain/entities/store/channel_store_entity.h"
+#include "form/auto_reply_choices.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +17,8 @@ struct StoreAutoReplyState {
     Q_PROPERTY(bool failed READ failed)
     Q_PROPERTY(int count READ count)
     Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QVariantList choices READ choices)
+    Q_PROPERTY(QVariantList filterChoices READ filterChoices)
 public:
     enum Kind { init, loadingKind, hasDataKind, failedKind };
     Q_ENUM(Kind)
@@ -28,6 +31,10 @@ public:
     bool hasData() const { return kind == hasDataKind; }
     bool failed() const { return kind == failedKind; }
     int count() const { return int(stores.size()); }
+    // The stores as picker items, {key: store id, label: store name}.
+    QVariantList choices() const { return auto_reply_choices::stores(stores); }
+    // The same led by an item for all stores, for the filters.
+    QVariantList filterChoices() const { return auto_reply_choices::withAll(choices()); }
 
     bool operator==(const StoreAutoReplyState&) const = default;
 };

@@ -1,8 +1,8 @@
 #include "cubits/quick_reply_form/quick_reply_form_cubit.h"
 
-#include "core/services/http/multipart_form.h"
 #include "core/services/http/network_access.h"
 #include "core/utils/network_utils.h"
+#include "core/utils/reply_picture.h"
 #include "cubits/update_quick_reply/update_quick_reply_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/quick_reply/quick_reply_param.h"
@@ -12,28 +12,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
 QString enterInformation() {
     return qtTrId("quick_reply_enter_information");
-}
-
-// JPG, JPEG or PNG by its name (any case), and a JPEG or PNG picture by its first bytes.
-bool isTemplatePicture(const QString& path) {
-    static const QStringList suffixes{QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                      QStringLiteral("png")};
-    if (!suffixes.contains(QFileInfo(path).suffix().toLower()))
-        return false;
-    const QByteArray type = sniffedImageType(path);
-    return type == "image/jpeg" || type == "image/png";
-}
-
-bool isWebAddress(const QString& address) {
-    const QString scheme = QUrl(address).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 } // namespace
@@ -86,7 +69,7 @@ void QuickReplyFormCubit::open(const std::optional<QuickReplyEntity>& quickReply
         next.mayEdit = !user || user->roleId != 4 || quickReply->createdBy == user->email;
     }
     const QString address = next.imageAddress.value_or(QString());
-    next.imageLoading = !address.isEmpty() && isWebAddress(address);
+    next.imageLoading = !address.isEmpty() && reply_picture::isWebAddress(address);
     emitState(std::move(next));
     if (state().imageLoading)
         fetchStoredImage(address);
@@ -170,7 +153,7 @@ void QuickReplyFormCubit::setGroup(const QString& key) {
 void QuickReplyFormCubit::pickImage(const QString& path) {
     if (path.isEmpty())
         return;
-    if (!isTemplatePicture(path)) {
+    if (!reply_picture::isAccepted(path)) {
         emitEffect(Effect::toastError(qtTrId("quick_reply_image_format")));
         return;
     }

@@ -1,0 +1,30 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The line under a form field with a problem: a small red warning and the text.
+Row {
+    id: line
+
+    property string text: ""
+
+    visible: text !== ""
+    height: visible ? Scaled.h(18) : 0
+    spacing: Scaled.w(4)
+    TintedImage {
+        anchors.verticalCenter: parent.verticalCenter
+        width: Scaled.r(12)
+        height: Scaled.r(12)
+        picture: ImagesPath.url("assets/svg/fe_warning.svg")
+        tint: "#DF4D4D"
+    }
+    Text {
+        objectName: line.objectName + "Text"
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: line.text
+        color: "#DF4D4D"
+        font.family: AppTheme.fontFamily
+        font.pixelSize: Scaled.sp(12)
+    }
+}

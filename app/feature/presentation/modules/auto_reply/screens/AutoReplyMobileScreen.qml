@@ -1,0 +1,250 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.AutoReply
+
+// The phone auto-reply screen: the responders as cards, page by page, the filter sheet and
+// "Add New"; the add and edit form is a page of its own over the list, and a save there
+// clears the filter and shows page 1 again.
+Item {
+    id: screen
+    objectName: "autoReplyMobileScreen"
+
+    property bool isOnboarding: false
+    // The page's holders.
+    readonly property AutoReplyCubit templates: AutoReplyCubit
+    readonly property StoreAutoReplyCubit stores: StoreAutoReplyCubit
+    readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
+    property bool formShown: false
+
+    // What the sheet edits, and what its last "Apply" put in force.
+    property string search: ""
+    property string channelKey: ""
+    property string storeKey: ""
+    property string appliedSearch: ""
+    property string appliedChannel: ""
+    property string appliedStore: ""
+    property bool filtered: false
+    readonly property var channelChoices: templates.state.filterChannelChoices
+
+    function load(search: string, channel: string, store: string) {
+        screen.templates.getAutoReplyData(channel, 1, "responder", search, store)
+    }
+    function clearFilter() {
+        screen.search = ""
+        screen.channelKey = ""
+        screen.storeKey = ""
+        screen.appliedSearch = ""
+        screen.appliedChannel = ""
+        screen.appliedStore = ""
+        screen.filtered = false
+    }
+    function openForm(responder) {
+        form.start(responder)
+        screen.formShown = true
+    }
+
+    Connections {
+        target: screen.templates
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Connections {
+        target: screen.deletions
+        function onStateChanged() {
+            const state = screen.deletions.state
+            if (state.succeeded) {
+                screen.templates.removeDeleted(state.ids)
+                CustomToast.showSuccess(qsTrId("auto_reply_deleted"))
+            } else if (state.failed) {
+                CustomToast.showError(state.message)
+            }
+        }
+    }
+    Component.onCompleted: {
+        screen.templates.getAutoReplyData()
+        screen.templates.getChannelData()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !screen.formShown
+        color: AppTheme.colors.scaffoldBackgroundColor
+
+        Item {
+            id: titleBar
+            width: parent.width
+            height: Scaled.h(52)
+            CustomText {
+                objectName: "autoReplyMobileTitle"
+                anchors.left: parent.left
+                anchors.leftMargin: Scaled.w(16)
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("auto_reply_tab")
+                fontSize: Scaled.sp(18)
+                font.weight: Font.Bold
+            }
+            SquareIconButton {
+                objectName: "autoReplyMobileFilter"
+                anchors.right: parent.right
+                anchors.rightMargin: Scaled.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(32)
+                height: Scaled.r(32)
+                radius: Scaled.r(8)
+                color: "transparent"
+                iconSize: Scaled.r(18)
+                icon: ImagesPath.url("assets/svg/filter_mobile.svg")
+                tint: screen.filtered ? "#E47425" : AppTheme.colors.iconColor
+                onTap: {
+                    screen.search = screen.appliedSearch
+                    screen.channelKey = screen.appliedChannel
+                    screen.storeKey = screen.appliedStore
+                    screen.stores.getShopData(screen.appliedChannel === "" ? null : Number(screen.appliedChannel))
+                    filterSheet.openWith(screen.search)
+                }
+            }
+        }
+
+        Item {
+            anchors.top: titleBar.bottom
+            anchors.bottom: addButton.top
+            anchors.bottomMargin: Scaled.h(8)
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Scaled.w(12)
+            anchors.rightMargin: Scaled.w(12)
+
+            Column {
+                visible: screen.templates.state.loading
+                width: parent.width
+                spacing: Scaled.h(10)
+                Repeater {
+                    model: 3
+                    CustomShimmer { width: parent.width; height: Scaled.h(110); radius: Scaled.r(12) }
+                }
+            }
+            Flickable {
+                objectName: "autoReplyMobileEmpty"
+                anchors.fill: parent
+                visible: !screen.templates.state.loading && screen.templates.state.count === 0
+                contentHeight: height + 1
+                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.load(screen.search, screen.channelKey, screen.storeKey)
+                AppContentEmpty {
+                    width: parent.width
+                    image: ImagesPath.url("assets/svg/img_null_reply.svg")
+                    text: qsTrId("auto_reply_empty")
+                }
+            }
+            ListView {
+                id: rows
+                objectName: "autoReplyMobileRows"
+                anchors.fill: parent
+                visible: !screen.templates.state.loading && screen.templates.state.count > 0
+                clip: true
+                spacing: Scaled.h(10)
+                model: screen.templates.rows
+                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.load(screen.search, screen.channelKey, screen.storeKey)
+                delegate: Item {
+                    id: entry
+                    required property int index
+                    required property var modelData
+                    required property var autoReplyId
+                    required property var channelId
+                    required property var storeName
+                    required property string content
+                    required property var createdBy
+                    required property bool isActive
+                    objectName: "autoReplyCard" + index
+                    width: rows.width
+                    height: card.implicitHeight
+                    AutoReplyItem {
+                        id: card
+                        anchors.fill: parent
+                        channelId: entry.channelId
+                        storeName: entry.storeName ?? ""
+                        content: entry.content
+                        createdBy: entry.createdBy ?? ""
+                        isActive: entry.isActive
+                        onActiveSwitched: active => screen.templates.changeStateAutoReply(active, entry.autoReplyId)
+                        onOpenRequested: screen.openForm(entry.modelData)
+                        onDeleteRequested: Confirmation.showDelete(
+                            qsTrId("auto_reply_delete_named").arg(entry.storeName ?? ""),
+                            () => screen.deletions.deleteAutoReply(entry.autoReplyId))
+                    }
+                }
+                footer: Item {
+                    width: rows.width
+                    height: Scaled.h(60)
+                    AppLoading {
+                        anchors.centerIn: parent
+                        visible: screen.templates.state.loadingMore
+                        ringWidth: Scaled.r(20)
+                        ringHeight: Scaled.r(20)
+                    }
+                }
+            }
+            AppLoading {
+                anchors.centerIn: parent
+                visible: screen.deletions.state.loading
+                ringWidth: Scaled.r(50)
+                ringHeight: Scaled.r(50)
+            }
+        }
+        CustomButton {
+            id: addButton
+            objectName: "autoReplyMobileAdd"
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(12)
+            height: Scaled.h(44)
+            title: qsTrId("auto_reply_add_new")
+            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+            // The sheet's buttons lie over it; their taps must not reach it.
+            enabled: !filterSheet.visible
+            onTap: screen.openForm(null)
+        }
+    }
+
+    AddAutoResponderMobileScreen {
+        id: form
+        anchors.fill: parent
+        visible: screen.formShown
+        channelChoices: screen.templates.state.channelChoices
+        onCloseRequested: saved => {
+            screen.formShown = false
+            if (saved) {
+                screen.clearFilter()
+                screen.load("", "", "")
+            }
+        }
+    }
+
+    AutoReplyFilterSheet {
+        id: filterSheet
+        stores: screen.stores
+        channelChoices: screen.channelChoices
+        channelKey: screen.channelKey
+        storeKey: screen.storeKey
+        onSearchEdited: text => screen.search = text
+        onChannelPicked: key => {
+            screen.channelKey = key
+            screen.storeKey = ""
+            screen.stores.getShopData(key === "" ? null : Number(key))
+        }
+        onStorePicked: key => screen.storeKey = key
+        onApplied: {
+            screen.appliedSearch = screen.search
+            screen.appliedChannel = screen.channelKey
+            screen.appliedStore = screen.storeKey
+            screen.filtered = screen.search !== "" || screen.channelKey !== "" || screen.storeKey !== ""
+            screen.load(screen.search, screen.channelKey, screen.storeKey)
+        }
+        onResetRequested: {
+            screen.clearFilter()
+            screen.load("", "", "")
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.AutoReply
+
+// The auto-reply module: the holders of the list, of the filter's store picker and of
+// deletions, which the screens below reach through their attached forms, and the phone or
+// the wide screen. Crossing the width threshold starts the other screen afresh.
+Item {
+    id: page
+    objectName: "autoReplyPage"
+
+    property bool isOnboarding: false
+
+    AutoReplyCubit { id: templates; objectName: "autoReplyHolder" }
+    StoreAutoReplyCubit { id: stores; objectName: "storeAutoReplyHolder" }
+    DeleteAutoReplyCubit { id: deletions; objectName: "deleteAutoReplyHolder" }
+
+    Responsive {
+        id: layouts
+        anchors.fill: parent
+        mobile: Component { AutoReplyMobileScreen {} }
+        tablet: Component { AutoReplyScreen {} }
+    }
+    Binding {
+        target: layouts.item
+        when: layouts.item !== null
+        property: "isOnboarding"
+        value: page.isOnboarding
+    }
+}

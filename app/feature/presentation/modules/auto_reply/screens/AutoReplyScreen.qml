@@ -1,0 +1,238 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.AutoReply
+
+// The wide auto-reply screen: the title with "Add New", the one tab, the filter row and the
+// template table; the add and edit form takes the table's place and gives it back when it
+// closes (reloading page 1 after a save). Filters take effect on "Apply" only.
+Item {
+    id: screen
+    objectName: "autoReplyScreen"
+
+    property bool isOnboarding: false
+    // The page's holders.
+    readonly property AutoReplyCubit templates: AutoReplyCubit
+    readonly property StoreAutoReplyCubit stores: StoreAutoReplyCubit
+    readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
+    readonly property bool formShown: templates.state.view !== 0
+
+    property string appliedSearch: ""
+    property string appliedChannel: ""
+    property string appliedStore: ""
+    property string pendingSearch: ""
+    property string pendingChannel: ""
+    property string pendingStore: ""
+    readonly property bool isFiltered: appliedSearch !== "" || appliedChannel !== "" || appliedStore !== ""
+
+    function load() {
+        screen.templates.getAutoReplyData(screen.appliedChannel, 1, "responder",
+                                          screen.appliedSearch, screen.appliedStore)
+    }
+    function resetFilter() {
+        filter.clearSearch()
+        screen.appliedSearch = ""
+        screen.appliedChannel = ""
+        screen.appliedStore = ""
+        screen.pendingSearch = ""
+        screen.pendingChannel = ""
+        screen.pendingStore = ""
+        screen.stores.getShopData(null)
+    }
+    function closeForm(saved: bool) {
+        screen.templates.setViewList(saved)
+        if (saved)
+            screen.load()
+    }
+
+    Connections {
+        target: screen.templates
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Connections {
+        target: screen.deletions
+        function onStateChanged() {
+            const state = screen.deletions.state
+            if (state.succeeded) {
+                screen.templates.removeDeleted(state.ids)
+                CustomToast.showSuccess(qsTrId("auto_reply_deleted"))
+            } else if (state.failed) {
+                CustomToast.showError(state.message)
+            }
+        }
+    }
+    Component.onCompleted: {
+        screen.templates.getAutoReplyData()
+        screen.templates.getChannelData()
+        screen.stores.getShopData(null)
+        screen.templates.setViewList(false)
+    }
+
+    TapHandler { onTapped: screen.forceActiveFocus() }
+
+    CardBackground {
+        anchors.fill: parent
+        anchors.margins: Scaled.r(12)
+        radius: Scaled.r(16)
+        visible: !screen.formShown
+
+        Column {
+            id: header
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: addButton.left
+            anchors.margins: Scaled.r(20)
+            spacing: Scaled.h(4)
+            CustomText {
+                objectName: "autoReplyTitle"
+                text: qsTrId("auto_reply_title")
+                fontSize: Scaled.sp(20)
+                font.weight: Font.Bold
+            }
+            CustomText {
+                objectName: "autoReplyOnboardingHint"
+                visible: screen.isOnboarding
+                width: parent.width
+                maxLines: 2
+                text: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
+                color: ColorConstants.colorPrimaryGreyText
+                fontSize: Scaled.sp(13)
+            }
+        }
+        CustomButton {
+            id: addButton
+            objectName: "autoReplyAddButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(20)
+            width: Scaled.w(140)
+            height: Scaled.h(36)
+            title: qsTrId("auto_reply_add_new")
+            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+            onTap: {
+                screen.forceActiveFocus()
+                screen.templates.setViewAddResponder()
+            }
+        }
+
+        Item {
+            id: tabBar
+            anchors.top: header.bottom
+            anchors.topMargin: Scaled.h(12)
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Scaled.w(20)
+            anchors.rightMargin: Scaled.w(20)
+            height: Scaled.h(40)
+            Item {
+                objectName: "autoReplyTab"
+                width: tabText.implicitWidth + Scaled.w(24)
+                height: parent.height
+                CustomText {
+                    id: tabText
+                    anchors.centerIn: parent
+                    text: qsTrId("auto_reply_tab")
+                    font.weight: Font.Bold
+                    color: "#E47425"
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: "#E47425"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        screen.resetFilter()
+                        screen.load()
+                    }
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: AppTheme.colors.primaryColorLight
+            }
+        }
+
+        AutoReplyFilterField {
+            id: filter
+            anchors.top: tabBar.bottom
+            anchors.topMargin: Scaled.h(12)
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Scaled.w(20)
+            anchors.rightMargin: Scaled.w(20)
+            channelKey: screen.pendingChannel
+            storeKey: screen.pendingStore
+            channelChoices: screen.templates.state.filterChannelChoices
+            storeChoices: screen.stores.state.filterChoices
+            storesLoading: screen.stores.state.loading
+            isFiltered: screen.isFiltered
+            onSearchEdited: text => screen.pendingSearch = text
+            onChannelPicked: key => {
+                screen.pendingChannel = key
+                screen.pendingStore = ""
+                screen.appliedStore = ""
+                screen.stores.getShopData(key === "" ? null : Number(key))
+            }
+            onStorePicked: key => screen.pendingStore = key
+            onApplied: {
+                screen.appliedSearch = screen.pendingSearch
+                screen.appliedChannel = screen.pendingChannel
+                screen.appliedStore = screen.pendingStore
+                screen.load()
+            }
+            onResetRequested: {
+                screen.resetFilter()
+                screen.load()
+            }
+        }
+
+        AutoReplyTableWidget {
+            anchors.top: filter.bottom
+            anchors.topMargin: Scaled.h(12)
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Scaled.w(20)
+            anchors.rightMargin: Scaled.w(20)
+            anchors.bottomMargin: Scaled.h(12)
+            templates: screen.templates
+            deleting: screen.deletions.state.loading
+            onEditRequested: id => screen.templates.setViewEdit(id)
+            onDeleteRequested: id => Qt.callLater(() => Confirmation.showDelete(
+                qsTrId("auto_reply_delete_question"), () => screen.deletions.deleteAutoReply(id)))
+            onDeleteSelectedRequested: ids => Qt.callLater(() => Confirmation.showDelete(
+                qsTrId("auto_reply_delete_selected_question"),
+                () => screen.deletions.deleteSelected(ids)))
+            onRefreshRequested: screen.load()
+        }
+    }
+
+    AddAutoResponderScreen {
+        id: form
+        anchors.fill: parent
+        anchors.margins: Scaled.r(12)
+        visible: screen.formShown
+        channelChoices: screen.templates.state.channelChoices
+        onCloseRequested: saved => screen.closeForm(saved)
+    }
+    // Each showing of the form starts afresh: the template to edit, or none to add one.
+    property int shownView: 0
+    Connections {
+        target: screen.templates
+        function onStateChanged() {
+            const state = screen.templates.state
+            if (state.view === screen.shownView)
+                return
+            screen.shownView = state.view
+            if (state.view !== 0)
+                form.start(state.view === 2 ? state.editingRecord : null)
+        }
+    }
+}
