@@ -22,6 +22,11 @@ Item {
 
     DropdownSelection { id: chosen }
 
+    // Shows the required message when no store is chosen; false then.
+    function validate(): bool {
+        return loader.count > 0 ? loader.itemAt(0).validate() : !stores.isRequired
+    }
+
     Component.onCompleted: ChatChannelsCubit.getAllChannel(selectedStoreIds)
     Connections {
         target: ChatChannelsCubit

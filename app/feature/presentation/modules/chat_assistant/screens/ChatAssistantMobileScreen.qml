@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -19,6 +17,8 @@ Item {
     property int shownPage: 0
     // Where the form returns to: the list or the assistant it edits.
     property int formFrom: 0
+    // The preview chat over the detail (1) or the form (2); 0 none.
+    property int previewFrom: 0
 
     ChatAssistantTable {
         id: assistantTable
@@ -147,11 +147,35 @@ Item {
             screen.formFrom = 1
             screen.shownPage = 2
         }
+        onPreviewRequested: screen.previewFrom = 1
     }
 
-    ChatAssistantFormPage {
+    // A fresh form each time it opens.
+    Loader {
+        id: formPage
         anchors.fill: parent
-        visible: screen.shownPage === 2
-        onBack: screen.shownPage = screen.formFrom
+        active: screen.shownPage === 2
+        visible: active
+        sourceComponent: ChatAssistantFormPage {
+            editing: screen.formFrom === 1
+            list: screen.list
+            detail: screen.detail
+            onBack: screen.shownPage = screen.formFrom
+            onSavedAssistant: isNew => screen.shownPage = isNew ? 0 : 1
+            onPreviewRequested: screen.previewFrom = 2
+        }
+    }
+
+    // A fresh conversation each time it opens.
+    Loader {
+        anchors.fill: parent
+        active: screen.previewFrom !== 0
+        visible: active
+        sourceComponent: SimulateChatAssistantPage {
+            fromDetail: screen.previewFrom === 1
+            detail: screen.detail
+            form: screen.previewFrom === 2 && formPage.item ? formPage.item.prompts : null
+            onBack: screen.previewFrom = 0
+        }
     }
 }

@@ -16,10 +16,26 @@ Rectangle {
 
     signal back()
     signal editRequested()
+    signal previewRequested()
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
     ChatAssistantMobileBar { id: bar; onBack: page.back() }
+    CustomText {
+        objectName: "chatAssistantMobilePreview"
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(16)
+        y: (bar.height - height) / 2
+        visible: page.detail.state.succeeded
+        text: "Preview"
+        color: AppTheme.colors.primaryColor
+        font.weight: Font.Bold
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -Scaled.r(8)
+            onClicked: page.previewRequested()
+        }
+    }
 
     Column {
         objectName: "chatAssistantDetailLoading"
@@ -41,6 +57,7 @@ Rectangle {
     }
     Flickable {
         id: scroller
+        objectName: "chatAssistantMobileDetailScroll"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         x: Scaled.w(16)
