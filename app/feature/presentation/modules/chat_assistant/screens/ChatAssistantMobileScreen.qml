@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -19,6 +21,8 @@ Item {
     property int formFrom: 0
     // The preview chat over the detail (1) or the form (2); 0 none.
     property int previewFrom: 0
+    // The open form's model, which the preview over it asks with.
+    property var formPrompts: null
 
     ChatAssistantTable {
         id: assistantTable
@@ -151,30 +155,32 @@ Item {
     }
 
     // A fresh form each time it opens.
-    Loader {
+    Repeater {
         id: formPage
-        anchors.fill: parent
-        active: screen.shownPage === 2
-        visible: active
-        sourceComponent: ChatAssistantFormPage {
+        model: screen.shownPage === 2 ? 1 : 0
+        delegate: ChatAssistantFormPage {
+            id: openForm
+            width: screen.width
+            height: screen.height
             editing: screen.formFrom === 1
             list: screen.list
             detail: screen.detail
             onBack: screen.shownPage = screen.formFrom
             onSavedAssistant: isNew => screen.shownPage = isNew ? 0 : 1
             onPreviewRequested: screen.previewFrom = 2
+            Component.onCompleted: screen.formPrompts = openForm.prompts
         }
     }
 
     // A fresh conversation each time it opens.
-    Loader {
-        anchors.fill: parent
-        active: screen.previewFrom !== 0
-        visible: active
-        sourceComponent: SimulateChatAssistantPage {
+    Repeater {
+        model: screen.previewFrom !== 0 ? 1 : 0
+        delegate: SimulateChatAssistantPage {
+            width: screen.width
+            height: screen.height
             fromDetail: screen.previewFrom === 1
             detail: screen.detail
-            form: screen.previewFrom === 2 && formPage.item ? formPage.item.prompts : null
+            form: screen.previewFrom === 2 ? screen.formPrompts : null
             onBack: screen.previewFrom = 0
         }
     }

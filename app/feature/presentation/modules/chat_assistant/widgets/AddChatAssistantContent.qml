@@ -12,7 +12,7 @@ Column {
     required property var form
     required property var saver
     // The sections read their starting values from it once, when they are made.
-    readonly property var prompt: form.state.prompt
+    readonly property var prompt: form ? form.state.prompt : ({})
 
     spacing: Scaled.h(16)
 

@@ -17,12 +17,18 @@ ListView {
 
     // Scrolls to the current end in 300 ms.
     function followEnd(easing: int) {
-        Qt.callLater(() => {
+        scroll.easing.type = easing
+        follow.restart()
+    }
+    // Once the new rows are laid out.
+    Timer {
+        id: follow
+        interval: 0
+        onTriggered: {
             scroll.stop()
-            scroll.easing.type = easing
             scroll.to = Math.max(list.originY, list.originY + list.contentHeight - list.height)
             scroll.start()
-        })
+        }
     }
 
     clip: true

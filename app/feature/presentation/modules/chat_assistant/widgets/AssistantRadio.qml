@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // One answer of a yes/no question: the radio and its text (up to five lines). Reacts only
 // while `editable`.

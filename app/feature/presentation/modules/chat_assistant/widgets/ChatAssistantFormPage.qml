@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -12,6 +13,8 @@ Rectangle {
     objectName: "chatAssistantFormPage"
 
     property bool editing: false
+    // The sections are made once the form model has its starting values.
+    property bool started: false
     required property var list
     required property var detail
     // Back with no result, or after a save.
@@ -45,7 +48,7 @@ Rectangle {
             formSave.startFromDetail(page.detail)
         else
             formSave.startNew()
-        body.active = true
+        page.started = true
     }
 
     function askCancel() {
@@ -115,11 +118,10 @@ Rectangle {
             x: Scaled.w(16)
             width: scroller.width - 2 * x
             spacing: Scaled.h(16)
-            Loader {
-                id: body
-                active: false
-                width: column.width
-                sourceComponent: AddChatAssistantContent {
+            Repeater {
+                model: page.started ? 1 : 0
+                delegate: AddChatAssistantContent {
+                    width: column.width
                     form: prompts
                     saver: formSave
                 }

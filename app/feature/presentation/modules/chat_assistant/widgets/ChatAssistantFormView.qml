@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -11,6 +12,9 @@ import Pelnari.ChatAssistant
 Item {
     id: formView
     objectName: "chatAssistantFormView"
+
+    // The sections are made once the form model has its starting values.
+    property bool started: false
 
     ChatAssistantSwitch {
         id: moves
@@ -38,7 +42,7 @@ Item {
     // The form model is filled before the sections read their starting values.
     Component.onCompleted: {
         formSave.startFromView(ChatAssistantViewCubit)
-        body.active = true
+        formView.started = true
     }
 
     function askCancel() {
@@ -94,13 +98,16 @@ Item {
         contentHeight: body.height
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: CustomScrollbar {}
-        Loader {
+        Column {
             id: body
-            active: false
             width: formPane.width - Scaled.w(20)
-            sourceComponent: AddChatAssistantContent {
-                form: prompts
-                saver: formSave
+            Repeater {
+                model: formView.started ? 1 : 0
+                delegate: AddChatAssistantContent {
+                    width: body.width
+                    form: prompts
+                    saver: formSave
+                }
             }
         }
     }

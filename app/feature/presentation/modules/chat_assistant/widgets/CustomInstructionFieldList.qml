@@ -9,7 +9,7 @@ Column {
     id: list
 
     required property var form
-    readonly property var rows: form.customInstructionFields
+    readonly property var rows: form ? form.customInstructionFields : []
 
     spacing: Scaled.h(12)
 

@@ -13,6 +13,8 @@ Item {
     required property var form
     property var startKeywords: []
     readonly property alias keywords: words.keywords
+    // The form model's message; the form goes first when the page closes.
+    readonly property string modelError: form ? form.state.fallbackError : ""
 
     implicitHeight: frame.y + frame.height + Scaled.h(4) + below.implicitHeight
 
@@ -31,7 +33,7 @@ Item {
         radius: Scaled.r(8)
         color: "transparent"
         border.width: 1
-        border.color: fallback.form.state.fallbackError !== "" || words.error !== "" ? "#DF4D4D"
+        border.color: fallback.modelError !== "" || words.error !== "" ? "#DF4D4D"
                       : input.activeFocus ? AppTheme.colors.primaryColor : "#D4D5D6"
 
         MouseArea {
@@ -124,8 +126,8 @@ Item {
             anchors.right: counter.left
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            readonly property string error: fallback.form.state.fallbackError !== ""
-                                            ? fallback.form.state.fallbackError : words.error
+            readonly property string error: fallback.modelError !== ""
+                                            ? fallback.modelError : words.error
             text: error !== "" ? error : qsTrId("assistant_fallback_help")
             color: error !== "" ? "#DF4D4D" : AppTheme.colors.hintColor
             font.family: AppTheme.fontFamily

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The seller's test question on the right: the text, then "sending" or the delivery mark
 // and the time; a failed question has its failure text in a box under it.
@@ -76,7 +75,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Scaled.r(12)
                     height: width
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: width
+                    sourceSize.height: height
                     source: status.kind === "read" ? ImagesPath.url("assets/svg/ic_check_chats.svg")
                             : status.kind === "delivered"
                               ? ImagesPath.url("assets/svg/ic_checklist_delivered.svg")

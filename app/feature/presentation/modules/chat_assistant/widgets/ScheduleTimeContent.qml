@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The working day's start and end time, or all day. All day shows 00:00 and 23:59 in the
 // two disabled fields and clears both times; unticking empties the fields, and the form
@@ -10,7 +9,9 @@ Column {
     id: schedule
 
     required property var form
-    readonly property var prompt: form.state.prompt
+    readonly property var prompt: form ? form.state.prompt : ({})
+    // The form goes first when the page closes.
+    readonly property var checks: form ? form.state : ({})
     property bool allDay: false
 
     spacing: Scaled.h(8)
@@ -34,7 +35,7 @@ Column {
             startTime: schedule.prompt.is_24_hours === true ? ""
                        : (schedule.prompt.schedule_start_time ?? "")
             editable: !schedule.allDay
-            errorText: schedule.form.state.scheduleStartError
+            errorText: schedule.checks.scheduleStartError ?? ""
             onPicked: time => schedule.form.updatePromptValues({ schedule_start_time: time })
         }
         TimePickerField {
@@ -47,7 +48,7 @@ Column {
             startTime: schedule.prompt.is_24_hours === true ? ""
                        : (schedule.prompt.schedule_end_time ?? "")
             editable: !schedule.allDay
-            errorText: schedule.form.state.scheduleEndError
+            errorText: schedule.checks.scheduleEndError ?? ""
             onPicked: time => schedule.form.updatePromptValues({ schedule_end_time: time })
         }
     }

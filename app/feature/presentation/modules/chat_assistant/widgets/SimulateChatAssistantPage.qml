@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.ChatAssistant
 
 // The phone preview chat as a page of its own, over the detail (asking with the stored

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.ChatAssistant
@@ -81,7 +80,8 @@ Item {
                     width: Scaled.r(20)
                     height: width
                     source: ImagesPath.url("assets/svg/ic_store_default.svg")
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: width
+                    sourceSize.height: height
                 }
             }
             CustomText {

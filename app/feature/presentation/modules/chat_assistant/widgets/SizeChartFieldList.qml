@@ -9,7 +9,7 @@ Column {
     id: list
 
     required property var form
-    readonly property var rows: form.chartFields
+    readonly property var rows: form ? form.chartFields : []
 
     spacing: Scaled.h(12)
 
