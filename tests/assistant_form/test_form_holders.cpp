@@ -233,6 +233,31 @@ private slots:
         QCOMPARE(saved.first().at(1).toBool(), true);
     }
 
+    // Phone: a new one reloads the list from its first page.
+    void phoneAddReloadsTheList() {
+        HomeWorld world;
+        CollectionPromptsCubit form;
+        AddChatAssistantCubit adds;
+        UpdateChatAssistantCubit updates;
+        ChatAssistantsCubit list;
+        list.getChatAssistants();
+        QTRY_COMPARE(world.backend.requestsTo(u"ai/templates"_s).size(), 1);
+        QTRY_VERIFY(!list.state().loading());
+        const qsizetype before = 1;
+        AssistantFormSave saver;
+        saver.setProperty("form", QVariant::fromValue(&form));
+        saver.setAdds(&adds);
+        saver.setUpdates(&updates);
+        saver.setProperty("list", QVariant::fromValue(&list));
+        saver.startNew();
+        form.updatePrompt(completeAnswers());
+        QSignalSpy saved(&saver, &AssistantFormSave::saved);
+        QVERIFY(saver.save());
+        QTRY_COMPARE(saved.size(), 1);
+        QTRY_COMPARE(world.backend.requestsTo(u"ai/templates"_s).size(), before + 1);
+        QTRY_VERIFY(!list.state().chatAssistants.isEmpty());
+    }
+
     // A refused update keeps the form and says why; Save works again after it.
     void failedUpdateKeepsTheForm() {
         HomeWorld world;

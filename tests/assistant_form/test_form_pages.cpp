@@ -10,6 +10,8 @@
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QTest>
 
@@ -382,6 +384,19 @@ private slots:
         QVERIFY(page.tree.click(u"simulateSend"_s));
         QTRY_VERIFY(page.textIn(u"aiMessage1"_s, u"answerBubbleText"_s).contains(u"15:00"_s));
         page.screenshots(u"phone_preview"_s);
+
+        // A long press shows the answer alone over the blurred conversation; Copy copies it.
+        QQuickItem* answer = page.in(u"aiMessage1"_s, u"answerBubble"_s);
+        const QPoint centre =
+            answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint();
+        QTest::mousePress(page.tree.window(), Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(page.tree.shown(u"selectedMessageContent"_s));
+        QTest::mouseRelease(page.tree.window(), Qt::LeftButton, {}, centre);
+        page.tree.screenshot(u"assistant_form_phone_selected.png"_s);
+        QVERIFY(page.tree.clickAt(page.in(u"selectedMessageContent"_s, u"bubbleCopy"_s)));
+        QTRY_VERIFY(!page.tree.shown(u"selectedMessageContent"_s));
+        QCOMPARE(CustomToast::instance().message(), u"Pesan disalin ke clipboard"_s);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"15:00"_s));
         QVERIFY(page.tree.clickAt(page.tree.shownItem(u"simulateBack"_s)));
         QTRY_VERIFY(!page.tree.shown(u"simulateChatAssistantPage"_s));
 

@@ -11,6 +11,11 @@ Column {
     property var message: ({})
     property real maxBubbleWidth: Scaled.w(240)
     readonly property bool typing: (message.status ?? "") === "typing"
+    // Long-pressable (phone list), or drawn selected with its copy chip (phone overlay).
+    property bool selectable: false
+    property bool selected: false
+    signal longPressed()
+    signal copyRequested()
 
     spacing: Scaled.h(4)
 
@@ -18,11 +23,19 @@ Column {
         objectName: "answerBubble"
         width: bubble.typing ? Scaled.w(64)
                              : Math.min(bubble.maxBubbleWidth,
-                                        Math.max(measure.implicitWidth, Scaled.w(40))
+                                        Math.max(measure.implicitWidth + Scaled.w(4), Scaled.w(40))
                                         + 2 * Scaled.w(12))
         height: bubble.typing ? Scaled.h(36) : texts.implicitHeight + 2 * Scaled.h(8)
         radius: Scaled.r(16)
         color: ColorConstants.bubbleOppositeMessage
+        // Phones select a message by a long press; wide screens keep the text selectable.
+        MouseArea {
+            anchors.fill: parent
+            enabled: bubble.selectable && !bubble.typing
+            visible: enabled
+            z: 1
+            onPressAndHold: bubble.longPressed()
+        }
         Rectangle {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
@@ -94,9 +107,34 @@ Column {
             }
         }
     }
+    // Selected: the copy chip under the bubble.
+    Rectangle {
+        objectName: "bubbleCopy"
+        visible: bubble.selected
+        anchors.left: parent.left
+        width: copyText.implicitWidth + 2 * Scaled.w(12)
+        height: Scaled.h(28)
+        radius: Scaled.r(8)
+        color: AppTheme.colors.scaffoldBackgroundColor
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        Text {
+            id: copyText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: qsTrId("thread_copy")
+            color: AppTheme.textTheme.bodyMedium.color
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(12)
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bubble.copyRequested()
+        }
+    }
     Row {
         objectName: "answerAssisted"
-        visible: !bubble.typing
+        visible: !bubble.typing && !bubble.selected
         spacing: Scaled.w(4)
         TintedImage {
             anchors.verticalCenter: parent.verticalCenter

@@ -8,6 +8,11 @@ Column {
 
     property var message: ({})
     property real maxBubbleWidth: Scaled.w(240)
+    // Long-pressable (phone list), or drawn selected with its copy chip (phone overlay).
+    property bool selectable: false
+    property bool selected: false
+    signal longPressed()
+    signal copyRequested()
 
     spacing: Scaled.h(4)
 
@@ -15,10 +20,19 @@ Column {
         objectName: "userBubble"
         anchors.right: parent.right
         width: Math.min(bubble.maxBubbleWidth,
-                        Math.max(measure.implicitWidth, status.implicitWidth) + 2 * Scaled.w(12))
+                        Math.max(measure.implicitWidth + Scaled.w(4), status.implicitWidth)
+                        + 2 * Scaled.w(12))
         height: texts.implicitHeight + 2 * Scaled.h(8)
         radius: Scaled.r(16)
         color: ColorConstants.bubbleUserMessage
+        // Phones select a message by a long press; wide screens keep the text selectable.
+        MouseArea {
+            anchors.fill: parent
+            enabled: bubble.selectable
+            visible: enabled
+            z: 1
+            onPressAndHold: bubble.longPressed()
+        }
         // The bottom-right corner is nearly square.
         Rectangle {
             anchors.right: parent.right
@@ -94,9 +108,34 @@ Column {
             }
         }
     }
+    // Selected: the copy chip under the bubble.
+    Rectangle {
+        objectName: "bubbleCopy"
+        visible: bubble.selected
+        anchors.right: parent.right
+        width: copyText.implicitWidth + 2 * Scaled.w(12)
+        height: Scaled.h(28)
+        radius: Scaled.r(8)
+        color: AppTheme.colors.scaffoldBackgroundColor
+        border.width: 1
+        border.color: AppTheme.colors.dividerColor
+        Text {
+            id: copyText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: qsTrId("thread_copy")
+            color: AppTheme.textTheme.bodyMedium.color
+            font.family: AppTheme.fontFamily
+            font.pixelSize: Scaled.sp(12)
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bubble.copyRequested()
+        }
+    }
     Rectangle {
         objectName: "userBubbleFailure"
-        visible: (bubble.message.status ?? "") === "failed"
+        visible: (bubble.message.status ?? "") === "failed" && !bubble.selected
         width: bubble.width
         height: failure.implicitHeight + 2 * Scaled.h(6)
         radius: Scaled.r(8)

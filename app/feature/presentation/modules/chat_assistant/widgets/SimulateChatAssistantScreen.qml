@@ -18,6 +18,8 @@ Item {
     property var detail: null
     property bool phone: false
     property bool fromDetail: false
+    // Phone: the long-pressed message shown over the blurred conversation.
+    property var selectedMessage: null
     signal back()
 
     PreviewChatInput {
@@ -108,13 +110,23 @@ Item {
         }
     }
 
-    AiMessageList {
-        id: conversation
+    BlurFilter {
+        id: conversationArea
         anchors.top: header.bottom
         anchors.bottom: inputBar.top
         width: screen.width
-        rows: input.rows
-        phone: screen.phone
+        isBlur: screen.selectedMessage !== null
+        AiMessageList {
+            id: conversation
+            width: conversationArea.width
+            height: conversationArea.height
+            rows: input.rows
+            phone: screen.phone
+            onSelected: message => {
+                field.focus = false
+                screen.selectedMessage = message
+            }
+        }
     }
     AIRegenerateButton {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -217,6 +229,45 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: screen.sendTyped()
+            }
+        }
+    }
+
+    // The selected message again, over the blurred conversation, with its copy chip. A tap
+    // anywhere else, or the copy, ends the selection.
+    Rectangle {
+        objectName: "selectedMessageContent"
+        visible: screen.selectedMessage !== null
+        anchors.fill: conversationArea
+        color: "#33000000"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.selectedMessage = null
+        }
+        MessageOppositeBubble {
+            visible: screen.selectedMessage !== null && screen.selectedMessage.answer
+            x: Scaled.w(15)
+            width: parent.width - 2 * x
+            anchors.verticalCenter: parent.verticalCenter
+            message: screen.selectedMessage ?? ({})
+            maxBubbleWidth: parent.width * 0.75
+            selected: true
+            onCopyRequested: {
+                input.copy(screen.selectedMessage.content)
+                screen.selectedMessage = null
+            }
+        }
+        MessageUserBubble {
+            visible: screen.selectedMessage !== null && !screen.selectedMessage.answer
+            x: Scaled.w(15)
+            width: parent.width - 2 * x
+            anchors.verticalCenter: parent.verticalCenter
+            message: screen.selectedMessage ?? ({})
+            maxBubbleWidth: parent.width * 0.75
+            selected: true
+            onCopyRequested: {
+                input.copy(screen.selectedMessage.content)
+                screen.selectedMessage = null
             }
         }
     }

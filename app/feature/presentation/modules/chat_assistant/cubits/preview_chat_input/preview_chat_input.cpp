@@ -7,7 +7,9 @@
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
 #include "feature/presentation/widgets/custom_toast.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -141,4 +143,10 @@ int PreviewChatInput::regenerate() {
         return Ignored;
     m_messages->regenerateResponseAI(*asking);
     return Sent;
+}
+
+void PreviewChatInput::copy(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    CustomToast::instance().showInfo(qtTrId("assistant_message_copied"));
 }

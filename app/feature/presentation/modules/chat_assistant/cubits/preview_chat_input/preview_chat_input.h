@@ -43,6 +43,8 @@ public:
     std::optional<PromptAIParam> prompt() const;
     Q_INVOKABLE int send(const QString& text);
     Q_INVOKABLE int regenerate();
+    // A message's text onto the clipboard, with an info toast.
+    Q_INVOKABLE void copy(const QString& text);
 
     // Each message's date chip: the day's title before the first message of a day, empty
     // otherwise ("Hari ini", "Kemarin" or dd-MM-yyyy of the local day).
