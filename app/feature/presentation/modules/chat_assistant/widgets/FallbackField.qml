@@ -12,6 +12,12 @@ Item {
 
     required property var form
     property var startKeywords: []
+    // What lies behind the field, so the label hides the frame's line: the wide card or the
+    // phone page.
+    property color backdrop: LayoutScale.isMobile
+                             ? AppTheme.colors.scaffoldBackgroundColor
+                             : AppTheme.components.dialogBackground.a > 0
+                               ? AppTheme.components.dialogBackground : "white"
     readonly property alias keywords: words.keywords
     // The form model's message; the form goes first when the page closes.
     readonly property string modelError: form ? form.state.fallbackError : ""
@@ -105,7 +111,7 @@ Item {
         x: Scaled.w(10)
         width: badge.implicitWidth + Scaled.w(8)
         height: badge.implicitHeight
-        color: AppTheme.colors.cardColor
+        color: fallback.backdrop
         KitFieldLabel {
             id: badge
             x: Scaled.w(4)
