@@ -168,6 +168,17 @@ private slots:
     // Save on an untouched form: every field says what is missing, no toast, no request.
     void wideUntouchedFormShowsEveryMessage() {
         FormPageTree page(1280);
+        // The detail's skeleton while it loads, on the way.
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantRow0"_s));
+        page.world.backend.injectFault(
+            "GET", u"ai/template/1"_s,
+            FakeFault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
+        QVERIFY(page.tree.clickAt(page.in(u"chatAssistantRow0"_s, u"chatAssistantRowTitle"_s)));
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantDetailLoading"_s));
+        page.tree.screenshot(u"assistant_form_desktop_detail_loading.png"_s, 0);
+        QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Batik"_s);
+        QVERIFY(page.tree.click(u"chatAssistantReturn"_s));
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantAddButton"_s));
         QVERIFY(page.tree.click(u"chatAssistantAddButton"_s));
         QTRY_VERIFY(page.tree.shown(u"assistantNameField"_s));
         QCOMPARE(page.tree.text(u"chatAssistantFormTitle"_s), u"Tambah AI Chat Assistant"_s);
@@ -375,7 +386,12 @@ private slots:
     void phoneEditAndPreview() {
         FormPageTree page(500);
         QTRY_VERIFY(page.tree.shown(u"chatAssistantItem0"_s));
+        page.world.backend.injectFault(
+            "GET", u"ai/template/1"_s,
+            FakeFault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
         QVERIFY(page.tree.clickAt(page.in(u"chatAssistantItem0"_s, u"chatAssistantItemTitle"_s)));
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantDetailLoading"_s));
+        page.tree.screenshot(u"assistant_form_phone_detail_loading.png"_s, 0);
         QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Batik"_s);
 
         QVERIFY(page.tree.click(u"chatAssistantMobilePreview"_s));

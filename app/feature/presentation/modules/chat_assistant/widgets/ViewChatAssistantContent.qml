@@ -65,17 +65,12 @@ Item {
             }
         }
 
-        Column {
-            objectName: "chatAssistantDetailLoading"
+        PreviewChatAssistantLoading {
             anchors.top: header.bottom
             anchors.topMargin: Scaled.h(20)
+            anchors.bottom: parent.bottom
             width: parent.width
-            spacing: Scaled.h(12)
             visible: content.detail.state.loading
-            Repeater {
-                model: 5
-                CustomShimmer { width: content.width * 0.6; height: Scaled.h(24) }
-            }
         }
         Column {
             objectName: "chatAssistantDetailFailed"

@@ -37,17 +37,12 @@ Rectangle {
         }
     }
 
-    Column {
-        objectName: "chatAssistantDetailLoading"
+    PreviewChatAssistantLoading {
         anchors.top: bar.bottom
-        x: Scaled.w(16)
-        width: parent.width - 2 * x
-        spacing: Scaled.h(12)
+        anchors.bottom: parent.bottom
+        width: parent.width
+        mobile: true
         visible: page.detail.state.loading
-        Repeater {
-            model: 5
-            CustomShimmer { width: parent.width * 0.7; height: Scaled.h(20) }
-        }
     }
     CustomText {
         objectName: "chatAssistantDetailMessage"
