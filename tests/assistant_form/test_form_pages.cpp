@@ -393,6 +393,12 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"chatAssistantDetailLoading"_s));
         page.tree.screenshot(u"assistant_form_phone_detail_loading.png"_s, 0);
         QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Batik"_s);
+        // The stored answers, read-only; phones ask about instant delivery first.
+        QTRY_VERIFY(page.tree.shownItem(u"answerInstantAbove"_s));
+        QVERIFY(!page.tree.shownItem(u"answerInstantBelow"_s));
+        QVERIFY(page.tree.shownItem(u"answerInstantAbove"_s)->y() <
+                page.tree.shownItem(u"answerSameDay"_s)->y());
+        QVERIFY(!page.in(u"answerSameDay"_s, u"assistantRadio"_s)->isEnabled());
 
         QVERIFY(page.tree.click(u"chatAssistantMobilePreview"_s));
         QTRY_VERIFY(page.tree.shown(u"simulateChatAssistantPage"_s));

@@ -161,6 +161,7 @@ Column {
             }
             // Phones show instant delivery above same-day.
             QuestionTimedContent {
+                objectName: "answerInstantAbove"
                 visible: sections.mobile
                 width: answers.width
                 prompt: answers.modelData
@@ -171,6 +172,7 @@ Column {
                 timeKey: "instant_shipping_time"
             }
             QuestionTimedContent {
+                objectName: "answerSameDay"
                 width: answers.width
                 prompt: answers.modelData
                 editable: false
@@ -180,6 +182,7 @@ Column {
                 timeKey: "sameday_shipping_time"
             }
             QuestionTimedContent {
+                objectName: "answerInstantBelow"
                 visible: !sections.mobile
                 width: answers.width
                 prompt: answers.modelData
