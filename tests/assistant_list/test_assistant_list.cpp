@@ -326,12 +326,17 @@ private slots:
         QVERIFY(page.tree.click(u"chatAssistantEdit"_s));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantFormView"_s));
         QVERIFY(page.tree.click(u"chatAssistantFormBack"_s));
+        // Back from the form asks first.
+        QTRY_VERIFY(page.tree.shown(u"confirmationSubmit"_s));
+        QVERIFY(page.tree.click(u"confirmationSubmit"_s));
         QTRY_VERIFY(page.tree.shown(u"viewChatAssistantContent"_s));
         QVERIFY(page.tree.click(u"chatAssistantReturn"_s));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
         QVERIFY(page.tree.click(u"chatAssistantAddButton"_s));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantFormView"_s));
         QVERIFY(page.tree.click(u"chatAssistantFormBack"_s));
+        QTRY_VERIFY(page.tree.shown(u"confirmationSubmit"_s));
+        QVERIFY(page.tree.click(u"confirmationSubmit"_s));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
     }
 

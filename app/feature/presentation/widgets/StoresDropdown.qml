@@ -22,6 +22,13 @@ Item {
 
     DropdownSelection { id: chosen }
 
+    // Shows the required message when no store is chosen; false then.
+    function validate(): bool {
+        return stores.field ? stores.field.validate() : !stores.isRequired
+    }
+    // The field made from the stores, once they are there.
+    property var field: null
+
     Component.onCompleted: ChatChannelsCubit.getAllChannel(selectedStoreIds)
     Connections {
         target: ChatChannelsCubit
@@ -53,6 +60,7 @@ Item {
         readonly property real fieldHeight: count > 0 ? itemAt(0).implicitHeight : Scaled.h(44)
         model: stores.ready ? 1 : 0
         delegate: CustomMultipleDropdown {
+            id: storesField
             objectName: "storesField"
             x: stores.margin; y: stores.margin
             width: stores.width - 2 * stores.margin
@@ -68,6 +76,7 @@ Item {
                 chosen.replace(entries)
                 stores.storesEdited(chosen.values)
             }
+            Component.onCompleted: stores.field = storesField
             onMenuOpenChanged: {
                 if (stores.form)
                     stores.form.validate()

@@ -19,6 +19,10 @@ Item {
     property int shownPage: 0
     // Where the form returns to: the list or the assistant it edits.
     property int formFrom: 0
+    // The preview chat over the detail (1) or the form (2); 0 none.
+    property int previewFrom: 0
+    // The open form's model, which the preview over it asks with.
+    property var formPrompts: null
 
     ChatAssistantTable {
         id: assistantTable
@@ -147,11 +151,37 @@ Item {
             screen.formFrom = 1
             screen.shownPage = 2
         }
+        onPreviewRequested: screen.previewFrom = 1
     }
 
-    ChatAssistantFormPage {
-        anchors.fill: parent
-        visible: screen.shownPage === 2
-        onBack: screen.shownPage = screen.formFrom
+    // A fresh form each time it opens.
+    Repeater {
+        id: formPage
+        model: screen.shownPage === 2 ? 1 : 0
+        delegate: ChatAssistantFormPage {
+            id: openForm
+            width: screen.width
+            height: screen.height
+            editing: screen.formFrom === 1
+            list: screen.list
+            detail: screen.detail
+            onBack: screen.shownPage = screen.formFrom
+            onSavedAssistant: isNew => screen.shownPage = isNew ? 0 : 1
+            onPreviewRequested: screen.previewFrom = 2
+            Component.onCompleted: screen.formPrompts = openForm.prompts
+        }
+    }
+
+    // A fresh conversation each time it opens.
+    Repeater {
+        model: screen.previewFrom !== 0 ? 1 : 0
+        delegate: SimulateChatAssistantPage {
+            width: screen.width
+            height: screen.height
+            fromDetail: screen.previewFrom === 1
+            detail: screen.detail
+            form: screen.previewFrom === 2 ? screen.formPrompts : null
+            onBack: screen.previewFrom = 0
+        }
     }
 }

@@ -1,14 +1,139 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.ChatAssistant
 
-// The phone add and edit page over the assistant list, with its way back.
+// The phone add and edit page over the assistant list: a bar with the way back (after a
+// confirmation), the title and "Preview", then the form with Save at its end. Made afresh
+// each time it opens; `editing` takes the loaded assistant.
 Rectangle {
     id: page
     objectName: "chatAssistantFormPage"
 
+    property bool editing: false
+    // The sections are made once the form model has its starting values.
+    property bool started: false
+    required property var list
+    required property var detail
+    // Back with no result, or after a save.
     signal back()
+    signal savedAssistant(bool isNew)
+    signal previewRequested()
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    ChatAssistantMobileBar { onBack: page.back() }
+    readonly property alias prompts: prompts
+    CollectionPromptsCubit { id: prompts; objectName: "collectionPromptsHolder" }
+    ChatChannelsCubit { id: channels }
+    AddChatAssistantCubit { id: adds; objectName: "addChatAssistantHolder" }
+    UpdateChatAssistantCubit { id: updates; objectName: "updateChatAssistantHolder" }
+    AssistantFormSave {
+        id: formSave
+        objectName: "assistantFormSave"
+        form: prompts
+        adds: adds
+        updates: updates
+        list: page.list
+        detail: page.detail
+        onSaved: (detail, isNew) => page.savedAssistant(isNew)
+    }
+    Connections {
+        target: prompts
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Component.onCompleted: {
+        if (editing)
+            formSave.startFromDetail(page.detail)
+        else
+            formSave.startNew()
+        page.started = true
+    }
+
+    function askCancel() {
+        Confirmation.show(formSave.cancelQuestion, () => closing.start(),
+                          { titleSubmit: qsTrId("kit_yes"), titleCancel: qsTrId("assistant_no") })
+    }
+    // The page closes a moment after the question has gone.
+    Timer { id: closing; interval: 500; onTriggered: page.back() }
+
+    Item {
+        id: bar
+        width: page.width
+        height: Scaled.h(52)
+        SquareIconButton {
+            id: backButton
+            objectName: "chatAssistantFormMobileBack"
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(32)
+            height: Scaled.r(32)
+            radius: Scaled.r(8)
+            color: "transparent"
+            iconSize: Scaled.r(18)
+            icon: ImagesPath.url("assets/svg/ic_close.svg")
+            onTap: page.askCancel()
+        }
+        CustomText {
+            objectName: "chatAssistantFormTitle"
+            anchors.left: backButton.right
+            anchors.leftMargin: Scaled.w(8)
+            anchors.right: previewAction.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: formSave.title
+            fontSize: Scaled.sp(16)
+            font.weight: Font.Bold
+        }
+        CustomText {
+            id: previewAction
+            objectName: "chatAssistantFormPreview"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(16)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Preview"
+            color: AppTheme.colors.primaryColor
+            font.weight: Font.Bold
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -Scaled.r(8)
+                onClicked: if (prompts.validateForm()) page.previewRequested()
+            }
+        }
+    }
+    Flickable {
+        id: scroller
+        objectName: "chatAssistantFormScroll"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: page.width
+        clip: true
+        // Clear of the home frame's bottom bar.
+        contentHeight: column.height + Scaled.h(96)
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: CustomScrollbar {}
+        Column {
+            id: column
+            x: Scaled.w(16)
+            width: scroller.width - 2 * x
+            spacing: Scaled.h(16)
+            Repeater {
+                model: page.started ? 1 : 0
+                delegate: AddChatAssistantContent {
+                    width: column.width
+                    form: prompts
+                    saver: formSave
+                }
+            }
+            CustomButton {
+                objectName: "chatAssistantFormSave"
+                width: column.width
+                height: Scaled.h(44)
+                title: qsTrId("assistant_form_save")
+                isLoading: formSave.saving
+                onTap: formSave.save()
+            }
+        }
+    }
 }

@@ -1,13 +1,20 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.ChatAssistant
 
-// The wide add and edit view: the form's header with its way back. Back from an edit
-// returns to the preview of the assistant edited, from an add to the list.
+// The wide add and edit view: the form on the left half under its header (title, Back,
+// Save), the preview chat of the configuration being edited on the right. A save shows the
+// saved assistant's preview; a confirmed Back returns to the edited assistant's preview, or
+// to the list.
 Item {
-    id: form
+    id: formView
     objectName: "chatAssistantFormView"
+
+    // The sections are made once the form model has its starting values.
+    property bool started: false
 
     ChatAssistantSwitch {
         id: moves
@@ -15,26 +22,111 @@ Item {
         detail: ChatAssistantDetailCubit
         list: ChatAssistantsCubit
     }
+    CollectionPromptsCubit { id: prompts; objectName: "collectionPromptsHolder" }
+    ChatChannelsCubit { id: channels }
+    AddChatAssistantCubit { id: adds; objectName: "addChatAssistantHolder" }
+    UpdateChatAssistantCubit { id: updates; objectName: "updateChatAssistantHolder" }
+    AIMessagesCubit { id: aiMessages; objectName: "aiMessagesHolder" }
+    AssistantFormSave {
+        id: formSave
+        objectName: "assistantFormSave"
+        form: prompts
+        adds: adds
+        updates: updates
+        moves: moves
+    }
+    Connections {
+        target: prompts
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    // The form model is filled before the sections read their starting values.
+    Component.onCompleted: {
+        formSave.startFromView(ChatAssistantViewCubit)
+        formView.started = true
+    }
+
+    function askCancel() {
+        Confirmation.show(formSave.cancelQuestion, () => moves.cancelForm(),
+                          { titleSubmit: qsTrId("kit_yes"), titleCancel: qsTrId("assistant_no") })
+    }
 
     Item {
+        id: header
         width: parent.width
         height: Scaled.h(40)
         CustomText {
             objectName: "chatAssistantFormTitle"
+            anchors.left: parent.left
+            anchors.right: buttons.left
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("menu_ai_chat_assistant")
+            text: formSave.title
             fontSize: Scaled.sp(20)
             font.weight: Font.Bold
         }
-        CustomButton {
-            objectName: "chatAssistantFormBack"
+        Row {
+            id: buttons
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.w(100)
-            height: Scaled.h(36)
-            buttonType: CustomButton.Outline
-            title: qsTrId("kit_return")
-            onTap: moves.cancelForm()
+            spacing: Scaled.w(12)
+            CustomButton {
+                objectName: "chatAssistantFormBack"
+                width: Scaled.w(100)
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                title: qsTrId("assistant_form_back")
+                onTap: formView.askCancel()
+            }
+            CustomButton {
+                objectName: "chatAssistantFormSave"
+                width: Scaled.w(100)
+                height: Scaled.h(36)
+                title: qsTrId("assistant_form_save")
+                isLoading: formSave.saving
+                onTap: formSave.save()
+            }
         }
+    }
+
+    Flickable {
+        id: formPane
+        objectName: "chatAssistantFormScroll"
+        anchors.top: header.bottom
+        anchors.topMargin: Scaled.h(16)
+        anchors.bottom: parent.bottom
+        width: parent.width / 2
+        clip: true
+        contentHeight: body.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: CustomScrollbar {}
+        Column {
+            id: body
+            width: formPane.width - Scaled.w(20)
+            Repeater {
+                model: formView.started ? 1 : 0
+                delegate: AddChatAssistantContent {
+                    width: body.width
+                    form: prompts
+                    saver: formSave
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: divider
+        anchors.left: formPane.right
+        anchors.top: formPane.top
+        anchors.bottom: parent.bottom
+        width: 1
+        color: AppTheme.colors.dividerColor
+    }
+    PreviewChatAssistantContent {
+        anchors.left: divider.right
+        anchors.leftMargin: Scaled.w(20)
+        anchors.right: parent.right
+        anchors.top: formPane.top
+        anchors.bottom: parent.bottom
+        messages: aiMessages
+        form: prompts
+        detail: ChatAssistantDetailCubit
     }
 }

@@ -6,8 +6,9 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.ChatAssistant
 
-// The wide preview of one assistant: the header with Return and Edit, then what the detail
-// holder has: a placeholder while it loads, the sections, or the failure with a reload.
+// The wide preview of one assistant: on the left the header with Return and Edit, then what
+// the detail holder has: a placeholder while it loads, the sections, or the failure with a
+// reload; on the right the preview chat with the loaded assistant.
 Item {
     id: content
     objectName: "viewChatAssistantContent"
@@ -22,85 +23,103 @@ Item {
         list: ChatAssistantsCubit
     }
     ChatAssistantTable { id: rights; list: ChatAssistantsCubit }
+    AIMessagesCubit { id: aiMessages; objectName: "aiMessagesHolder" }
 
     Item {
-        id: header
-        width: parent.width
-        height: Scaled.h(40)
-        CustomText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("menu_ai_chat_assistant")
-            fontSize: Scaled.sp(20)
-            font.weight: Font.Bold
-        }
-        Row {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Scaled.w(12)
-            CustomButton {
-                objectName: "chatAssistantReturn"
-                width: Scaled.w(100)
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                title: qsTrId("kit_return")
-                onTap: moves.toList()
-            }
-            CustomButton {
-                objectName: "chatAssistantEdit"
-                visible: rights.canWrite
-                width: Scaled.w(100)
-                height: Scaled.h(36)
-                isEnabled: content.detail.state.succeeded
-                title: qsTrId("assistant_edit")
-                prefixIcon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                onTap: moves.edit()
-            }
-        }
-    }
+        id: detailPane
+        width: parent.width / 2 - Scaled.w(10)
+        height: parent.height
 
-    Column {
-        objectName: "chatAssistantDetailLoading"
-        anchors.top: header.bottom
-        anchors.topMargin: Scaled.h(20)
-        width: parent.width
-        spacing: Scaled.h(12)
-        visible: content.detail.state.loading
-        Repeater {
-            model: 5
-            CustomShimmer { width: content.width * 0.6; height: Scaled.h(24) }
+        Item {
+            id: header
+            width: parent.width
+            height: Scaled.h(40)
+            CustomText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("menu_ai_chat_assistant")
+                fontSize: Scaled.sp(20)
+                font.weight: Font.Bold
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.w(12)
+                CustomButton {
+                    objectName: "chatAssistantReturn"
+                    width: Scaled.w(100)
+                    height: Scaled.h(36)
+                    buttonType: CustomButton.Outline
+                    title: qsTrId("kit_return")
+                    onTap: moves.toList()
+                }
+                CustomButton {
+                    objectName: "chatAssistantEdit"
+                    visible: rights.canWrite
+                    width: Scaled.w(100)
+                    height: Scaled.h(36)
+                    isEnabled: content.detail.state.succeeded
+                    title: qsTrId("assistant_edit")
+                    prefixIcon: ImagesPath.url("assets/svg/ic_edit_black.svg")
+                    onTap: moves.edit()
+                }
+            }
+        }
+
+        PreviewChatAssistantLoading {
+            anchors.top: header.bottom
+            anchors.topMargin: Scaled.h(20)
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: content.detail.state.loading
+        }
+        Column {
+            objectName: "chatAssistantDetailFailed"
+            anchors.centerIn: parent
+            visible: content.detail.state.failed
+            spacing: Scaled.h(8)
+            CustomText {
+                objectName: "chatAssistantDetailMessage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: content.detail.state.message
+            }
+            ReloadTextButton {
+                objectName: "chatAssistantDetailReload"
+                anchors.horizontalCenter: parent.horizontalCenter
+                onReload: moves.reload()
+            }
+        }
+        Flickable {
+            id: scroller
+            objectName: "chatAssistantDetailScroll"
+            anchors.top: header.bottom
+            anchors.topMargin: Scaled.h(20)
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: content.detail.state.succeeded
+            clip: true
+            contentHeight: sections.implicitHeight
+            ScrollBar.vertical: CustomScrollbar {}
+            ViewChatAssistantSections {
+                id: sections
+                width: scroller.width - Scaled.w(12)
+                shown: moves.shown
+            }
         }
     }
-    Column {
-        objectName: "chatAssistantDetailFailed"
-        anchors.centerIn: parent
-        visible: content.detail.state.failed
-        spacing: Scaled.h(8)
-        CustomText {
-            objectName: "chatAssistantDetailMessage"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: content.detail.state.message
-        }
-        ReloadTextButton {
-            objectName: "chatAssistantDetailReload"
-            anchors.horizontalCenter: parent.horizontalCenter
-            onReload: moves.reload()
-        }
+    Rectangle {
+        id: divider
+        anchors.left: detailPane.right
+        anchors.leftMargin: Scaled.w(10)
+        height: parent.height
+        width: 1
+        color: AppTheme.colors.dividerColor
     }
-    Flickable {
-        id: scroller
-        objectName: "chatAssistantDetailScroll"
-        anchors.top: header.bottom
-        anchors.topMargin: Scaled.h(20)
-        anchors.bottom: parent.bottom
-        width: parent.width
-        visible: content.detail.state.succeeded
-        clip: true
-        contentHeight: sections.implicitHeight
-        ScrollBar.vertical: CustomScrollbar {}
-        ViewChatAssistantSections {
-            id: sections
-            width: scroller.width - Scaled.w(12)
-            shown: moves.shown
-        }
+    PreviewChatAssistantContent {
+        anchors.left: divider.right
+        anchors.leftMargin: Scaled.w(20)
+        anchors.right: parent.right
+        height: parent.height
+        messages: aiMessages
+        detail: content.detail
     }
 }

@@ -16,22 +16,33 @@ Rectangle {
 
     signal back()
     signal editRequested()
+    signal previewRequested()
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
     ChatAssistantMobileBar { id: bar; onBack: page.back() }
-
-    Column {
-        objectName: "chatAssistantDetailLoading"
-        anchors.top: bar.bottom
-        x: Scaled.w(16)
-        width: parent.width - 2 * x
-        spacing: Scaled.h(12)
-        visible: page.detail.state.loading
-        Repeater {
-            model: 5
-            CustomShimmer { width: parent.width * 0.7; height: Scaled.h(20) }
+    CustomText {
+        objectName: "chatAssistantMobilePreview"
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(16)
+        y: (bar.height - height) / 2
+        visible: page.detail.state.succeeded
+        text: "Preview"
+        color: AppTheme.colors.primaryColor
+        font.weight: Font.Bold
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -Scaled.r(8)
+            onClicked: page.previewRequested()
         }
+    }
+
+    PreviewChatAssistantLoading {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        mobile: true
+        visible: page.detail.state.loading
     }
     CustomText {
         objectName: "chatAssistantDetailMessage"
@@ -41,6 +52,7 @@ Rectangle {
     }
     Flickable {
         id: scroller
+        objectName: "chatAssistantMobileDetailScroll"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         x: Scaled.w(16)

@@ -4,9 +4,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.ChatAssistant
 
 // One stored configuration, read-only: name, modes and schedule, stores, fallback keywords,
-// custom instructions and size charts. `shown` is ChatAssistantSwitch.shown.
+// the order and product answers, custom instructions and size charts. `shown` is ChatAssistantSwitch.shown.
 Column {
     id: sections
     objectName: "chatAssistantSections"
@@ -140,6 +141,67 @@ Column {
                 required property string modelData
                 objectName: "chatAssistantFallback"
                 label: modelData
+            }
+        }
+    }
+    // The order and product questions as answered, made afresh for each assistant shown.
+    Repeater {
+        model: sections.shown.prompt ? [sections.shown.prompt] : []
+        Column {
+            id: answers
+            required property var modelData
+            objectName: "chatAssistantAnswers"
+            width: sections.width
+            spacing: Scaled.h(12)
+            Heading { text: qsTrId("assistant_form_order_time") }
+            QuestionRegularContent {
+                width: answers.width
+                prompt: answers.modelData
+                editable: false
+            }
+            // Phones show instant delivery above same-day.
+            QuestionTimedContent {
+                objectName: "answerInstantAbove"
+                visible: sections.mobile
+                width: answers.width
+                prompt: answers.modelData
+                editable: false
+                question: qsTrId("assistant_question_instant")
+                yesText: qsTrId("assistant_answer_instant")
+                answerKey: "instant_shipping"
+                timeKey: "instant_shipping_time"
+            }
+            QuestionTimedContent {
+                objectName: "answerSameDay"
+                width: answers.width
+                prompt: answers.modelData
+                editable: false
+                question: qsTrId("assistant_question_sameday")
+                yesText: qsTrId("assistant_answer_sameday")
+                answerKey: "sameday_shipping"
+                timeKey: "sameday_shipping_time"
+            }
+            QuestionTimedContent {
+                objectName: "answerInstantBelow"
+                visible: !sections.mobile
+                width: answers.width
+                prompt: answers.modelData
+                editable: false
+                question: qsTrId("assistant_question_instant")
+                yesText: qsTrId("assistant_answer_instant")
+                answerKey: "instant_shipping"
+                timeKey: "instant_shipping_time"
+            }
+            QuestionHolidayContent {
+                width: answers.width
+                prompt: answers.modelData
+                editable: false
+            }
+            Heading { text: qsTrId("assistant_form_product") }
+            ProductRecommendationContent {
+                width: answers.width
+                prompt: answers.modelData
+                editable: false
             }
         }
     }

@@ -89,6 +89,8 @@ QVariantMap ChatAssistantSwitch::shownOf(const ChatAssistantDetailEntity& detail
         {u"instructions"_s,
          namedEntries(detail.customInstructions.value_or(QList<CustomInstructionEntity>{}))},
         {u"charts"_s, namedEntries(detail.charts.value_or(QList<ChartEntity>{}))},
+        // The answers by their JSON names, for the read-only question sections.
+        {u"prompt"_s, detail.toPromptAIParam().toJson().toVariantMap()},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -18,6 +19,8 @@ struct CollectionPromptsState {
     Q_PROPERTY(QString scheduleStartError MEMBER scheduleStartError)
     Q_PROPERTY(QString scheduleEndError MEMBER scheduleEndError)
     Q_PROPERTY(QString fallbackError READ fallbackErrorText)
+    // The configuration by its JSON names, for the form's starting values.
+    Q_PROPERTY(QVariantMap prompt READ promptMap)
 public:
     PromptAIParam promptAIParam;
     QString nameError;
@@ -29,6 +32,7 @@ public:
     std::optional<QString> fallbackError;
 
     QString fallbackErrorText() const { return fallbackError.value_or(QString()); }
+    QVariantMap promptMap() const { return promptAIParam.toJson().toVariantMap(); }
 
     bool operator==(const CollectionPromptsState&) const = default;
 };

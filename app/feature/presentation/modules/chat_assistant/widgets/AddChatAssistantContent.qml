@@ -1,0 +1,151 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.ChatAssistant
+
+// The assistant form's sections, top to bottom, in one column that keeps every section
+// alive (so the checks of sections scrolled away still show). Each section starts from the
+// form model as it was when the form opened and writes every change back at once.
+Column {
+    id: content
+
+    required property var form
+    required property var saver
+    // The sections read their starting values from it once, when they are made.
+    readonly property var prompt: form ? form.state.prompt : ({})
+
+    spacing: Scaled.h(16)
+
+    // The checks that the dropdowns show themselves follow the form model's messages.
+    Connections {
+        target: content.form
+        function onStateChanged() {
+            if (content.form.state.storeError !== "")
+                stores.validate()
+            if (content.form.state.scheduleDayError !== "")
+                days.validate()
+            const markup = FieldRules.markupMessage(nameField.text)
+            nameField.message = markup !== "" ? markup : content.form.state.nameError
+            nameField.checked = nameField.message !== ""
+        }
+    }
+
+    CustomTextField {
+        id: nameField
+        objectName: "assistantNameField"
+        width: content.width
+        label: qsTrId("assistant_form_name")
+        required: true
+        hintText: qsTrId("assistant_form_name_hint")
+        maximumLength: 50
+        Component.onCompleted: text = content.saver.startName
+        onEdited: text => content.form.updatePromptValues({ title: text })
+    }
+    StoresDropdown {
+        id: stores
+        objectName: "assistantStores"
+        width: content.width
+        isRequired: true
+        selectedStoreIds: (content.prompt.store_ids ?? []).map(id => String(id))
+        form: QtObject {
+            function validate() { stores.validate() }
+        }
+        onStoresEdited: ids => content.form.updatePromptValues(
+                            { store_ids: ids.map(id => parseInt(id, 10)) })
+    }
+
+    PartAddAssistantHeader { text: qsTrId("assistant_form_mode") }
+    AssistantModeCheckbox {
+        objectName: "assistantAutoReply"
+        width: content.width
+        title: "Auto Reply"
+        note: qsTrId("assistant_form_auto_reply_note")
+        startValue: content.prompt.mode_auto_reply === true
+        onEdited: value => content.form.updatePromptValues({ mode_auto_reply: value })
+    }
+    AssistantModeCheckbox {
+        objectName: "assistantAssistOnly"
+        width: content.width
+        title: "Assist Only"
+        note: qsTrId("assistant_form_assist_only_note")
+        startValue: content.prompt.mode_assist_only === true
+        onEdited: value => content.form.updatePromptValues({ mode_assist_only: value })
+    }
+
+    PartAddAssistantHeader { text: qsTrId("assistant_form_fallback") }
+    FallbackField {
+        objectName: "assistantFallback"
+        width: content.width
+        form: content.form
+        startKeywords: content.prompt.fallback ?? []
+    }
+
+    PartAddAssistantHeader { text: qsTrId("assistant_form_schedule") }
+    MultipleDayDropdown {
+        id: days
+        objectName: "assistantDays"
+        width: content.width
+        selectedDays: content.prompt.schedule_days ?? []
+        onDaysEdited: numbers => content.form.updatePromptValues({ schedule_days: numbers })
+        onMenuOpenChanged: days.validate()
+    }
+    ScheduleTimeContent {
+        objectName: "assistantSchedule"
+        width: content.width
+        form: content.form
+    }
+
+    PartAddAssistantHeader { text: qsTrId("assistant_form_order_time") }
+    QuestionRegularContent {
+        objectName: "questionRegular"
+        width: content.width
+        prompt: content.prompt
+        form: content.form
+    }
+    QuestionTimedContent {
+        objectName: "questionSameDay"
+        width: content.width
+        prompt: content.prompt
+        form: content.form
+        question: qsTrId("assistant_question_sameday")
+        yesText: qsTrId("assistant_answer_sameday")
+        answerKey: "sameday_shipping"
+        timeKey: "sameday_shipping_time"
+    }
+    QuestionTimedContent {
+        objectName: "questionInstant"
+        width: content.width
+        prompt: content.prompt
+        form: content.form
+        question: qsTrId("assistant_question_instant")
+        yesText: qsTrId("assistant_answer_instant")
+        answerKey: "instant_shipping"
+        timeKey: "instant_shipping_time"
+    }
+    QuestionHolidayContent {
+        objectName: "questionHoliday"
+        width: content.width
+        prompt: content.prompt
+        form: content.form
+    }
+
+    PartAddAssistantHeader { text: qsTrId("assistant_form_product") }
+    ProductRecommendationContent {
+        objectName: "questionProduct"
+        width: content.width
+        prompt: content.prompt
+        form: content.form
+    }
+
+    CustomInstructionFieldList {
+        objectName: "assistantInstructions"
+        width: content.width
+        form: content.form
+    }
+    SizeChartFieldList {
+        objectName: "assistantCharts"
+        width: content.width
+        form: content.form
+    }
+    Item { width: 1; height: Scaled.h(24) }
+}

@@ -1,0 +1,274 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.ChatAssistant
+
+// The preview chat as a buyer sees it: the shop's header, the conversation with the
+// assistant's answers, "Regenerate" floating over it, and the input bar. Beside the form
+// every question checks the form first; beside the detail it asks with the stored
+// assistant.
+Item {
+    id: screen
+    objectName: "simulateChatAssistantScreen"
+
+    required property var messages
+    property var form: null
+    property var view: null
+    property var detail: null
+    property bool phone: false
+    property bool fromDetail: false
+    // Phone: the long-pressed message shown over the blurred conversation.
+    property var selectedMessage: null
+    signal back()
+
+    PreviewChatInput {
+        id: input
+        objectName: "previewChatInput"
+        messages: screen.messages
+        form: screen.form
+        view: screen.view
+        detail: screen.detail
+        phone: screen.phone
+        fromDetail: screen.fromDetail
+        onAnswered: conversation.followEnd(Easing.InOutQuad)
+    }
+
+    function afterAsking(outcome: int) {
+        if (outcome === PreviewChatInput.Sent) {
+            field.text = ""
+            conversation.followEnd(Easing.OutQuad)
+        }
+        field.forceActiveFocus()
+    }
+    function sendTyped() { afterAsking(input.send(field.text)) }
+    function regenerate() {
+        const outcome = input.regenerate()
+        afterAsking(outcome)
+    }
+
+    // The shop's header.
+    Rectangle {
+        id: header
+        width: screen.width
+        height: Scaled.h(52)
+        color: AppTheme.colors.scaffoldBackgroundColor
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(8)
+            anchors.right: more.left
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(8)
+            Text {
+                objectName: "simulateBack"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u2190"
+                color: AppTheme.textTheme.bodyMedium.color
+                font.pixelSize: Scaled.sp(20)
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -Scaled.r(6)
+                    onClicked: if (screen.phone) screen.back()
+                }
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(32)
+                height: width
+                radius: Scaled.r(8)
+                color: AppTheme.colors.primaryContainer
+                Image {
+                    anchors.centerIn: parent
+                    width: Scaled.r(20)
+                    height: width
+                    source: ImagesPath.url("assets/svg/ic_store_default.svg")
+                    sourceSize.width: width
+                    sourceSize.height: height
+                }
+            }
+            CustomText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("assistant_store_name")
+                fontSize: Scaled.sp(12)
+                font.weight: Font.Bold
+            }
+        }
+        Text {
+            id: more
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u22EF"
+            color: AppTheme.textTheme.bodyMedium.color
+            font.pixelSize: Scaled.sp(18)
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: AppTheme.colors.dividerColor
+        }
+    }
+
+    BlurFilter {
+        id: conversationArea
+        anchors.top: header.bottom
+        anchors.bottom: inputBar.top
+        width: screen.width
+        isBlur: screen.selectedMessage !== null
+        AiMessageList {
+            id: conversation
+            width: conversationArea.width
+            height: conversationArea.height
+            rows: input.rows
+            phone: screen.phone
+            onSelected: message => {
+                field.focus = false
+                screen.selectedMessage = message
+            }
+        }
+    }
+    AIRegenerateButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: inputBar.top
+        anchors.bottomMargin: Scaled.h(16)
+        onPressed: screen.regenerate()
+    }
+
+    // The input bar.
+    Rectangle {
+        id: inputBar
+        anchors.bottom: parent.bottom
+        width: screen.width
+        height: Math.min(box.implicitHeight, Scaled.h(140)) + 2 * Scaled.h(8)
+        color: AppTheme.colors.scaffoldBackgroundColor
+        Text {
+            id: plus
+            anchors.left: parent.left
+            anchors.leftMargin: Scaled.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "+"
+            color: AppTheme.colors.primaryColor
+            font.pixelSize: Scaled.sp(22)
+        }
+        Rectangle {
+            id: box
+            anchors.left: plus.right
+            anchors.leftMargin: Scaled.w(10)
+            anchors.right: send.left
+            anchors.rightMargin: Scaled.w(8)
+            anchors.verticalCenter: parent.verticalCenter
+            implicitHeight: Math.min(field.contentHeight, 6 * field.font.pixelSize * 1.4)
+                            + 2 * Scaled.h(8)
+            height: Math.min(implicitHeight, Scaled.h(140))
+            radius: Scaled.r(18)
+            color: AppTheme.components.inputFill
+            border.width: 1
+            border.color: "#D4D5D6"
+            Flickable {
+                id: fieldScroll
+                anchors.fill: parent
+                anchors.leftMargin: Scaled.w(12)
+                anchors.rightMargin: Scaled.w(12)
+                anchors.topMargin: Scaled.h(8)
+                anchors.bottomMargin: Scaled.h(8)
+                clip: true
+                contentHeight: field.contentHeight
+                TextEdit {
+                    id: field
+                    objectName: "simulateMessageField"
+                    width: fieldScroll.width
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    color: AppTheme.textTheme.bodyMedium.color
+                    selectionColor: AppTheme.components.selectionColor
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: Scaled.sp(14)
+                    // Longer typed or pasted text is cut to 500 characters.
+                    onTextChanged: if (length > 500) {
+                        text = text.substring(0, 500)
+                        cursorPosition = 500
+                    }
+                    Keys.onReturnPressed: event => {
+                        if (event.modifiers & Qt.ShiftModifier) {
+                            event.accepted = false
+                            return
+                        }
+                        screen.sendTyped()
+                    }
+                    Keys.onEnterPressed: screen.sendTyped()
+                    Text {
+                        anchors.fill: parent
+                        visible: field.text === ""
+                        textFormat: Text.PlainText
+                        text: qsTrId("composer_hint")
+                        elide: Text.ElideRight
+                        color: "#BCBCBC"
+                        font: field.font
+                    }
+                }
+            }
+        }
+        Rectangle {
+            id: send
+            objectName: "simulateSend"
+            anchors.right: parent.right
+            anchors.rightMargin: Scaled.w(12)
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(36)
+            height: width
+            radius: width / 2
+            color: AppTheme.colors.primaryColor
+            TintedImage {
+                anchors.centerIn: parent
+                width: Scaled.r(18)
+                height: width
+                picture: ImagesPath.url("assets/svg/icon_send.svg")
+                tint: "white"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.sendTyped()
+            }
+        }
+    }
+
+    // The selected message again, over the blurred conversation, with its copy chip. A tap
+    // anywhere else, or the copy, ends the selection.
+    Rectangle {
+        objectName: "selectedMessageContent"
+        visible: screen.selectedMessage !== null
+        anchors.fill: conversationArea
+        color: "#33000000"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: screen.selectedMessage = null
+        }
+        MessageOppositeBubble {
+            visible: screen.selectedMessage !== null && screen.selectedMessage.answer
+            x: Scaled.w(15)
+            width: parent.width - 2 * x
+            anchors.verticalCenter: parent.verticalCenter
+            message: screen.selectedMessage ?? ({})
+            maxBubbleWidth: parent.width * 0.75
+            selected: true
+            onCopyRequested: {
+                input.copy(screen.selectedMessage.content)
+                screen.selectedMessage = null
+            }
+        }
+        MessageUserBubble {
+            visible: screen.selectedMessage !== null && !screen.selectedMessage.answer
+            x: Scaled.w(15)
+            width: parent.width - 2 * x
+            anchors.verticalCenter: parent.verticalCenter
+            message: screen.selectedMessage ?? ({})
+            maxBubbleWidth: parent.width * 0.75
+            selected: true
+            onCopyRequested: {
+                input.copy(screen.selectedMessage.content)
+                screen.selectedMessage = null
+            }
+        }
+    }
+}
