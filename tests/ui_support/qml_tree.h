@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <memory>
@@ -120,6 +121,8 @@ protected:
     // Makes `qml` (a Window) in a fresh engine with the app's import path, at that size.
     static void loadInto(QmlTree& tree, const QByteArray& qml, const QString& url, int width,
                          int height) {
+        // A component that cannot be made leaves a hole in the screen without failing it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready")));
         tree.engine = std::make_unique<QQmlEngine>();
         tree.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(tree.engine.get());

@@ -262,9 +262,14 @@ Item {
                     color: AppTheme.colors.primaryColorLight
                 }
             }
-            footer: Item {
-                width: rows.width
-                height: Scaled.h(60)
+            // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+            // "ComponentBehavior: Bound".
+            bottomMargin: Scaled.h(60)
+            Item {
+                parent: rows
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: rows.bottomMargin
                 AppLoading {
                     anchors.centerIn: parent
                     visible: table.templates.state.loadingMore
