@@ -140,6 +140,28 @@ private slots:
         QTRY_VERIFY(page.world.backend.requestsTo(inboxPath).size() > inbox);
     }
 
+    // Pulling the list down past its top reads it again from page 1.
+    void pullToRefresh() {
+        BindingPage page;
+        QVERIFY(page.load());
+        page.openBinding();
+        QTRY_VERIFY(page.bindingShown());
+        QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        const qsizetype listed = page.world.backend.requestsTo(listPath).size();
+        QQuickItem* rows = page.tree->item(u"ttsBindingRows"_s);
+        QPoint at = rows->mapToScene(QPointF(rows->width() / 2, 10)).toPoint();
+        QTest::mousePress(page.tree->window(), Qt::LeftButton, {}, at);
+        for (int step = 0; step < 12; ++step) {
+            at.ry() += 15;
+            QTest::mouseMove(page.tree->window(), at);
+        }
+        QTest::mouseRelease(page.tree->window(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(page.world.backend.requestsTo(listPath).size(), listed + 1);
+        QCOMPARE(page.world.backend.requestsTo(listPath).last().query.contains("page=1"), true);
+        QTRY_VERIFY(!page.stores->state().refreshing);
+        QCOMPARE(page.stores->state().count(), 2);
+    }
+
     // Stores without any back-office id give nothing to sync: Sync stays off and sends
     // nothing.
     void noIdsNoSync() {

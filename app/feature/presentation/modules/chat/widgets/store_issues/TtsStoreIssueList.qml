@@ -6,7 +6,8 @@ import Pelnari.Widgets
 import Pelnari.Chat
 
 // The stores to bind: the TikTok Shop store (marked when not integrated), its Tokopedia shop
-// and the sync status. Page 1 on its way shows a spinner; the end of the list asks for more.
+// and the sync status. Page 1 on its way shows a spinner; the end of the list asks for more,
+// and pulling it down past its top reads it again.
 Item {
     id: list
 
@@ -53,9 +54,11 @@ Item {
         width: parent.width
         clip: true
         model: list.rows
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {}
         onAtYEndChanged: if (atYEnd && count > 0 && list.stores) list.stores.getStores()
+        // Pulled down past the top: the list is read again from page 1.
+        onDragEnded: if (contentY < originY - Scaled.h(60) && list.stores) list.stores.getStores(true)
         delegate: Item {
             id: row
             required property var modelData
