@@ -3,8 +3,8 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
 
-// The channel module's page: it owns the page's ChannelCubit, shows its toasts and hands
-// every returning "pnchat" link to it.
+// The channel module's page: it owns the page's ChannelCubit, shows its toasts, opens the
+// marketplace connect dialogs it asks for and hands every returning "pnchat" link to it.
 Item {
     id: page
     objectName: "channelPage"
@@ -16,14 +16,25 @@ Item {
 
     Connections {
         target: channels
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-        // A Tokopedia store is connected at once: what is shown is read again.
-        function onStateChanged() { if (channels.state.tokopediaConnected) channels.resetStores() }
+        function onEffect(effect) {
+            if (!CustomToast.showEffect(effect) && effect.kind === Effect.Dialog
+                    && effect.target === "marketplaceConnect")
+                connectDialogs.showIntegrateMarketplaceDialog(effect.payload, null)
+        }
+        // A Tokopedia store is connected at once: what is shown is read again, once the
+        // dialog that asked has seen the connection.
+        function onStateChanged() {
+            if (channels.state.tokopediaConnected)
+                storesReload.start()
+        }
     }
     Connections {
         target: LinkSource
         function onLinkReceived(link) { channels.authorisationReturned(link) }
     }
+
+    Timer { id: storesReload; interval: 0; onTriggered: channels.resetStores() }
+    MarketplaceConnect { id: connectDialogs }
 
     ChannelScreen {
         anchors.fill: parent

@@ -43,6 +43,7 @@ struct ChannelState {
     Q_PROPERTY(bool connecting READ connecting)
     Q_PROPERTY(bool connectingOmnichannel READ connectingOmnichannel)
     Q_PROPERTY(QVariantList integrationTypes READ integrationTypeValues)
+    Q_PROPERTY(bool integrationTypesLoading READ integrationTypesLoading)
     Q_PROPERTY(QString url MEMBER url)
     Q_PROPERTY(QVariant connectChannelId READ connectChannelIdValue)
     Q_PROPERTY(QString message MEMBER message)
@@ -144,6 +145,7 @@ public:
     bool omnichannelLoading() const { return kind == omnichannelStoresLoading; }
     int omnichannelCount() const { return int(omnichannelStores.size()); }
     bool connecting() const { return kind == connectLoading; }
+    bool integrationTypesLoading() const { return kind == integrationTypeLoading; }
     bool connectingOmnichannel() const { return kind == connectOmnichannelLoading; }
     bool storeListShown() const { return view == storeListView; }
     bool omnichannelShown() const { return view == omnichannelListView; }

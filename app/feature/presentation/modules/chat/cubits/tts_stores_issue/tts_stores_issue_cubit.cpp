@@ -29,6 +29,34 @@ TtsStoresIssueState TtsStoresIssueState::withPage(int number,
     return next;
 }
 
+QList<qint64> TtsStoresIssueState::syncIds() const {
+    QList<qint64> ids;
+    for (const StoreTtsIssueEntity& store : stores) {
+        if (store.omniStoreId && store.isIntegratedChat == true)
+            ids.append(*store.omniStoreId);
+    }
+    for (const StoreTtsIssueEntity& store : stores) {
+        if (store.connectedStore && store.connectedStore->omniStoreId)
+            ids.append(*store.connectedStore->omniStoreId);
+    }
+    return ids;
+}
+
+QVariantList TtsStoresIssueState::rowValues() const {
+    QVariantList rows;
+    for (const StoreTtsIssueEntity& store : stores) {
+        const std::optional<QString> bound =
+            store.connectedStore ? store.connectedStore->storeName : std::nullopt;
+        rows.append(QVariantMap{
+            {QStringLiteral("storeName"),
+             store.storeName ? QVariant(*store.storeName) : QVariant()},
+            {QStringLiteral("connectedStoreName"), bound ? QVariant(*bound) : QVariant()},
+            {QStringLiteral("notIntegrated"), store.isIntegratedChat == false},
+        });
+    }
+    return rows;
+}
+
 TtsStoresIssueCubit::TtsStoresIssueCubit(QObject* parent)
     : TtsStoresIssueCubit(di().get<GetTtsStoresIssueUseCase>(), di().get<AccountHelper>(), parent) {
 }
@@ -44,7 +72,8 @@ TtsStoresIssueCubit::TtsStoresIssueCubit(GetTtsStoresIssueUseCase& stores, Accou
 
 void TtsStoresIssueCubit::readRole() {
     const auto& user = m_account.user();
-    const bool admin = !user || (user->roleId >= 1 && user->roleId <= 3);
+    // A session whose user is not known cannot show that it may bind.
+    const bool admin = user && user->roleId >= 1 && user->roleId <= 3;
     if (admin == m_canBind)
         return;
     m_canBind = admin;
@@ -58,11 +87,23 @@ void TtsStoresIssueCubit::getStores(bool isRefresh) {
     TtsStoreParam param;
     param.page = number;
     m_loading = true;
+    if (number == 1) {
+        TtsStoresIssueState next = state();
+        next.refreshing = true;
+        emitState(std::move(next));
+    }
     request(
         storesPage(m_stores, param),
         [this, number](QList<StoreTtsIssueEntity> rows) {
             m_loading = false;
-            emitState(state().withPage(number, rows));
+            TtsStoresIssueState next = state().withPage(number, rows);
+            next.refreshing = false;
+            emitState(std::move(next));
         },
-        [this](const RequestFailure&) { m_loading = false; });
+        [this](const RequestFailure&) {
+            m_loading = false;
+            TtsStoresIssueState next = state();
+            next.refreshing = false;
+            emitState(std::move(next));
+        });
 }

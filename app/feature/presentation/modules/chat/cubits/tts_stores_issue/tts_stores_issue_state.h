@@ -4,6 +4,7 @@
 #include "feature/domain/entities/store/store_tts_issue_entity.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The TikTok Shop stores that still need binding, 25 a page. A page that comes back empty ends
@@ -14,13 +15,24 @@ struct TtsStoresIssueState {
     Q_PROPERTY(int count READ count)
     Q_PROPERTY(int page MEMBER page)
     Q_PROPERTY(bool lastPageEmpty MEMBER lastPageEmpty)
+    Q_PROPERTY(bool refreshing MEMBER refreshing)
+    Q_PROPERTY(bool syncable READ syncable)
+    Q_PROPERTY(QVariantList rows READ rowValues)
 public:
     // The last page that brought stores; 0 before the first.
     int page = 0;
     bool lastPageEmpty = false;
     RowList<StoreTtsIssueEntity> stores;
+    // Page 1 is on its way (the first load or a refresh); a failure ends it too.
+    bool refreshing = false;
 
     int count() const { return int(stores.size()); }
+    // The back-office ids a sync sends: first every integrated store's own, then every bound
+    // Tokopedia shop's, in list order.
+    QList<qint64> syncIds() const;
+    bool syncable() const { return !syncIds().isEmpty(); }
+    // Per store: storeName, connectedStoreName (either may be absent) and notIntegrated.
+    QVariantList rowValues() const;
 
     TtsStoresIssueState withPage(int number, const QList<StoreTtsIssueEntity>& rows) const;
 

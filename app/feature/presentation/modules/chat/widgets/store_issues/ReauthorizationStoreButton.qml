@@ -46,6 +46,19 @@ Item {
         dialog.open()
     }
 
+    // Only a known admin may bind stores.
+    function openBinding() {
+        if (!tts.canBind)
+            return
+        const dialog = bindingDialog.createObject(root, { stores: tts }) as DialogTtsStoresIssue
+        dialog.open()
+    }
+
+    Component {
+        id: bindingDialog
+        DialogTtsStoresIssue { onClosed: destroy() }
+    }
+
     Component {
         id: listDialog
         ReauthorizationStoreDialog { onClosed: destroy() }
@@ -59,6 +72,7 @@ Item {
         expiringCount: root.expiring
         ttsCount: tts.state.count
         onReauthorizeChosen: root.openList()
+        onBindChosen: root.openBinding()
     }
 
     NeedActionButton {
@@ -68,6 +82,7 @@ Item {
         buttonWidth: root.buttonWidth
         margin: root.margin
         label: tts.state.count + " " + qsTrId("store_issue_need_action")
+        onTap: root.openBinding()
     }
 
     NeedActionButton {

@@ -1,0 +1,105 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+
+// The card of the wide connect dialogs: the title with a close cross, a line, then the guide
+// pane (45 parts) beside the action pane (55 parts). The cross closes `popup` without a
+// result, also in dialogs that ignore taps beside them and Escape.
+Rectangle {
+    id: card
+    objectName: "customPopupWidget"
+
+    // Each fills its place.
+    property alias title: titleHolder.data
+    property alias leftPane: leftHolder.data
+    default property alias rightContent: rightHolder.data
+    property var popup: null
+
+    radius: Scaled.r(8)
+    color: AppTheme.components.dialogBackground
+
+    Item {
+        id: header
+        anchors.top: parent.top
+        anchors.topMargin: Scaled.h(20)
+        anchors.left: parent.left
+        anchors.leftMargin: Scaled.w(20)
+        anchors.right: parent.right
+        anchors.rightMargin: Scaled.w(20)
+        height: Math.max(close.height, titleHolder.height)
+
+        Item {
+            id: titleHolder
+            anchors.left: parent.left
+            anchors.right: close.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: childrenRect.height
+        }
+        Rectangle {
+            id: close
+            objectName: "connectDialogClose"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.r(24)
+            height: width
+            radius: 4
+            color: closeArea.pressed ? AppTheme.colors.hoverColor : "transparent"
+            KitGlyph {
+                anchors.centerIn: parent
+                kind: KitGlyph.Cross
+                size: parent.width
+                color: AppTheme.colors.iconColor
+            }
+            MouseArea {
+                id: closeArea
+                anchors.fill: parent
+                onClicked: if (card.popup) card.popup.close()
+            }
+        }
+    }
+    Rectangle {
+        id: line
+        anchors.top: header.bottom
+        anchors.topMargin: Scaled.h(10)
+        width: parent.width
+        height: 1
+        color: AppTheme.colors.primaryColorLight
+    }
+
+    Flickable {
+        id: left
+        objectName: "connectLeftPane"
+        anchors.top: line.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Scaled.h(20)
+        anchors.left: parent.left
+        anchors.leftMargin: Scaled.w(18)
+        width: (parent.width - Scaled.w(18) - 1) * 45 / 100
+        clip: true
+        contentWidth: width
+        contentHeight: leftHolder.height
+        boundsBehavior: Flickable.StopAtBounds
+        Item {
+            id: leftHolder
+            width: left.width
+            // The guide lays itself out at a fixed share of the window; a lower body scrolls.
+            height: Math.max(LayoutScale.windowHeight * 0.58, left.height)
+        }
+    }
+    Rectangle {
+        id: divider
+        anchors.top: line.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: left.right
+        width: 1
+        color: AppTheme.colors.primaryColorLight
+    }
+    Item {
+        id: rightHolder
+        objectName: "connectRightPane"
+        anchors.top: line.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: divider.right
+        anchors.right: parent.right
+    }
+}

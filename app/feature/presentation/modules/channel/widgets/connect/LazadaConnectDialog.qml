@@ -1,0 +1,19 @@
+import QtQuick
+import Pelnari.Channel
+
+// Lazada: the screen's holder asks for the authorisation page of the typed store and
+// e-mail and opens it.
+CustomIntegrateDialog {
+    id: dialog
+    objectName: "lazadaConnectDialog"
+
+    channelName: "Lazada"
+    logo: "assets/svg/img_lazada.svg"
+
+    LazadaRightContent {
+        anchors.fill: parent
+        loading: dialog.running
+        onConnect: (shopName, email) =>
+                   dialog.request(() => ChannelCubit.onConnectLazada(shopName, email))
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Channel
+
+// Shopee (64) or TikTok Shop (131076): the seller confirms, and the screen's holder asks for
+// the marketplace's authorisation page and opens it.
+CustomIntegrateDialog {
+    id: dialog
+    objectName: "questionConnectDialog"
+
+    property int channelId: 64
+    readonly property bool tikTok: channelId === 131076
+
+    channelName: tikTok ? "Tokopedia | Tiktok Shop" : "Shopee"
+    logo: tikTok ? ImagesPath.iconTokopediaTiktok : "assets/svg/img_shopee.svg"
+    logoHeight: tikTok ? Scaled.h(40) : Scaled.h(35)
+    logoInset: tikTok ? Scaled.w(16) : 0
+
+    ConnectQuestionContent {
+        anchors.fill: parent
+        channelName: dialog.channelName
+        loading: dialog.running
+        onConnect: dialog.request(() => dialog.tikTok ? ChannelCubit.onConnectTikTok()
+                                                      : ChannelCubit.onConnectShopee())
+    }
+}

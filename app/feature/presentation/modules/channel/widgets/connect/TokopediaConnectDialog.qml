@@ -1,0 +1,22 @@
+import QtQuick
+import Pelnari.Channel
+
+// Tokopedia: the shop is connected at once from the form; the dialog reads the integration
+// types when it opens, closes on success and says that the shop is connected.
+CustomIntegrateDialog {
+    id: dialog
+    objectName: "tokopediaConnectDialog"
+
+    channelName: "Tokopedia"
+    logo: "assets/images/img_tokopedia.png"
+    tokopedia: true
+    onOpened: ChannelCubit.getIntegrateChannel()
+
+    TokoPediaRightContent {
+        anchors.fill: parent
+        loading: dialog.running
+        typesLoading: ChannelCubit.state.integrationTypesLoading
+        types: ChannelCubit.state.integrationTypes
+        onConnect: (form) => dialog.request(() => ChannelCubit.onConnectTokopedia(form))
+    }
+}

@@ -1,0 +1,288 @@
+#include "core/configs/qml/app_theme.h"
+#include "cubits/channel/channel_cubit.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "support/test_registry.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString lazadaPath = u"marketplace/private/lazada/auth"_s;
+const QString shopeePath = u"marketplace/private/shopee/auth"_s;
+const QString tokopediaPath = u"marketplace/private/tokopedia/auth"_s;
+
+// The signed-in frame at desktop width with the channel page open.
+struct ConnectPage {
+    HomeWorld world;
+    HomeTree tree = HomeTree::load(1280, 720);
+    ChannelCubit* channels = nullptr;
+
+    bool open() {
+        HomeWorld::urlOpener().opened.clear();
+        if (!tree.click(u"railFeatures"_s) ||
+            !QTest::qWaitFor([&] { return tree.shown(u"menuFeatureItem1"_s); }) ||
+            !tree.click(u"menuFeatureItem1"_s))
+            return false;
+        if (!QTest::qWaitFor([&] { return tree.shown(u"channelItem2"_s); }))
+            return false;
+        channels = tree.find<ChannelCubit>(u"channelPageHolder"_s);
+        return channels != nullptr;
+    }
+    // What the page's channel screens do with Add New: the holder asks for the dialog.
+    void dispatch(qint64 channelId) {
+        QMetaObject::invokeMethod(tree.find(u"marketplaceConnect"_s),
+                                  "showIntegrateMarketplaceDialog", Q_ARG(int, int(channelId)),
+                                  Q_ARG(QVariant, QVariant()));
+    }
+    QObject* dialog(const QString& name) const {
+        QObject* found = tree.find(name);
+        return found && found->property("opened").toBool() ? found : nullptr;
+    }
+    bool typeInto(const QString& field, const QString& text) const {
+        QQuickItem* input = tree.item(field)->findChild<QQuickItem*>(u"inputText"_s);
+        if (!input || !tree.clickAt(input) ||
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            return false;
+        for (const QChar character : text) {
+            QTest::keyClick(tree.window(), character.toLatin1());
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    void shoot(const QString& name) {
+        tree.screenshot(u"connect_dialogs_%1.png"_s.arg(name));
+        AppTheme::instance().setDark(true);
+        tree.screenshot(u"connect_dialogs_%1_dark.png"_s.arg(name));
+        AppTheme::instance().setDark(false);
+    }
+    // Waits for the page the holder handed to the system, with the state it issued.
+    bool handedOff(const QString& marketplace) const {
+        if (!QTest::qWaitFor([] { return HomeWorld::urlOpener().opened.size() == 1; }))
+            return false;
+        const QUrl url = HomeWorld::urlOpener().opened.first();
+        return url.host() == u"seller.%1.example"_s.arg(marketplace) &&
+               !QUrlQuery(url).queryItemValue(u"state"_s).isEmpty();
+    }
+};
+
+} // namespace
+
+class ConnectDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        AppTheme::instance().setDark(false);
+    }
+
+    // Each marketplace's channel id opens its own dialog; any other id opens nothing. A tap
+    // beside a dialog and Escape leave it open; its cross closes it.
+    void dispatcher_data() {
+        QTest::addColumn<qint64>("channelId");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("Shopee") << qint64(64) << u"questionConnectDialog"_s
+                                << u"Sambungkan Dengan Shopee?"_s;
+        QTest::newRow("TikTok Shop") << qint64(131076) << u"questionConnectDialog"_s
+                                     << u"Sambungkan Dengan Tokopedia | Tiktok Shop?"_s;
+        QTest::newRow("Lazada") << qint64(4) << u"lazadaConnectDialog"_s << QString();
+        QTest::newRow("Tokopedia") << qint64(128) << u"tokopediaConnectDialog"_s << QString();
+        QTest::newRow("another channel") << qint64(8) << QString() << QString();
+        QTest::newRow("no channel") << qint64(0) << QString() << QString();
+    }
+    void dispatcher() {
+        QFETCH(qint64, channelId);
+        QFETCH(QString, dialog);
+        QFETCH(QString, question);
+        ConnectPage page;
+        QVERIFY(page.open());
+        page.dispatch(channelId);
+        if (dialog.isEmpty()) {
+            for (const QString& name : {u"questionConnectDialog"_s, u"lazadaConnectDialog"_s,
+                                        u"tokopediaConnectDialog"_s})
+                QVERIFY(!page.tree.find(name));
+            return;
+        }
+        QTRY_VERIFY(page.dialog(dialog));
+        if (!question.isEmpty())
+            QCOMPARE(page.tree.text(u"connectQuestion"_s), question);
+        QCOMPARE(page.tree.find(u"leftConnectNoteText"_s)->property("text").toString().left(46),
+                 u"Pelnari tidak pernah menyimpan password login "_s);
+        if (channelId == 128)
+            QTRY_VERIFY(page.tree.shown(u"tokopediaIntegrationType"_s));
+        page.shoot(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').toLower());
+
+        QTest::keyClick(page.tree.window(), Qt::Key_Escape);
+        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(page.dialog(dialog));
+        QVERIFY(page.tree.click(u"connectDialogClose"_s));
+        QTRY_VERIFY(!page.tree.find(dialog));
+    }
+
+    // From a card's Add New to the authorisation page: the dialog asks the holder, which
+    // opens the marketplace's page with its state, and the dialog closes.
+    void cardHandOff_data() {
+        QTest::addColumn<bool>("socialCommerce");
+        QTest::addColumn<QString>("marketplace");
+        QTest::newRow("Shopee") << false << u"shopee"_s;
+        QTest::newRow("TikTok Shop") << true << u"tiktok"_s;
+    }
+    void cardHandOff() {
+        QFETCH(bool, socialCommerce);
+        QFETCH(QString, marketplace);
+        ConnectPage page;
+        QVERIFY(page.open());
+        if (socialCommerce) {
+            QVERIFY(page.tree.click(u"channelTabSocialCommerce"_s));
+            QTRY_VERIFY(page.tree.shown(u"channelItem0"_s) && !page.tree.find(u"channelItem1"_s));
+        }
+        QQuickItem* card = page.tree.item(socialCommerce ? u"channelItem0"_s : u"channelItem1"_s);
+        QVERIFY(page.tree.clickAt(card->findChild<QQuickItem*>(u"channelItemAdd"_s)));
+        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        QVERIFY(!page.tree.shown(u"channelStoreList"_s));
+        QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
+        QVERIFY(page.handedOff(marketplace));
+        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
+    }
+
+    // The Lazada form from the store list's Add New: both inputs must have reported a valid
+    // value (an untouched one has not); the values go out as typed.
+    void lazadaForm_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("untouched") << QString() << QString() << false;
+        QTest::newRow("blank name") << u"   "_s << u"seller@tokoku.example"_s << false;
+        QTest::newRow("not an e-mail") << u"Toko Lazada"_s << u"seller.tokoku"_s << false;
+        QTest::newRow("valid, blanks kept")
+            << u" Toko Lazada "_s << u"seller@tokoku.example"_s << true;
+    }
+    void lazadaForm() {
+        QFETCH(QString, name);
+        QFETCH(QString, email);
+        QFETCH(bool, sent);
+        ConnectPage page;
+        QVERIFY(page.open());
+        QVERIFY(page.tree.click(u"channelItem2"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelStoreListAdd"_s));
+        QVERIFY(page.tree.click(u"channelStoreListAdd"_s));
+        QTRY_VERIFY(page.dialog(u"lazadaConnectDialog"_s));
+        if (!name.isEmpty())
+            QVERIFY(page.typeInto(u"lazadaStoreName"_s, name));
+        if (!email.isEmpty())
+            QVERIFY(page.typeInto(u"lazadaEmail"_s, email));
+        if (sent)
+            page.shoot(u"lazada_filled"_s);
+        QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
+        if (!sent) {
+            QTRY_COMPARE(CustomToast::instance().message(), u"Data tidak valid"_s);
+            QVERIFY(page.dialog(u"lazadaConnectDialog"_s));
+            QVERIFY(page.world.backend.requestsTo(lazadaPath).isEmpty());
+            return;
+        }
+        QVERIFY(page.handedOff(u"lazada"_s));
+        QTRY_VERIFY(!page.tree.find(u"lazadaConnectDialog"_s));
+        QCOMPARE(page.world.backend.requestsTo(lazadaPath).last().bodyJson().object(),
+                 (QJsonObject{
+                     {u"shop_name"_s, name}, {u"email"_s, email}, {u"platform"_s, u"windows"_s}}));
+    }
+
+    // A refused request shows the backend's text and leaves the dialog ready for another
+    // try; a cross while the request runs closes the dialog, and the page still opens.
+    void failureAndClose() {
+        ConnectPage page;
+        QVERIFY(page.open());
+        page.world.backend.injectFault(
+            "GET", shopeePath,
+            FakeFault::withStatus(422, R"({"status":422,"message":"Toko Shopee sudah terhubung"})")
+                .limitedTo(1));
+        page.dispatch(64);
+        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Toko Shopee sudah terhubung"_s);
+        QVERIFY(page.dialog(u"questionConnectDialog"_s));
+        QTRY_COMPARE(page.tree.item(u"connectDialogConfirm"_s)->property("isEnabled"), true);
+        QVERIFY(HomeWorld::urlOpener().opened.isEmpty());
+
+        page.world.backend.injectFault("GET", shopeePath, FakeFault::hanging().limitedTo(1));
+        QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
+        QTRY_COMPARE(page.tree.item(u"connectDialogConfirm"_s)->property("isLoading"), true);
+        QVERIFY(page.tree.click(u"connectDialogClose"_s));
+        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
+        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        page.world.backend.releaseHeldRequests();
+        QVERIFY(page.handedOff(u"shopee"_s));
+    }
+
+    // The Tokopedia form needs a name, a Shop ID and an integration type; a connection closes
+    // it, says so and the page reads its stores again. A type listed twice shows once, named
+    // as its later listing.
+    void tokopediaForm_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shopId");
+        QTest::addColumn<bool>("typeChosen");
+        QTest::newRow("no type") << u"Tenun Ikat"_s << u"778899"_s << false;
+        QTest::newRow("no Shop ID") << u"Tenun Ikat"_s << QString() << true;
+        QTest::newRow("complete") << u"Tenun Ikat"_s << u"778899"_s << true;
+    }
+    void tokopediaForm() {
+        QFETCH(QString, name);
+        QFETCH(QString, shopId);
+        QFETCH(bool, typeChosen);
+        ConnectPage page;
+        page.world.backend.world().integrations = QJsonArray{
+            QJsonObject{{u"integration_name"_s, u"Integrasi Lama"_s}, {u"integration_id"_s, 1}},
+            QJsonObject{{u"integration_name"_s, u"Mitra Integrasi Pelnari"_s},
+                        {u"integration_id"_s, 2}},
+            QJsonObject{{u"integration_name"_s, u"Integrasi Resmi Tokopedia"_s},
+                        {u"integration_id"_s, 1}}};
+        QVERIFY(page.open());
+        QVERIFY(page.tree.click(u"channelItem0"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelStoreRow0"_s));
+        page.dispatch(128);
+        QTRY_VERIFY(page.dialog(u"tokopediaConnectDialog"_s));
+        QTRY_VERIFY(page.tree.shown(u"tokopediaIntegrationType"_s));
+        const QVariantList items =
+            page.tree.item(u"tokopediaIntegrationType"_s)->property("items").toList();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.first().toMap().value(u"label"_s), u"Integrasi Resmi Tokopedia"_s);
+
+        QVERIFY(page.typeInto(u"tokopediaStoreName"_s, name));
+        if (!shopId.isEmpty())
+            QVERIFY(page.typeInto(u"tokopediaShopId"_s, shopId));
+        if (typeChosen) {
+            QVERIFY(page.tree.clickAt(page.tree.item(u"tokopediaIntegrationType"_s)
+                                          ->findChild<QQuickItem*>(u"dropdownField"_s)));
+            QTRY_VERIFY(page.tree.shown(u"dropdownEntry1"_s));
+            QVERIFY(page.tree.click(u"dropdownEntry1"_s));
+        }
+        const qsizetype listed = page.world.backend.requestsTo(u"channel/user/mp"_s).size();
+        QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
+        if (shopId.isEmpty() || !typeChosen) {
+            QTRY_COMPARE(CustomToast::instance().message(), u"Data tidak valid"_s);
+            QVERIFY(page.dialog(u"tokopediaConnectDialog"_s));
+            QVERIFY(page.world.backend.requestsTo(tokopediaPath).isEmpty());
+            return;
+        }
+        QTRY_VERIFY(!page.tree.find(u"tokopediaConnectDialog"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Toko telah tersambung"_s);
+        const QJsonObject body =
+            page.world.backend.requestsTo(tokopediaPath).last().bodyJson().object();
+        QCOMPARE(body.value(u"shop_name"_s), name);
+        QCOMPARE(body.value(u"shop_id"_s), shopId);
+        QCOMPARE(body.value(u"shop_type"_s), u"power_merchant"_s);
+        QCOMPARE(body.value(u"integrate_type"_s).toInteger(), 2);
+        QTRY_VERIFY(page.world.backend.requestsTo(u"channel/user/mp"_s).size() > listed);
+    }
+};
+
+PELNARI_TEST(ConnectDialogsTest)
+#include "test_connect_dialogs.moc"

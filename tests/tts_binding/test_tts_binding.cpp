@@ -1,0 +1,210 @@
+#include "core/configs/qml/app_theme.h"
+#include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/usecases/channel/get_tts_stores_issue_use_case.h"
+#include "feature/presentation/widgets/custom_toast.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "injection/service_locator.h"
+#include "support/optional_metatypes.h"
+#include "support/test_registry.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString listPath = u"channel/tts/list"_s;
+const QString syncPath = u"channel/pelnari/integration/tts"_s;
+const QString inboxPath = u"chat/session/list"_s;
+
+UserEntity withRole(qint64 roleId) {
+    UserEntity user = HomeWorld::seedUser();
+    user.roleId = roleId;
+    return user;
+}
+
+// The signed-in frame whose only store problem is the TikTok Shop stores to bind (two are
+// seeded: Batik Nusantara Live, integrated and bound to back-office store 9003, and Skincare
+// Glowing, neither).
+struct BindingPage {
+    HomeWorld world;
+    std::optional<HomeTree> tree;
+    TtsStoresIssueCubit* stores = nullptr;
+
+    explicit BindingPage(qint64 role = 1)
+        : world(withRole(role)) {
+        for (const qint64 id : {qint64(503), qint64(603), qint64(802)})
+            world.backend.world().stores.find(id)->insert(u"is_expired"_s, false);
+    }
+    FakeWorld& seed() { return world.backend.world(); }
+    bool load() {
+        tree.emplace(HomeTree::load());
+        if (!QTest::qWaitFor([&] {
+                stores = tree->find<TtsStoresIssueCubit>(u"ttsStoresIssueHolder"_s);
+                return stores && stores->state().count() == 2 && !stores->state().refreshing;
+            }))
+            return false;
+        return true;
+    }
+    // The header button's opener, as the button and the store-actions menu call it.
+    void openBinding() {
+        QMetaObject::invokeMethod(tree->item(u"reauthorizationStoreButton"_s), "openBinding");
+    }
+    bool bindingShown() const {
+        QObject* found = tree->find(u"dialogTtsStoresIssue"_s);
+        return found && found->property("opened").toBool();
+    }
+};
+
+} // namespace
+
+class TtsBindingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        AppTheme::instance().setDark(false);
+    }
+
+    // Only a known user of role 1 to 3 may bind: no user, or an agent, gets nothing.
+    void roleGate_data() {
+        QTest::addColumn<std::optional<qint64>>("role");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("super admin") << std::optional<qint64>(1) << true;
+        QTest::newRow("admin") << std::optional<qint64>(3) << true;
+        QTest::newRow("agent") << std::optional<qint64>(4) << false;
+        QTest::newRow("no user") << std::optional<qint64>() << false;
+    }
+    void roleGate() {
+        QFETCH(std::optional<qint64>, role);
+        QFETCH(bool, allowed);
+        HomeWorld world;
+        AccountHelper account;
+        if (role)
+            account.setUser(withRole(*role));
+        TtsStoresIssueCubit stores(di().get<GetTtsStoresIssueUseCase>(), account);
+        QCOMPARE(stores.canBind(), allowed);
+    }
+
+    // From the header: an agent's opener opens nothing; an admin's lists the stores with
+    // their marks, and Sync sends the back-office ids, reloads the list, starts the inbox
+    // again and closes with a toast.
+    void syncFromHeader_data() {
+        QTest::addColumn<qint64>("role");
+        QTest::newRow("agent") << qint64(4);
+        QTest::newRow("account admin") << qint64(2);
+    }
+    void syncFromHeader() {
+        QFETCH(qint64, role);
+        BindingPage page(role);
+        QVERIFY(page.load());
+        if (role == 4) {
+            QVERIFY(!page.tree->shown(u"storeNeedActionButton"_s));
+            page.openBinding();
+            QVERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
+            return;
+        }
+        QTRY_VERIFY(page.tree->shown(u"storeNeedActionButton"_s));
+        QVERIFY(page.tree->click(u"storeNeedActionButton"_s));
+        QTRY_VERIFY(page.bindingShown());
+        QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        QQuickItem* first = page.tree->item(u"ttsBindingRow0"_s);
+        QQuickItem* second = page.tree->item(u"ttsBindingRow1"_s);
+        const auto part = [](QQuickItem* row, const QString& name) {
+            return row->findChild<QQuickItem*>(name);
+        };
+        QCOMPARE(part(first, u"ttsBindingStore"_s)->property("text"), u"Batik Nusantara Live"_s);
+        QCOMPARE(part(first, u"ttsBindingTokopedia"_s)->property("text"),
+                 u"Gudang Batik Nusantara Live"_s);
+        QVERIFY(!part(first, u"ttsBindingNotIntegrated"_s)->isVisible());
+        QCOMPARE(part(second, u"ttsBindingTokopedia"_s)->property("text"), u"-"_s);
+        QVERIFY(part(second, u"ttsBindingNotIntegrated"_s)->isVisible());
+        page.tree->screenshot(u"tts_binding_dialog.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree->screenshot(u"tts_binding_dialog_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        const qsizetype listed = page.world.backend.requestsTo(listPath).size();
+        const qsizetype inbox = page.world.backend.requestsTo(inboxPath).size();
+        QVERIFY(page.tree->click(u"ttsBindingSync"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Berhasil sync toko"_s);
+        QTRY_VERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
+        QCOMPARE(page.world.backend.requestsTo(syncPath).last().bodyJson().object(),
+                 (QJsonObject{{u"store_ids"_s, QJsonArray{9003, 9003}}}));
+        QTRY_VERIFY(page.world.backend.requestsTo(listPath).size() > listed);
+        QTRY_VERIFY(page.world.backend.requestsTo(inboxPath).size() > inbox);
+    }
+
+    // Pulling the list down past its top reads it again from page 1.
+    void pullToRefresh() {
+        BindingPage page;
+        QVERIFY(page.load());
+        page.openBinding();
+        QTRY_VERIFY(page.bindingShown());
+        QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        const qsizetype listed = page.world.backend.requestsTo(listPath).size();
+        QQuickItem* rows = page.tree->item(u"ttsBindingRows"_s);
+        QPoint at = rows->mapToScene(QPointF(rows->width() / 2, 10)).toPoint();
+        QTest::mousePress(page.tree->window(), Qt::LeftButton, {}, at);
+        for (int step = 0; step < 12; ++step) {
+            at.ry() += 15;
+            QTest::mouseMove(page.tree->window(), at);
+        }
+        QTest::mouseRelease(page.tree->window(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(page.world.backend.requestsTo(listPath).size(), listed + 1);
+        QCOMPARE(page.world.backend.requestsTo(listPath).last().query.contains("page=1"), true);
+        QTRY_VERIFY(!page.stores->state().refreshing);
+        QCOMPARE(page.stores->state().count(), 2);
+    }
+
+    // Stores without any back-office id give nothing to sync: Sync stays off and sends
+    // nothing.
+    void noIdsNoSync() {
+        BindingPage page;
+        QJsonObject* live = page.seed().stores.find(801);
+        live->insert(u"connected_store"_s, QJsonValue::Null);
+        live->insert(u"is_integrated_chat"_s, false);
+        QVERIFY(page.load());
+        page.openBinding();
+        QTRY_VERIFY(page.bindingShown());
+        QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        QVERIFY(!page.stores->state().syncable());
+        QCOMPARE(page.tree->item(u"ttsBindingSync"_s)->property("isEnabled"), false);
+        QVERIFY(page.tree->click(u"ttsBindingSync"_s));
+        QVERIFY(page.world.backend.requestsTo(syncPath).isEmpty());
+        QVERIFY(page.bindingShown());
+    }
+
+    // A refused sync reloads the list before it shows the backend's text and stays open; a
+    // failed reload ends its spinner.
+    void failures() {
+        BindingPage page;
+        QVERIFY(page.load());
+        page.openBinding();
+        QTRY_VERIFY(page.bindingShown());
+        page.world.backend.injectFault(
+            "POST", syncPath,
+            FakeFault::withStatus(500, R"({"status":500,"message":"Omnichannel tidak tersedia"})")
+                .limitedTo(1));
+        page.world.backend.injectFault("GET", listPath,
+                                       FakeFault::withStatus(500, R"({"status":500})"));
+        const qsizetype listed = page.world.backend.requestsTo(listPath).size();
+        QTRY_VERIFY(page.tree->shown(u"ttsBindingSync"_s));
+        QVERIFY(page.tree->click(u"ttsBindingSync"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Omnichannel tidak tersedia"_s);
+        QVERIFY(page.bindingShown());
+        QTRY_VERIFY(page.world.backend.requestsTo(listPath).size() > listed);
+        QTRY_VERIFY(!page.stores->state().refreshing);
+        QTRY_VERIFY(!page.tree->shown(u"ttsBindingLoading"_s));
+        QCOMPARE(page.stores->state().count(), 2);
+        QTRY_COMPARE(page.tree->item(u"ttsBindingSync"_s)->property("isEnabled"), true);
+    }
+};
+
+PELNARI_TEST(TtsBindingTest)
+#include "test_tts_binding.moc"
