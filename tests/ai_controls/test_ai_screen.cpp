@@ -275,6 +275,22 @@ private slots:
         QCOMPARE(m_world->backend.requestsTo(assistPath(aiBuyer)).size(), asked + 1);
     }
 
+    // While the suggestions are being written the pill stands in the button's place, and it
+    // goes once they arrive.
+    void writingPillWhileAsking() {
+        m_world->backend.injectFault(assistPath(aiBuyer), FakeFault::hanging());
+        select(aiBuyer);
+        QTRY_COMPARE_WITH_TIMEOUT(m_world->backend.heldRequestCount(), 1, 20000);
+        QTRY_VERIFY(m_tree.shownItem(QStringLiteral("chatAssistLoading")));
+        QCOMPARE(m_tree.text(QStringLiteral("chatAssistLoadingText")),
+                 QStringLiteral("Sedang menulis saran..."));
+        m_tree.screenshot(QStringLiteral("ai_controls_writing_light.png"), 200);
+        AppTheme::instance().setDark(true);
+        m_tree.screenshot(QStringLiteral("ai_controls_writing_dark.png"), 200);
+        m_world->backend.releaseHeldRequests();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tree.shownItem(QStringLiteral("chatAssistLoading")), 20000);
+    }
+
     // Suggestions asked for one conversation never show in the next one.
     void lateSuggestionsStayWithTheirConversation() {
         m_world->backend.injectFault(assistPath(aiBuyer), FakeFault::hanging());

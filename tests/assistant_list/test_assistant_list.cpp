@@ -1,5 +1,4 @@
 #include "core/configs/qml/app_theme.h"
-#include "cubits/chat_assist_motion/chat_assist_motion.h"
 #include "cubits/chat_assistant_switch/chat_assistant_switch.h"
 #include "cubits/chat_assistant_table/chat_assistant_table.h"
 #include "feature/domain/account/account_helper.h"
@@ -8,6 +7,7 @@
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
+#include "thread/chat_assist_motion.h"
 
 #include <QJsonArray>
 #include <QTest>

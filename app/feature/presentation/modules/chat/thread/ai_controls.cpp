@@ -170,6 +170,10 @@ bool AIControls::offerShown() const {
            offerShownFor(m_setting->state(), m_assist->state(), m_open);
 }
 
+bool AIControls::writingShown() const {
+    return assistServes() && m_assist->state().loading();
+}
+
 void AIControls::toggle() {
     const ConversationEntity* conversation = active();
     if (!conversation || !switchShown() || !switchEnabled())

@@ -34,6 +34,7 @@ class AIControls : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY changed)
     Q_PROPERTY(QString failure READ failure NOTIFY changed)
     Q_PROPERTY(bool offerShown READ offerShown NOTIFY changed)
+    Q_PROPERTY(bool writingShown READ writingShown NOTIFY changed)
 public:
     // What the panel shows, decided in this order.
     enum class Panel { Nothing, DisabledNote, Failed, Suggestions };
@@ -68,6 +69,8 @@ public:
     QStringList suggestions() const;
     QString failure() const;
     bool offerShown() const;
+    // The suggestions for the panel's buyer are being written.
+    bool writingShown() const;
 
     // The note's text: `pattern`'s %1 and %2 filled in one pass, so a name holding "%2" stays.
     Q_INVOKABLE QString fillNote(const QString& pattern, const QString& by,

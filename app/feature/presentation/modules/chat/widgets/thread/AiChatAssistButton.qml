@@ -5,6 +5,7 @@ import Pelnari.Chat
 
 // The round AI button at the bottom right of the thread: shown while the AI is on, the
 // suggestions panel is minimised and it has suggestions or a failure to show; a tap reopens it.
+// While the suggestions are being written, the writing pill stands in its place.
 Item {
     id: button
     objectName: "aiChatAssistButton"
@@ -15,8 +16,10 @@ Item {
 
     signal opened()
 
-    implicitWidth: controls.offerShown ? round.width + 2 * margin : 0
-    implicitHeight: controls.offerShown ? round.height + 2 * margin : 0
+    implicitWidth: controls.writingShown ? writing.implicitWidth
+                   : controls.offerShown ? round.width + 2 * margin : 0
+    implicitHeight: controls.writingShown ? writing.implicitHeight
+                    : controls.offerShown ? round.height + 2 * margin : 0
     width: implicitWidth
     height: implicitHeight
 
@@ -27,10 +30,15 @@ Item {
         open: button.open
     }
 
+    ChatAssistLoading {
+        id: writing
+        visible: controls.writingShown
+        margin: button.margin
+    }
     Rectangle {
         id: round
         objectName: "aiOfferButton"
-        visible: controls.offerShown
+        visible: controls.offerShown && !controls.writingShown
         x: button.margin
         y: button.margin
         width: Scaled.r(44)

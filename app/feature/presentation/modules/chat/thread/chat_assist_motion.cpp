@@ -1,4 +1,4 @@
-#include "cubits/chat_assist_motion/chat_assist_motion.h"
+#include "thread/chat_assist_motion.h"
 
 #include <QEasingCurve>
 #include <QPointF>

@@ -1,7 +1,7 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.ChatAssistant
+import Pelnari.Chat
 
 // "Writing Suggestion..." with the AI badge rocking beside it, while a suggestion is asked
 // for. The host sets the margins; the rocking stops with the pill.
