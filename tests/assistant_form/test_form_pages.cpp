@@ -63,33 +63,13 @@ struct FormPageTree {
         seedOne(world.backend.world());
         tree.addConfirmationHost();
         QTRY_VERIFY(di().get<AccountHelper>().user());
-        const bool phone = width < 600;
-        QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY((entry = tree.menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s,
-                                            phone ? 6 : 4)));
-        QVERIFY(tree.clickAt(entry));
-        QTRY_VERIFY(tree.shown(phone ? u"chatAssistantMobileScreen"_s : u"chatAssistantScreen"_s));
-        if (phone && tree.shown(u"menuMainClose"_s)) {
-            QVERIFY(tree.click(u"menuMainClose"_s));
-            QTRY_VERIFY(!tree.find(u"menuMainSheet"_s)->property("visible").toBool());
-        }
+        QVERIFY(tree.openModule(
+            4, 6, width < 600 ? u"chatAssistantMobileScreen"_s : u"chatAssistantScreen"_s));
     }
     ~FormPageTree() { AppTheme::instance().setDark(false); }
 
-    static QList<QQuickItem*> below(QQuickItem* top, const QString& name) {
-        QList<QQuickItem*> found;
-        if (!top)
-            return found;
-        for (QQuickItem* child : top->childItems()) {
-            if (child->objectName() == name && QmlTree::shownUp(child))
-                found.append(child);
-            found.append(below(child, name));
-        }
-        return found;
-    }
     QQuickItem* in(const QString& top, const QString& name) const {
-        const QList<QQuickItem*> found = below(tree.shownItem(top), name);
+        const QList<QQuickItem*> found = QmlTree::shownBelow(tree.shownItem(top), name);
         return found.isEmpty() ? nullptr : found.first();
     }
     QString textIn(const QString& top, const QString& name) const {

@@ -69,37 +69,14 @@ struct AssistantPageTree {
         seed(world.backend.world());
         tree.addConfirmationHost();
         QTRY_VERIFY(di().get<AccountHelper>().user());
-        const bool phone = width < 600;
-        QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY((entry = tree.menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s,
-                                            phone ? 6 : 4)));
-        QVERIFY(tree.clickAt(entry));
-        QTRY_VERIFY(tree.shown(phone ? u"chatAssistantMobileScreen"_s : u"chatAssistantScreen"_s));
-        // The management sheet stays open over the page after the choice (the home frame's
-        // doing); its outside press would take the next tap.
-        if (phone && tree.shown(u"menuMainClose"_s)) {
-            QVERIFY(tree.click(u"menuMainClose"_s));
-            QTRY_VERIFY(!tree.find(u"menuMainSheet"_s)->property("visible").toBool());
-        }
+        QVERIFY(tree.openModule(
+            4, 6, width < 600 ? u"chatAssistantMobileScreen"_s : u"chatAssistantScreen"_s));
     }
     ~AssistantPageTree() { AppTheme::instance().setDark(false); }
 
-    // The shown items named `name` below `top`, in drawing order (repeated items included).
-    static QList<QQuickItem*> below(QQuickItem* top, const QString& name) {
-        QList<QQuickItem*> found;
-        if (!top)
-            return found;
-        for (QQuickItem* child : top->childItems()) {
-            if (child->objectName() == name && QmlTree::shownUp(child))
-                found.append(child);
-            found.append(below(child, name));
-        }
-        return found;
-    }
     // An item named `name` inside the shown row or card `row`.
     QQuickItem* inRow(const QString& row, const QString& name) const {
-        const QList<QQuickItem*> found = below(tree.shownItem(row), name);
+        const QList<QQuickItem*> found = QmlTree::shownBelow(tree.shownItem(row), name);
         return found.isEmpty() ? nullptr : found.first();
     }
     QString rowText(const QString& row, const QString& name) const {
@@ -316,8 +293,8 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"viewChatAssistantContent"_s));
         QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Tiga Toko"_s);
         QStringList chips;
-        for (QQuickItem* chip :
-             page.below(page.tree.shownItem(u"chatAssistantSections"_s), u"chatAssistantChip"_s))
+        for (QQuickItem* chip : QmlTree::shownBelow(page.tree.shownItem(u"chatAssistantSections"_s),
+                                                    u"chatAssistantChip"_s))
             chips.append(chip->property("label").toString());
         QCOMPARE(chips, (QStringList{u"Auto Reply"_s, u"Assist Only"_s,
                                      u"Senin, Rabu, Jumat 08:00-17:00"_s}));

@@ -63,13 +63,8 @@ struct AutoReplyPageTree {
         AppTheme::instance().setDark(false);
         tree.addConfirmationHost();
         QTRY_VERIFY(di().get<AccountHelper>().user());
-        const bool phone = width < 600;
-        QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY((entry = tree.menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s,
-                                            phone ? 5 : 3)));
-        QVERIFY(tree.clickAt(entry));
-        QTRY_VERIFY(tree.shown(phone ? u"autoReplyMobileScreen"_s : u"autoReplyScreen"_s));
+        QVERIFY(
+            tree.openModule(3, 5, width < 600 ? u"autoReplyMobileScreen"_s : u"autoReplyScreen"_s));
     }
     ~AutoReplyPageTree() { AppTheme::instance().setDark(false); }
 

@@ -66,3 +66,24 @@ QQuickItem* HomeTree::menuEntry(const QString& prefix, int entry) const {
     }
     return nullptr;
 }
+
+bool HomeTree::openModule(int desktopEntry, int phoneTile, const QString& shown) const {
+    const bool phone = window()->width() < 600;
+    if (!click(phone ? QStringLiteral("bottomNavManagement") : QStringLiteral("railFeatures")))
+        return false;
+    const QString prefix =
+        phone ? QStringLiteral("menuMainTile") : QStringLiteral("menuFeatureItem");
+    const int entry = phone ? phoneTile : desktopEntry;
+    QQuickItem* found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = menuEntry(prefix, entry)) != nullptr; }, 10000) ||
+        !clickAt(found) || !QTest::qWaitFor([&] { return this->shown(shown); }, 10000))
+        return false;
+    if (phone && this->shown(QStringLiteral("menuMainClose"))) {
+        if (!click(QStringLiteral("menuMainClose")))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return !find(QStringLiteral("menuMainSheet"))->property("visible").toBool(); },
+            10000);
+    }
+    return true;
+}

@@ -15,4 +15,9 @@ struct HomeTree : QmlTree {
     void addConfirmationHost() const;
     // The shown menu item `prefix` + index whose entry is `entry`, or none.
     QQuickItem* menuEntry(const QString& prefix, int entry) const;
+    // Opens a module page from the feature menu: the rail's entry `desktopEntry` in a wide
+    // window, the management sheet's tile `phoneTile` in a narrow one, and waits for `shown`.
+    // The sheet stays open over the page after the choice; it is closed, so that its outside
+    // press does not take the next tap.
+    bool openModule(int desktopEntry, int phoneTile, const QString& shown) const;
 };

@@ -30,13 +30,8 @@ struct QuickReplyPageTree {
         tree.addConfirmationHost();
         const AccountHelper& account = di().get<AccountHelper>();
         QTRY_VERIFY(account.user());
-        const bool phone = width < 600;
-        QVERIFY(tree.click(phone ? u"bottomNavManagement"_s : u"railFeatures"_s));
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY((entry = tree.menuEntry(phone ? u"menuMainTile"_s : u"menuFeatureItem"_s,
-                                            phone ? 4 : 2)));
-        QVERIFY(tree.clickAt(entry));
-        QTRY_VERIFY(tree.shown(phone ? u"quickReplyMobileScreen"_s : u"quickReplyScreen"_s));
+        QVERIFY(tree.openModule(2, 4,
+                                width < 600 ? u"quickReplyMobileScreen"_s : u"quickReplyScreen"_s));
     }
     ~QuickReplyPageTree() { AppTheme::instance().setDark(false); }
 

@@ -34,6 +34,19 @@ struct QmlTree {
     }
     QQuickItem* item(const QString& objectName) const { return find<QQuickItem>(objectName); }
 
+    // The shown items named `name` below `top`, in drawing order (repeated items included).
+    static QList<QQuickItem*> shownBelow(QQuickItem* top, const QString& name) {
+        QList<QQuickItem*> found;
+        if (!top)
+            return found;
+        for (QQuickItem* child : top->childItems()) {
+            if (child->objectName() == name && shownUp(child))
+                found.append(child);
+            found.append(shownBelow(child, name));
+        }
+        return found;
+    }
+
     // Visible and not transparent, with every item above it. A popup is no item: it is shown
     // while open.
     bool shown(const QString& objectName) const {
