@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// The phone page of a marketplace authorisation. This program has no browser of its own: the
+// holder has opened the page in the system's browser (https only), and this page waits over
+// the screen until the seller comes back through the app's link. The cross closes it without
+// a result.
+Popup {
+    id: page
+    objectName: "webViewMobileScreen"
+
+    property string address: ""
+    signal finished(bool connected)
+
+    parent: T.Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    width: LayoutScale.windowWidth
+    height: LayoutScale.windowHeight
+    background: Rectangle { color: AppTheme.colors.scaffoldBackgroundColor }
+
+    Connections {
+        target: ChannelCubit
+        function onEffect(effect) {
+            if (effect.target === "authorisationReturned") {
+                page.finished(true)
+                page.close()
+            }
+        }
+    }
+
+    ChannelMobileAppBar {
+        id: bar
+        width: parent.width
+        leading: 2
+        title: page.address !== "" ? new URL(page.address).host : ""
+        onBack: { page.finished(false); page.close() }
+    }
+    Column {
+        anchors.top: bar.bottom
+        anchors.topMargin: parent.height / 5
+        x: Scaled.w(24)
+        width: parent.width - 2 * Scaled.w(24)
+        spacing: Scaled.h(20)
+        AppLoading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Scaled.r(50)
+            height: width
+        }
+        CustomText {
+            objectName: "webViewWaiting"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("channel_authorisation_waiting")
+        }
+    }
+}
