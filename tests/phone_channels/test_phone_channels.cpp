@@ -6,6 +6,7 @@
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
+#include "phone_tree.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -22,10 +23,11 @@ namespace {
 const QString storesPath = u"channel/user/mp"_s;
 const QString groupsPath = u"channel/list/group"_s;
 
-// The signed-in frame at phone width with the channel page open from the management sheet.
+// The signed-in frame at phone width on the root navigator, with the channel page open from
+// the management sheet.
 struct PhoneChannels {
     HomeWorld world;
-    HomeTree tree = HomeTree::load(400, 800);
+    PhoneTree tree = PhoneTree::load(400, 800);
     ChannelCubit* channels = nullptr;
     ChannelCubit* stores = nullptr;
 
@@ -35,8 +37,7 @@ struct PhoneChannels {
             !tree.click(u"bottomNavManagement"_s))
             return false;
         QQuickItem* entry = nullptr;
-        if (!QTest::qWaitFor([&] { return (entry = tree.menuEntry(u"menuMainTile"_s, 3)); }) ||
-            !tree.clickAt(entry))
+        if (!QTest::qWaitFor([&] { return (entry = menuTile(3)); }) || !tree.clickAt(entry))
             return false;
         // The management sheet stays open over the page after the choice; its outside press
         // would take the next tap.
@@ -49,6 +50,15 @@ struct PhoneChannels {
             return false;
         channels = tree.find<ChannelCubit>(u"channelPageHolder"_s);
         return channels != nullptr;
+    }
+    // The shown tile of the management sheet whose entry is `entry`.
+    QQuickItem* menuTile(int entry) const {
+        for (int index = 0; index < 8; ++index) {
+            QQuickItem* found = tree.item(u"menuMainTile%1"_s.arg(index));
+            if (found && found->property("modelData").toInt() == entry && QmlTree::shownUp(found))
+                return found;
+        }
+        return nullptr;
     }
     // The store page of the channel card `index` (0 Tokopedia, 1 Shopee, 2 Lazada in the
     // marketplace tab), with its first page of `rows` stores shown.
@@ -193,6 +203,10 @@ private slots:
         QVERIFY(page.cardPart(0, u"storeItemBackOffice"_s)->isVisible());
         QVERIFY(page.cardPart(2, u"storeItemStatus"_s)->property("troubled").toBool());
         page.shoot(u"stores"_s);
+
+        QVERIFY(page.tree.clickAt(page.tree.shownItem(u"channelAppBarBack"_s)));
+        QTRY_VERIFY(!page.tree.find(u"storePage"_s));
+        QVERIFY(page.tree.shown(u"channelMobileItem0"_s));
     }
 
     // The filter sheet sends nothing until Apply; its cross drops nothing typed; the troubled
@@ -323,6 +337,8 @@ private slots:
         QVERIFY(page.openStores(0, 3));
         QVERIFY(page.tree.click(u"storeAddNew"_s));
         QTRY_VERIFY(page.tree.shown(u"omnichannelMobileItem2"_s));
+        // The frame beneath the pages took none of the taps.
+        QVERIFY(!page.tree.find(u"menuMainSheet"_s)->property("visible").toBool());
         QCOMPARE(page.world.backend.requestsTo(u"channel/pelnari"_s).last().query,
                  QByteArray("channel_id=128"));
         const auto chip = [&](int card) {
@@ -396,12 +412,12 @@ private slots:
             // Refused as it arrives: the dialog tells its failure and no page opens.
             QTRY_COMPARE(CustomToast::instance().message(), u"Gagal Otorisasi Ulang"_s);
             QVERIFY(HomeWorld::urlOpener().opened.isEmpty());
-            QVERIFY(!page.opened(u"webViewMobileScreen"_s));
+            QVERIFY(!page.tree.shown(u"webViewMobileScreen"_s));
             return;
         }
         QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
         QTRY_VERIFY(!page.opened(u"authorizeChannelDialog"_s));
-        QTRY_COMPARE(page.opened(u"webViewMobileScreen"_s), waits);
+        QTRY_COMPARE(page.tree.shown(u"webViewMobileScreen"_s), waits);
         if (waits)
             page.shoot(u"authorisation"_s);
         const QString state =
@@ -412,7 +428,7 @@ private slots:
         page.world.backend.world().stores.find(storeId)->insert(u"is_expired"_s, false);
         const qsizetype before = page.asked();
         LinkSource::instance().receiveLaunch({u"pnchat://shop-connected?state="_s + state});
-        QTRY_VERIFY(!page.opened(u"webViewMobileScreen"_s));
+        QTRY_VERIFY(!page.tree.shown(u"webViewMobileScreen"_s));
         QTRY_VERIFY(page.asked() > before);
         QTRY_COMPARE(CustomToast::instance().message(), u"Toko Terhubung"_s);
         QTRY_COMPARE(page.cardPart(troubled, u"storeItemStatus"_s)->property("troubled"), false);
@@ -448,14 +464,14 @@ private slots:
         QVERIFY(page.tree.clickAt(page.cardPart(0, u"storeItemName"_s)));
         QTRY_VERIFY(page.opened(u"authorizeChannelDialog"_s));
         QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
-        QTRY_VERIFY(page.opened(u"webViewMobileScreen"_s));
+        QTRY_VERIFY(page.tree.shown(u"webViewMobileScreen"_s));
         CustomToast::instance().dismiss();
         QObject* screen = page.tree.find(u"webViewMobileScreen"_s);
         QQuickItem* cross = nullptr;
         for (QQuickItem* item : screen->findChildren<QQuickItem*>(u"channelAppBarBack"_s))
             cross = item;
         QVERIFY(page.tree.clickAt(cross));
-        QTRY_VERIFY(!page.opened(u"webViewMobileScreen"_s));
+        QTRY_VERIFY(!page.tree.shown(u"webViewMobileScreen"_s));
         QVERIFY(!CustomToast::instance().showing());
         QVERIFY(page.tree.shown(u"storeItem0"_s));
     }

@@ -101,13 +101,13 @@ Item {
         model: ChannelCubit.channels
         delegate: ChannelMobileItem {
             width: ListView.view.width
-            onOpenStores: (channelId, channelName) => storePage.createObject(screen, {
+            onOpenStores: (channelId, channelName) => pages.push(storePage, {
                 channelId: channelId, channelName: channelName,
                 channelType: screen.channels.channelType, onboarding: screen.onboarding
-            }).open()
-            onOpenBackOffice: (channelId, channelName) => backOffice.createObject(screen, {
+            })
+            onOpenBackOffice: (channelId, channelName) => pages.push(backOffice, {
                 channelId: channelId, channelName: channelName
-            }).open()
+            })
         }
     }
 
@@ -121,12 +121,13 @@ Item {
 
     AuthorisationPageOpener { anchors.fill: parent }
 
+    ChannelNavigator { id: pages; owner: screen }
     Component {
         id: storePage
-        StorePage { onClosed: destroy() }
+        StorePage {}
     }
     Component {
         id: backOffice
-        OmnichannelMobilePage { onClosed: destroy() }
+        OmnichannelMobilePage {}
     }
 }

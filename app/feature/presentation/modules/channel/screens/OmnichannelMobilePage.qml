@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Channel
@@ -7,7 +6,7 @@ import Pelnari.Channel
 // The phone page of one channel's back-office stores, on the holder of the page that opened
 // it. The backend sends them all at once: a pull down reads them again, and there is no
 // next page. A store that is not expired opens the connect dialog.
-Popup {
+Item {
     id: page
     objectName: "omnichannelMobilePage"
 
@@ -16,13 +15,11 @@ Popup {
 
     readonly property channelState channels: ChannelCubit.state
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: LayoutScale.windowWidth
-    height: LayoutScale.windowHeight
-    background: Rectangle { color: AppTheme.colors.scaffoldBackgroundColor }
+    signal back()
+    signal leftNavigator()
+    T.StackView.onRemoved: page.leftNavigator()
+
+    Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
 
     Component.onCompleted: ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
 
@@ -30,7 +27,7 @@ Popup {
         id: bar
         width: parent.width
         title: page.channelName
-        onBack: page.close()
+        onBack: page.back()
     }
     OmnichannelMobileLoading {
         anchors.top: bar.bottom
@@ -59,7 +56,7 @@ Popup {
         onDragEnded: if (contentY < -Scaled.h(60)) ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
         delegate: OmnichannelMobileItem {
             width: ListView.view.width
-            onConnect: (store) => (connectDialog.createObject(page.contentItem, { store: store }) as IntegrateOmnichannelDialog).open()
+            onConnect: (store) => (connectDialog.createObject(page, { store: store }) as IntegrateOmnichannelDialog).open()
         }
         footer: Item { width: 1; height: Scaled.h(60) }
     }

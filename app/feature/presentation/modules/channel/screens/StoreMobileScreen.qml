@@ -16,10 +16,10 @@ Item {
 
     signal back()
 
-    // Pages, sheets and dialogs open over this one. The screen lies in a popup itself, and tap
-    // handlers of a popup beneath another one still see its taps: it takes none meanwhile.
+    // Dialogs and sheets open over this screen: tap handlers beneath a popup still see its
+    // taps, so the screen takes none meanwhile.
     property int above: 0
-    readonly property bool covered: above > 0 || sheet.opened || authorisation.showing > 0
+    readonly property bool covered: above > 0 || sheet.opened
     function cover(shown: var) {
         screen.above += 1
         shown.closed.connect(() => { screen.above -= 1 })
@@ -141,7 +141,7 @@ Item {
         prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
         onTap: {
             if (screen.channelId === 128)
-                screen.cover(backOffice.createObject(screen, { channelId: 128, channelName: screen.channelName }))
+                pages.push(backOffice, { channelId: 128, channelName: screen.channelName })
             else if (screen.channelId > 0)
                 ChannelCubit.addStore(screen.channelId, 2)
         }
@@ -157,7 +157,8 @@ Item {
         }
     }
 
-    AuthorisationPageOpener { id: authorisation; anchors.fill: parent }
+    AuthorisationPageOpener { anchors.fill: parent }
+    ChannelNavigator { id: pages; owner: screen }
 
     Component {
         id: authorizeDialog
@@ -165,6 +166,6 @@ Item {
     }
     Component {
         id: backOffice
-        OmnichannelMobilePage { onClosed: destroy() }
+        OmnichannelMobilePage {}
     }
 }

@@ -1,13 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
 
-// The phone page of one channel's stores, over the channel screen. It owns a ChannelCubit of
+// The phone page of one channel's stores, on the navigator over the channel screen. It owns a ChannelCubit of
 // its own, shows its toasts and hands it every returning "pnchat" link.
-Popup {
+Item {
     id: page
     objectName: "storePage"
 
@@ -17,13 +16,11 @@ Popup {
     // Carried along; it changes nothing here.
     property bool onboarding: false
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: LayoutScale.windowWidth
-    height: LayoutScale.windowHeight
-    background: Rectangle { color: AppTheme.colors.scaffoldBackgroundColor }
+    signal back()
+    signal leftNavigator()
+    T.StackView.onRemoved: page.leftNavigator()
+
+    Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
 
     Item {
         anchors.fill: parent
@@ -44,7 +41,7 @@ Popup {
             channelId: page.channelId
             channelName: page.channelName
             channelType: page.channelType
-            onBack: page.close()
+            onBack: page.back()
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
@@ -9,27 +8,25 @@ import Pelnari.Channel
 // holder has opened the page in the system's browser (https only), and this page waits over
 // the screen until the seller comes back through the app's link. The cross closes it without
 // a result.
-Popup {
+Item {
     id: page
     objectName: "webViewMobileScreen"
 
     property string address: ""
     signal finished(bool connected)
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: LayoutScale.windowWidth
-    height: LayoutScale.windowHeight
-    background: Rectangle { color: AppTheme.colors.scaffoldBackgroundColor }
+    signal back()
+    signal leftNavigator()
+    T.StackView.onRemoved: page.leftNavigator()
+
+    Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
 
     Connections {
         target: ChannelCubit
         function onEffect(effect) {
             if (effect.target === "authorisationReturned") {
                 page.finished(true)
-                page.close()
+                page.back()
             }
         }
     }
@@ -39,7 +36,7 @@ Popup {
         width: parent.width
         leading: 2
         title: page.address !== "" ? new URL(page.address).host : ""
-        onBack: { page.finished(false); page.close() }
+        onBack: { page.finished(false); page.back() }
     }
     Column {
         anchors.top: bar.bottom
