@@ -315,6 +315,8 @@ private slots:
         QCOMPARE(CustomToast::instance().message(),
                  refused ? u"Gagal mengubah status"_s : u"Toko dinonaktifkan"_s);
         QTRY_COMPARE(page.cardPart(0, u"storeItemSwitch"_s)->property("on").toBool(), refused);
+        if (!refused)
+            page.shoot(u"store_switched"_s);
         QCOMPARE(page.world.backend.requestsTo(u"channel/user/mp/601"_s).size(), 1);
         QVERIFY(!page.opened(u"authorizeChannelDialog"_s));
     }

@@ -13,7 +13,8 @@ Item {
     objectName: "webViewMobileScreen"
 
     property string address: ""
-    signal finished(bool connected)
+    // true: the seller came back through the link; false: the cross closed the page.
+    signal finished(bool returned)
 
     signal back()
     signal leftNavigator()
@@ -23,11 +24,9 @@ Item {
 
     Connections {
         target: ChannelCubit
-        function onEffect(effect) {
-            if (effect.target === "authorisationReturned") {
-                page.finished(true)
-                page.back()
-            }
+        function onAuthorisationFinished() {
+            page.finished(true)
+            page.back()
         }
     }
 

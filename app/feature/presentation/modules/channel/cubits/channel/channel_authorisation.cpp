@@ -231,7 +231,7 @@ void ChannelCubit::authorisationReturned(const QUrl& link) {
     Pending pending = *issued;
     m_issued.erase(issued);
     // The page waiting for this authorisation may close, whatever the marketplace said.
-    emitEffect(Effect::other(u"authorisationReturned"_s));
+    emit authorisationFinished();
     if (read.refused) {
         qCInfo(lcChannels) << "The marketplace refused an authorisation";
         return;

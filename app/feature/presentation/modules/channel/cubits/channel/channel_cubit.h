@@ -141,6 +141,10 @@ public:
     // https only; plain http only for the loopback the tests serve.
     static bool isAuthorisationAddress(const QUrl& url);
 
+signals:
+    // A link came back for a page opened here, with or without the marketplace's consent.
+    void authorisationFinished();
+
 private:
     // Whether each known store is troubled, by store id.
     using StoreMarks = QHash<qint64, bool>;
