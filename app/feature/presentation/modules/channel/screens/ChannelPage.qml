@@ -4,12 +4,17 @@ import Pelnari.Widgets
 import Pelnari.Channel
 
 // The channel module's page: it owns the page's ChannelCubit, shows its toasts, opens the
-// marketplace connect dialogs it asks for and hands every returning "pnchat" link to it.
+// marketplace connect dialogs it asks for, hands every returning "pnchat" link to it, and
+// shows the phone screen below 600 pixels, the desktop workspace above.
 Item {
     id: page
     objectName: "channelPage"
 
     property bool onboarding: false
+
+    // The onboarding wizard's steps from the phone screen's bar.
+    signal onboardingBack()
+    signal onboardingNext()
 
     ChannelCubit { id: channels; objectName: "channelPageHolder" }
     Component.onCompleted: channels.getAllChannelsGroup("MARKETPLACE")
@@ -36,8 +41,22 @@ Item {
     Timer { id: storesReload; interval: 0; onTriggered: channels.resetStores() }
     MarketplaceConnect { id: connectDialogs }
 
-    ChannelScreen {
+    Responsive {
+        id: layout
         anchors.fill: parent
-        onboarding: page.onboarding
+        mobile: Component { ChannelMobileScreen {} }
+        tablet: Component { ChannelScreen {} }
+    }
+    Binding {
+        target: layout.item
+        property: "onboarding"
+        value: page.onboarding
+        when: layout.item !== null
+    }
+    Connections {
+        target: layout.item
+        ignoreUnknownSignals: true
+        function onOnboardingBack() { page.onboardingBack() }
+        function onOnboardingNext() { page.onboardingNext() }
     }
 }

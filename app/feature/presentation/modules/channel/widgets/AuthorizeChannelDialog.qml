@@ -30,10 +30,12 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: LayoutScale.windowWidth * 0.4
-    height: dialog.browser && dialog.kind !== 3 ? LayoutScale.windowHeight * 0.4 : Scaled.h(320)
+    // A sheet along the bottom on phones.
+    width: LayoutScale.isMobile ? LayoutScale.windowWidth : LayoutScale.windowWidth * 0.4
+    height: dialog.browser && dialog.kind !== 3 ? Math.max(Scaled.h(220), LayoutScale.windowHeight * (LayoutScale.isMobile ? 0.3 : 0.4))
+                                                : Scaled.h(320)
     x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
+    y: LayoutScale.isMobile ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     background: Item {}
     T.Overlay.modal: Rectangle { color: "#4D000000" }
 

@@ -22,10 +22,12 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: LayoutScale.windowWidth * 0.7
-    height: LayoutScale.windowHeight * 0.7
+    // A sheet along the bottom on phones, its two panes one above the other.
+    readonly property bool narrow: LayoutScale.isMobile
+    width: narrow ? LayoutScale.windowWidth : LayoutScale.windowWidth * 0.7
+    height: LayoutScale.windowHeight * (narrow ? 0.85 : 0.7)
     x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
+    y: narrow ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     T.Overlay.modal: Rectangle { color: "#4D000000" }
 
     Connections {
@@ -65,19 +67,21 @@ Popup {
         Rectangle {
             id: left
             anchors.top: header.bottom
-            anchors.bottom: parent.bottom
+            anchors.bottom: dialog.narrow ? undefined : parent.bottom
             anchors.left: parent.left
             anchors.margins: Scaled.r(20)
-            width: parent.width * 0.4
+            width: dialog.narrow ? parent.width - 2 * Scaled.r(20) : parent.width * 0.4
+            height: dialog.narrow ? notes.implicitHeight + 2 * Scaled.r(16) : undefined
             radius: Scaled.r(12)
             color: AppTheme.colors.cardColor
             border.width: 1
             border.color: AppTheme.colors.dividerColor
 
             Column {
+                id: notes
                 anchors.fill: parent
-                anchors.margins: Scaled.r(20)
-                spacing: Scaled.h(16)
+                anchors.margins: Scaled.r(dialog.narrow ? 16 : 20)
+                spacing: Scaled.h(dialog.narrow ? 10 : 16)
                 CustomText {
                     objectName: "integrateOmnichannelIntro"
                     width: parent.width
@@ -100,9 +104,9 @@ Popup {
         }
 
         Item {
-            anchors.top: header.bottom
+            anchors.top: dialog.narrow ? left.bottom : header.bottom
             anchors.bottom: parent.bottom
-            anchors.left: left.right
+            anchors.left: dialog.narrow ? parent.left : left.right
             anchors.right: parent.right
             anchors.margins: Scaled.r(20)
 

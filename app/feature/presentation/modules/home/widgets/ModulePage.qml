@@ -48,6 +48,8 @@ Item {
             return agentListPage
         case 2:
             return groupPage
+        case 3:
+            return channelPage
         case 6:
             return chatAssistantPage
         default:

@@ -230,6 +230,8 @@ void ChannelCubit::authorisationReturned(const QUrl& link) {
         return;
     Pending pending = *issued;
     m_issued.erase(issued);
+    // The page waiting for this authorisation may close, whatever the marketplace said.
+    emit authorisationFinished();
     if (read.refused) {
         qCInfo(lcChannels) << "The marketplace refused an authorisation";
         return;

@@ -90,6 +90,9 @@ ChannelCubit::ChannelCubit(UseCases useCases, UrlOpener& opener, QObject* parent
         return QVariant(
             CustomDateUtils::parseDateToLocalDateOnly(row.createdAt.value_or(QString())));
     });
+    m_rows.addExtraRole("createdClock", [](const ChannelStoreEntity& row, int) {
+        return QVariant(CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString())));
+    });
     m_rows.addExtraRole("createdTime", [](const ChannelStoreEntity& row, int) {
         return QVariant(CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString())) +
                         u" WIB"_s);
@@ -387,6 +390,23 @@ void ChannelCubit::selectTab(int index) {
     getAllChannelsGroup(index == 0 ? u"MARKETPLACE"_s : u"SOCIAL_COMMERCE"_s);
 }
 
+void ChannelCubit::showChannelStores(qint64 channelId, const QString& channelName,
+                                     const QString& channelType, int perPage) {
+    ChannelEntity channel;
+    if (channelId > 0)
+        channel.channelId = channelId;
+    channel.channelName = channelName;
+    ChannelState next = state().with(ChannelState::storeView);
+    next.view = ChannelState::storeListView;
+    next.selectedChannel = channel;
+    next.channelType = channelType.isEmpty() ? u"MARKETPLACE"_s : channelType;
+    next.troubledCount = 0;
+    next.stores = {};
+    emitState(std::move(next));
+    m_listPageSize = perPage > 0 ? perPage : storePageSize;
+    resetStores();
+}
+
 void ChannelCubit::resetStores() {
     ChannelState next = state();
     next.search.clear();
@@ -400,7 +420,7 @@ void ChannelCubit::resetStores() {
     const qint64 channelId = state().selectedChannel->channelId.value_or(-1);
     m_reload = Reload::stores;
     getStores(channelId > 0 ? QString::number(channelId) : QString(), state().channelType, 1,
-              storePageSize);
+              m_listPageSize);
     getTotalChannelIssue(channelId);
 }
 

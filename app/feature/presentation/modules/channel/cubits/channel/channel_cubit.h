@@ -111,8 +111,13 @@ public:
     Q_INVOKABLE void addStore(qint64 channelId, int origin);
     // 0 marketplace, 1 social commerce.
     Q_INVOKABLE void selectTab(int index);
+    // The phone store page: one channel's stores, `perPage` a page, without the channel
+    // groups (its holder has none).
+    Q_INVOKABLE void showChannelStores(qint64 channelId, const QString& channelName,
+                                       const QString& channelType, int perPage);
 
-    // The store table of the selected channel, 25 a page with the applied filter.
+    // The store list of the selected channel, a page as long as the screen's, with the applied
+    // filter.
     // Clears the filter and loads page 1 and the troubled count again (without a selected
     // channel: the channel groups).
     Q_INVOKABLE void resetStores();
@@ -135,6 +140,10 @@ public:
 
     // https only; plain http only for the loopback the tests serve.
     static bool isAuthorisationAddress(const QUrl& url);
+
+signals:
+    // A link came back for a page opened here, with or without the marketplace's consent.
+    void authorisationFinished();
 
 private:
     // Whether each known store is troubled, by store id.
@@ -187,6 +196,8 @@ private:
     QString m_storeChannelId;
     QString m_storeChannelType;
     int m_storePerPage = 10;
+    // The selected channel's page length: the desktop table's, or the phone list's.
+    int m_listPageSize = storePageSize;
     Reload m_reload = Reload::issueList;
     // Stores known before a connection when the page had not listed any yet.
     std::optional<StoreMarks> m_baselineStores;

@@ -37,6 +37,8 @@ struct ChannelState {
     Q_PROPERTY(QVariant status READ statusValue)
     Q_PROPERTY(bool filtered READ filtered)
     Q_PROPERTY(bool groupsLoading READ groupsLoading)
+    Q_PROPERTY(bool groupsLoaded READ groupsLoaded)
+    Q_PROPERTY(bool failed READ hasFailed)
     Q_PROPERTY(int channelCount READ channelCount)
     Q_PROPERTY(bool omnichannelLoading READ omnichannelLoading)
     Q_PROPERTY(int omnichannelCount READ omnichannelCount)
@@ -45,6 +47,8 @@ struct ChannelState {
     Q_PROPERTY(QVariantList integrationTypes READ integrationTypeValues)
     Q_PROPERTY(bool integrationTypesLoading READ integrationTypesLoading)
     Q_PROPERTY(QString url MEMBER url)
+    // The same address under a name QML does not take for its own `url` type.
+    Q_PROPERTY(QString pageAddress READ pageAddress)
     Q_PROPERTY(QVariant connectChannelId READ connectChannelIdValue)
     Q_PROPERTY(QString message MEMBER message)
     Q_PROPERTY(int failedOperation MEMBER failedOperation)
@@ -141,6 +145,9 @@ public:
     int tabIndex() const { return channelType == QLatin1String("MARKETPLACE") ? 0 : 1; }
     bool filtered() const { return !search.isEmpty() || status.has_value(); }
     bool groupsLoading() const { return kind == groupChannelLoading; }
+    QString pageAddress() const { return url; }
+    bool groupsLoaded() const { return kind == groupChannelLoaded; }
+    bool hasFailed() const { return kind == failed; }
     int channelCount() const { return int(channels.size()); }
     bool omnichannelLoading() const { return kind == omnichannelStoresLoading; }
     int omnichannelCount() const { return int(omnichannelStores.size()); }

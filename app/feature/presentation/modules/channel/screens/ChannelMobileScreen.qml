@@ -1,0 +1,133 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// The phone channel page on the page's ChannelCubit: the channels of one type in two tabs, a
+// card each that opens its stores or adds one. During onboarding its bar steps back and, once
+// the first channels have come or something failed, forward.
+Item {
+    id: screen
+    objectName: "channelMobileScreen"
+
+    property bool onboarding: false
+    // Holds the wizard's next step until the first channels are in.
+    property bool waiting: true
+
+    signal onboardingBack()
+    signal onboardingNext()
+
+    readonly property channelState channels: ChannelCubit.state
+
+    Connections {
+        target: ChannelCubit
+        function onStateChanged() {
+            const now = ChannelCubit.state
+            if (now.storesLoading)
+                screen.waiting = true
+            else if (now.groupsLoaded || now.connectSucceeded || now.failed)
+                screen.waiting = false
+        }
+    }
+
+    ChannelMobileAppBar {
+        id: bar
+        width: parent.width
+        title: qsTrId("menu_channel")
+        leading: screen.onboarding ? 1 : 0
+        onBack: screen.onboardingBack()
+        trailing: KitGlyph {
+            objectName: "channelOnboardingNext"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: screen.onboarding
+            kind: KitGlyph.ChevronRight
+            size: Scaled.r(24)
+            color: AppTheme.colors.iconColor
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -Scaled.r(10)
+                onClicked: if (!screen.waiting) screen.onboardingNext()
+            }
+        }
+    }
+
+    Row {
+        id: tabs
+        anchors.top: bar.bottom
+        width: parent.width
+        height: Scaled.h(48)
+        ChannelMobileTab {
+            objectName: "channelMobileTabMarketplace"
+            width: tabs.width / 2
+            height: tabs.height
+            label: "Marketplace"
+            selected: screen.channels.tabIndex === 0
+            onChosen: ChannelCubit.selectTab(0)
+        }
+        ChannelMobileTab {
+            objectName: "channelMobileTabSocialCommerce"
+            width: tabs.width / 2
+            height: tabs.height
+            label: "Social Commerce"
+            selected: screen.channels.tabIndex === 1
+            onChosen: ChannelCubit.selectTab(1)
+        }
+    }
+
+    MarketplaceMobileLoading {
+        anchors.top: tabs.bottom
+        anchors.topMargin: Scaled.h(16)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: screen.channels.groupsLoading
+    }
+    ChannelsEmptyContent {
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !screen.channels.groupsLoading && screen.channels.channelCount === 0
+    }
+    ListView {
+        id: list
+        objectName: "channelMobileList"
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: Scaled.h(16)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: !screen.channels.groupsLoading && screen.channels.channelCount > 0
+        clip: true
+        spacing: Scaled.h(12)
+        model: ChannelCubit.channels
+        delegate: ChannelMobileItem {
+            width: ListView.view.width
+            onOpenStores: (channelId, channelName) => pages.push(storePage, {
+                channelId: channelId, channelName: channelName,
+                channelType: screen.channels.channelType, onboarding: screen.onboarding
+            })
+            onOpenBackOffice: (channelId, channelName) => pages.push(backOffice, {
+                channelId: channelId, channelName: channelName
+            })
+        }
+    }
+
+    // Over the page while a connection is asked for.
+    MouseArea {
+        objectName: "channelMobileConnecting"
+        anchors.fill: parent
+        visible: screen.channels.connecting
+        AppLoading { anchors.centerIn: parent; width: Scaled.r(50); height: width }
+    }
+
+    AuthorisationPageOpener { anchors.fill: parent }
+
+    ChannelNavigator { id: pages; owner: screen }
+    Component {
+        id: storePage
+        StorePage {}
+    }
+    Component {
+        id: backOffice
+        OmnichannelMobilePage {}
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Channel
+
+// The phone page of one channel's back-office stores, on the holder of the page that opened
+// it. The backend sends them all at once: a pull down reads them again, and there is no
+// next page. A store that is not expired opens the connect dialog.
+Item {
+    id: page
+    objectName: "omnichannelMobilePage"
+
+    property var channelId: -1
+    property string channelName: ""
+
+    readonly property channelState channels: ChannelCubit.state
+
+    signal back()
+    signal leftNavigator()
+    T.StackView.onRemoved: page.leftNavigator()
+
+    Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
+
+    Component.onCompleted: ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
+
+    ChannelMobileAppBar {
+        id: bar
+        width: parent.width
+        title: page.channelName
+        onBack: page.back()
+    }
+    OmnichannelMobileLoading {
+        anchors.top: bar.bottom
+        anchors.topMargin: Scaled.h(12)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: page.channels.omnichannelLoading
+    }
+    ChannelsEmptyContent {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !page.channels.omnichannelLoading && page.channels.omnichannelCount === 0
+    }
+    ListView {
+        objectName: "omnichannelMobileList"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.topMargin: Scaled.h(12)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: !page.channels.omnichannelLoading && page.channels.omnichannelCount > 0
+        clip: true
+        spacing: Scaled.h(12)
+        model: ChannelCubit.omnichannelStores
+        onDragEnded: if (contentY < -Scaled.h(60)) ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
+        delegate: OmnichannelMobileItem {
+            width: ListView.view.width
+            onConnect: (store) => (connectDialog.createObject(page, { store: store }) as IntegrateOmnichannelDialog).open()
+        }
+        footer: Item { width: 1; height: Scaled.h(60) }
+    }
+
+    Component {
+        id: connectDialog
+        IntegrateOmnichannelDialog { onClosed: destroy() }
+    }
+}

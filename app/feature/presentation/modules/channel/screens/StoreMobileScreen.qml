@@ -1,0 +1,171 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// The phone store list of one channel on the page's ChannelCubit: 10 a page with pull-down
+// and load-more, the filter sheet, the troubled stores' shortcut, each store's switch and
+// re-authorisation, and Add New.
+Item {
+    id: screen
+    objectName: "storeMobileScreen"
+
+    property var channelId: -1
+    property string channelName: ""
+    property string channelType: "MARKETPLACE"
+
+    signal back()
+
+    // Dialogs and sheets open over this screen: tap handlers beneath a popup still see its
+    // taps, so the screen takes none meanwhile.
+    property int above: 0
+    readonly property bool covered: above > 0 || sheet.opened
+    function cover(shown: var) {
+        screen.above += 1
+        shown.closed.connect(() => { screen.above -= 1 })
+        shown.open()
+    }
+
+    readonly property channelState stores: ChannelCubit.state
+
+    Component.onCompleted: ChannelCubit.showChannelStores(screen.channelId ?? -1, screen.channelName,
+                                                          screen.channelType, 10)
+
+    // A back-office store connected from Add New is read again with the list, once every
+    // other listener (the connect dialog) has seen the connection.
+    Connections {
+        target: ChannelCubit
+        function onStateChanged() {
+            if (ChannelCubit.state.omnichannelConnected)
+                resetLater.restart()
+        }
+    }
+    Timer { id: resetLater; interval: 0; onTriggered: screen.reset() }
+    function reset() {
+        sheet.search = ""
+        sheet.status = null
+        ChannelCubit.resetStores()
+    }
+
+    ChannelMobileAppBar {
+        id: bar
+        enabled: !screen.covered
+        width: parent.width
+        title: screen.channelName
+        onBack: screen.back()
+        trailing: [
+            StoreIssueButton {
+                objectName: "storeIssueButton"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitHeight: Scaled.h(30)
+                visible: screen.stores.troubledCount > 0
+                count: screen.stores.troubledCount
+                onTap: {
+                    sheet.search = ""
+                    sheet.status = "issue"
+                    ChannelCubit.showTroubledStores()
+                }
+            },
+            TintedImage {
+                objectName: "storeFilterButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(24)
+                height: width
+                picture: ImagesPath.url("assets/svg/filter_mobile.svg")
+                tint: screen.stores.filtered ? "#E47425" : AppTheme.colors.iconColor
+                MouseArea { anchors.fill: parent; onClicked: sheet.open() }
+            }
+        ]
+    }
+
+    ChannelsMobileLoading {
+        anchors.top: bar.bottom
+        anchors.topMargin: Scaled.h(12)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: screen.stores.storesLoading
+    }
+    ChannelsEmptyContent {
+        anchors.top: bar.bottom
+        anchors.bottom: add.top
+        width: parent.width
+        visible: !screen.stores.storesLoading && screen.stores.count === 0
+    }
+    ListView {
+        id: cards
+        objectName: "storeCardList"
+        anchors.top: bar.bottom
+        anchors.bottom: add.top
+        anchors.topMargin: Scaled.h(12)
+        anchors.bottomMargin: Scaled.h(8)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: !screen.stores.storesLoading && screen.stores.count > 0
+        enabled: !screen.covered
+        clip: true
+        spacing: Scaled.h(12)
+        model: ChannelCubit.rows
+        // A pull down past the top reads page 1 again under the applied filter.
+        onDragEnded: if (contentY < -Scaled.h(60)) ChannelCubit.refreshStores()
+        onAtYEndChanged: if (atYEnd && contentHeight > height) ChannelCubit.loadMoreStores()
+        delegate: StoreItem {
+            width: ListView.view.width
+            onAuthorize: (store) => {
+                const kind = ChannelCubit.reauthorization(store.channelId)
+                if (kind !== 0)
+                    screen.cover(authorizeDialog.createObject(screen, { store: store, kind: kind }))
+            }
+        }
+        footer: Item {
+            width: ListView.view.width
+            height: Scaled.h(60)
+            AppLoading {
+                objectName: "storeCardsLoadingMore"
+                anchors.centerIn: parent
+                width: Scaled.r(24)
+                height: width
+                visible: ChannelCubit.state.loadingMore
+            }
+        }
+    }
+    CustomButton {
+        id: add
+        objectName: "storeAddNew"
+        enabled: !screen.covered
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Scaled.h(12)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        height: Scaled.h(44)
+        title: qsTrId("views_add_new")
+        prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+        onTap: {
+            if (screen.channelId === 128)
+                pages.push(backOffice, { channelId: 128, channelName: screen.channelName })
+            else if (screen.channelId > 0)
+                ChannelCubit.addStore(screen.channelId, 2)
+        }
+    }
+
+    StoreFilterSheet {
+        id: sheet
+        onApply: ChannelCubit.applyStoreFilter(sheet.search, sheet.status)
+        onReset: {
+            sheet.search = ""
+            sheet.status = null
+            ChannelCubit.applyStoreFilter("", null)
+        }
+    }
+
+    AuthorisationPageOpener { anchors.fill: parent }
+    ChannelNavigator { id: pages; owner: screen }
+
+    Component {
+        id: authorizeDialog
+        AuthorizeChannelDialog { onClosed: destroy() }
+    }
+    Component {
+        id: backOffice
+        OmnichannelMobilePage {}
+    }
+}

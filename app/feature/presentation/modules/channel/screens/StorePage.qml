@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Templates as T
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// The phone page of one channel's stores, on the navigator over the channel screen. It owns a ChannelCubit of
+// its own, shows its toasts and hands it every returning "pnchat" link.
+Item {
+    id: page
+    objectName: "storePage"
+
+    property var channelId: -1
+    property string channelName: ""
+    property string channelType: "MARKETPLACE"
+    // Carried along; it changes nothing here.
+    property bool onboarding: false
+
+    signal back()
+    signal leftNavigator()
+    T.StackView.onRemoved: page.leftNavigator()
+
+    Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
+
+    Item {
+        anchors.fill: parent
+
+        ChannelCubit { id: stores; objectName: "storePageHolder" }
+
+        Connections {
+            target: stores
+            function onEffect(effect) { CustomToast.showEffect(effect) }
+        }
+        Connections {
+            target: LinkSource
+            function onLinkReceived(link) { stores.authorisationReturned(link) }
+        }
+
+        StoreMobileScreen {
+            anchors.fill: parent
+            channelId: page.channelId
+            channelName: page.channelName
+            channelType: page.channelType
+            onBack: page.back()
+        }
+    }
+}

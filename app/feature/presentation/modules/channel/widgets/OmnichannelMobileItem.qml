@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// One back-office store on phones: its marketplace icon with the back-office mark, its name
+// on up to two lines and, when the backend says, whether it is active or troubled. Only a
+// store that is not expired can be connected.
+ChannelCard {
+    id: card
+    objectName: "omnichannelMobileItem" + index
+
+    required property int index
+    required property var storeId
+    required property var storeName
+    required property var channelName
+    required property var isExpired
+    required property string channelIcon
+    required property string logo
+
+    signal connect(var store)
+
+    height: Math.max(Scaled.h(64), name.implicitHeight + 2 * Scaled.h(12))
+
+    MouseArea {
+        anchors.fill: parent
+        anchors.leftMargin: -card.spacing
+        anchors.rightMargin: -card.spacing
+        enabled: card.isExpired !== true
+        onClicked: card.connect({ storeId: card.storeId ?? -1, storeName: card.storeName ?? "",
+                                  channelName: card.channelName ?? "", logo: card.logo })
+    }
+
+    Item {
+        id: icon
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: Scaled.r(28)
+        height: width
+        CustomImage {
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectFit
+            source: card.channelIcon !== "" ? card.channelIcon : null
+        }
+        Image {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: -Scaled.r(4)
+            width: Scaled.r(12)
+            height: width
+            sourceSize.width: width * 2
+            source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
+        }
+    }
+    CustomText {
+        id: name
+        objectName: "omnichannelMobileName"
+        anchors.left: icon.right
+        anchors.leftMargin: Scaled.w(10)
+        anchors.right: chip.left
+        anchors.rightMargin: Scaled.w(10)
+        anchors.verticalCenter: parent.verticalCenter
+        text: card.storeName ?? ""
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        maxLines: 2
+        // Holding or hovering shows the whole name.
+        HoverHandler { id: hover }
+        ToolTip.visible: hover.hovered && name.truncated
+        ToolTip.text: name.text
+    }
+    ChannelStatusChip {
+        id: chip
+        objectName: "omnichannelMobileStatus"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? implicitWidth : 0
+        visible: card.isExpired === true || card.isExpired === false
+        troubled: card.isExpired === true
+        word: qsTrId("channel_active")
+    }
+}

@@ -1,0 +1,179 @@
+import QtQuick
+import Pelnari.Core
+import Pelnari.Widgets
+import Pelnari.Channel
+
+// One store on phones: its marketplace icon with the back-office mark, the name and the
+// switch; the connected store; the agent group; when it was made and whether it is troubled.
+// The switch asks the holder for the other position; a tap anywhere else opens the store's
+// re-authorisation.
+ChannelCard {
+    id: card
+    objectName: "storeItem" + index
+
+    required property int index
+    required property var storeId
+    required property var storeName
+    required property var channelId
+    required property var channelUserId
+    required property var isActive
+    required property var isExpired
+    required property var isOmnichannel
+    required property var groupName
+    required property var connectedStore
+    required property var omniStoreId
+    required property var tokopediaShopType
+    required property string channelIcon
+    required property string connectedIcon
+    required property string createdDate
+    required property string createdClock
+
+    signal authorize(var store)
+
+    spacing: Scaled.w(14)
+    height: column.implicitHeight + 2 * Scaled.h(12)
+
+    // Beneath the card's content, so the switch keeps its own taps.
+    MouseArea {
+        anchors.fill: parent
+        anchors.leftMargin: -card.spacing
+        anchors.rightMargin: -card.spacing
+        onClicked: card.authorize({
+            channelId: card.channelId, storeId: card.storeId, storeName: card.storeName ?? "",
+            channelUserId: card.channelUserId ?? "", omniStoreId: card.omniStoreId ?? -1,
+            tokopediaShopType: card.tokopediaShopType ?? ""
+        })
+    }
+
+    Column {
+        id: column
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: Scaled.h(8)
+
+        Item {
+            width: parent.width
+            height: Math.max(icon.height, toggle.height)
+            Item {
+                id: icon
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(28)
+                height: width
+                CustomImage {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: card.channelIcon !== "" ? card.channelIcon : null
+                }
+                Image {
+                    objectName: "storeItemBackOffice"
+                    visible: card.isOmnichannel === true
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -Scaled.r(4)
+                    width: Scaled.r(12)
+                    height: width
+                    sourceSize.width: width * 2
+                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
+                }
+            }
+            CustomText {
+                objectName: "storeItemName"
+                anchors.left: icon.right
+                anchors.leftMargin: Scaled.w(10)
+                anchors.right: toggle.left
+                anchors.rightMargin: Scaled.w(10)
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.storeName ?? ""
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maxLines: 1
+            }
+            CustomToggle {
+                id: toggle
+                objectName: "storeItemSwitch"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                value: card.isActive
+                onChanged: (value) => ChannelCubit.onChangeStatus(card.storeId ?? 0, value)
+            }
+        }
+
+        Row {
+            visible: card.connectedStore !== null && card.connectedStore !== undefined
+            width: parent.width
+            spacing: Scaled.w(8)
+            StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Cable }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: card.connectedIcon !== "" ? Scaled.r(18) : 0
+                height: Scaled.r(18)
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: Scaled.r(36)
+                source: card.connectedIcon !== "" ? ImagesPath.url(card.connectedIcon) : ""
+            }
+            CustomText {
+                objectName: "storeItemConnected"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - Scaled.r(50)
+                text: card.connectedStore?.storeName ?? "-"
+                elide: Text.ElideRight
+                maxLines: 1
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: Scaled.w(8)
+            TintedImage {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(14)
+                height: width
+                picture: ImagesPath.url("assets/svg/ic_user.svg")
+                tint: AppTheme.colors.iconColor
+            }
+            CustomText {
+                objectName: "storeItemGroup"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - Scaled.r(30)
+                text: card.groupName ?? "-"
+                color: ColorConstants.colorPrimaryGreyText
+                elide: Text.ElideRight
+                maxLines: 1
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(when.height, chip.height)
+            Row {
+                id: when
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Scaled.w(6)
+                StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Calendar }
+                CustomText {
+                    objectName: "storeItemDate"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.createdDate
+                    fontSize: Scaled.sp(12)
+                }
+                Item { width: Scaled.w(6); height: 1 }
+                StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Clock }
+                CustomText {
+                    objectName: "storeItemTime"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.createdClock
+                    fontSize: Scaled.sp(12)
+                }
+            }
+            ChannelStatusChip {
+                id: chip
+                objectName: "storeItemStatus"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.isExpired === true || card.isExpired === false
+                troubled: card.isExpired === true
+                word: qsTrId("channel_status_normal")
+            }
+        }
+    }
+}
