@@ -187,6 +187,11 @@ private slots:
         QCOMPARE(asked.target, u"marketplaceConnect"_s);
         QCOMPARE(asked.payload.toLongLong(), 64);
         QVERIFY(!page.tree.find(u"storePage"_s));
+        // The connect dialog it opens is closed again by its cross.
+        QTRY_VERIFY(page.tree.shown(u"connectDialogClose"_s));
+        page.tree.screenshot(u"phone_channels_connect_dialog.png"_s);
+        QVERIFY(page.tree.click(u"connectDialogClose"_s));
+        QTRY_VERIFY(!page.tree.shown(u"connectDialogClose"_s));
 
         QVERIFY(page.openStores(1, 3));
         QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"channel_id"_s), u"64"_s);
