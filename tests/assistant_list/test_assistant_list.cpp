@@ -388,6 +388,31 @@ private slots:
 
     // Phone: cards, the delete question with Delete as its answer, the detail as a page of its
     // own and back.
+    // Pulling the list down past its top reads the first page again, wide and narrow.
+    void pullDownReadsAgain_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("desktop") << 1280 << u"chatAssistantRow0"_s;
+        QTest::newRow("phone") << 500 << u"chatAssistantItem0"_s;
+    }
+    void pullDownReadsAgain() {
+        QFETCH(int, width);
+        QFETCH(QString, first);
+        AssistantPageTree page(width);
+        QTRY_VERIFY(page.tree.shown(first));
+        const qsizetype asked = page.requests("GET", u"ai/templates"_s);
+        QQuickItem* row = page.tree.shownItem(first);
+        QPoint at = row->mapToScene(QPointF(row->width() / 2, 10)).toPoint();
+        QTest::mousePress(page.tree.window(), Qt::LeftButton, {}, at);
+        for (int step = 0; step < 12; ++step) {
+            at.ry() += 15;
+            QTest::mouseMove(page.tree.window(), at);
+        }
+        QTest::mouseRelease(page.tree.window(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(page.requests("GET", u"ai/templates"_s), asked + 1);
+        QTRY_VERIFY(page.tree.shown(first));
+    }
+
     void phone() {
         AssistantPageTree page(500);
         QTRY_VERIFY(page.tree.shown(u"chatAssistantItem2"_s));

@@ -112,6 +112,8 @@ Item {
             spacing: Scaled.h(12)
             model: assistantTable.model
             ScrollBar.vertical: CustomScrollbar {}
+            // Pulled down past its top: the first page is read again.
+            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.list.getChatAssistants(true)
             onAtYEndChanged: if (atYEnd && !screen.list.state.loading && !screen.list.state.isLastPage)
                                  screen.list.getChatAssistants()
             delegate: ChatAssistantItem {

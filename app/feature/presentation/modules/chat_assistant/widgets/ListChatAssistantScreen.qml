@@ -120,9 +120,12 @@ Item {
         width: parent.width
         visible: !assistantTable.firstLoading && !assistantTable.showsError && !assistantTable.showsEmpty
         clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        // Dragged past its ends (to pull it down), never flung past them.
+        boundsBehavior: Flickable.DragOverBounds
         model: assistantTable.model
         ScrollBar.vertical: CustomScrollbar {}
+        // Pulled down past its top: the first page is read again.
+        onDragEnded: if (verticalOvershoot < -Scaled.h(60)) area.list.getChatAssistants(true)
         // A scrollable table left at its end asks for the next page, unless none can come.
         onAtYEndChanged: if (atYEnd && contentHeight > height && !area.list.state.loading
                                  && !area.list.state.isLastPage)
