@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         // Per step: the page, a part of the first screen that only the onboarding form or that
-        // layout shows, the first screen's content as the backend sent it, and the read path.
+        // layout shows, and the first screen's content as the backend sent it.
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<QStringList>("screens");
         QTest::addColumn<QStringList>("contents");
@@ -210,6 +210,9 @@ private slots:
             QTRY_VERIFY2(tree.shown(screens[step]), qPrintable(screens[step]));
             QTRY_VERIFY2(tree.shown(contents[step]), qPrintable(contents[step]));
             QVERIFY(readsOf(world, reads[step]) > 0);
+            // A phone screen carries the flag for its own onboarding controls.
+            const QVariant flag = tree.find(screens[step])->property("isOnboarding");
+            QVERIFY(!flag.isValid() || flag.toBool());
             QVERIFY(tree.shown(next));
             if (step == 0)
                 QCOMPARE(tree.text(u"channelChoiceTitle"_s), u"Integrasi Channel"_s);
