@@ -26,6 +26,14 @@ void shoot(const OnboardingTree& tree, const QString& name) {
     AppTheme::instance().setDark(false);
 }
 
+// The GET requests the backend received whose path starts with `prefix`.
+qsizetype readsOf(const OnboardingWorld& world, const QString& prefix) {
+    qsizetype count = 0;
+    for (const RecordedRequest& request : world.backend.requests())
+        count += request.method == "GET" && request.path.startsWith(prefix) ? 1 : 0;
+    return count;
+}
+
 // Past the introduction, on the personal-information step.
 OnboardingTree openWizard() {
     OnboardingTree tree = OnboardingTree::load();
@@ -146,6 +154,74 @@ private slots:
         QTRY_COMPARE(routes.size(), 1);
         QCOMPARE(routes.first().first().toString(), route_names::homePage());
         QCOMPARE(wizardStep(tree), 3);
+    }
+
+    // Every step after the profile shows its module's page in its onboarding form, on wide
+    // windows and on phones: the channel choice, the quick-reply templates, the auto replies.
+    // A module's page is made, and reads from the backend, only once its step is shown; Next
+    // on the last step leads home. Each step is photographed.
+    void stepsShowModules_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        // Per step: the page, a part of the first screen that only the onboarding form or that
+        // layout shows, and the first screen's content as the backend sent it.
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("screens");
+        QTest::addColumn<QStringList>("contents");
+        const QStringList pages{u"channelPage"_s, u"quickReplyPage"_s, u"autoReplyPage"_s};
+        QTest::newRow("desktop") << 1280 << 720 << pages
+                                 << QStringList{u"channelChoiceIntro"_s,
+                                                u"quickReplyOnboardingHint"_s,
+                                                u"autoReplyOnboardingHint"_s}
+                                 << QStringList{u"channelItem0"_s, u"quickReplyCard0"_s,
+                                                u"autoReplyRow0"_s};
+        // The channel page has no phone layout yet: phones see its wide choice.
+        QTest::newRow("phone") << 420 << 800 << pages
+                               << QStringList{u"channelChoiceIntro"_s, u"quickReplyMobileScreen"_s,
+                                              u"autoReplyMobileScreen"_s}
+                               << QStringList{u"channelItem0"_s, u"quickReplyRow0"_s,
+                                              u"autoReplyCard0"_s};
+    }
+    void stepsShowModules() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, screens);
+        QFETCH(QStringList, contents);
+        const bool phone = width < 600;
+        const QString next = phone ? u"onboardingMobileNext"_s : u"wizardNext"_s;
+        const QStringList reads{u"channel/list/group"_s, u"quick-reply/category"_s, u"autoreply"_s};
+        const QStringList names{u"channel"_s, u"quick_reply"_s, u"auto_reply"_s};
+
+        OnboardingWorld world;
+        OnboardingTree tree = OnboardingTree::load(width, height);
+        QVERIFY(tree.window());
+        QVERIFY(tree.click(phone ? u"onboardingMobileStart"_s : u"onboardingStart"_s));
+        QTRY_VERIFY(tree.shown(u"onboardingProfileStep"_s));
+        QSignalSpy routes(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested);
+        for (int step = 0; step < pages.size(); ++step) {
+            for (int later = step; later < pages.size(); ++later) {
+                QVERIFY2(!tree.find(pages[later]), qPrintable(pages[later]));
+                QCOMPARE(readsOf(world, reads[later]), 0);
+            }
+            QVERIFY(tree.click(next));
+            QTRY_COMPARE(wizardStep(tree), step + 1);
+            QTRY_VERIFY2(tree.shown(pages[step]), qPrintable(pages[step]));
+            QTRY_VERIFY2(tree.shown(screens[step]), qPrintable(screens[step]));
+            QTRY_VERIFY2(tree.shown(contents[step]), qPrintable(contents[step]));
+            QVERIFY(readsOf(world, reads[step]) > 0);
+            // A phone screen carries the flag for its own onboarding controls.
+            const QVariant flag = tree.find(screens[step])->property("isOnboarding");
+            QVERIFY(!flag.isValid() || flag.toBool());
+            QVERIFY(tree.shown(next));
+            if (step == 0)
+                QCOMPARE(tree.text(u"channelChoiceTitle"_s), u"Integrasi Channel"_s);
+            shoot(tree, (phone ? u"phone_"_s : u"desktop_"_s) + names[step] + u"_step"_s);
+        }
+        QVERIFY(routes.isEmpty());
+        QVERIFY(tree.click(next));
+        QTRY_COMPARE(routes.size(), 1);
+        QCOMPARE(routes.first().first().toString(), route_names::homePage());
     }
 
     // A failed save shows the server's message and stays with the name as typed; removing the

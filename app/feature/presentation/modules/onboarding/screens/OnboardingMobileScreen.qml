@@ -3,10 +3,14 @@ import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Home
+import Pelnari.Channel
+import Pelnari.QuickReply
+import Pelnari.AutoReply
 import Pelnari.Onboarding
 
 // The phone layout: six slides that turn by themselves every 4 s, their dots and Start;
-// Start leads through the same steps as the wide wizard, one page at a time.
+// Start leads through the same steps as the wide wizard, one module page at a time, each
+// made when its step is shown.
 Item {
     id: screen
     objectName: "onboardingMobileScreen"
@@ -91,9 +95,7 @@ Item {
             objectName: "onboardingMobileStep"
             width: parent.width
             height: parent.height - buttons.height - parent.spacing
-            // Bounds checked by hand: optimised builds compile "list[i] ?? null" to nothing.
-            sourceComponent: screen.setUp.step === 0 ? profileStep
-                             : screen.setUp.step > 0 && screen.setUp.step < 4 ? laterStep : null
+            sourceComponent: screen.stepPage(screen.setUp.step)
         }
         Row {
             id: buttons
@@ -118,13 +120,23 @@ Item {
         }
     }
 
-    Component { id: profileStep; OnboardingProfileStep {} }
-    Component {
-        id: laterStep
-        OnboardingLaterStep {
-            title: [qsTrId("onboarding_personal"), qsTrId("onboarding_channel"),
-                    qsTrId("onboarding_quick_reply_card"),
-                    qsTrId("onboarding_automation_card")][OnboardingCubit.state.step] ?? ""
+    function stepPage(step: int): Component {
+        switch (step) {
+        case 0:
+            return profileStep
+        case 1:
+            return channelStep
+        case 2:
+            return quickReplyStep
+        case 3:
+            return autoReplyStep
+        default:
+            return null
         }
     }
+
+    Component { id: profileStep; OnboardingProfileStep {} }
+    Component { id: channelStep; ChannelPage { onboarding: true } }
+    Component { id: quickReplyStep; QuickReplyPage { isOnboarding: true } }
+    Component { id: autoReplyStep; AutoReplyPage { isOnboarding: true } }
 }

@@ -2,10 +2,14 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Home
+import Pelnari.Channel
+import Pelnari.QuickReply
+import Pelnari.AutoReply
 import Pelnari.Onboarding
 
 // The wide layout: the introduction card, then the five-step wizard. A single back request
-// is refused with "press again to exit"; a second within a second exits.
+// is refused with "press again to exit"; a second within a second exits. A step's module page
+// is made when its step is shown, never before.
 Item {
     id: screen
     objectName: "onboardingScreen"
@@ -57,9 +61,9 @@ Item {
                      qsTrId("onboarding_finished")]
             contents: [
                 Component { OnboardingProfileStep {} },
-                Component { OnboardingLaterStep { title: qsTrId("onboarding_channel") } },
-                Component { OnboardingLaterStep { title: qsTrId("onboarding_quick_reply_card") } },
-                Component { OnboardingLaterStep { title: qsTrId("onboarding_automation_card") } },
+                Component { ChannelPage { onboarding: true } },
+                Component { QuickReplyPage { isOnboarding: true } },
+                Component { AutoReplyPage { isOnboarding: true } },
                 Component { Item {} }
             ]
             onNextRequested: OnboardingCubit.next()

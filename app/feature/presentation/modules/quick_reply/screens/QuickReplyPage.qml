@@ -3,10 +3,13 @@ import Pelnari.Core
 import Pelnari.QuickReply
 
 // The quick-reply module: its four holders, which the screens, the form and the category
-// dialogs below reach through their attached forms, and the phone or the wide screen.
+// dialogs below reach through their attached forms, and the phone or the wide screen, both
+// given the onboarding flag.
 Item {
     id: page
     objectName: "quickReplyPage"
+
+    property bool isOnboarding: false
 
     QuickReplyCubit { id: templateHolder; objectName: "quickReplyHolder" }
     CategoryQuickReplyCubit { id: categoryHolder; objectName: "categoryQuickReplyHolder" }
@@ -14,8 +17,15 @@ Item {
     UpdateCategoryCubit { id: categoryWriteHolder; objectName: "updateCategoryHolder" }
 
     Responsive {
+        id: layouts
         anchors.fill: parent
         mobile: Component { QuickReplyMobileScreen {} }
         tablet: Component { QuickReplyScreen {} }
+    }
+    Binding {
+        target: layouts.item
+        when: layouts.item !== null
+        property: "isOnboarding"
+        value: page.isOnboarding
     }
 }
