@@ -175,11 +175,11 @@ private slots:
                                                 u"autoReplyOnboardingHint"_s}
                                  << QStringList{u"channelItem0"_s, u"quickReplyCard0"_s,
                                                 u"autoReplyRow0"_s};
-        // The channel page has no phone layout yet: phones see its wide choice.
         QTest::newRow("phone") << 420 << 800 << pages
-                               << QStringList{u"channelChoiceIntro"_s, u"quickReplyMobileScreen"_s,
+                               << QStringList{u"channelOnboardingNext"_s,
+                                              u"quickReplyMobileScreen"_s,
                                               u"autoReplyMobileScreen"_s}
-                               << QStringList{u"channelItem0"_s, u"quickReplyRow0"_s,
+                               << QStringList{u"channelMobileItem0"_s, u"quickReplyRow0"_s,
                                               u"autoReplyCard0"_s};
     }
     void stepsShowModules() {
@@ -214,7 +214,7 @@ private slots:
             const QVariant flag = tree.find(screens[step])->property("isOnboarding");
             QVERIFY(!flag.isValid() || flag.toBool());
             QVERIFY(tree.shown(next));
-            if (step == 0)
+            if (step == 0 && !phone)
                 QCOMPARE(tree.text(u"channelChoiceTitle"_s), u"Integrasi Channel"_s);
             shoot(tree, (phone ? u"phone_"_s : u"desktop_"_s) + names[step] + u"_step"_s);
         }

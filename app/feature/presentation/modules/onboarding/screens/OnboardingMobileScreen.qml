@@ -136,7 +136,15 @@ Item {
     }
 
     Component { id: profileStep; OnboardingProfileStep {} }
-    Component { id: channelStep; ChannelPage { onboarding: true } }
+    // The channel screen's own bar also steps through the wizard.
+    Component {
+        id: channelStep
+        ChannelPage {
+            onboarding: true
+            onOnboardingBack: OnboardingCubit.previous()
+            onOnboardingNext: OnboardingCubit.next()
+        }
+    }
     Component { id: quickReplyStep; QuickReplyPage { isOnboarding: true } }
     Component { id: autoReplyStep; AutoReplyPage { isOnboarding: true } }
 }
