@@ -34,7 +34,7 @@ Item {
         case 4:
             return chatAssistantPage
         default:
-            return placeholder
+            return null
         }
     }
 
@@ -53,7 +53,7 @@ Item {
         case 6:
             return chatAssistantPage
         default:
-            return placeholder
+            return null
         }
     }
 
@@ -64,18 +64,8 @@ Item {
         active: modulePage.made
         sourceComponent: modulePage.phone ? modulePage.phonePage(modulePage.entry)
                                           : modulePage.desktopPage(modulePage.entry)
-        onLoaded: {
-            const shown = loader.item as ModulePlaceholder
-            if (shown)
-                shown.title = modulePage.phone ? MenuEntries.mobileTitle(modulePage.entry)
-                                               : MenuEntries.tabletLabel(modulePage.entry)
-        }
     }
 
-    Component {
-        id: placeholder
-        ModulePlaceholder {}
-    }
     Component {
         id: quickReplyPage
         QuickReplyPage {}
