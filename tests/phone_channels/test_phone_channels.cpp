@@ -197,6 +197,11 @@ private slots:
         QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"channel_id"_s), u"64"_s);
         QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"pageSize"_s), u"10"_s);
         QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"page"_s), u"1"_s);
+        // The store page's Add New opens Shopee's connect dialog too.
+        QVERIFY(page.tree.click(u"storeAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"connectDialogClose"_s));
+        QVERIFY(page.tree.click(u"connectDialogClose"_s));
+        QTRY_VERIFY(!page.tree.shown(u"connectDialogClose"_s));
         QTRY_VERIFY(page.tree.shown(u"storeIssueButton"_s));
         QCOMPARE(page.tree.text(u"storeIssueCount"_s), u"1"_s);
         QCOMPARE(page.cardText(0, u"storeItemName"_s), u"Batik Nusantara"_s);

@@ -29,8 +29,13 @@ Item {
 
         Connections {
             target: stores
-            function onEffect(effect) { CustomToast.showEffect(effect) }
+            function onEffect(effect) {
+                if (!CustomToast.showEffect(effect) && effect.kind === Effect.Dialog
+                        && effect.target === "marketplaceConnect")
+                    connectDialogs.showIntegrateMarketplaceDialog(effect.payload, null)
+            }
         }
+        MarketplaceConnect { id: connectDialogs }
         Connections {
             target: LinkSource
             function onLinkReceived(link) { stores.authorisationReturned(link) }
