@@ -37,10 +37,12 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: LayoutScale.windowWidth * (LayoutScale.isMobile ? 0.94 : 0.7)
-    height: LayoutScale.windowHeight * 0.7
+    // On a phone a sheet along the bottom.
+    width: LayoutScale.isMobile ? LayoutScale.windowWidth : LayoutScale.windowWidth * 0.7
+    height: LayoutScale.windowHeight * (LayoutScale.isMobile ? 0.85 : 0.7)
     x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
+    y: LayoutScale.isMobile ? LayoutScale.windowHeight - height
+                            : (LayoutScale.windowHeight - height) / 2
     background: Item {}
     T.Overlay.modal: Rectangle { color: "#4D000000" }
 

@@ -2,9 +2,10 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The card of the wide connect dialogs: the title with a close cross, a line, then the guide
-// pane (45 parts) beside the action pane (55 parts). The cross closes `popup` without a
-// result, also in dialogs that ignore taps beside them and Escape.
+// The card of the connect dialogs: the title with a close cross, a line, then the guide pane
+// (45 parts) beside the action pane (55 parts); on a phone the guide stands above the action
+// pane. The cross closes `popup` without a result, also in dialogs that ignore taps beside
+// them and Escape.
 Rectangle {
     id: card
     objectName: "customPopupWidget"
@@ -14,6 +15,7 @@ Rectangle {
     property alias leftPane: leftHolder.data
     default property alias rightContent: rightHolder.data
     property var popup: null
+    readonly property bool stacked: LayoutScale.isMobile
 
     radius: Scaled.r(8)
     color: AppTheme.components.dialogBackground
@@ -70,11 +72,13 @@ Rectangle {
         id: left
         objectName: "connectLeftPane"
         anchors.top: line.bottom
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Scaled.h(20)
+        anchors.topMargin: card.stacked ? Scaled.h(8) : 0
         anchors.left: parent.left
         anchors.leftMargin: Scaled.w(18)
-        width: (parent.width - Scaled.w(18) - 1) * 45 / 100
+        width: card.stacked ? parent.width - 2 * Scaled.w(18)
+                            : (parent.width - Scaled.w(18) - 1) * 45 / 100
+        height: card.stacked ? (parent.height - y) * 0.45
+                             : parent.height - y - Scaled.h(20)
         clip: true
         contentWidth: width
         contentHeight: leftHolder.height
@@ -83,23 +87,24 @@ Rectangle {
             id: leftHolder
             width: left.width
             // The guide lays itself out at a fixed share of the window; a lower body scrolls.
-            height: Math.max(LayoutScale.windowHeight * 0.58, left.height)
+            height: card.stacked ? Math.max(childrenRect.height, left.height)
+                                 : Math.max(LayoutScale.windowHeight * 0.58, left.height)
         }
     }
     Rectangle {
         id: divider
-        anchors.top: line.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: left.right
-        width: 1
+        x: card.stacked ? 0 : left.x + left.width
+        y: card.stacked ? left.y + left.height : line.y + line.height
+        width: card.stacked ? parent.width : 1
+        height: card.stacked ? 1 : parent.height - y
         color: AppTheme.colors.primaryColorLight
     }
     Item {
         id: rightHolder
         objectName: "connectRightPane"
-        anchors.top: line.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: divider.right
-        anchors.right: parent.right
+        x: card.stacked ? 0 : divider.x + divider.width
+        y: card.stacked ? divider.y + divider.height : line.y + line.height
+        width: parent.width - x
+        height: parent.height - y
     }
 }
