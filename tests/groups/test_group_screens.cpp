@@ -220,6 +220,9 @@ private slots:
         QCOMPARE(picker->property("items").toList().size(), 5);
         QCOMPARE(picker->property("chosenKeys").toList(), (QVariantList{1, 5}));
         page.tree.screenshot(u"groups_phone_detail_edit.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"groups_phone_detail_edit_dark.png"_s);
+        AppTheme::instance().setDark(false);
         if (leave) {
             QQuickItem* chip = page.tree.item(u"inPlaceChip0"_s);
             QCOMPARE(chip->property("text").toString(), u"CS Pagi"_s);
@@ -240,6 +243,8 @@ private slots:
         QCOMPARE(page.tree.shownItem(u"appBarTitle"_s)->property("text").toString(),
                  u"CS Pagi (%1 Agen)"_s.arg(cards));
         QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
+        if (leave)
+            page.tree.screenshot(u"groups_phone_detail_after_edit.png"_s);
     }
 };
 
