@@ -243,6 +243,8 @@ private slots:
         QCOMPARE(page.tree.shownItem(u"appBarTitle"_s)->property("text").toString(),
                  u"CS Pagi (%1 Agen)"_s.arg(cards));
         QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
+        // "Save" sits over the home frame's bottom bar: the tap must not reach it.
+        QVERIFY(!page.tree.shown(u"menuMainTile1"_s));
         if (leave)
             page.tree.screenshot(u"groups_phone_detail_after_edit.png"_s);
     }
