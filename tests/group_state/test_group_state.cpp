@@ -175,6 +175,35 @@ private slots:
         QCOMPARE(world.queriesTo(u"user/list"_s).last().queryItemValue(u"search"_s), u"agu"_s);
     }
 
+    // Back from an agent's form: the count drops by one only when he left this group, never
+    // below 0, and page 1 is read again every time.
+    void agentSavedFromTheForm_data() {
+        QTest::addColumn<QVariantList>("groupIds");
+        QTest::addColumn<int>("startCount");
+        QTest::addColumn<int>("count");
+        QTest::newRow("left for another group") << QVariantList{5} << 3 << 2;
+        QTest::newRow("left every group") << QVariantList{} << 3 << 2;
+        QTest::newRow("stayed") << QVariantList{1, 5} << 3 << 3;
+        QTest::newRow("count already 0") << QVariantList{} << 0 << 0;
+    }
+    void agentSavedFromTheForm() {
+        QFETCH(QVariantList, groupIds);
+        QFETCH(int, startCount);
+        QFETCH(int, count);
+        AgentWorld world;
+        QVariantMap group = seededGroup(world, 1);
+        group.insert(u"totalAgent"_s, startCount);
+        auto detail = groupDetail(world);
+        detail->open(group);
+        QTRY_COMPARE(detail->state().list.rows.size(), 3);
+        const qsizetype before = world.queriesTo(u"user/list"_s).size();
+        detail->agentSaved(groupIds);
+        QCOMPARE(detail->state().count, count);
+        QTRY_COMPARE(world.queriesTo(u"user/list"_s).size(), before + 1);
+        QCOMPARE(world.queriesTo(u"user/list"_s).last().queryItemValue(u"page"_s), u"1"_s);
+        QTRY_COMPARE(detail->state().list.status, DataStatusEnum::loaded);
+    }
+
     // Every agent, 100 a page until a short page; a failure on page 3 drops the pages before
     // it, and the load can be asked again.
     void formReadsEveryAgent() {

@@ -187,6 +187,67 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"groupAgentPicker"_s));
         page.tree.screenshot(u"groups_phone_add.png"_s);
     }
+
+    // At 500 pixels a card of a group's agents opens that agent's form with the loaded groups
+    // as options; saving him out of the group takes his card off and lowers the count, saving
+    // him in it keeps both. The page reads its agents again either way.
+    void phoneDetailEdit_data() {
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QJsonArray>("sentGroups");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("taken out of the group") << true << QJsonArray{5} << 2;
+        QTest::newRow("kept in the group") << false << QJsonArray{1, 5} << 3;
+    }
+    void phoneDetailEdit() {
+        QFETCH(bool, leave);
+        QFETCH(QJsonArray, sentGroups);
+        QFETCH(int, cards);
+        AgentPage page(500, 1, u"groupMobileScreen"_s);
+        QTRY_COMPARE(countOf(page, u"groupCardList"_s), 5);
+        QVERIFY(page.clickPart(page.rowNamed(u"groupItem"_s, "groupItemName", u"CS Pagi"_s),
+                               "groupItemName"));
+        QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
+        QTRY_COMPARE(countOf(page, u"groupDetailCards"_s), 3);
+        QCOMPARE(page.tree.shownItem(u"appBarTitle"_s)->property("text").toString(),
+                 u"CS Pagi (3 Agen)"_s);
+
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY((card = page.rowNamed(u"agentItem"_s, "agentItemName", u"Agus Pratama"_s)));
+        QVERIFY(page.clickPart(card, "agentItemEmail"));
+        QTRY_VERIFY(page.tree.shown(u"addAgentMobilePage"_s));
+        QTRY_COMPARE(page.tree.text(u"agentNameField"_s), u"Agus Pratama"_s);
+        QObject* picker = page.tree.find(u"agentGroupPicker"_s);
+        QCOMPARE(picker->property("items").toList().size(), 5);
+        QCOMPARE(picker->property("chosenKeys").toList(), (QVariantList{1, 5}));
+        page.tree.screenshot(u"groups_phone_detail_edit.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"groups_phone_detail_edit_dark.png"_s);
+        AppTheme::instance().setDark(false);
+        if (leave) {
+            QQuickItem* chip = page.tree.item(u"inPlaceChip0"_s);
+            QCOMPARE(chip->property("text").toString(), u"CS Pagi"_s);
+            QVERIFY(page.clickPart(chip, "chipRemove"));
+            QTRY_COMPARE(picker->property("chosenKeys").toList(), QVariantList{5});
+        }
+        const int before = int(page.world.backend.requestsTo(u"user/list"_s).size());
+        QVERIFY(page.tree.click(u"addAgentSave"_s));
+        QTRY_VERIFY(!page.tree.find(u"addAgentMobilePage"_s));
+
+        const QJsonObject sent = page.bodiesTo("PUT", u"user/update"_s).last();
+        QCOMPARE(sent.value(u"email"_s).toString(), u"agus.pratama@toko-contoh.test"_s);
+        QCOMPARE(sent.value(u"group_id"_s).toArray(), sentGroups);
+        QTRY_VERIFY(page.world.backend.requestsTo(u"user/list"_s).size() > before);
+        QTRY_COMPARE(countOf(page, u"groupDetailCards"_s), cards);
+        QCOMPARE(page.rowNamed(u"agentItem"_s, "agentItemName", u"Agus Pratama"_s) != nullptr,
+                 !leave);
+        QCOMPARE(page.tree.shownItem(u"appBarTitle"_s)->property("text").toString(),
+                 u"CS Pagi (%1 Agen)"_s.arg(cards));
+        QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
+        // "Save" sits over the home frame's bottom bar: the tap must not reach it.
+        QVERIFY(!page.tree.shown(u"menuMainTile1"_s));
+        if (leave)
+            page.tree.screenshot(u"groups_phone_detail_after_edit.png"_s);
+    }
 };
 
 PELNARI_TEST(GroupScreensTest)

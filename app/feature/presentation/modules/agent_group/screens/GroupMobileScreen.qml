@@ -74,7 +74,8 @@ Item {
             id: card
             width: cards.width
             canManage: screen.groups.canManage
-            onOpenRequested: detail.show({ group: card.group.toVariantMap() })
+            onOpenRequested: detail.show({ group: card.group.toVariantMap(),
+                                            groups: screen.groups.groupItems })
             onEditRequested: form.show({ group: card.group.toVariantMap() })
             onDeleteRequested: Confirmation.showDelete(
                                    qsTrId("groups_confirm_delete").arg(card.group.groupName),

@@ -14,7 +14,7 @@ Popup {
 
     property var agent: null
     property var groups: []
-    signal saved(bool ownAccount)
+    signal saved(bool ownAccount, var groupIds)
 
     parent: T.Overlay.overlay
     modal: true
@@ -37,7 +37,7 @@ Popup {
         target: agentForm
         function onEffect(effect) {
             if (!CustomToast.showEffect(effect) && effect.target === "saved") {
-                dialog.saved(effect.payload.ownAccount)
+                dialog.saved(effect.payload.ownAccount, effect.payload.groupIds)
                 dialog.close()
             }
         }

@@ -15,7 +15,7 @@ Popup {
 
     property var agent: null
     property var groups: []
-    signal saved(bool ownAccount)
+    signal saved(bool ownAccount, var groupIds)
 
     parent: T.Overlay.overlay
     modal: true
@@ -33,7 +33,7 @@ Popup {
         target: agentForm
         function onEffect(effect) {
             if (!CustomToast.showEffect(effect) && effect.target === "saved") {
-                page.saved(effect.payload.ownAccount)
+                page.saved(effect.payload.ownAccount, effect.payload.groupIds)
                 page.close()
             }
         }

@@ -15,7 +15,7 @@ Popup {
 
     property var group: null
     property bool ready: false
-    signal saved(bool ownAccount)
+    signal saved(bool ownAccount, var groupIds)
 
     parent: T.Overlay.overlay
     modal: true
@@ -32,7 +32,7 @@ Popup {
         target: groupForm
         function onEffect(effect) {
             if (!CustomToast.showEffect(effect) && effect.target === "saved") {
-                page.saved(false)
+                page.saved(false, [])
                 page.close()
             }
         }

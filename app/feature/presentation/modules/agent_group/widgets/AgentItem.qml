@@ -24,7 +24,8 @@ Rectangle {
     border.width: AppTheme.dark ? 0 : 1
     border.color: AppTheme.colors.dividerColor
 
-    TapHandler { onTapped: card.openRequested() }
+    // Mouse areas, not tap handlers: a page opened over the list must not pass taps down.
+    MouseArea { anchors.fill: parent; onClicked: card.openRequested() }
 
     Column {
         id: content
@@ -105,7 +106,7 @@ Rectangle {
                         picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
                         tint: AppTheme.colors.iconColor
                     }
-                    TapHandler { onTapped: card.resendRequested() }
+                    MouseArea { anchors.fill: parent; onClicked: card.resendRequested() }
                 }
                 Rectangle {
                     objectName: "agentItemDelete"
@@ -118,7 +119,7 @@ Rectangle {
                         width: Scaled.r(18); height: width
                         picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
                     }
-                    TapHandler { onTapped: card.deleteRequested() }
+                    MouseArea { anchors.fill: parent; onClicked: card.deleteRequested() }
                 }
             }
         }

@@ -4,13 +4,13 @@ import Pelnari.Core
 
 // Makes a form of this module when `show` asks for it: `desktopForm` on wide windows,
 // `phoneForm` on phones (file names beside this one), with `properties`. It goes again when
-// the form closes; `saved` repeats the form's.
+// the form closes; `saved` repeats the form's (with the groups an agent form sent).
 Loader {
     id: opener
 
     property string desktopForm: ""
     property string phoneForm: ""
-    signal saved(bool ownAccount)
+    signal saved(bool ownAccount, var groupIds)
 
     function show(properties: var) {
         opener.setSource(Qt.resolvedUrl(LayoutScale.isMobile ? opener.phoneForm : opener.desktopForm),
@@ -23,7 +23,7 @@ Loader {
     Connections {
         target: opener.item
         ignoreUnknownSignals: true
-        function onSaved(ownAccount: bool) { opener.saved(ownAccount) }
+        function onSaved(ownAccount: bool, groupIds: var) { opener.saved(ownAccount, groupIds) }
         function onClosed() { opener.closing = true }
     }
     // Unloaded after the form's own closed signal has run.

@@ -5,16 +5,19 @@ import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.SubMenu
+import Pelnari.Auth
 import Pelnari.AgentGroup
 
 // The phone agents of one group: a page with the group's name and agent count, a card per
-// agent with its removal from the group, 25 a page.
+// agent with its removal from the group, 25 a page. A tap on a card edits that agent with
+// `groups` (the caller's groups) as the group options.
 Popup {
     id: page
     objectName: "groupDetailMobilePage"
 
     property var group: ({})
-    signal saved(bool ownAccount)
+    property var groups: []
+    signal saved(bool ownAccount, var groupIds)
 
     readonly property groupDetailState detail: detailHolder.state
 
@@ -72,9 +75,21 @@ Popup {
             width: cards.width
             canManage: page.detail.list.canManage
             resendable: false
+            onOpenRequested: if (page.detail.list.canManage)
+                                 form.show({ agent: card.agent.toVariantMap(), groups: page.groups })
             onDeleteRequested: Confirmation.showDelete(
                                    qsTrId("groups_remove_one").arg(card.agent.name),
                                    () => detailHolder.removeAgent(card.agent.userId))
+        }
+    }
+    FormLoader {
+        id: form
+        desktopForm: "AddAgentDialog.qml"
+        phoneForm: "AddAgentMobilePage.qml"
+        onSaved: (ownAccount, groupIds) => {
+            if (ownAccount)
+                VerifyUserCubit.verifyUser()
+            detailHolder.agentSaved(groupIds)
         }
     }
     MouseArea {

@@ -23,7 +23,8 @@ Rectangle {
     border.width: AppTheme.dark ? 0 : 1
     border.color: AppTheme.colors.dividerColor
 
-    TapHandler { onTapped: card.openRequested() }
+    // Mouse areas, not tap handlers: a page opened over the list must not pass taps down.
+    MouseArea { anchors.fill: parent; onClicked: card.openRequested() }
 
     Column {
         x: Scaled.w(12)
@@ -85,7 +86,10 @@ Rectangle {
                 width: Scaled.r(18); height: width
                 picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
             }
-            TapHandler { onTapped: if (!(card.model.deleting ?? false)) card.deleteRequested() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (!(card.model.deleting ?? false)) card.deleteRequested()
+            }
         }
         Rectangle {
             objectName: "groupItemEdit"
@@ -98,7 +102,7 @@ Rectangle {
                 picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
                 tint: AppTheme.colors.iconColor
             }
-            TapHandler { onTapped: card.editRequested() }
+            MouseArea { anchors.fill: parent; onClicked: card.editRequested() }
         }
     }
 }

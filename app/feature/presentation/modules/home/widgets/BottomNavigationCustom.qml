@@ -59,7 +59,9 @@ Rectangle {
                         tint: bar.chat ? AppTheme.colors.primary : AppTheme.colors.iconColor
                     }
                 }
-                TapHandler { onTapped: { bar.selected = 0; bar.chatChosen() } }
+                // Mouse areas, not tap handlers: a full-screen page over the bar must not pass
+                // its taps (such as a bottom "Save") down to it.
+                MouseArea { anchors.fill: parent; onClicked: { bar.selected = 0; bar.chatChosen() } }
             }
             Item {
                 width: parent.width / 2
@@ -73,7 +75,7 @@ Rectangle {
                                                      : "assets/images/management-outlined_selected.svg")
                     tint: bar.chat ? AppTheme.colors.iconColor : AppTheme.colors.primary
                 }
-                TapHandler { onTapped: bar.managementChosen() }
+                MouseArea { anchors.fill: parent; onClicked: bar.managementChosen() }
             }
         }
     }

@@ -140,6 +140,9 @@ bool AddAgentCubit::submit(const QString& email, const QString& name, const QStr
     saving.status = DataStatusEnum::loading;
     saving.message.clear();
     emitState(std::move(saving));
+    QVariantList sentGroupIds;
+    for (const qint64 id : param.groupIds)
+        sentGroupIds.append(id);
     const bool editing = state().editing;
     const bool ownAccount = editing && (self->userId == state().userId ||
                                         self->email.compare(address, Qt::CaseInsensitive) == 0);
@@ -147,14 +150,15 @@ bool AddAgentCubit::submit(const QString& email, const QString& name, const QStr
         editing ? editAgentWork(m_update, std::move(param)) : addAgentWork(m_add, std::move(param));
     request(
         std::move(work),
-        [this, editing, ownAccount](const std::optional<UserEntity>&) {
+        [this, editing, ownAccount, sentGroupIds](const std::optional<UserEntity>&) {
             AddAgentState done = state();
             done.status = DataStatusEnum::loaded;
             emitState(std::move(done));
             emitEffect(Effect::toastSuccess(editing ? qtTrId("agent_form_edit_saved")
                                                     : qtTrId("agent_form_added")));
             emitEffect(Effect::other(QStringLiteral("saved"),
-                                     QVariantMap{{QStringLiteral("ownAccount"), ownAccount}}));
+                                     QVariantMap{{QStringLiteral("ownAccount"), ownAccount},
+                                                 {QStringLiteral("groupIds"), sentGroupIds}}));
         },
         [this, editing](const RequestFailure& failure) {
             AddAgentState failed = state();

@@ -11,8 +11,8 @@ class UpdateAgentUseCase;
 
 // The form that adds an agent or edits one: the rules of its fields, the role options and
 // lock, and one save at a time. A save ends in the effect "saved" (payload: "ownAccount",
-// true when the signed-in user edited himself) after a success toast, or in the failed state
-// and an error toast. Only roles 1 to 3 may save.
+// true when the signed-in user edited himself, and "groupIds", the groups sent) after a
+// success toast, or in the failed state and an error toast. Only roles 1 to 3 may save.
 class AddAgentCubit : public PELNARI_CUBIT(AddAgentState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(AddAgentCubit, AddAgentState)

@@ -9,6 +9,14 @@ const GroupEntity* GroupState::find(qint64 groupId) const {
     return nullptr;
 }
 
+QVariantList GroupState::groupItems() const {
+    QVariantList items;
+    for (const GroupEntity& group : rows)
+        items.append(QVariantMap{{QStringLiteral("key"), group.groupId},
+                                 {QStringLiteral("entry"), group.groupName}});
+    return items;
+}
+
 GroupState GroupState::loadingFirstPage() const {
     GroupState state = *this;
     state.status = DataStatusEnum::loading;

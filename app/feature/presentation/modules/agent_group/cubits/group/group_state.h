@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -26,6 +27,7 @@ struct GroupState {
     Q_PROPERTY(bool detailView READ detailView)
     Q_PROPERTY(QVariantMap detailGroup READ detailGroupMap)
     Q_PROPERTY(bool canManage MEMBER canManage)
+    Q_PROPERTY(QVariantList groupItems READ groupItems)
 public:
     DataStatusEnum status = DataStatusEnum::idle;
     bool nextPage = false;
@@ -51,6 +53,8 @@ public:
         return detailGroup ? detailGroup->toVariantMap() : QVariantMap();
     }
     const GroupEntity* find(qint64 groupId) const;
+    // The loaded groups as the agent form's group options.
+    QVariantList groupItems() const;
 
     GroupState loadingFirstPage() const;
     GroupState loadingNextPage() const;

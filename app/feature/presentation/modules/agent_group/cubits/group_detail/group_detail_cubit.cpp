@@ -129,6 +129,18 @@ void GroupDetailCubit::removeSelected() {
     remove(state().list.selectedIds);
 }
 
+void GroupDetailCubit::agentSaved(const QVariantList& groupIds) {
+    bool stays = false;
+    for (const QVariant& id : groupIds)
+        stays = stays || id.toLongLong() == state().groupId;
+    if (!stays) {
+        GroupDetailState next = state();
+        next.count = std::max<qint64>(0, next.count - 1);
+        emitState(std::move(next));
+    }
+    load();
+}
+
 void GroupDetailCubit::remove(const QList<qint64>& userIds) {
     if (!state().list.canManage || state().removing || userIds.isEmpty())
         return;

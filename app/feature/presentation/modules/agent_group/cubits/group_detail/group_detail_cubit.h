@@ -12,7 +12,8 @@ class RemoveAgentFromGroupUseCase;
 
 // The agents of one group, 25 a page under a search that applies 500 ms after the last
 // keystroke, with a selection of any rows and their removal from the group (roles 1 to 3),
-// after which the count drops and page 1 loads again.
+// after which the count drops and page 1 loads again. An agent edited out of the group
+// lowers the count too.
 class GroupDetailCubit : public PELNARI_CUBIT(GroupDetailState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(GroupDetailCubit, GroupDetailState)
@@ -38,6 +39,9 @@ public:
     Q_INVOKABLE void toggleAllSelected();
     Q_INVOKABLE void removeAgent(qint64 userId);
     Q_INVOKABLE void removeSelected();
+    // An agent of this group saved in the agent form with these groups: the count drops when
+    // he left this group, and page 1 loads again either way.
+    Q_INVOKABLE void agentSaved(const QVariantList& groupIds);
 
 private:
     void requestPage(AgentListState loading);
