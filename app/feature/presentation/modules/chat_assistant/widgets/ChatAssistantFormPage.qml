@@ -15,8 +15,8 @@ Rectangle {
     property bool editing: false
     // The sections are made once the form model has its starting values.
     property bool started: false
-    required property var list
-    required property var detail
+    required property ChatAssistantsCubit list
+    required property ChatAssistantDetailCubit detail
     // Back with no result, or after a save.
     signal back()
     signal savedAssistant(bool isNew)

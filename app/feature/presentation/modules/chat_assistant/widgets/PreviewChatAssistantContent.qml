@@ -9,9 +9,9 @@ Item {
     id: panel
     objectName: "previewChatAssistantContent"
 
-    required property var messages
-    property var form: null
-    property var detail: null
+    required property AIMessagesCubit messages
+    property CollectionPromptsCubit form: null
+    property ChatAssistantDetailCubit detail: null
 
     CustomText {
         id: title

@@ -9,8 +9,8 @@ Rectangle {
     objectName: "simulateChatAssistantPage"
 
     property bool fromDetail: false
-    property var detail: null
-    property var form: null
+    property ChatAssistantDetailCubit detail: null
+    property CollectionPromptsCubit form: null
     signal back()
 
     color: AppTheme.colors.scaffoldBackgroundColor

@@ -12,10 +12,10 @@ Item {
     id: screen
     objectName: "simulateChatAssistantScreen"
 
-    required property var messages
-    property var form: null
-    property var view: null
-    property var detail: null
+    required property AIMessagesCubit messages
+    property CollectionPromptsCubit form: null
+    property ChatAssistantViewCubit view: null
+    property ChatAssistantDetailCubit detail: null
     property bool phone: false
     property bool fromDetail: false
     // Phone: the long-pressed message shown over the blurred conversation.
