@@ -9,7 +9,8 @@ Text {
     textFormat: Text.PlainText
     required property int index
     required property Tumbler wheel
-    readonly property bool centred: index === wheel.currentIndex
+    // The wheel is gone first while a picker closes.
+    readonly property bool centred: wheel !== null && index === wheel.currentIndex
     text: PickerRules.twoDigits(index)
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
