@@ -59,17 +59,6 @@ struct ChannelWorkspace {
     QUrlQuery lastStoreQuery() const {
         return QUrlQuery(QString::fromUtf8(world.backend.requestsTo(storesPath).last().query));
     }
-    bool typeInto(const QString& field, const QString& text) const {
-        QQuickItem* input = tree.item(field)->findChild<QQuickItem*>(u"inputText"_s);
-        if (!input || !tree.clickAt(input) ||
-            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
-            return false;
-        for (const QChar character : text) {
-            QTest::keyClick(tree.window(), character.toLatin1());
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
     QObject* dialog(const QString& name) const {
         QObject* found = tree.find(name);
         return found && found->property("opened").toBool() ? found : nullptr;
@@ -166,7 +155,7 @@ private slots:
         ChannelWorkspace page;
         QVERIFY(page.open());
         QVERIFY(page.openStores(1, 3));
-        QVERIFY(page.typeInto(u"channelFilterSearch"_s, u"sepatu"_s));
+        QVERIFY(page.tree.typeInto(u"channelFilterSearch"_s, u"sepatu"_s));
         const qsizetype asked = page.world.backend.requestsTo(storesPath).size();
         QVERIFY(page.tree.click(u"channelFilterStatus"_s));
         QTRY_VERIFY(page.tree.shown(u"dropdownEntry1"_s));

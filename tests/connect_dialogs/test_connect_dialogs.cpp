@@ -45,17 +45,6 @@ struct ConnectPage {
         QObject* found = tree.find(name);
         return found && found->property("opened").toBool() ? found : nullptr;
     }
-    bool typeInto(const QString& field, const QString& text) const {
-        QQuickItem* input = tree.item(field)->findChild<QQuickItem*>(u"inputText"_s);
-        if (!input || !tree.clickAt(input) ||
-            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
-            return false;
-        for (const QChar character : text) {
-            QTest::keyClick(tree.window(), character.toLatin1());
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
     void shoot(const QString& name) {
         tree.screenshot(u"connect_dialogs_%1.png"_s.arg(name));
         AppTheme::instance().setDark(true);
@@ -176,9 +165,9 @@ private slots:
         QVERIFY(page.tree.click(u"channelStoreListAdd"_s));
         QTRY_VERIFY(page.dialog(u"lazadaConnectDialog"_s));
         if (!name.isEmpty())
-            QVERIFY(page.typeInto(u"lazadaStoreName"_s, name));
+            QVERIFY(page.tree.typeInto(u"lazadaStoreName"_s, name));
         if (!email.isEmpty())
-            QVERIFY(page.typeInto(u"lazadaEmail"_s, email));
+            QVERIFY(page.tree.typeInto(u"lazadaEmail"_s, email));
         if (sent)
             page.shoot(u"lazada_filled"_s);
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
@@ -255,9 +244,9 @@ private slots:
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.first().toMap().value(u"label"_s), u"Integrasi Resmi Tokopedia"_s);
 
-        QVERIFY(page.typeInto(u"tokopediaStoreName"_s, name));
+        QVERIFY(page.tree.typeInto(u"tokopediaStoreName"_s, name));
         if (!shopId.isEmpty())
-            QVERIFY(page.typeInto(u"tokopediaShopId"_s, shopId));
+            QVERIFY(page.tree.typeInto(u"tokopediaShopId"_s, shopId));
         if (typeChosen) {
             QVERIFY(page.tree.clickAt(page.tree.item(u"tokopediaIntegrationType"_s)
                                           ->findChild<QQuickItem*>(u"dropdownField"_s)));

@@ -95,17 +95,6 @@ struct PhoneChannels {
         QObject* found = tree.find(header);
         return found && tree.clickAt(found->findChild<QQuickItem*>(u"dialogHeaderClose"_s));
     }
-    bool typeInto(const QString& field, const QString& text) const {
-        QQuickItem* input = tree.item(field)->findChild<QQuickItem*>(u"inputText"_s);
-        if (!input || !tree.clickAt(input) ||
-            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
-            return false;
-        for (const QChar character : text) {
-            QTest::keyClick(tree.window(), character.toLatin1());
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
     void shoot(const QString& name) {
         tree.screenshot(u"phone_channels_%1.png"_s.arg(name));
         AppTheme::instance().setDark(true);
@@ -227,7 +216,7 @@ private slots:
         QVERIFY(page.openStores(1, 3));
         QVERIFY(page.tree.click(u"storeFilterButton"_s));
         QTRY_VERIFY(page.opened(u"storeFilterSheet"_s));
-        QVERIFY(page.typeInto(u"storeFilterSearch"_s, u"sepatu"_s));
+        QVERIFY(page.tree.typeInto(u"storeFilterSearch"_s, u"sepatu"_s));
         QVERIFY(page.tree.click(u"storeFilterStatus2"_s));
         page.shoot(u"filter"_s);
         const qsizetype before = page.asked();

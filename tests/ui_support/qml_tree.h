@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -83,6 +84,20 @@ struct QmlTree {
             return false;
         const QPoint centre = settledCentre(target);
         QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
+        return true;
+    }
+
+    // Types `text` key by key into the kit text field `field`, once its input has the focus.
+    bool typeInto(const QString& field, const QString& text) const {
+        QQuickItem* owner = item(field);
+        QQuickItem* input =
+            owner ? owner->findChild<QQuickItem*>(QStringLiteral("inputText")) : nullptr;
+        if (!input || !clickAt(input) || !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            return false;
+        for (const QChar character : text) {
+            QTest::keyClick(window(), character.toLatin1());
+            QCoreApplication::processEvents();
+        }
         return true;
     }
 
