@@ -184,6 +184,9 @@ private slots:
         f.cubit->setViewAddIntegrateChannel();
         QCOMPARE(f.state().view, int(ChannelState::choiceView));
         QVERIFY(!f.state().selectedChannel);
+        // The choice view reloads the marketplace groups; let that reply land first so the
+        // tab's request is the last one the backend saw (two connections race otherwise).
+        QTRY_COMPARE(f.state().kind, int(ChannelState::groupChannelLoaded));
 
         f.cubit->selectTab(1);
         QCOMPARE(f.state().tabIndex(), 1);
