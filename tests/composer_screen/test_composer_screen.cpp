@@ -95,7 +95,7 @@ private slots:
         QVERIFY(m_buyers && m_thread);
         awaitTask(m_buyers->getConversationList(std::nullopt, true));
         m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selecting));
-        QVERIFY(m_tree.shown(QStringLiteral("threadPlaceholder")));
+        QVERIFY(m_tree.shown(QStringLiteral("threadShimmer")));
         m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
         QTRY_COMPARE_WITH_TIMEOUT(m_thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
         QTRY_VERIFY(m_tree.shown(QStringLiteral("conversationThread")));

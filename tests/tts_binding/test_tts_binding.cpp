@@ -135,7 +135,7 @@ private slots:
         QTRY_COMPARE(CustomToast::instance().message(), u"Berhasil sync toko"_s);
         QTRY_VERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
         QCOMPARE(page.world.backend.requestsTo(syncPath).last().bodyJson().object(),
-                 (QJsonObject{{u"store_ids"_s, QJsonArray{9003, 9003}}}));
+                 (QJsonObject{{u"store_ids"_s, QJsonArray{9003}}}));
         QTRY_VERIFY(page.world.backend.requestsTo(listPath).size() > listed);
         QTRY_VERIFY(page.world.backend.requestsTo(inboxPath).size() > inbox);
     }
@@ -160,6 +160,34 @@ private slots:
         QCOMPARE(page.world.backend.requestsTo(listPath).last().query.contains("page=1"), true);
         QTRY_VERIFY(!page.stores->state().refreshing);
         QCOMPARE(page.stores->state().count(), 2);
+    }
+
+    // Integrated stores come first, then the bound shops; an id named twice goes once.
+    void syncIds_data() {
+        QTest::addColumn<QList<qint64>>("expected");
+        QTest::addColumn<bool>("secondBoundToFirst");
+        QTest::newRow("own, bound, bound") << QList<qint64>{11, 21, 22} << false;
+        QTest::newRow("one store named twice") << QList<qint64>{11, 21} << true;
+    }
+    void syncIds() {
+        QFETCH(QList<qint64>, expected);
+        QFETCH(bool, secondBoundToFirst);
+        const auto bound = [](qint64 id) {
+            StoreConnectedEntity shop;
+            shop.omniStoreId = id;
+            return shop;
+        };
+        StoreTtsIssueEntity integrated;
+        integrated.omniStoreId = 11;
+        integrated.isIntegratedChat = true;
+        integrated.connectedStore = bound(21);
+        StoreTtsIssueEntity other;
+        other.omniStoreId = 12;
+        other.isIntegratedChat = false;
+        other.connectedStore = bound(secondBoundToFirst ? 21 : 22);
+        TtsStoresIssueState state;
+        state.stores = QList<StoreTtsIssueEntity>{integrated, other};
+        QCOMPARE(state.syncIds(), expected);
     }
 
     // Stores without any back-office id give nothing to sync: Sync stays off and sends

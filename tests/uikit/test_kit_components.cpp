@@ -279,7 +279,7 @@ private slots:
                  QStringLiteral("B"));
         QObject* remotePath = gallery.find("imageRemotePath");
         QVERIFY(remotePath->property("pictureUrl").toUrl().isEmpty());
-        QVERIFY(remotePath->findChild<QQuickItem*>(QStringLiteral("customImagePlaceholder"))
+        QVERIFY(remotePath->findChild<QQuickItem*>(QStringLiteral("customImageStandIn"))
                     ->isVisible());
         QVERIFY(gallery.find("avatarRemotePath")
                     ->findChild<QQuickItem*>(QStringLiteral("profileInitials"))

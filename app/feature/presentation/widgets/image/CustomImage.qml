@@ -38,8 +38,8 @@ Item {
         visible: image.ready
     }
 
-    ImagePlaceholder {
-        objectName: "customImagePlaceholder"
+    ImageStandIn {
+        objectName: "customImageStandIn"
         anchors.fill: parent
         visible: image.imageType === ImageKind.NoImage
                  || (!image.ready && !image.failed)

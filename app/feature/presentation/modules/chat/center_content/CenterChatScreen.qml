@@ -46,7 +46,7 @@ Item {
         anchors.bottomMargin: Scaled.h(8)
 
         MessageShimmer {
-            objectName: "threadPlaceholder"
+            objectName: "threadShimmer"
             anchors.fill: parent
             visible: !controller.threadReady
         }

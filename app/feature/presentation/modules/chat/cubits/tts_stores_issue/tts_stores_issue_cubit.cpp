@@ -29,15 +29,20 @@ TtsStoresIssueState TtsStoresIssueState::withPage(int number,
     return next;
 }
 
+// The integrated stores first, then the bound shops; a store named twice is sent once.
 QList<qint64> TtsStoresIssueState::syncIds() const {
     QList<qint64> ids;
+    const auto add = [&ids](qint64 id) {
+        if (!ids.contains(id))
+            ids.append(id);
+    };
     for (const StoreTtsIssueEntity& store : stores) {
         if (store.omniStoreId && store.isIntegratedChat == true)
-            ids.append(*store.omniStoreId);
+            add(*store.omniStoreId);
     }
     for (const StoreTtsIssueEntity& store : stores) {
         if (store.connectedStore && store.connectedStore->omniStoreId)
-            ids.append(*store.connectedStore->omniStoreId);
+            add(*store.connectedStore->omniStoreId);
     }
     return ids;
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// Placeholder rows while the first page of tags loads.
+// Shimmering rows while the first page of tags loads.
 Column {
     topPadding: Scaled.h(10)
     spacing: Scaled.h(14)

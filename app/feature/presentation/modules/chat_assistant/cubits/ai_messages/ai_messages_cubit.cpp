@@ -27,7 +27,7 @@ void changeFirst(QList<AIMessageEntity>& messages, qint64 id, Change change) {
     }
 }
 
-void dropPlaceholders(QList<AIMessageEntity>& messages) {
+void dropTypingBubbles(QList<AIMessageEntity>& messages) {
     messages.removeIf([](const AIMessageEntity& message) { return message.status == u"typing"_s; });
 }
 
@@ -170,13 +170,13 @@ void AIMessagesCubit::onErrorSendMessage(qint64 id, const QString& text) {
     changeFirst(messages, id, [&text](const AIMessageEntity& it) {
         return it.copyWith(u"failed"_s, std::nullopt, text);
     });
-    dropPlaceholders(messages);
+    dropTypingBubbles(messages);
     publish(std::move(messages), DataStatusEnum::failed);
 }
 
 void AIMessagesCubit::onErrorRegenerateMessage(const QString& text) {
     QList<AIMessageEntity> messages = state().messages;
-    dropPlaceholders(messages);
+    dropTypingBubbles(messages);
     if (!messages.isEmpty()) {
         const qint64 lastId = messages.last().id;
         changeFirst(messages, lastId, [&text](const AIMessageEntity& it) {

@@ -5,12 +5,12 @@ import Pelnari.Widgets
 // What a picture shows while it has nothing to show: a quiet box with the product mark,
 // dark in the dark theme so an empty picture does not glare.
 Rectangle {
-    id: placeholder
+    id: standIn
     color: AppTheme.dark ? "#3A3A3C" : "#F1F1F1"
 
     TintedImage {
         anchors.fill: parent
-        anchors.margins: placeholder.height / 4
+        anchors.margins: standIn.height / 4
         picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
         tint: "#8D9092"
     }
