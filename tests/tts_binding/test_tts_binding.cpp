@@ -135,7 +135,7 @@ private slots:
         QTRY_COMPARE(CustomToast::instance().message(), u"Berhasil sync toko"_s);
         QTRY_VERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
         QCOMPARE(page.world.backend.requestsTo(syncPath).last().bodyJson().object(),
-                 (QJsonObject{{u"store_ids"_s, QJsonArray{9003}}}));
+                 (QJsonObject{{u"store_ids"_s, QJsonArray{9003, 9003}}}));
         QTRY_VERIFY(page.world.backend.requestsTo(listPath).size() > listed);
         QTRY_VERIFY(page.world.backend.requestsTo(inboxPath).size() > inbox);
     }
@@ -162,12 +162,12 @@ private slots:
         QCOMPARE(page.stores->state().count(), 2);
     }
 
-    // Integrated stores come first, then the bound shops; an id named twice goes once.
+    // Integrated stores come first, then the bound shops; an id named twice goes twice.
     void syncIds_data() {
         QTest::addColumn<QList<qint64>>("expected");
         QTest::addColumn<bool>("secondBoundToFirst");
         QTest::newRow("own, bound, bound") << QList<qint64>{11, 21, 22} << false;
-        QTest::newRow("one store named twice") << QList<qint64>{11, 21} << true;
+        QTest::newRow("one store named twice") << QList<qint64>{11, 21, 21} << true;
     }
     void syncIds() {
         QFETCH(QList<qint64>, expected);

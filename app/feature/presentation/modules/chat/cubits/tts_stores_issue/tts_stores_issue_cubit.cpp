@@ -29,20 +29,17 @@ TtsStoresIssueState TtsStoresIssueState::withPage(int number,
     return next;
 }
 
-// The integrated stores first, then the bound shops; a store named twice is sent once.
+// The integrated stores first, then the bound shops, as the backend expects them; an id
+// named twice is sent twice.
 QList<qint64> TtsStoresIssueState::syncIds() const {
     QList<qint64> ids;
-    const auto add = [&ids](qint64 id) {
-        if (!ids.contains(id))
-            ids.append(id);
-    };
     for (const StoreTtsIssueEntity& store : stores) {
         if (store.omniStoreId && store.isIntegratedChat == true)
-            add(*store.omniStoreId);
+            ids.append(*store.omniStoreId);
     }
     for (const StoreTtsIssueEntity& store : stores) {
         if (store.connectedStore && store.connectedStore->omniStoreId)
-            add(*store.connectedStore->omniStoreId);
+            ids.append(*store.connectedStore->omniStoreId);
     }
     return ids;
 }
