@@ -87,3 +87,14 @@ bool HomeTree::openModule(int desktopEntry, int phoneTile, const QString& shown)
     }
     return true;
 }
+
+bool HomeTree::closeStartBinding() const {
+    const auto opened = [this] {
+        QObject* dialog = find(QStringLiteral("dialogTtsStoresIssue"));
+        return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return opened() != nullptr; }, 10000))
+        return false;
+    QMetaObject::invokeMethod(opened(), "close");
+    return QTest::qWaitFor([this] { return !find(QStringLiteral("dialogTtsStoresIssue")); }, 10000);
+}

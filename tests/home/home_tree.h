@@ -20,4 +20,6 @@ struct HomeTree : QmlTree {
     // The sheet stays open over the page after the choice; it is closed, so that its outside
     // press does not take the next tap.
     bool openModule(int desktopEntry, int phoneTile, const QString& shown) const;
+    // Waits for the binding dialog the frame opens by itself at start and closes it.
+    bool closeStartBinding() const;
 };

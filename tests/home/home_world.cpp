@@ -87,6 +87,24 @@ HomeWorld::HomeWorld(std::optional<UserEntity> user) {
         serveUser(backend.world(), seedEmail(), signedIn);
     awaitTask(local().setUser(
         QString::fromUtf8(QJsonDocument(signedIn.toJson()).toJson(QJsonDocument::Compact))));
+    markStoresToBind(true);
+}
+
+// The home frame offers the binding of TikTok Shop stores as soon as it starts; most tests
+// want a frame without that dialog, so the seeded stores count as synced unless asked.
+void HomeWorld::markStoresToBind(bool synced) {
+    FakeWorld& seeded = backend.world();
+    QList<QJsonValue> tiktokStores;
+    for (const QJsonObject& row : seeded.stores.rows()) {
+        if (row.value(QStringLiteral("channel_id")).toInteger() == 131076)
+            tiktokStores.append(row.value(QStringLiteral("store_id")));
+    }
+    for (const QJsonValue& id : tiktokStores)
+        seeded.stores.find(id)->insert(QStringLiteral("tts_binding_synced"), synced);
+}
+
+void HomeWorld::keepStoresToBind() {
+    markStoresToBind(false);
 }
 
 HomeWorld::~HomeWorld() {

@@ -32,7 +32,12 @@ public:
     // A buyer message through the backend's control route, as the demo pushes one.
     QJsonObject pushBuyerMessage(qint64 buyerId, const QString& content);
     int streamRequests() const;
+    // The seeded TikTok Shop stores wait for their binding (the frame offers it at start).
+    void keepStoresToBind();
 
     HttpFixture http;
     FakeBackend& backend = http.backend;
+
+private:
+    void markStoresToBind(bool synced);
 };

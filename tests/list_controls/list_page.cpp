@@ -7,11 +7,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ListPage::ListPage(std::optional<UserEntity> user)
-    : world(std::move(user)) {
+ListPage::ListPage(std::optional<UserEntity> user, bool storesToBind)
+    : world(user) {
+    if (storesToBind)
+        world.keepStoresToBind();
     tree = HomeTree::load(1280);
     buyers = tree.find<BuyersCubit>("buyersHolder");
     QTRY_VERIFY_WITH_TIMEOUT(buyers && buyers->rows().count() >= 25, 10000);
+    const qint64 role = user.value_or(HomeWorld::seedUser()).roleId;
+    if (storesToBind && role >= 1 && role <= 3)
+        QVERIFY(tree.closeStartBinding());
 }
 
 QList<QUrlQuery> ListPage::listQueries() const {

@@ -14,7 +14,9 @@ struct ListPage {
     HomeTree tree;
     BuyersCubit* buyers = nullptr;
 
-    explicit ListPage(std::optional<UserEntity> user = std::nullopt);
+    // With `storesToBind`, the seeded TikTok Shop stores wait for their binding; the dialog
+    // the frame then offers at start is closed again before the page is handed over.
+    explicit ListPage(std::optional<UserEntity> user = std::nullopt, bool storesToBind = false);
 
     // The list requests in order, each as its query items (page requests of later pages
     // included).

@@ -88,6 +88,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, label);
         HomeWorld world(withRole(role));
+        world.keepStoresToBind();
         if (!expiring) {
             for (const qint64 id : {qint64(503), qint64(603), qint64(802)})
                 setExpired(world.backend.world(), id, false);
@@ -97,6 +98,12 @@ private slots:
         auto* channels = tree.find<ChannelCubit>("channelHolder");
         QTRY_COMPARE(channels->state().kind, int(ChannelState::storesIssueHasData));
         QTRY_COMPARE(tree.find<TtsStoresIssueCubit>("ttsStoresIssueHolder")->state().count(), 2);
+
+        // The frame offers the binding by itself to those who may bind.
+        if (role <= 3)
+            QVERIFY(tree.closeStartBinding());
+        else
+            QVERIFY(!tree.find("dialogTtsStoresIssue"));
 
         QQuickItem* button = tree.item("reauthorizationStoreButton");
         if (shown.isEmpty()) {
@@ -110,7 +117,7 @@ private slots:
 
     // Both kinds on a wide window: the menu counts the stores of each list.
     void menuOfBothKinds() {
-        ListPage page;
+        ListPage page(std::nullopt, true);
         QTRY_VERIFY(page.tree.shown("storeActionsButton"));
         page.tree.screenshot(u"store_issues_header.png"_s);
         AppTheme::instance().setDark(true);
@@ -135,6 +142,7 @@ private slots:
     // Pages are added until one comes back empty; then nothing is asked until a refresh.
     void emptyPageStopsPaging() {
         HomeWorld world;
+        world.keepStoresToBind();
         TtsStoresIssueCubit tts;
         const auto asked = [&] { return world.backend.requestsTo(ttsPath).size(); };
         tts.getStores();

@@ -36,20 +36,24 @@ struct BindingPage {
     TtsStoresIssueCubit* stores = nullptr;
 
     explicit BindingPage(qint64 role = 1)
-        : world(withRole(role)) {
+        : world(withRole(role))
+        , role(role) {
+        world.keepStoresToBind();
         for (const qint64 id : {qint64(503), qint64(603), qint64(802)})
             world.backend.world().stores.find(id)->insert(u"is_expired"_s, false);
     }
     FakeWorld& seed() { return world.backend.world(); }
-    bool load() {
-        tree.emplace(HomeTree::load());
+    // The frame with its stores to bind read; the dialog it offers at start is closed again.
+    bool load(int width = 1280) {
+        tree.emplace(HomeTree::load(width));
         if (!QTest::qWaitFor([&] {
                 stores = tree->find<TtsStoresIssueCubit>(u"ttsStoresIssueHolder"_s);
-                return stores && stores->state().count() == 2 && !stores->state().refreshing;
+                return stores && !stores->state().refreshing && stores->state().page == 1;
             }))
             return false;
-        return true;
+        return stores->state().count() == 0 || role > 3 || tree->closeStartBinding();
     }
+    qint64 role;
     // The header button's opener, as the button and the store-actions menu call it.
     void openBinding() {
         QMetaObject::invokeMethod(tree->item(u"reauthorizationStoreButton"_s), "openBinding");
@@ -89,6 +93,29 @@ private slots:
             account.setUser(withRole(*role));
         TtsStoresIssueCubit stores(di().get<GetTtsStoresIssueUseCase>(), account);
         QCOMPARE(stores.canBind(), allowed);
+    }
+
+    // Both frames offer the binding by themselves once the stores are read, once per sign-in:
+    // a frame made again for another width does not offer it again.
+    void offeredAtStart_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 420;
+    }
+    void offeredAtStart() {
+        QFETCH(int, width);
+        BindingPage page;
+        page.tree.emplace(HomeTree::load(width));
+        QTRY_VERIFY(page.bindingShown());
+        QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        page.tree->screenshot(u"tts_binding_at_start_%1.png"_s.arg(width));
+        QVERIFY(page.tree->closeStartBinding());
+        const qsizetype asked = page.world.backend.requestsTo(listPath).size();
+        page.tree->window()->resize(width < 600 ? 1280 : 420, 720);
+        QTRY_VERIFY(page.tree->item(u"reauthorizationStoreButton"_s));
+        QTRY_VERIFY(page.tree->shown(u"reauthorizationStoreButton"_s));
+        QVERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
+        QCOMPARE(page.world.backend.requestsTo(listPath).size(), asked);
     }
 
     // From the header: an agent's opener opens nothing; an admin's lists the stores with

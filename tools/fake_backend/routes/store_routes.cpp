@@ -150,7 +150,9 @@ RouteReply connectOmnichannel(RouteContext context, const RouteRequest& request)
 RouteReply ttsStores(RouteContext context, const RouteRequest& request) {
     QList<QJsonObject> rows;
     for (QJsonObject row : context.world.stores.rows()) {
-        if (row.value(key("channel_id")).toInteger() != 131076)
+        // Listed until their binding has been synced into the chat.
+        if (row.value(key("channel_id")).toInteger() != 131076 ||
+            row.value(key("tts_binding_synced")).toBool(false))
             continue;
         row.insert(key("is_integrated_chat"), row.value(key("is_integrated_chat")).toBool(false));
         rows.append(row);
@@ -174,8 +176,11 @@ RouteReply bindTtsStores(RouteContext context, const RouteRequest& request) {
             return replies::notFound(QStringLiteral("Toko tidak ditemukan"));
         bound.append(found.first().value(key("store_id")));
     }
-    for (const QJsonValue& storeId : bound)
-        context.world.stores.find(storeId)->insert(key("is_integrated_chat"), true);
+    for (const QJsonValue& storeId : bound) {
+        QJsonObject* store = context.world.stores.find(storeId);
+        store->insert(key("is_integrated_chat"), true);
+        store->insert(key("tts_binding_synced"), true);
+    }
     context.world.announce(key("stores"));
     return replies::message(QStringLiteral("Toko TikTok Shop berhasil disinkronkan"));
 }

@@ -35,6 +35,35 @@ Item {
     SelectionBuyerCubit { objectName: "selectionBuyerHolder" }
     FeaturesFlagCubit { objectName: "featuresFlagHolder" }
     MessageRealtimeCubit { objectName: "messageRealtimeHolder" }
+    TtsStoresIssueCubit { id: storesToBind; objectName: "ttsStoresIssueHolder" }
+
+    // After the first frame the TikTok Shop stores waiting for their binding are read once;
+    // when there are any and the user may bind them, the binding dialog opens by itself, once
+    // while the user stays signed in (not again when the frame changes with the width).
+    property bool bindingOffered: false
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        running: true
+        onTriggered: storesToBind.getStores()
+    }
+    Connections {
+        target: storesToBind
+        function onStateChanged() {
+            const state = storesToBind.state
+            if (page.bindingOffered || state.refreshing || state.page < 1)
+                return
+            page.bindingOffered = true
+            if (!storesToBind.canBind || state.count === 0)
+                return
+            const dialog = bindingDialog.createObject(page, { stores: storesToBind }) as DialogTtsStoresIssue
+            dialog.open()
+        }
+    }
+    Component {
+        id: bindingDialog
+        DialogTtsStoresIssue { onClosed: destroy() }
+    }
 
     Responsive {
         anchors.fill: parent

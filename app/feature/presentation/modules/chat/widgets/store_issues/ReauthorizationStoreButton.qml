@@ -5,8 +5,9 @@ import Pelnari.Chat
 import Pelnari.Channel
 
 // The header's store-problem button: nothing, one attention button, or both kinds behind a
-// menu. Agents see only expiring stores. It holds the two store lists while the header
-// lives, loads them when made, and hands returning browser authorisations to the list.
+// menu. Agents see only expiring stores. It holds the expiring stores while the header lives
+// and loads them when made, borrows the home frame's stores to bind, and hands returning
+// browser authorisations to the list.
 Item {
     id: root
     objectName: "reauthorizationStoreButton"
@@ -16,7 +17,7 @@ Item {
     property real margin: 0
 
     readonly property int expiring: channels.state.count
-    readonly property bool bindable: tts.canBind && tts.state.count > 0
+    readonly property bool bindable: root.tts.canBind && root.tts.state.count > 0
     // 0 nothing, 1 both kinds, 2 stores to bind, 3 expiring stores.
     readonly property int shown: expiring > 0 && bindable ? 1 : bindable ? 2 : expiring > 0 ? 3 : 0
 
@@ -25,11 +26,9 @@ Item {
     implicitHeight: shown !== 0 ? buttonHeight + 2 * margin : 0
 
     ChannelCubit { id: channels; objectName: "channelHolder" }
-    TtsStoresIssueCubit { id: tts; objectName: "ttsStoresIssueHolder" }
-    Component.onCompleted: {
-        channels.getStoresIssue()
-        tts.getStores()
-    }
+    // The home frame's list of stores to bind, which it reads when it starts.
+    readonly property TtsStoresIssueCubit tts: TtsStoresIssueCubit
+    Component.onCompleted: channels.getStoresIssue()
 
     Connections {
         target: channels
@@ -48,9 +47,9 @@ Item {
 
     // Only a known admin may bind stores.
     function openBinding() {
-        if (!tts.canBind)
+        if (!root.tts.canBind)
             return
-        const dialog = bindingDialog.createObject(root, { stores: tts }) as DialogTtsStoresIssue
+        const dialog = bindingDialog.createObject(root, { stores: root.tts }) as DialogTtsStoresIssue
         dialog.open()
     }
 
@@ -70,7 +69,7 @@ Item {
         buttonWidth: root.buttonWidth
         margin: root.margin
         expiringCount: root.expiring
-        ttsCount: tts.state.count
+        ttsCount: root.tts.state.count
         onReauthorizeChosen: root.openList()
         onBindChosen: root.openBinding()
     }
@@ -81,7 +80,7 @@ Item {
         buttonHeight: root.buttonHeight
         buttonWidth: root.buttonWidth
         margin: root.margin
-        label: tts.state.count + " " + qsTrId("store_issue_need_action")
+        label: root.tts.state.count + " " + qsTrId("store_issue_need_action")
         onTap: root.openBinding()
     }
 
