@@ -4,6 +4,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "support/guide_pages.h"
 #include "support/test_registry.h"
 
 #include <QQuickItem>
@@ -80,6 +81,120 @@ private slots:
     void cleanup() {
         CustomToast::instance().dismiss();
         AppTheme::instance().setDark(false);
+        guide_pages::clear();
+    }
+
+    // A re-authorisation dialog links the same wide page as its marketplace's connect dialog;
+    // Tokopedia's text follows the store's type. Unset or not https: no link.
+    void reauthorizationGuideLink_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Shopee") << 1 << 2 << QByteArray("PELNARI_GUIDE_SHOPEE_URL")
+                                << u"https://guide.example/shopee/desktop"_s
+                                << u"Panduan Integrasi Pelnari ke Shopee"_s;
+        QTest::newRow("Lazada") << 2 << 0 << QByteArray("PELNARI_GUIDE_LAZADA_URL")
+                                << u"https://guide.example/lazada/desktop"_s
+                                << u"Panduan Integrasi Pelnari ke Lazada"_s;
+        QTest::newRow("Tokopedia Official Store")
+            << 0 << 0 << QByteArray("PELNARI_GUIDE_TOKOPEDIA_URL")
+            << u"https://guide.example/tokopedia/desktop"_s
+            << u"Panduan Integrasi Pelnari ke Official Store Tokopedia"_s;
+        QTest::newRow("Tokopedia Power Merchant")
+            << 0 << 1 << QByteArray("PELNARI_GUIDE_TOKOPEDIA_URL")
+            << u"https://guide.example/tokopedia/desktop"_s
+            << u"Panduan Integrasi Pelnari ke Power Merchant Tokopedia"_s;
+        QTest::newRow("Shopee unset")
+            << 1 << 2 << QByteArray("PELNARI_GUIDE_SHOPEE_URL") << QString() << QString();
+        QTest::newRow("Lazada over http") << 2 << 0 << QByteArray("PELNARI_GUIDE_LAZADA_URL")
+                                          << u"http://guide.example/lazada"_s << QString();
+        QTest::newRow("Shopee, only the phones' page")
+            << 1 << 2 << QByteArray("PELNARI_GUIDE_SHOPEE_NARROW_URL")
+            << u"https://guide.example/shopee/phone"_s << QString();
+    }
+    void reauthorizationGuideLink() {
+        QFETCH(int, card);
+        QFETCH(int, row);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, label);
+        guide_pages::only(variable, setting);
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(card, card == 2 ? 2 : 3));
+        QVERIFY(page.tree.clickAt(page.rowPart(row, u"channelStoreName"_s)));
+        QTRY_VERIFY(page.dialog(u"authorizeChannelDialog"_s));
+        QVERIFY(page.tree.shown(u"authorizeChannelButton"_s));
+        QCOMPARE(page.tree.shown(u"authorizeGuideLink"_s), !label.isEmpty());
+        if (label.isEmpty())
+            return;
+        QCOMPARE(page.tree.text(u"authorizeGuideLink"_s), label);
+        if (card == 0 && row == 0)
+            page.shoot(u"reauthorize_guide"_s);
+        QVERIFY(page.tree.click(u"authorizeGuideLink"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
+        QVERIFY(page.dialog(u"authorizeChannelDialog"_s));
+    }
+
+    // The back-office connect dialog links the marketplace's wide page for Shopee, Lazada and
+    // Tokopedia stores and the product's desktop class page for the others.
+    void backOfficeGuideLink_data() {
+        QTest::addColumn<qint64>("channelId");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Tokopedia") << qint64(128) << QByteArray("PELNARI_GUIDE_TOKOPEDIA_URL")
+                                   << u"https://guide.example/tokopedia/desktop"_s
+                                   << u"Panduan Integrasi Pelnari ke Tokopedia"_s;
+        QTest::newRow("Shopee") << qint64(64) << QByteArray("PELNARI_GUIDE_SHOPEE_URL")
+                                << u"https://guide.example/shopee/desktop"_s
+                                << u"Panduan Integrasi Pelnari ke Shopee"_s;
+        QTest::newRow("Lazada") << qint64(4) << QByteArray("PELNARI_GUIDE_LAZADA_URL")
+                                << u"https://guide.example/lazada/desktop"_s
+                                << u"Panduan Integrasi Pelnari ke Lazada"_s;
+        QTest::newRow("TikTok Shop")
+            << qint64(131076) << QByteArray("PELNARI_GUIDE_DESKTOP_CLASS_URL")
+            << u"https://guide.example/class/desktop"_s
+            << u"Panduan Integrasi Pelnari ke TikTok Shop"_s;
+        QTest::newRow("TikTok Shop, only its marketplace page")
+            << qint64(131076) << QByteArray("PELNARI_GUIDE_TIKTOK_SHOP_URL")
+            << u"https://guide.example/tiktok_shop/desktop"_s << QString();
+        QTest::newRow("Shopee unset")
+            << qint64(64) << QByteArray("PELNARI_GUIDE_SHOPEE_URL") << QString() << QString();
+        QTest::newRow("Lazada with a user name")
+            << qint64(4) << QByteArray("PELNARI_GUIDE_LAZADA_URL")
+            << u"https://user@guide.example/lazada"_s << QString();
+    }
+    void backOfficeGuideLink() {
+        QFETCH(qint64, channelId);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, label);
+        guide_pages::only(variable, setting);
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(0, 3));
+        QVERIFY(page.tree.click(u"channelStoreListAdd"_s));
+        QTRY_VERIFY(page.tree.shown(u"omnichannelRow0"_s));
+        // The back office of another marketplace in the same view.
+        page.channels->getOmnichannelStores(channelId);
+        QTRY_VERIFY(
+            !page.channels->state().omnichannelLoading() && page.tree.shown(u"omnichannelRow0"_s) &&
+            page.tree.item(u"omnichannelRow0"_s)->property("channelId").toLongLong() == channelId);
+        QVERIFY(page.tree.click(u"omnichannelRow0"_s));
+        QTRY_VERIFY(page.dialog(u"integrateOmnichannelDialog"_s));
+        QVERIFY(page.tree.shown(u"integrateOmnichannelQuestion"_s));
+        QCOMPARE(page.tree.shown(u"integrateOmnichannelGuideLink"_s), !label.isEmpty());
+        if (label.isEmpty())
+            return;
+        QCOMPARE(page.tree.text(u"integrateOmnichannelGuideLink"_s), label);
+        if (channelId == 131076)
+            page.shoot(u"back_office_guide"_s);
+        QVERIFY(page.tree.click(u"integrateOmnichannelGuideLink"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
+        QVERIFY(page.dialog(u"integrateOmnichannelDialog"_s));
     }
 
     // The walk of the demo: the channel choice, Tokopedia's stores, its back office from the

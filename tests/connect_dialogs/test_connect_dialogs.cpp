@@ -3,6 +3,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "support/guide_pages.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -70,6 +71,49 @@ private slots:
     void cleanup() {
         CustomToast::instance().dismiss();
         AppTheme::instance().setDark(false);
+        guide_pages::clear();
+        HomeWorld::urlOpener().answer = true;
+    }
+
+    // The guide pane links the marketplace's page for wide windows, as configured; a page
+    // that is unset or not an https address leaves the link out.
+    void guideLink_data() { guide_pages::connectDialogRows(false); }
+    void guideLink() {
+        QFETCH(qint64, channelId);
+        QFETCH(QString, dialog);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, label);
+        guide_pages::only(variable, setting);
+        ConnectPage page;
+        QVERIFY(page.open());
+        page.dispatch(channelId);
+        QTRY_VERIFY(page.dialog(dialog));
+        QVERIFY(page.tree.shown(u"leftConnectHeading"_s));
+        QCOMPARE(page.tree.shown(u"connectGuideLink"_s), !label.isEmpty());
+        if (label.isEmpty())
+            return;
+        QCOMPARE(page.tree.text(u"connectGuideLink"_s), label);
+        if (channelId == 131076)
+            page.shoot(u"guide_link"_s);
+        QVERIFY(page.tree.click(u"connectGuideLink"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
+        QVERIFY(page.dialog(dialog));
+        QVERIFY(!CustomToast::instance().showing());
+    }
+
+    // A page nothing opens gets the error toast; the dialog stays.
+    void guideLinkNothingOpens() {
+        guide_pages::only("PELNARI_GUIDE_SHOPEE_URL", u"https://guide.example/shopee"_s);
+        HomeWorld::urlOpener().answer = false;
+        ConnectPage page;
+        QVERIFY(page.open());
+        page.dispatch(64);
+        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        QVERIFY(page.tree.click(u"connectGuideLink"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Url tidak dapat dibuka"_s);
+        QCOMPARE(HomeWorld::urlOpener().opened.size(), 1);
+        QVERIFY(page.dialog(u"questionConnectDialog"_s));
     }
 
     // Each marketplace's channel id opens its own dialog; any other id opens nothing. A tap

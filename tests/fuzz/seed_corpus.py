@@ -209,6 +209,9 @@ def seed_deployment():
         "[other]\nbackend_url=x\n",
         "\xef\xbb\xbf[deployment]\r\nbackend_url = \"https://api.example.com/v1/\"\r\n"
         "connectivity_probe_url=https://%zz\r\n",
+        "[deployment]\nguide_shopee_url=https://guide.example/shopee\n"
+        "guide_lazada_narrow_url=http://guide.example/lazada\nguide_phone_class_url=/local/page\n"
+        "guide_tokopedia_url=https://user@guide.example/t\nguide_desktop_class_url=javascript:x\n",
     ]
     for text in files:
         write("deployment_settings", text.encode("latin-1") if "\xef" in text else text)

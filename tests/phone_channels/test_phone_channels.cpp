@@ -7,6 +7,7 @@
 #include "home_world.h"
 #include "injection/service_locator.h"
 #include "phone_tree.h"
+#include "support/guide_pages.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -140,6 +141,121 @@ private slots:
     void cleanup() {
         CustomToast::instance().dismiss();
         AppTheme::instance().setDark(false);
+        guide_pages::clear();
+    }
+
+    // The connect sheet links the marketplace's page for phones, as configured; a page that
+    // is unset or not an https address leaves the link out.
+    void guideLink_data() { guide_pages::connectDialogRows(true); }
+    void guideLink() {
+        QFETCH(qint64, channelId);
+        QFETCH(QString, dialog);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, label);
+        guide_pages::only(variable, setting);
+        PhoneChannels page;
+        QVERIFY(page.open());
+        QMetaObject::invokeMethod(page.tree.find(u"marketplaceConnect"_s),
+                                  "showIntegrateMarketplaceDialog", Q_ARG(int, int(channelId)),
+                                  Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(page.opened(dialog));
+        QVERIFY(page.tree.shown(u"leftConnectHeading"_s));
+        QCOMPARE(page.tree.shown(u"connectGuideLink"_s), !label.isEmpty());
+        if (label.isEmpty())
+            return;
+        QCOMPARE(page.tree.text(u"connectGuideLink"_s), label);
+        // The guide pane scrolls on a phone; the link stands at its foot.
+        QQuickItem* pane = page.tree.item(u"connectLeftPane"_s);
+        pane->setProperty("contentY",
+                          std::max(0.0, pane->property("contentHeight").toReal() - pane->height()));
+        if (channelId == 128)
+            page.shoot(u"connect_guide"_s);
+        QVERIFY(page.tree.click(u"connectGuideLink"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
+        QVERIFY(page.opened(dialog));
+    }
+
+    // The re-authorisation sheet links the phones' page of the store's marketplace.
+    void reauthorizationGuideLink_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Shopee") << 1 << QByteArray("PELNARI_GUIDE_SHOPEE_NARROW_URL")
+                                << u"https://guide.example/shopee/phone"_s
+                                << u"Panduan Integrasi Pelnari ke Shopee"_s;
+        QTest::newRow("Shopee, only the wide page")
+            << 1 << QByteArray("PELNARI_GUIDE_SHOPEE_URL")
+            << u"https://guide.example/shopee/desktop"_s << QString();
+    }
+    void reauthorizationGuideLink() {
+        QFETCH(int, card);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, label);
+        guide_pages::only(variable, setting);
+        PhoneChannels page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(card, 3));
+        QVERIFY(page.tree.clickAt(page.cardPart(2, u"storeItemName"_s)));
+        QTRY_VERIFY(page.opened(u"authorizeChannelDialog"_s));
+        QVERIFY(page.tree.shown(u"authorizeChannelButton"_s));
+        QCOMPARE(page.tree.shown(u"authorizeGuideLink"_s), !label.isEmpty());
+        if (label.isEmpty())
+            return;
+        QCOMPARE(page.tree.text(u"authorizeGuideLink"_s), label);
+        page.shoot(u"reauthorize_guide"_s);
+        QVERIFY(page.tree.click(u"authorizeGuideLink"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
+    }
+
+    // The back-office sheet links the marketplace's phone page for Tokopedia stores and the
+    // product's phone-app class page for TikTok Shop's.
+    void backOfficeGuideLink_data() {
+        QTest::addColumn<qint64>("channelId");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Tokopedia")
+            << qint64(128) << QByteArray("PELNARI_GUIDE_TOKOPEDIA_NARROW_URL")
+            << u"https://guide.example/tokopedia/phone"_s
+            << u"Panduan Integrasi Pelnari ke Tokopedia"_s;
+        QTest::newRow("TikTok Shop")
+            << qint64(131076) << QByteArray("PELNARI_GUIDE_PHONE_CLASS_URL")
+            << u"https://guide.example/class/phone"_s
+            << u"Panduan Integrasi Pelnari ke TikTok Shop"_s;
+        QTest::newRow("TikTok Shop, only the desktop class page")
+            << qint64(131076) << QByteArray("PELNARI_GUIDE_DESKTOP_CLASS_URL")
+            << u"https://guide.example/class/desktop"_s << QString();
+    }
+    void backOfficeGuideLink() {
+        QFETCH(qint64, channelId);
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, setting);
+        QFETCH(QString, label);
+        guide_pages::only(variable, setting);
+        PhoneChannels page;
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(0, 3));
+        QVERIFY(page.tree.click(u"storeAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"omnichannelMobileItem0"_s));
+        // The back office of another marketplace on the same page.
+        page.stores->getOmnichannelStores(channelId);
+        QTRY_VERIFY(
+            !page.stores->state().omnichannelLoading() &&
+            page.tree.shown(u"omnichannelMobileItem0"_s) &&
+            page.tree.item(u"omnichannelMobileItem0"_s)->property("channelId").toLongLong() ==
+                channelId);
+        QVERIFY(page.tree.click(u"omnichannelMobileItem0"_s));
+        QTRY_VERIFY(page.opened(u"integrateOmnichannelDialog"_s));
+        QCOMPARE(page.tree.shown(u"integrateOmnichannelGuideLink"_s), !label.isEmpty());
+        if (label.isEmpty())
+            return;
+        QCOMPARE(page.tree.text(u"integrateOmnichannelGuideLink"_s), label);
+        page.shoot(u"back_office_guide_%1"_s.arg(channelId));
+        QVERIFY(page.tree.click(u"integrateOmnichannelGuideLink"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
     }
 
     // The narrow choice: the channel cards of both tabs (the placeholder while a tab loads),

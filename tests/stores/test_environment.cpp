@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class EnvironmentTest : public QObject {
     Q_OBJECT
 private slots:
@@ -39,6 +41,63 @@ private slots:
         QCOMPARE(
             DeploymentSettings::read({}, dir.filePath(QStringLiteral("none.ini"))).missing().size(),
             5);
+    }
+
+    // A guide page is kept only as an absolute https address with a host; anything else is
+    // dropped with a warning that names the setting, not its value.
+    void guidePagesAreAbsoluteHttpsOnly_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("https") << u"https://guide.example/shopee?utm=chat#top"_s << true;
+        QTest::newRow("blanks around") << u"  https://guide.example/a  "_s << true;
+        QTest::newRow("unset") << QString() << false;
+        QTest::newRow("plain http") << u"http://guide.example/a"_s << false;
+        QTest::newRow("relative") << u"/guides/shopee"_s << false;
+        QTest::newRow("no host") << u"https:///guides"_s << false;
+        QTest::newRow("a local file") << u"file:///tmp/guide.html"_s << false;
+        QTest::newRow("script") << u"javascript:alert(1)"_s << false;
+        QTest::newRow("user name") << u"https://user:pw@guide.example/"_s << false;
+        QTest::newRow("invalid") << u"https://guide example/%zz"_s << false;
+    }
+    void guidePagesAreAbsoluteHttpsOnly() {
+        QFETCH(QString, value);
+        QFETCH(bool, kept);
+        QProcessEnvironment variables;
+        variables.insert(u"PELNARI_GUIDE_LAZADA_NARROW_URL"_s, value);
+        if (!kept && !value.isEmpty())
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                "ignored PELNARI_GUIDE_LAZADA_NARROW_URL: not an absolute https address");
+        const GuidePages guides = DeploymentSettings::read(variables, QString()).guides;
+        QCOMPARE(guides.lazadaNarrow, kept ? value.trimmed() : QString());
+        QVERIFY(guides.lazadaWide.isEmpty());
+    }
+
+    // Each page has its own variable and key in the file; a variable wins over the file.
+    void guidePagesComeFromVariablesThenTheFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"pelnari.ini"_s);
+        {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.setValue(u"deployment/guide_shopee_url"_s, u"https://file.example/shopee"_s);
+            ini.setValue(u"deployment/guide_tiktok_shop_narrow_url"_s,
+                         u"https://file.example/tiktok"_s);
+            ini.setValue(u"deployment/guide_phone_class_url"_s, u"https://file.example/phone"_s);
+        }
+        QProcessEnvironment variables;
+        variables.insert(u"PELNARI_GUIDE_SHOPEE_URL"_s, u"https://env.example/shopee"_s);
+        variables.insert(u"PELNARI_GUIDE_DESKTOP_CLASS_URL"_s, u"https://env.example/desk"_s);
+        const DeploymentSettings settings = DeploymentSettings::read(variables, file);
+        const GuidePages& guides = settings.guides;
+        QCOMPARE(guides.shopeeWide, u"https://env.example/shopee"_s);
+        QCOMPARE(guides.tikTokShopNarrow, u"https://file.example/tiktok"_s);
+        QCOMPARE(guides.phoneAppClass, u"https://file.example/phone"_s);
+        QCOMPARE(guides.desktopClass, u"https://env.example/desk"_s);
+        QVERIFY(guides.shopeeNarrow.isEmpty() && guides.tokopediaWide.isEmpty() &&
+                guides.tokopediaNarrow.isEmpty() && guides.lazadaWide.isEmpty() &&
+                guides.tikTokShopWide.isEmpty());
+        // Optional: never among the missing settings.
+        QCOMPARE(settings.missing().size(), 5);
     }
 
     // A stored choice of an earlier version is dropped; a stored custom host stays.

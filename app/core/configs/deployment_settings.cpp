@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSettings>
+#include <QUrl>
 #include <array>
+
+Q_LOGGING_CATEGORY(lcDeploymentSettings, "pelnari.deployment")
 
 namespace {
 
@@ -25,6 +29,46 @@ constexpr std::array<Entry, 5> entries{{
     {"PELNARI_CONNECTIVITY_PROBE_URL", "deployment/connectivity_probe_url",
      &DeploymentSettings::connectivityProbeUrl},
 }};
+
+struct GuideEntry {
+    const char* variable;
+    const char* fileKey;
+    QString GuidePages::*field;
+};
+
+constexpr std::array<GuideEntry, 10> guideEntries{{
+    {"PELNARI_GUIDE_SHOPEE_URL", "deployment/guide_shopee_url", &GuidePages::shopeeWide},
+    {"PELNARI_GUIDE_SHOPEE_NARROW_URL", "deployment/guide_shopee_narrow_url",
+     &GuidePages::shopeeNarrow},
+    {"PELNARI_GUIDE_TOKOPEDIA_URL", "deployment/guide_tokopedia_url", &GuidePages::tokopediaWide},
+    {"PELNARI_GUIDE_TOKOPEDIA_NARROW_URL", "deployment/guide_tokopedia_narrow_url",
+     &GuidePages::tokopediaNarrow},
+    {"PELNARI_GUIDE_LAZADA_URL", "deployment/guide_lazada_url", &GuidePages::lazadaWide},
+    {"PELNARI_GUIDE_LAZADA_NARROW_URL", "deployment/guide_lazada_narrow_url",
+     &GuidePages::lazadaNarrow},
+    {"PELNARI_GUIDE_TIKTOK_SHOP_URL", "deployment/guide_tiktok_shop_url",
+     &GuidePages::tikTokShopWide},
+    {"PELNARI_GUIDE_TIKTOK_SHOP_NARROW_URL", "deployment/guide_tiktok_shop_narrow_url",
+     &GuidePages::tikTokShopNarrow},
+    {"PELNARI_GUIDE_DESKTOP_CLASS_URL", "deployment/guide_desktop_class_url",
+     &GuidePages::desktopClass},
+    {"PELNARI_GUIDE_PHONE_CLASS_URL", "deployment/guide_phone_class_url",
+     &GuidePages::phoneAppClass},
+}};
+
+// Guide pages leave the program in the system browser: an absolute https address with a host
+// and no user name. The log names the setting, not its value.
+QString acceptedGuideUrl(const QString& value, const char* variable) {
+    if (value.isEmpty())
+        return {};
+    const QUrl url(value, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+        url.userInfo().isEmpty())
+        return value;
+    qCWarning(lcDeploymentSettings).noquote()
+        << QStringLiteral("ignored %1: not an absolute https address").arg(QLatin1String(variable));
+    return {};
+}
 
 } // namespace
 
@@ -79,6 +123,9 @@ DeploymentSettings DeploymentSettings::read(const QProcessEnvironment& environme
     settings.installerLoopbackHttp =
         installerHttp == QLatin1String("1") ||
         installerHttp.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    for (const GuideEntry& entry : guideEntries)
+        settings.guides.*entry.field =
+            acceptedGuideUrl(settingText(entry.variable, entry.fileKey), entry.variable);
     return settings;
 }
 

@@ -8,6 +8,23 @@
 // variables (PELNARI_BACKEND_URL, ...) or from the [deployment] group of "pelnari.ini" beside
 // the program; a variable wins over the file. Unset values stay empty. Two of them are
 // secrets: nothing here logs a value.
+// Optional integration guides that the store connect and re-authorisation dialogs link to:
+// per marketplace one page for wide windows and one for phones, and the product's desktop and
+// phone-app class pages for the back-office connect dialog. Only absolute https addresses are
+// kept; an unset page leaves its link out.
+struct GuidePages {
+    QString shopeeWide;
+    QString shopeeNarrow;
+    QString tokopediaWide;
+    QString tokopediaNarrow;
+    QString lazadaWide;
+    QString lazadaNarrow;
+    QString tikTokShopWide;
+    QString tikTokShopNarrow;
+    QString desktopClass;
+    QString phoneAppClass;
+};
+
 struct DeploymentSettings {
     QString backendBaseUrl;
     QString crashReportDsn;
@@ -28,6 +45,9 @@ struct DeploymentSettings {
     // Tests and the demo only: installers are fetched over plain http when the address names
     // this machine (PELNARI_INSTALLER_LOOPBACK_HTTP=1). Every other address must be https.
     bool installerLoopbackHttp = false;
+    // PELNARI_GUIDE_*_URL; a value that is not an absolute https address is logged by name
+    // and dropped.
+    GuidePages guides;
 
     // The settings of this process: its environment and the file beside the program.
     static DeploymentSettings load();

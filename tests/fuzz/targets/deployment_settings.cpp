@@ -39,5 +39,17 @@ PELNARI_FUZZ_TARGET(deployment_settings) {
         fuzz::check(dsn->storeUrl.isValid(), "a parsed report address is invalid");
     (void)QUrl(settings.connectivityProbeUrl).isValid();
     (void)isLaunchableUrl(QUrl(settings.helpGuideUrl));
+    const GuidePages& guides = settings.guides;
+    for (const QString& page :
+         {guides.shopeeWide, guides.shopeeNarrow, guides.tokopediaWide, guides.tokopediaNarrow,
+          guides.lazadaWide, guides.lazadaNarrow, guides.tikTokShopWide, guides.tikTokShopNarrow,
+          guides.desktopClass, guides.phoneAppClass}) {
+        if (page.isEmpty())
+            continue;
+        const QUrl url(page, QUrl::StrictMode);
+        fuzz::check(url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+                        isLaunchableUrl(url),
+                    "a kept guide page is not an absolute https address");
+    }
     (void)settings.missing();
 }

@@ -25,6 +25,21 @@ Popup {
     readonly property bool running: tokopedia ? refresh.state.loading
                                               : requested && ChannelCubit.state.connecting
     readonly property string shopType: store.tokopediaShopType ?? ""
+    // The guide of the store's marketplace, the phones' page on phones (the layout at opening
+    // decides); the same pages as the connect dialogs link.
+    property bool narrowGuide: LayoutScale.isMobile
+    readonly property string guideLabel: {
+        switch (dialog.kind) {
+        case 1: return qsTrId("connect_guide").arg("Shopee")
+        case 2: return qsTrId("connect_guide").arg("Tokopedia | Tiktok Shop")
+        case 3: return qsTrId("connect_guide").arg("Lazada")
+        case 4: return dialog.shopType === "official_store" ? qsTrId("connect_guide_official_store")
+                                                            : qsTrId("connect_guide_power_merchant")
+        default: return ""
+        }
+    }
+
+    onAboutToShow: dialog.narrowGuide = LayoutScale.isMobile
 
     parent: T.Overlay.overlay
     modal: true
@@ -169,7 +184,19 @@ Popup {
             height: Scaled.h(72)
 
             CustomDivider { anchors.top: parent.top; width: parent.width; topMargin: 0 }
+            GuideLink {
+                objectName: "authorizeGuideLink"
+                anchors.left: parent.left
+                anchors.leftMargin: Scaled.w(20)
+                anchors.right: action.left
+                anchors.rightMargin: Scaled.w(12)
+                anchors.verticalCenter: parent.verticalCenter
+                maxLines: 2
+                text: dialog.guideLabel
+                url: ConnectGuide.marketplaceGuideUrl(dialog.store.channelId ?? -1, dialog.narrowGuide)
+            }
             Column {
+                id: action
                 anchors.right: parent.right
                 anchors.rightMargin: Scaled.w(20)
                 anchors.verticalCenter: parent.verticalCenter

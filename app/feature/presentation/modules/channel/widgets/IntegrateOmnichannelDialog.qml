@@ -13,10 +13,16 @@ Popup {
     id: dialog
     objectName: "integrateOmnichannelDialog"
 
-    // storeId, storeName, channelName, logo.
+    // storeId, storeName, channelId, channelName, logo.
     property var store: ({})
     property bool requested: false
     readonly property string channelName: store.channelName ?? ""
+    // The layout at opening chooses the guide page.
+    property bool narrowGuide: LayoutScale.isMobile
+    readonly property string guideUrl: ConnectGuide.getAppGuideUrl(dialog.store.channelId ?? -1,
+                                                                    dialog.narrowGuide)
+
+    onAboutToShow: dialog.narrowGuide = LayoutScale.isMobile
 
     parent: T.Overlay.overlay
     modal: true
@@ -99,6 +105,12 @@ Popup {
                     wrapMode: Text.WordWrap
                     text: "• " + qsTrId("omnichannel_note_standard").arg(dialog.channelName)
                     color: ColorConstants.colorPrimaryGreyText
+                }
+                GuideLink {
+                    objectName: "integrateOmnichannelGuideLink"
+                    width: parent.width
+                    text: qsTrId("connect_guide").arg(dialog.channelName)
+                    url: dialog.guideUrl
                 }
             }
         }

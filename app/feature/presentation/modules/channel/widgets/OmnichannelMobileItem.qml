@@ -14,6 +14,7 @@ ChannelCard {
     required property int index
     required property var storeId
     required property var storeName
+    required property var channelId
     required property var channelName
     required property var isExpired
     required property string channelIcon
@@ -29,6 +30,7 @@ ChannelCard {
         anchors.rightMargin: -card.spacing
         enabled: card.isExpired !== true
         onClicked: card.connect({ storeId: card.storeId ?? -1, storeName: card.storeName ?? "",
+                                  channelId: card.channelId ?? -1,
                                   channelName: card.channelName ?? "", logo: card.logo })
     }
 

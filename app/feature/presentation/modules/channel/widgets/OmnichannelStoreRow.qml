@@ -25,6 +25,7 @@ Item {
     TapHandler {
         enabled: row.isExpired !== true
         onTapped: row.connect({ storeId: row.storeId ?? -1, storeName: row.storeName ?? "",
+                                channelId: row.channelId ?? -1,
                                 channelName: row.channelName ?? "", logo: row.logo })
     }
     HoverHandler { cursorShape: row.isExpired !== true ? Qt.PointingHandCursor : Qt.ArrowCursor }

@@ -14,6 +14,11 @@ Popup {
     id: dialog
 
     property string channelName: ""
+    property int channelId: -1
+    property string guideLabel: qsTrId("connect_guide").arg(dialog.channelName)
+    property string narrowGuideLabel: dialog.guideLabel
+    // Phones link the marketplace's page for phones; the layout at opening decides.
+    property bool narrowGuide: LayoutScale.isMobile
     property string logo: ""
     property real logoHeight: Scaled.h(30)
     property real logoInset: 0
@@ -26,6 +31,8 @@ Popup {
 
     // This dialog's own request succeeded; the dialog closes right after.
     signal succeeded()
+
+    onAboutToShow: dialog.narrowGuide = LayoutScale.isMobile
 
     // Marks the holder's next outcome as this dialog's and starts the request.
     function request(work) {
@@ -81,6 +88,8 @@ Popup {
         leftPane: LeftConnect {
             anchors.fill: parent
             channelName: dialog.channelName
+            guideLabel: dialog.narrowGuide ? dialog.narrowGuideLabel : dialog.guideLabel
+            guideUrl: ConnectGuide.marketplaceGuideUrl(dialog.channelId, dialog.narrowGuide)
         }
     }
 }

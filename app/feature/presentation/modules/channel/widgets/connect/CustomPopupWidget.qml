@@ -86,9 +86,11 @@ Rectangle {
         Item {
             id: leftHolder
             width: left.width
-            // The guide lays itself out at a fixed share of the window; a lower body scrolls.
-            height: card.stacked ? Math.max(childrenRect.height, left.height)
-                                 : Math.max(LayoutScale.windowHeight * 0.58, left.height)
+            // The guide lays itself out at a fixed share of the window; a taller guide
+            // scrolls.
+            readonly property real guideHeight: children.length > 0 ? children[0].implicitHeight : 0
+            height: Math.max(guideHeight, left.height,
+                             card.stacked ? 0 : LayoutScale.windowHeight * 0.58)
         }
     }
     Rectangle {

@@ -8,6 +8,7 @@ CustomIntegrateDialog {
     objectName: "lazadaConnectDialog"
 
     channelName: "Lazada"
+    channelId: 4
     logo: "assets/svg/img_lazada.svg"
 
     LazadaRightContent {

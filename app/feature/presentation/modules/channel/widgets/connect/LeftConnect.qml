@@ -2,18 +2,26 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The guide pane of the connect dialogs: what Connect does, and the security notes for the
-// marketplace named `channelName`.
+// The guide pane of the connect dialogs: what Connect does, the security notes for the
+// marketplace named `channelName` and, at the foot, the link to its integration guide (left
+// out while no page is configured).
 Item {
     id: pane
     objectName: "leftConnect"
 
     property string channelName: ""
+    property string guideLabel: ""
+    property string guideUrl: ""
     readonly property var notes: [qsTrId("omnichannel_note_password").arg(pane.channelName),
                                   qsTrId("omnichannel_note_standard").arg(pane.channelName)]
 
+    implicitHeight: content.y + content.height + Scaled.h(16) + guide.height + Scaled.h(20)
+
     Column {
-        anchors.fill: parent
+        id: content
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.topMargin: Scaled.h(25)
         anchors.rightMargin: Scaled.w(18)
         spacing: 0
@@ -56,5 +64,15 @@ Item {
                 }
             }
         }
+    }
+    // At the foot of the pane, below the notes however long they run.
+    GuideLink {
+        id: guide
+        objectName: "connectGuideLink"
+        width: parent.width - Scaled.w(18)
+        y: Math.max(content.y + content.height + Scaled.h(16),
+                    parent.height - height - Scaled.h(20))
+        text: pane.guideLabel
+        url: pane.guideUrl
     }
 }

@@ -8,7 +8,7 @@ CustomIntegrateDialog {
     id: dialog
     objectName: "questionConnectDialog"
 
-    property int channelId: 64
+    channelId: 64
     readonly property bool tikTok: channelId === 131076
 
     channelName: tikTok ? "Tokopedia | Tiktok Shop" : "Shopee"

@@ -8,6 +8,8 @@ CustomIntegrateDialog {
     objectName: "tokopediaConnectDialog"
 
     channelName: "Tokopedia"
+    channelId: 128
+    narrowGuideLabel: qsTrId("connect_guide_power_merchant")
     logo: "assets/images/img_tokopedia.png"
     tokopedia: true
     onOpened: ChannelCubit.getIntegrateChannel()
