@@ -167,8 +167,14 @@ private slots:
         QCOMPARE(page.tree.text(u"connectGuideLink"_s), label);
         // The guide pane scrolls on a phone; the link stands at its foot.
         QQuickItem* pane = page.tree.item(u"connectLeftPane"_s);
-        pane->setProperty("contentY",
-                          std::max(0.0, pane->property("contentHeight").toReal() - pane->height()));
+        QQuickItem* link = page.tree.item(u"connectGuideLink"_s);
+        // A drawn frame has the pane laid out.
+        page.tree.window()->grabWindow();
+        QTRY_VERIFY([&] {
+            pane->setProperty("contentY", std::max(0.0, pane->property("contentHeight").toReal() -
+                                                            pane->height()));
+            return link->mapToItem(pane, QPointF(0, link->height())).y() <= pane->height();
+        }());
         if (channelId == 128)
             page.shoot(u"connect_guide"_s);
         QVERIFY(page.tree.click(u"connectGuideLink"_s));
