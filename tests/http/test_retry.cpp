@@ -45,6 +45,20 @@ private slots:
         QCOMPARE(m_fx->delays, sendings == 2 ? Delays{milliseconds(1000)} : Delays{});
     }
 
+    // A client that ends while a retry waits (a test's services going, a sign-out) sends
+    // nothing more: the request fails with the first failure.
+    void clientEndedDuringRetryPause() {
+        m_fx->backend.injectFault(QStringLiteral("echo/retry"),
+                                  FakeFault::withStatus(598, "{}").limitedTo(1));
+        m_fx->beforeRetry = [this]() -> QCoro::Task<> {
+            m_fx->client.reset();
+            co_return;
+        };
+        const Outcome outcome = run(m_fx->client->get("echo/retry"));
+        QVERIFY(outcome.error);
+        QCOMPARE(m_fx->backend.requestsTo(QStringLiteral("echo/retry")).size(), 1);
+    }
+
     // A request that changes data is never sent a second time once it may have reached the
     // server: neither by the client's retry (a 598, a dropped connection) nor by the network
     // layer's own re-sending of a request whose connection closed unanswered.

@@ -21,6 +21,7 @@ struct AuthInterceptor::RenewalRound {
 
 AuthInterceptor::AuthInterceptor(BaseApiService& client, HttpClientDependencies dependencies)
     : m_client(client)
+    , m_clientLifetime(client.lifetime())
     , m_dependencies(std::move(dependencies)) {}
 
 AuthInterceptor::~AuthInterceptor() = default;
@@ -117,6 +118,9 @@ void AuthInterceptor::noteRenewal(const std::optional<QString>& from,
 
 QCoro::Task<StepOutcome> AuthInterceptor::resend(ApiRequest request) {
     request.resentAfterRenewal = true;
+    // The client ended while the renewal ran: nothing is sent any more.
+    if (m_clientLifetime.expired())
+        co_return StepOutcome::reject(TransportError(TransportErrorKind::cancel));
     std::optional<TransportError> failure;
     try {
         co_return StepOutcome::resolve(co_await m_client.dispatch(std::move(request)));

@@ -49,6 +49,7 @@ private:
     void noteRenewal(const std::optional<QString>& from, const std::optional<QString>& to);
 
     BaseApiService& m_client;
+    std::weak_ptr<const void> m_clientLifetime;
     HttpClientDependencies m_dependencies;
     QHash<QByteArray, quint64> m_sessionOfToken;
     quint64 m_renewalChains = 0;

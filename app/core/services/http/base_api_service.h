@@ -44,6 +44,10 @@ public:
     // send requests again through this.
     QCoro::Task<ApiReply> dispatch(ApiRequest request);
 
+    // Expires with the client. Steps that send a request again after a pause check it first:
+    // a test or a sign-out can end the client while a retry waits.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
     // A request as get/post/put/deleteRequest build it, for a caller that dispatches it.
     ApiRequest makeRequest(QByteArray method, ApiPath path, RequestBody body,
                            RequestOptions requestOptions = {}) const;
@@ -53,4 +57,5 @@ private:
 
     HttpClientDependencies m_dependencies;
     std::vector<std::shared_ptr<RequestStep>> m_steps;
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };

@@ -4,6 +4,7 @@
 
 RetryInterceptor::RetryInterceptor(BaseApiService& client, RetryPolicy policy, RetryDelay delay)
     : m_client(client)
+    , m_clientLifetime(client.lifetime())
     , m_policy(std::move(policy))
     , m_delay(std::move(delay)) {}
 
@@ -18,6 +19,9 @@ QCoro::Task<StepOutcome> RetryInterceptor::onError(TransportError error, ApiRequ
 
     request.attempt = attempt;
     co_await m_delay(RetryPolicy::delayBefore(attempt));
+    // The client ended during the pause: the failure stands.
+    if (m_clientLifetime.expired())
+        co_return StepOutcome::next(std::move(error));
     std::optional<TransportError> failure;
     try {
         co_return StepOutcome::resolve(co_await m_client.dispatch(std::move(request)));

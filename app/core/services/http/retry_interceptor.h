@@ -4,6 +4,8 @@
 #include "core/services/http/request_step.h"
 #include "core/services/http/retry_policy.h"
 
+#include <memory>
+
 class BaseApiService;
 
 // Sends a failed request again through its own client (all steps run again, so it carries
@@ -18,6 +20,7 @@ public:
 
 private:
     BaseApiService& m_client;
+    std::weak_ptr<const void> m_clientLifetime;
     RetryPolicy m_policy;
     RetryDelay m_delay;
 };
