@@ -206,6 +206,11 @@ Item {
         controller: controller
         shortcutKeys: sideMenu.item ? (sideMenu.item as ShortcutMenuTablet).keys : null
         actions: attachmentActions
+        closedContent: closedNote
+    }
+    Component {
+        id: closedNote
+        ChatClosedContent { buyerId: controller.buyerId }
     }
     Component {
         id: attachmentActions

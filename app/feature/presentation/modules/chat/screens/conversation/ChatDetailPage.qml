@@ -75,10 +75,12 @@ Item {
     Component {
         id: phoneComposer
         MessageTextBox {
+            id: phoneBox
             controller: CenterChatController {
                 onEffect: (effect) => CustomToast.showEffect(effect)
             }
             actions: AttachmentMenuButton {}
+            closedContent: ChatClosedContent { buyerId: phoneBox.controller.buyerId }
         }
     }
 

@@ -230,7 +230,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: item ? Scaled.w(8) : 0
+        // The closed note is a band from edge to edge.
+        anchors.margins: item && !(column.controller && column.controller.closed) ? Scaled.w(8) : 0
         height: item ? (item as Item).implicitHeight : 0
         sourceComponent: column.composer
     }
