@@ -191,11 +191,15 @@ private slots:
         m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
         QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
-        const QString at =
-            CustomDateUtils::dateTimeToFullDisplayDate(QStringLiteral("2024-06-03T06:17:00+07:00"));
+        // The fake backend moves its seeded times to today.
+        const QString at = CustomDateUtils::dateTimeToFullDisplayDate(
+            m_buyers->state().activeConversation()->closedAt.value_or(QString()));
         QVERIFY(!at.isEmpty());
         QCOMPARE(m_tree.shownItem(QStringLiteral("chatClosedNote"))->property("text").toString(),
                  QStringLiteral("Chat ditandai selesai oleh Sari Wulandari\npada %1.").arg(at));
+        // A toast of an earlier case would hide the note in the picture.
+        CustomToast::instance().dismiss();
+        QTRY_VERIFY(!CustomToast::instance().showing() && !CustomToast::instance().exiting());
         m_tree.screenshot(QStringLiteral("composer_closed_%1.png").arg(dark ? u"dark" : u"light"),
                           150);
         if (refused)
@@ -215,6 +219,7 @@ private slots:
             QVERIFY(controller()->closed());
             QVERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
             QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
+            m_tree.screenshot(QStringLiteral("composer_closed_refused.png"), 300);
         } else {
             QTRY_VERIFY(m_tree.shown(QStringLiteral("composerFrame")));
             QVERIFY(!controller()->closed());

@@ -175,14 +175,18 @@ private slots:
         QVERIFY(page.open(closedBuyer));
         QTRY_VERIFY(page.tree.shown(u"chatClosedNote"_s));
         QVERIFY(!page.tree.shownItem(u"composerInput"_s));
-        const QString at =
-            CustomDateUtils::dateTimeToFullDisplayDate(u"2024-06-03T06:17:00+07:00"_s);
+        // The fake backend moves its seeded times to today.
+        const QString at = CustomDateUtils::dateTimeToFullDisplayDate(
+            page.buyers->state().activeConversation()->closedAt.value_or(QString()));
         QCOMPARE(page.tree.text(u"chatClosedNote"_s),
                  u"Chat ditandai selesai oleh Sari Wulandari\npada %1."_s.arg(at));
         // The band runs from edge to edge.
         QQuickItem* band = page.tree.shownItem(u"chatClosedContent"_s);
         QCOMPARE(band->mapToScene(QPointF(0, 0)).x(), 0.0);
         QCOMPARE(band->width(), page.tree.window()->width());
+        // A toast of an earlier case would hide the band in the picture.
+        CustomToast::instance().dismiss();
+        QTRY_VERIFY(!CustomToast::instance().showing() && !CustomToast::instance().exiting());
         page.tree.screenshot(u"phone_conversation_closed_%1.png"_s.arg(dark ? u"dark" : u"light"),
                              400);
         if (refused)

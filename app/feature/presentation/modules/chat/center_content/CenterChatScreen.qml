@@ -210,7 +210,13 @@ Item {
     }
     Component {
         id: closedNote
-        ChatClosedContent { buyerId: controller.buyerId }
+        ChatClosedContent {}
+    }
+    Binding {
+        target: composer.closedItem
+        property: "buyerId"
+        value: controller.buyerId
+        when: composer.closedItem !== null
     }
     Component {
         id: attachmentActions

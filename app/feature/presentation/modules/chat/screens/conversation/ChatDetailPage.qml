@@ -75,12 +75,11 @@ Item {
     Component {
         id: phoneComposer
         MessageTextBox {
-            id: phoneBox
             controller: CenterChatController {
                 onEffect: (effect) => CustomToast.showEffect(effect)
             }
             actions: AttachmentMenuButton {}
-            closedContent: ChatClosedContent { buyerId: phoneBox.controller.buyerId }
+            closedContent: ChatClosedContent {}
         }
     }
 

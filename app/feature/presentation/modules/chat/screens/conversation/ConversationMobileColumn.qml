@@ -235,6 +235,15 @@ Item {
         height: item ? (item as Item).implicitHeight : 0
         sourceComponent: column.composer
     }
+    // The closed note restarts this page's conversation only.
+    readonly property Item closedNote:
+        composerSlot.item ? (composerSlot.item as MessageTextBox)?.closedItem ?? null : null
+    Binding {
+        target: column.closedNote
+        property: "buyerId"
+        value: column.buyerId
+        when: column.closedNote !== null
+    }
     Connections {
         target: column.controller
         function onScrollToNewest() { thread.view.positionViewAtBeginning() }
