@@ -34,6 +34,8 @@ Window {
     FeaturesFlagCubit { objectName: "featuresFlagHolder" }
     UnreadCountCubit { objectName: "unreadCountHolder" }
     StickersCubit { objectName: "stickersHolder" }
+    CloseChatCubit { objectName: "closeChatHolder" }
+    InboxListeners { objectName: "inboxListeners" }
     CenterContentPage { anchors.fill: parent; anchors.margins: 8 }
     CustomToastHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }

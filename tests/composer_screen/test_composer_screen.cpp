@@ -1,16 +1,19 @@
 #include "center_content/center_chat_controller.h"
 #include "conversation_tree.h"
 #include "core/configs/qml/app_theme.h"
+#include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "home/home_world.h"
 #include "injection/service_locator.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QTest>
 #include <cmath>
 
@@ -169,6 +172,71 @@ private slots:
         QVERIFY(!m_tree.shown(QStringLiteral("composerSend")));
         m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("composerFrame")));
+    }
+
+    // A closed conversation tells who closed it and when; Start Chat asks, asks the backend to
+    // open it again and the composer is back. A refused restart keeps the note with the error.
+    void closedNoteStartsTheChatAgain_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("started, light") << false << false;
+        QTest::newRow("refused, dark") << true << true;
+    }
+    void closedNoteStartsTheChatAgain() {
+        QFETCH(bool, refused);
+        QFETCH(bool, dark);
+        const qint64 closedBuyer = 90005;
+        const QString status = QStringLiteral("chat/session/%1/status").arg(closedBuyer);
+        AppTheme::instance().setDark(dark);
+        m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
+        QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
+        // The fake backend moves its seeded times to today.
+        const QString at = CustomDateUtils::dateTimeToFullDisplayDate(
+            m_buyers->state().activeConversation()->closedAt.value_or(QString()));
+        QVERIFY(!at.isEmpty());
+        QCOMPARE(m_tree.shownItem(QStringLiteral("chatClosedNote"))->property("text").toString(),
+                 QStringLiteral("Chat ditandai selesai oleh Sari Wulandari\npada %1.").arg(at));
+        // A toast of an earlier case would hide the note in the picture.
+        CustomToast::instance().dismiss();
+        QTRY_VERIFY(!CustomToast::instance().showing() && !CustomToast::instance().exiting());
+        m_tree.screenshot(QStringLiteral("composer_closed_%1.png").arg(dark ? u"dark" : u"light"),
+                          150);
+        if (refused)
+            m_world->backend.injectFault(
+                "POST", QStringLiteral("chat/session/{buyerId}/status"),
+                FakeFault::withStatus(500, R"({"message":"gagal membuka chat"})"));
+
+        QVERIFY(m_tree.click(QStringLiteral("chatClosedStart")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("closeChatConfirm")));
+        QVERIFY(m_tree.click(QStringLiteral("closeChatConfirm")));
+        QTRY_COMPARE(m_world->backend.requestsTo(status).size(), 1);
+        QCOMPARE(m_world->backend.requestsTo(status).first().bodyJson().object(),
+                 (QJsonObject{{QStringLiteral("is_closed"), false}}));
+        QTRY_VERIFY(!m_tree.find<QObject>(QStringLiteral("closeChatDialog")));
+        if (refused) {
+            QTRY_COMPARE(CustomToast::instance().message(), QStringLiteral("gagal membuka chat"));
+            QVERIFY(controller()->closed());
+            QVERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
+            QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
+            m_tree.screenshot(QStringLiteral("composer_closed_refused.png"), 300);
+        } else {
+            QTRY_VERIFY(m_tree.shown(QStringLiteral("composerFrame")));
+            QVERIFY(!controller()->closed());
+            QVERIFY(!m_tree.shown(QStringLiteral("chatClosedNote")));
+        }
+        AppTheme::instance().setDark(false);
+    }
+
+    // Without the closer or the time only the link is offered.
+    void closedNoteNeedsCloserAndTime() {
+        const qint64 closedBuyer = 90005;
+        m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
+        m_buyers->updateStatusConversation(closedBuyer, std::nullopt, std::nullopt, true);
+        QTRY_VERIFY(!m_tree.shown(QStringLiteral("chatClosedNote")));
+        QVERIFY(m_tree.shown(QStringLiteral("chatClosedStart")));
+        QVERIFY(controller()->closed());
     }
 
     void failedThenResendEditDelete() {

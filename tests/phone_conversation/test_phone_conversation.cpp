@@ -1,3 +1,5 @@
+#include "core/configs/qml/app_theme.h"
+#include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/unread_count/unread_count_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
@@ -155,6 +157,59 @@ private slots:
         QTRY_VERIFY((order = page.tree.shownItem(u"messageAttachmentOrder"_s)) != nullptr);
         QVERIFY(page.tree.clickAt(order));
         QTRY_VERIFY(page.tree.shown(u"orderDetailDialog"_s));
+    }
+
+    // A closed conversation's page ends in the note band; Start Chat opens it again on the
+    // backend and brings the composer back, and a refused restart keeps the band.
+    void closedNoteStartsTheChatAgain_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("started, light") << false << false;
+        QTest::newRow("refused, dark") << true << true;
+    }
+    void closedNoteStartsTheChatAgain() {
+        QFETCH(bool, refused);
+        QFETCH(bool, dark);
+        AppTheme::instance().setDark(dark);
+        PhoneConversation page;
+        QVERIFY(page.open(closedBuyer));
+        QTRY_VERIFY(page.tree.shown(u"chatClosedNote"_s));
+        QVERIFY(!page.tree.shownItem(u"composerInput"_s));
+        // The fake backend moves its seeded times to today.
+        const QString at = CustomDateUtils::dateTimeToFullDisplayDate(
+            page.buyers->state().activeConversation()->closedAt.value_or(QString()));
+        QCOMPARE(page.tree.text(u"chatClosedNote"_s),
+                 u"Chat ditandai selesai oleh Sari Wulandari\npada %1."_s.arg(at));
+        // The band runs from edge to edge.
+        QQuickItem* band = page.tree.shownItem(u"chatClosedContent"_s);
+        QCOMPARE(band->mapToScene(QPointF(0, 0)).x(), 0.0);
+        QCOMPARE(band->width(), page.tree.window()->width());
+        // A toast of an earlier case would hide the band in the picture.
+        CustomToast::instance().dismiss();
+        QTRY_VERIFY(!CustomToast::instance().showing() && !CustomToast::instance().exiting());
+        page.tree.screenshot(u"phone_conversation_closed_%1.png"_s.arg(dark ? u"dark" : u"light"),
+                             400);
+        if (refused)
+            page.world.backend.injectFault(
+                "POST", u"chat/session/{buyerId}/status"_s,
+                FakeFault::withStatus(500, R"({"message":"gagal membuka chat"})"));
+
+        QVERIFY(page.tree.clickAt(page.tree.shownItem(u"chatClosedStart"_s)));
+        QTRY_VERIFY(page.tree.shown(u"closeChatConfirm"_s));
+        QVERIFY(page.tree.clickAt(page.tree.shownItem(u"closeChatConfirm"_s)));
+        const QString status = u"chat/session/%1/status"_s.arg(closedBuyer);
+        QTRY_COMPARE(page.world.backend.requestsTo(status).size(), 1);
+        QCOMPARE(page.world.backend.requestsTo(status).first().bodyJson().object(),
+                 (QJsonObject{{u"is_closed"_s, false}}));
+        if (refused) {
+            QTRY_COMPARE(CustomToast::instance().message(), u"gagal membuka chat"_s);
+            QVERIFY(page.tree.shown(u"chatClosedNote"_s));
+            QVERIFY(!page.tree.shownItem(u"composerInput"_s));
+        } else {
+            QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
+            QVERIFY(!page.tree.shown(u"chatClosedNote"_s));
+        }
+        AppTheme::instance().setDark(false);
     }
 
     // While another conversation is the active one, the page refuses to send; a closed

@@ -206,6 +206,17 @@ Item {
         controller: controller
         shortcutKeys: sideMenu.item ? (sideMenu.item as ShortcutMenuTablet).keys : null
         actions: attachmentActions
+        closedContent: closedNote
+    }
+    Component {
+        id: closedNote
+        ChatClosedContent {}
+    }
+    Binding {
+        target: composer.closedItem
+        property: "buyerId"
+        value: controller.buyerId
+        when: composer.closedItem !== null
     }
     Component {
         id: attachmentActions

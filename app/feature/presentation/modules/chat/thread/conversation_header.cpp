@@ -1,6 +1,7 @@
 #include "thread/conversation_header.h"
 
 #include "core/configs/qml/holder_scope.h"
+#include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/monitor_sync_buyer/monitor_sync_buyer_state.h"
 #include "feature/domain/entities/tag/tag_entity.h"
@@ -178,6 +179,16 @@ QString ConversationHeader::assignee() const {
 
 bool ConversationHeader::closed() const {
     return active() && active()->isClosed.value_or(false);
+}
+
+QString ConversationHeader::closedBy() const {
+    return active() ? active()->closedBy.value_or(QString()) : QString();
+}
+
+QString ConversationHeader::closedAt() const {
+    return active()
+               ? CustomDateUtils::dateTimeToFullDisplayDate(active()->closedAt.value_or(QString()))
+               : QString();
 }
 
 QString ConversationHeader::sentiment() const {

@@ -44,6 +44,9 @@ class ConversationHeader : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int phoneBarHeight READ phoneBarHeight NOTIFY changed)
     Q_PROPERTY(QString assignee READ assignee NOTIFY changed)
     Q_PROPERTY(bool closed READ closed NOTIFY changed)
+    // Who closed the conversation and when (full local date); "" when absent or unreadable.
+    Q_PROPERTY(QString closedBy READ closedBy NOTIFY changed)
+    Q_PROPERTY(QString closedAt READ closedAt NOTIFY changed)
     Q_PROPERTY(QString sentiment READ sentiment NOTIFY changed)
     Q_PROPERTY(QString sentimentDescription READ sentimentDescription NOTIFY changed)
 public:
@@ -94,6 +97,8 @@ public:
     int phoneBarHeight() const { return phoneBarHeightOf(active()); }
     QString assignee() const;
     bool closed() const;
+    QString closedBy() const;
+    QString closedAt() const;
     QString sentiment() const;
     QString sentimentDescription() const;
 
@@ -105,6 +110,12 @@ public:
     }
     Q_INVOKABLE QString sentimentIcon(const QString& sentiment) const {
         return sentimentOf(sentiment, false).icon;
+    }
+
+    // The closed note's text in the current language; one pass, so a name holding "%2" stays.
+    Q_INVOKABLE QString fillClosedNote(const QString& pattern, const QString& by,
+                                       const QString& at) const {
+        return pattern.arg(by, at);
     }
 
     // Whether the open conversation's chat is being synchronised.

@@ -79,6 +79,7 @@ Item {
                 onEffect: (effect) => CustomToast.showEffect(effect)
             }
             actions: AttachmentMenuButton {}
+            closedContent: ChatClosedContent {}
         }
     }
 

@@ -230,9 +230,19 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: item ? Scaled.w(8) : 0
+        // The closed note is a band from edge to edge.
+        anchors.margins: item && !(column.controller && column.controller.closed) ? Scaled.w(8) : 0
         height: item ? (item as Item).implicitHeight : 0
         sourceComponent: column.composer
+    }
+    // The closed note restarts this page's conversation only.
+    readonly property Item closedNote:
+        composerSlot.item ? (composerSlot.item as MessageTextBox)?.closedItem ?? null : null
+    Binding {
+        target: column.closedNote
+        property: "buyerId"
+        value: column.buyerId
+        when: column.closedNote !== null
     }
     Connections {
         target: column.controller

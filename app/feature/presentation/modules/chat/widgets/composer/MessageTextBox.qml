@@ -20,6 +20,8 @@ Item {
     property Component actions: null
     // What `actions` made, for the column to bind and listen to.
     readonly property alias actionsItem: actionsSlot.item
+    // What `closedContent` made, while the conversation is closed.
+    readonly property alias closedItem: closedSlot.item
     readonly property alias input: input
 
     implicitHeight: controller.closed ? closedSlot.height : frame.implicitHeight
