@@ -8,9 +8,11 @@
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
 #include "thread/chat_assist_motion.h"
+#include "ui_support/list_pull.h"
 
 #include <QJsonArray>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -411,6 +413,40 @@ private slots:
         QTest::mouseRelease(page.tree.window(), Qt::LeftButton, {}, at);
         QTRY_COMPARE(page.requests("GET", u"ai/templates"_s), asked + 1);
         QTRY_VERIFY(page.tree.shown(first));
+    }
+
+    // Wide table: pulling it up past its end asks for the next page; while that page is on its
+    // way, a pull down asks nothing more.
+    void pullUpAsksNextPage() {
+        AssistantPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
+        QQuickItem* rows = page.tree.shownItem(u"chatAssistantRows"_s);
+        QVERIFY(rows);
+        QTRY_VERIFY(listAtRest(rows));
+        const qsizetype asked = page.requests("GET", u"ai/templates"_s);
+        page.world.backend.injectFault("GET", u"ai/templates"_s, FakeFault::hanging().limitedTo(1));
+        QVERIFY(pullList(page.tree.window(), rows, false, [&] {
+            QVERIFY(page.tree.shownItem(u"pullToRefreshRing"_s));
+            for (const bool dark : {false, true}) {
+                AppTheme::instance().setDark(dark);
+                page.tree.screenshot(page.shotName(u"pull_up"_s, dark));
+            }
+            AppTheme::instance().setDark(false);
+        }));
+        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        QCOMPARE(page.requests("GET", u"ai/templates"_s), asked + 1);
+        QByteArray query;
+        for (const RecordedRequest& request : page.world.backend.requests())
+            if (request.path.startsWith(u"ai/templates"_s))
+                query = request.query;
+        QCOMPARE(QUrlQuery(QString::fromUtf8(query)).queryItemValue(u"page"_s), u"2"_s);
+        QTRY_VERIFY(listAtRest(rows));
+
+        QVERIFY(pullList(page.tree.window(), rows, true));
+        QTRY_VERIFY(listAtRest(rows));
+        QCOMPARE(page.requests("GET", u"ai/templates"_s), asked + 1);
+        page.world.backend.releaseHeldRequests();
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
     }
 
     void phone() {

@@ -6,6 +6,7 @@
 #include "home_world.h"
 #include "support/guide_pages.h"
 #include "support/test_registry.h"
+#include "ui_support/list_pull.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -336,6 +337,48 @@ private slots:
         QMetaObject::invokeMethod(rows, "positionViewAtEnd");
         QTRY_VERIFY(rows->property("atYEnd").toBool());
         QCOMPARE(page.world.backend.requestsTo(storesPath).size(), asked);
+    }
+
+    // Pulling the store table down past its top reads page 1 again; while the next page loads
+    // a pull asks nothing.
+    void pullReadsFirstPage_data() {
+        QTest::addColumn<bool>("nextPageRunning");
+        QTest::newRow("at rest") << false;
+        QTest::newRow("next page running") << true;
+    }
+    void pullReadsFirstPage() {
+        QFETCH(bool, nextPageRunning);
+        ChannelWorkspace page;
+        for (int i = 0; i < 30; ++i)
+            page.world.backend.world().stores.insert({{u"channel_id"_s, 64},
+                                                      {u"channel_name"_s, u"Shopee"_s},
+                                                      {u"store_name"_s, u"Cabang %1"_s.arg(i)},
+                                                      {u"is_active"_s, true},
+                                                      {u"is_expired"_s, false}});
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 25));
+        auto* rows = page.tree.find<QQuickItem>(u"channelTableRows"_s);
+        if (nextPageRunning) {
+            page.world.backend.injectFault(storesPath, FakeFault::hanging().limitedTo(1));
+            QMetaObject::invokeMethod(rows, "positionViewAtEnd");
+            QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+            QMetaObject::invokeMethod(rows, "positionViewAtBeginning");
+        }
+        const qsizetype asked = page.world.backend.requestsTo(storesPath).size();
+        QVERIFY(pullList(page.tree.window(), rows, true, [&] {
+            if (!nextPageRunning)
+                page.shoot(u"pull"_s);
+        }));
+        QTRY_VERIFY(listAtRest(rows));
+        if (nextPageRunning) {
+            QCOMPARE(page.world.backend.requestsTo(storesPath).size(), asked);
+            page.world.backend.releaseHeldRequests();
+            return;
+        }
+        QTRY_COMPARE(page.world.backend.requestsTo(storesPath).size(), asked + 1);
+        QCOMPARE(page.lastStoreQuery().queryItemValue(u"page"_s), u"1"_s);
+        QTRY_VERIFY(!page.channels->state().storesLoading() &&
+                    page.tree.shown(u"channelStoreRow0"_s));
     }
 
     // A store's switch: the toast follows the backend's 200; a refusal puts the row back.

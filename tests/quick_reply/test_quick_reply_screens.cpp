@@ -6,12 +6,14 @@
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
 #include "ui_support/field_typing.h"
+#include "ui_support/list_pull.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -231,6 +233,57 @@ private slots:
         QTRY_COMPARE(page.rowCount(u"quickReplyMobileRows"_s), before - 1);
         QCOMPARE(page.requests("GET", u"quick-reply/category/"_s), lists);
         QCOMPARE(page.requests("DELETE", u"quick-reply/"_s), 1);
+    }
+
+    // Pulling a template or category list down past its top asks for its first page again, in
+    // the wide page, the categories dialog and both phone tabs.
+    void pullReadsFirstPage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("firstRow");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("wide templates") << 1280 << QString() << u"quickReplyCard0"_s
+                                        << u"quickReplyGrid"_s << u"quick-reply/category/"_s;
+        QTest::newRow("wide categories")
+            << 1280 << u"quickReplyCategoriesButton"_s << u"categoryDialogRow0"_s
+            << u"categoryDialogList"_s << u"category_chat"_s;
+        QTest::newRow("phone templates") << 500 << QString() << u"quickReplyRow0"_s
+                                         << u"quickReplyMobileRows"_s << u"quick-reply/category/"_s;
+        QTest::newRow("phone categories") << 500 << u"quickReplyTab1"_s << u"categoryMobileRow0"_s
+                                          << u"categoryMobileRows"_s << u"category_chat"_s;
+    }
+    void pullReadsFirstPage() {
+        QFETCH(int, width);
+        QFETCH(QString, opener);
+        QFETCH(QString, firstRow);
+        QFETCH(QString, list);
+        QFETCH(QString, path);
+        QuickReplyPageTree page(width);
+        if (!opener.isEmpty()) {
+            QTRY_VERIFY(page.tree.shown(opener));
+            QVERIFY(page.tree.click(opener));
+        }
+        QTRY_VERIFY(page.tree.shown(firstRow));
+        QQuickItem* view = page.tree.shownItem(list);
+        QVERIFY(view);
+        QTRY_VERIFY(listAtRest(view));
+        const qsizetype asked = page.requests("GET", path);
+        QVERIFY(pullList(page.tree.window(), view, true, [&] {
+            if (path != u"category_chat"_s || width != 1280)
+                return;
+            page.tree.screenshot(u"quick_reply_categories_pull.png"_s);
+            AppTheme::instance().setDark(true);
+            page.tree.screenshot(u"quick_reply_categories_pull_dark.png"_s);
+            AppTheme::instance().setDark(false);
+        }));
+        QTRY_COMPARE(page.requests("GET", path), asked + 1);
+        QByteArray query;
+        for (const RecordedRequest& request : page.world.backend.requests())
+            if (request.method == "GET" && request.path.startsWith(path))
+                query = request.query;
+        QCOMPARE(QUrlQuery(QString::fromUtf8(query)).queryItemValue(u"page"_s), u"1"_s);
+        QTRY_VERIFY(page.tree.shown(firstRow));
     }
 
     // The categories dialog: the seeded categories, a new one sent trimmed; the dialog

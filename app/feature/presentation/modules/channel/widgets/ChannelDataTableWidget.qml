@@ -97,7 +97,8 @@ Item {
             visible: !table.loading
             clip: true
             model: ChannelCubit.rows
-            boundsBehavior: Flickable.StopAtBounds
+            // Drags pass the top for the pull; flicks still stop at the bounds.
+            boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: CustomScrollbar {}
             onAtYEndChanged: if (atYEnd && contentHeight > height) ChannelCubit.loadMoreStores()
             delegate: ChannelStoreRow {
@@ -122,6 +123,12 @@ Item {
                     ringHeight: Scaled.r(20)
                 }
             }
+        }
+        PullToRefresh {
+            objectName: "channelTablePull"
+            flickable: rows
+            busy: table.loading || ChannelCubit.state.loadingMore
+            onRefreshRequested: ChannelCubit.refreshStores()
         }
     }
 }

@@ -112,8 +112,6 @@ Item {
             spacing: Scaled.h(12)
             model: assistantTable.model
             ScrollBar.vertical: CustomScrollbar {}
-            // Pulled down past its top: the first page is read again.
-            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.list.getChatAssistants(true)
             onAtYEndChanged: if (atYEnd && !screen.list.state.loading && !screen.list.state.isLastPage)
                                  screen.list.getChatAssistants()
             delegate: ChatAssistantItem {
@@ -124,6 +122,13 @@ Item {
             }
             // Room for the floating button below the last card.
             bottomMargin: Scaled.h(120)
+        }
+        // Pulled down past its top: the first page is read again.
+        PullToRefresh {
+            objectName: "chatAssistantCardsPull"
+            flickable: cards
+            busy: screen.list.state.loading
+            onRefreshRequested: screen.list.getChatAssistants(true)
         }
         CustomButton {
             objectName: "chatAssistantAddButton"

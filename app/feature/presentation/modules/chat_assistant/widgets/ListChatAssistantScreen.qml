@@ -15,6 +15,14 @@ Item {
     objectName: "listChatAssistantScreen"
 
     readonly property ChatAssistantsCubit list: ChatAssistantsCubit
+    // A page asked for by pulling up is on its way; the holder does not mark next pages as
+    // loading, so the table keeps this itself until the holder's next publication.
+    property bool pullingUp: false
+
+    Connections {
+        target: area.list
+        function onStateChanged() { area.pullingUp = false }
+    }
 
     ChatAssistantTable {
         id: assistantTable
@@ -124,8 +132,6 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         model: assistantTable.model
         ScrollBar.vertical: CustomScrollbar {}
-        // Pulled down past its top: the first page is read again.
-        onDragEnded: if (verticalOvershoot < -Scaled.h(60)) area.list.getChatAssistants(true)
         // A scrollable table left at its end asks for the next page, unless none can come.
         onAtYEndChanged: if (atYEnd && contentHeight > height && !area.list.state.loading
                                  && !area.list.state.isLastPage)
@@ -138,7 +144,7 @@ Item {
         }
         // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
         // "ComponentBehavior: Bound".
-        bottomMargin: assistantTable.loadingMore ? Scaled.h(60) : 0
+        bottomMargin: assistantTable.loadingMore || area.pullingUp ? Scaled.h(60) : 0
         Item {
             parent: rowsView
             anchors.bottom: parent.bottom
@@ -150,6 +156,19 @@ Item {
                 width: Scaled.r(24)
                 height: width
             }
+        }
+    }
+    // Pulled down past its top the first page is read again; pulled up past its end the next
+    // page is asked for, even after the last one.
+    PullToRefresh {
+        objectName: "chatAssistantPull"
+        flickable: rowsView
+        pullUp: true
+        busy: area.list.state.loading || area.pullingUp
+        onRefreshRequested: area.list.getChatAssistants(true)
+        onLoadMoreRequested: {
+            area.pullingUp = true
+            area.list.getChatAssistants()
         }
     }
 }

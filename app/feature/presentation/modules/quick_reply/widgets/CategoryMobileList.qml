@@ -44,7 +44,8 @@ Item {
         visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
         clip: true
         spacing: Scaled.h(8)
-        boundsBehavior: Flickable.StopAtBounds
+        // Drags pass the top for the pull; flicks still stop at the bounds.
+        boundsBehavior: Flickable.DragOverBounds
         model: area.list.state.categories
         onAtYEndChanged: if (atYEnd && contentHeight > height) area.list.loadMore()
         delegate: CategoryItem {
@@ -57,6 +58,12 @@ Item {
             onEditRequested: area.editRequested(area.list.categoryAt(index))
             onDeleteRequested: area.deleteRequested(area.list.categoryAt(index))
         }
+    }
+    PullToRefresh {
+        objectName: "categoryMobilePull"
+        flickable: rows
+        busy: area.list.state.loading
+        onRefreshRequested: area.list.reload()
     }
     AppLoading {
         anchors.fill: parent

@@ -114,7 +114,8 @@ Popup {
                 visible: !list.state.loading && !list.state.empty
                 clip: true
                 spacing: Scaled.h(8)
-                boundsBehavior: Flickable.StopAtBounds
+                // Drags pass the top for the pull; flicks still stop at the bounds.
+                boundsBehavior: Flickable.DragOverBounds
                 model: list.state.categories
                 ScrollBar.vertical: CustomScrollbar {}
                 onAtYEndChanged: if (atYEnd && contentHeight > height) list.loadMore()
@@ -131,6 +132,12 @@ Popup {
                                                 () => dialog.writes.deleteCategory(category))
                     }
                 }
+            }
+            PullToRefresh {
+                objectName: "categoryDialogPull"
+                flickable: rows
+                busy: list.state.loading
+                onRefreshRequested: list.reload()
             }
             AppLoading {
                 anchors.fill: parent

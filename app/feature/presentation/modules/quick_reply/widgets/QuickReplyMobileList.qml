@@ -44,7 +44,8 @@ Item {
         visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
         clip: true
         spacing: Scaled.h(10)
-        boundsBehavior: Flickable.StopAtBounds
+        // Drags pass the top for the pull; flicks still stop at the bounds.
+        boundsBehavior: Flickable.DragOverBounds
         model: area.list.rows
         delegate: QuickReplyMobileItem {
             required property int index
@@ -74,6 +75,12 @@ Item {
                 ringHeight: Scaled.r(20)
             }
         }
+    }
+    PullToRefresh {
+        objectName: "quickReplyRowsPull"
+        flickable: rows
+        busy: area.list.state.loading || area.list.state.loadingMore
+        onRefreshRequested: area.list.reload()
     }
     AppLoading {
         anchors.fill: parent

@@ -52,7 +52,8 @@ Item {
         anchors.fill: parent
         visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
         clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        // Drags pass the top for the pull; flicks still stop at the bounds.
+        boundsBehavior: Flickable.DragOverBounds
         cellWidth: width / area.columns
         cellHeight: cellWidth / 2.3
         model: area.list.rows
@@ -86,5 +87,11 @@ Item {
                 ringHeight: Scaled.r(20)
             }
         }
+    }
+    PullToRefresh {
+        objectName: "quickReplyGridPull"
+        flickable: grid
+        busy: area.list.state.loading || area.list.state.loadingMore
+        onRefreshRequested: area.list.reload()
     }
 }

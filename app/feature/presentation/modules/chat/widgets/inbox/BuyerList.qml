@@ -6,9 +6,13 @@ import Pelnari.Chat
 
 // The conversation list: the skeleton while the first page loads, the error text when it
 // failed with nothing listed, the empty text, or the rows; the next page when the end is
-// reached, with a small spinner under the last row while it loads.
+// reached, with a small spinner under the last row while it loads. Pulled down past the top
+// (the error and empty texts too), it reads the list again from its first page.
 Item {
     id: list
+
+    readonly property bool loading: BuyerListDriver.display === BuyerListDriver.Skeleton
+                                    || BuyerListDriver.loadingMore
 
     function scrollToTop() { view.positionViewAtBeginning() }
 
@@ -38,7 +42,8 @@ Item {
         anchors.rightMargin: Scaled.w(6)
         visible: BuyerListDriver.display === BuyerListDriver.List
         clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        // Drags pass the top for the pull; flicks still stop at the bounds.
+        boundsBehavior: Flickable.DragOverBounds
         model: BuyersCubit.rows
         ScrollBar.vertical: CustomScrollbar {}
 
@@ -58,6 +63,29 @@ Item {
         // The model asks for the next page when the view nears its end; a page that failed
         // is asked for again when the user scrolls to the end, not when the footer shrinks.
         onAtYEndChanged: if (atYEnd && count > 0 && (moving || dragging || flicking)) BuyerListDriver.scrolledToEnd()
+    }
+    PullToRefresh {
+        objectName: "buyerListPull"
+        flickable: view
+        busy: list.loading
+        onRefreshRequested: BuyersCubit.refresh()
+    }
+
+    // The error and empty texts do not scroll; this takes their pulls.
+    Flickable {
+        id: placeholderPull
+        objectName: "buyersPlaceholderPull"
+        anchors.fill: parent
+        visible: BuyerListDriver.display === BuyerListDriver.Error
+                 || BuyerListDriver.display === BuyerListDriver.Empty
+        contentHeight: height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        PullToRefresh {
+            flickable: placeholderPull
+            busy: list.loading
+            onRefreshRequested: BuyersCubit.refresh()
+        }
     }
 
     Connections {
