@@ -202,7 +202,7 @@ private slots:
         QVERIFY(tree.shown(u"storeIssueActionsDialog"_s));
 
         QVERIFY(tree.clickAt(sheet->findChild<QQuickItem*>(choice)));
-        QTRY_VERIFY(!tree.find(u"storeIssueActionsDialog"_s));
+        QTRY_VERIFY(!tree.shown(u"storeIssueActionsDialog"_s));
         if (opened.isEmpty()) {
             QVERIFY(!tree.find(u"reauthorizationStoreDialog"_s));
             QVERIFY(!tree.find(u"dialogTtsStoresIssue"_s));

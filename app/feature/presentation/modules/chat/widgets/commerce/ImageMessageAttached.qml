@@ -15,16 +15,22 @@ Item {
 
     implicitHeight: box.height + 2 * Scaled.h(4)
 
-    Repeater {
-        model: LayoutScale.isMobile ? 0 : 2
-        CardShadow {
-            required property int index
-            card: box
-            x: box.x - spread
-            y: box.y - spread + 1
-            spread: index + 1
-            cornerRadius: box.radius
-        }
+    // Wider layouts lift the card with a faint shadow.
+    CardShadow {
+        visible: !LayoutScale.isMobile
+        card: box
+        x: box.x - spread
+        y: box.y - spread + 1
+        spread: 2
+        cornerRadius: box.radius
+    }
+    CardShadow {
+        visible: !LayoutScale.isMobile
+        card: box
+        x: box.x - spread
+        y: box.y - spread + 1
+        spread: 1
+        cornerRadius: box.radius
     }
     Rectangle {
         id: box

@@ -74,22 +74,14 @@ Item {
         buttonWidth: actions.buttonWidth
         margin: actions.margin
         label: qsTrId("store_issue_need_action")
-        onTap: {
-            if (LayoutScale.isMobile)
-                (sheet.createObject(actions) as StoreIssueActionsDialog).open()
-            else
-                menu.open()
-        }
+        onTap: LayoutScale.isMobile ? sheet.open() : menu.open()
     }
 
-    Component {
+    StoreIssueActionsDialog {
         id: sheet
-        StoreIssueActionsDialog {
-            expiringCount: actions.expiringCount
-            ttsCount: actions.ttsCount
-            onChosen: choice => choice === 1 ? actions.reauthorizeChosen() : actions.bindChosen()
-            onClosed: destroy()
-        }
+        expiringCount: actions.expiringCount
+        ttsCount: actions.ttsCount
+        onChosen: choice => choice === 1 ? actions.reauthorizeChosen() : actions.bindChosen()
     }
 
     Popup {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The choice sheet along the bottom of a phone when both kinds of store problems exist. Only
 // its cross or a choice closes it; `chosen` carries 1 (expiring stores) or 2 (stores to bind),
