@@ -347,7 +347,13 @@ private slots:
                 u"phone_staged_"_s +
                     QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
 
-        QVERIFY(page.tree.clickAt(page.tree.shownBelow(strip, remove).first()));
+        // The strip grows over half a second; its first card's cross is tapped once it stands.
+        QTRY_COMPARE(strip->height(), strip->implicitHeight());
+        QQuickItem* first = staged == Staged::picture
+                                ? strip
+                                : page.tree.shownBelow(strip, u"stagedCard0"_s).value(0);
+        QVERIFY(first);
+        QVERIFY(page.tree.clickAt(page.tree.shownBelow(first, remove).value(0)));
         if (cards > 1) {
             QTRY_COMPARE(activity->state().products.size(), cards - 1);
             QCOMPARE(activity->state().products.first().productId.value_or(0), qint64(12));
