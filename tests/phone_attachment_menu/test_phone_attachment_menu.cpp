@@ -2,6 +2,7 @@
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
+#include "feature/domain/entities/order/order_entity.h"
 #include "feature/domain/entities/product/product_entity.h"
 #include "feature/domain/entities/voucher/voucher_entity.h"
 #include "home_world.h"
@@ -28,6 +29,26 @@ constexpr qint64 lazadaBuyer = 90007;
 constexpr qint64 tokopediaBuyer = 90003;
 
 enum class Composing { nothing, editing, staging };
+enum class Staged { picture, products, orders, vouchers };
+
+const QString quickReplyPicture = u"https://img.example/terima-kasih.png"_s;
+
+ProductEntity product(qint64 id, const QString& name) {
+    ProductEntity item;
+    item.productId = id;
+    item.productName = name;
+    item.minPrice = u"15000"_s;
+    item.maxPrice = u"25000"_s;
+    item.totalAvailableStock = 12;
+    return item;
+}
+
+OrderEntity order(const QString& id) {
+    OrderEntity item;
+    item.orderId = id;
+    item.grandTotal = 120000;
+    return item;
+}
 
 // The phone inbox with one conversation opened as its page.
 struct PhonePage {
@@ -97,6 +118,7 @@ void writePhonePicture(const QString& path, qint64 size) {
 } // namespace
 
 Q_DECLARE_METATYPE(Composing)
+Q_DECLARE_METATYPE(Staged)
 
 class PhoneAttachmentMenuTest : public QObject {
     Q_OBJECT
@@ -252,6 +274,121 @@ private slots:
                     .toObject()
                     .contains(u"order_id"_s));
         QTRY_VERIFY(!page.shown(u"commercePage"_s));
+    }
+
+    // What waits for the next reply shows between the thread and the composer, each item with
+    // its own cross; staged vouchers show nothing.
+    void stagedItemsShowAboveTheComposer_data() {
+        QTest::addColumn<Staged>("staged");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("quick reply picture") << Staged::picture << u"imageMessageAttached"_s << 1;
+        QTest::newRow("products") << Staged::products << u"productSelected"_s << 2;
+        QTest::newRow("orders") << Staged::orders << u"orderSelected"_s << 1;
+        QTest::newRow("vouchers") << Staged::vouchers << QString() << 0;
+    }
+    void stagedItemsShowAboveTheComposer() {
+        QFETCH(Staged, staged);
+        QFETCH(QString, shown);
+        QFETCH(int, cards);
+        PhonePage page;
+        QVERIFY(page.open(shopeeBuyer));
+        MessageActivityCubit* activity = page.activity();
+        switch (staged) {
+        case Staged::picture:
+            QVERIFY(QMetaObject::invokeMethod(page.controller(), "onSelectShortcut",
+                                              Q_ARG(QString, u"Terima kasih kak"_s),
+                                              Q_ARG(QString, quickReplyPicture)));
+            break;
+        case Staged::products:
+            activity->attachProducts({product(11, u"Batik Tulis Pekalongan"_s),
+                                      product(12, u"Kain Songket Palembang"_s)});
+            break;
+        case Staged::orders:
+            activity->attachOrders({order(u"ORD-2026-0001"_s)});
+            break;
+        case Staged::vouchers:
+            VoucherEntity voucher;
+            voucher.voucherId = u"V-1"_s;
+            activity->attachVouchers({voucher});
+            break;
+        }
+        QQuickItem* area = page.tree.shownItem(u"attachmentAttached"_s);
+        QVERIFY(area);
+        if (shown.isEmpty()) {
+            QTRY_COMPARE(area->height(), 0.0);
+            return;
+        }
+        QTRY_VERIFY(page.shown(shown));
+        QQuickItem* strip = page.tree.shownItem(shown);
+        QTRY_VERIFY(strip->height() > 0);
+        // Between the thread and the composer, on the page's own holder.
+        QQuickItem* thread = page.tree.shownItem(u"messageList"_s);
+        QQuickItem* composer = page.tree.shownItem(u"messageTextBox"_s);
+        const auto placed = [&] { return strip->mapRectToScene(strip->boundingRect()); };
+        QTRY_VERIFY(placed().bottom() <= composer->mapToScene(QPointF(0, 0)).y() + 0.5);
+        if (thread)
+            QVERIFY(placed().top() >= thread->mapToScene(QPointF(0, thread->height())).y() - 0.5);
+        const QString remove =
+            staged == Staged::picture ? u"imageMessageAttachedRemove"_s : u"stagedCardRemove"_s;
+        QCOMPARE(page.tree.shownBelow(strip, remove).size(), cards);
+        if (staged == Staged::picture) {
+            QCOMPARE(page.tree.shownItem(u"imageMessageAttachedText"_s)->property("text"),
+                     quickReplyPicture);
+            QCOMPARE(page.controller()->property("composerText").toString(), u"Terima kasih kak"_s);
+        } else {
+            // A phone card is 80 % of the window wide.
+            QCOMPARE(page.tree.shownItem(u"stagedCard0"_s)->width(),
+                     page.tree.window()->width() * 0.8);
+        }
+        if (staged != Staged::orders)
+            QVERIFY(saveThemeScreenshots(
+                page.tree.window(),
+                u"phone_staged_"_s +
+                    QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+
+        // The strip grows over half a second; its first card's cross is tapped once it stands.
+        QTRY_COMPARE(strip->height(), strip->implicitHeight());
+        QQuickItem* first = staged == Staged::picture
+                                ? strip
+                                : page.tree.shownBelow(strip, u"stagedCard0"_s).value(0);
+        QVERIFY(first);
+        QVERIFY(page.tree.clickAt(page.tree.shownBelow(first, remove).value(0)));
+        if (cards > 1) {
+            QTRY_COMPARE(activity->state().products.size(), cards - 1);
+            QCOMPARE(activity->state().products.first().productId.value_or(0), qint64(12));
+            QTRY_COMPARE(page.tree.shownBelow(strip, remove).size(), cards - 1);
+            return;
+        }
+        QTRY_COMPARE(activity->state().attachment, staged == Staged::picture
+                                                       ? MessageAttachmentEnum::idle
+                                                       : MessageAttachmentEnum::order);
+        // The picture's card goes; an emptied strip folds to nothing.
+        if (staged == Staged::picture)
+            QTRY_VERIFY(!page.shown(shown));
+        else
+            QTRY_COMPARE(strip->height(), 0.0);
+        QVERIFY(!activity->state().image);
+        QVERIFY(activity->state().orders.isEmpty());
+    }
+
+    // A quick reply's picture leaves with the typed text from the composer's send, and its
+    // preview goes.
+    void stagedPictureLeavesWithTheText() {
+        PhonePage page;
+        QVERIFY(page.open(shopeeBuyer));
+        QVERIFY(QMetaObject::invokeMethod(page.controller(), "onSelectShortcut",
+                                          Q_ARG(QString, u"Terima kasih kak"_s),
+                                          Q_ARG(QString, quickReplyPicture)));
+        QTRY_VERIFY(page.shown(u"imageMessageAttached"_s));
+        const qsizetype before = page.replies(shopeeBuyer);
+        QVERIFY(QMetaObject::invokeMethod(page.controller(), "sendMessage"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.replies(shopeeBuyer), before + 1, 15000);
+        const QJsonObject body = page.repliesSent(shopeeBuyer).last();
+        QCOMPARE(body.value(u"content"_s).toString(), u"Terima kasih kak"_s);
+        QCOMPARE(body.value(u"extra_info"_s).toObject(),
+                 (QJsonObject{{u"image_url"_s, quickReplyPicture}, {u"attachment_type"_s, 2}}));
+        QTRY_VERIFY(!page.shown(u"imageMessageAttached"_s));
     }
 
     // The back arrow sends nothing and leaves no panel; picked items need the page's

@@ -45,6 +45,28 @@ void setExpired(FakeWorld& world, qint64 storeId, bool expired) {
     world.stores.find(storeId)->insert(u"is_expired"_s, expired);
 }
 
+// A pop-up's place in the window: whether it spans the width and sits on the bottom edge.
+bool alongBottom(QObject* popup) {
+    auto* overlay = popup->property("parent").value<QQuickItem*>();
+    const qreal bottom = popup->property("y").toReal() + popup->property("height").toReal();
+    return overlay && qFuzzyCompare(popup->property("width").toReal(), overlay->width()) &&
+           qFuzzyCompare(bottom, overlay->height());
+}
+
+// The phone frame whose inbox shows both kinds of store problems to an admin; the binding
+// the frame offers at start is closed again.
+struct PhoneInbox {
+    HomeWorld world{withRole(1)};
+    std::optional<HomeTree> tree;
+
+    bool load() {
+        world.keepStoresToBind();
+        tree.emplace(HomeTree::load(420));
+        return tree->closeStartBinding() &&
+               QTest::qWaitFor([this] { return tree->shown(u"storeActionsButton"_s); });
+    }
+};
+
 ChannelCubit makeChannels(RecordingUrlOpener& opener) {
     return ChannelCubit(
         {di().get<GetChannelStoresUseCase>(), di().get<GetChannelsGroupUseCase>(),
@@ -137,6 +159,79 @@ private slots:
                  u"2 Toko Perlu Tindakan"_s);
         QVERIFY(page.tree.click("storeActionsExpiring"));
         QTRY_VERIFY(page.tree.shown("reauthorizationStore2"));
+    }
+
+    // On a phone the same button offers both kinds in a sheet along the bottom: each choice
+    // opens its own sheet, the cross opens nothing.
+    void phoneChoiceSheet_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("expiring stores")
+            << u"storeIssueActionsExpiring"_s << u"reauthorizationStoreDialog"_s;
+        QTest::newRow("stores to bind") << u"storeIssueActionsBind"_s << u"dialogTtsStoresIssue"_s;
+        QTest::newRow("closed") << u"dialogHeaderClose"_s << QString();
+    }
+    void phoneChoiceSheet() {
+        QFETCH(QString, choice);
+        QFETCH(QString, opened);
+        PhoneInbox phone;
+        QVERIFY(phone.load());
+        HomeTree& tree = *phone.tree;
+        QCOMPARE(tree.shownItem(u"needActionLabel"_s)->property("text").toString(),
+                 u"Toko Perlu Tindakan"_s);
+        QVERIFY(tree.click(u"storeActionsButton"_s));
+        QTRY_VERIFY(tree.shown(u"storeIssueActionsBind"_s));
+        QVERIFY(!tree.shown(u"storeActionsMenu"_s));
+        QObject* sheet = tree.find(u"storeIssueActionsDialog"_s);
+        QVERIFY(alongBottom(sheet));
+        const auto choiceText = [&](const QString& name) {
+            return tree.find(name)
+                ->findChild<QObject*>(u"storeIssueActionsText"_s)
+                ->property("text")
+                .toString();
+        };
+        QCOMPARE(choiceText(u"storeIssueActionsExpiring"_s), u"3 Toko Akan Kadaluarsa"_s);
+        QCOMPARE(choiceText(u"storeIssueActionsBind"_s), u"2 Toko Perlu Tindakan"_s);
+        if (opened.isEmpty()) {
+            tree.screenshot(u"store_issues_phone_choice.png"_s);
+            AppTheme::instance().setDark(true);
+            tree.screenshot(u"store_issues_phone_choice_dark.png"_s);
+        }
+        // A tap above the sheet does not close it.
+        QTest::mouseClick(tree.window(), Qt::LeftButton, {}, QPoint(210, 40));
+        QVERIFY(tree.shown(u"storeIssueActionsDialog"_s));
+
+        QVERIFY(tree.clickAt(sheet->findChild<QQuickItem*>(choice)));
+        QTRY_VERIFY(!tree.shown(u"storeIssueActionsDialog"_s));
+        if (opened.isEmpty()) {
+            QVERIFY(!tree.find(u"reauthorizationStoreDialog"_s));
+            QVERIFY(!tree.find(u"dialogTtsStoresIssue"_s));
+            return;
+        }
+        QTRY_VERIFY(tree.shown(opened));
+    }
+
+    // The re-authorisation list is a sheet along the bottom of a phone that only its cross
+    // closes.
+    void phoneReauthorizationSheet() {
+        PhoneInbox phone;
+        QVERIFY(phone.load());
+        HomeTree& tree = *phone.tree;
+        QVERIFY(tree.click(u"storeActionsButton"_s));
+        QTRY_VERIFY(tree.shown(u"storeIssueActionsExpiring"_s));
+        QVERIFY(tree.click(u"storeIssueActionsExpiring"_s));
+        QTRY_VERIFY(tree.shown(u"reauthorizationStore2"_s));
+        auto* channels = tree.find<ChannelCubit>(u"channelHolder"_s);
+        QTRY_VERIFY(!channels->state().busy());
+        QObject* list = tree.find(u"reauthorizationStoreDialog"_s);
+        QVERIFY(alongBottom(list));
+        tree.screenshot(u"store_issues_phone_list.png"_s);
+        AppTheme::instance().setDark(true);
+        tree.screenshot(u"store_issues_phone_list_dark.png"_s);
+        QTest::mouseClick(tree.window(), Qt::LeftButton, {}, QPoint(210, 40));
+        QVERIFY(tree.shown(u"reauthorizationStoreDialog"_s));
+        QVERIFY(tree.clickAt(list->findChild<QQuickItem*>(u"dialogHeaderClose"_s)));
+        QTRY_VERIFY(!tree.find(u"reauthorizationStoreDialog"_s));
     }
 
     // Pages are added until one comes back empty; then nothing is asked until a refresh.

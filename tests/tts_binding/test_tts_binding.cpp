@@ -64,6 +64,32 @@ struct BindingPage {
     }
 };
 
+// Where the binding dialog stands in its overlay: a card 75 % of the window high along the
+// bottom of a phone, 16 units in from every edge; a centred dialog on wider windows.
+void checkPlace(QObject* dialog, bool phone) {
+    auto* overlay = dialog->property("parent").value<QQuickItem*>();
+    QVERIFY(overlay);
+    const qreal edge = dialog->property("edge").toReal();
+    const qreal x = dialog->property("x").toReal();
+    const qreal y = dialog->property("y").toReal();
+    const qreal width = dialog->property("width").toReal();
+    const qreal height = dialog->property("height").toReal();
+    QCOMPARE(x + width / 2, overlay->width() / 2);
+    if (phone) {
+        QCOMPARE(width, overlay->width() - 2 * edge);
+        QCOMPARE(height, overlay->height() * 0.75);
+        QCOMPARE(y + height, overlay->height() - edge);
+    } else {
+        QCOMPARE(y + height / 2, overlay->height() / 2);
+    }
+}
+
+// The text of the shared tool tip while it is shown, or "".
+QString shownToolTip(const QmlTree& tree) {
+    auto* tip = tree.engine->property("_q_QQuickToolTip").value<QObject*>();
+    return tip && tip->property("visible").toBool() ? tip->property("text").toString() : QString();
+}
+
 } // namespace
 
 class TtsBindingTest : public QObject {
@@ -108,6 +134,7 @@ private slots:
         page.tree.emplace(HomeTree::load(width));
         QTRY_VERIFY(page.bindingShown());
         QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        checkPlace(page.tree->find(u"dialogTtsStoresIssue"_s), width < 600);
         page.tree->screenshot(u"tts_binding_at_start_%1.png"_s.arg(width));
         QVERIFY(page.tree->closeStartBinding());
         const qsizetype asked = page.world.backend.requestsTo(listPath).size();
@@ -123,13 +150,18 @@ private slots:
     // again and closes with a toast.
     void syncFromHeader_data() {
         QTest::addColumn<qint64>("role");
-        QTest::newRow("agent") << qint64(4);
-        QTest::newRow("account admin") << qint64(2);
+        QTest::addColumn<int>("width");
+        QTest::newRow("agent") << qint64(4) << 1280;
+        QTest::newRow("agent, phone") << qint64(4) << 420;
+        QTest::newRow("account admin") << qint64(2) << 1280;
+        QTest::newRow("account admin, phone") << qint64(2) << 420;
     }
     void syncFromHeader() {
         QFETCH(qint64, role);
+        QFETCH(int, width);
+        const bool phone = width < 600;
         BindingPage page(role);
-        QVERIFY(page.load());
+        QVERIFY(page.load(width));
         if (role == 4) {
             QVERIFY(!page.tree->shown(u"storeNeedActionButton"_s));
             page.openBinding();
@@ -140,6 +172,7 @@ private slots:
         QVERIFY(page.tree->click(u"storeNeedActionButton"_s));
         QTRY_VERIFY(page.bindingShown());
         QTRY_VERIFY(page.tree->shown(u"ttsBindingRow1"_s));
+        checkPlace(page.tree->find(u"dialogTtsStoresIssue"_s), phone);
         QQuickItem* first = page.tree->item(u"ttsBindingRow0"_s);
         QQuickItem* second = page.tree->item(u"ttsBindingRow1"_s);
         const auto part = [](QQuickItem* row, const QString& name) {
@@ -151,9 +184,21 @@ private slots:
         QVERIFY(!part(first, u"ttsBindingNotIntegrated"_s)->isVisible());
         QCOMPARE(part(second, u"ttsBindingTokopedia"_s)->property("text"), u"-"_s);
         QVERIFY(part(second, u"ttsBindingNotIntegrated"_s)->isVisible());
-        page.tree->screenshot(u"tts_binding_dialog.png"_s);
+        // Phones write smaller; there a tap on a name shows it whole.
+        const qreal titleSize =
+            page.tree->item(u"ttsBindingHeader"_s)->property("fontSize").toReal();
+        QCOMPARE(part(first, u"ttsBindingStore"_s)->property("fontSize").toReal() / titleSize,
+                 (phone ? 10.0 : 12.0) / 14.0);
+        if (phone) {
+            QVERIFY(page.tree->clickAt(part(first, u"ttsBindingTokopedia"_s)));
+            QTRY_COMPARE(shownToolTip(*page.tree), u"Gudang Batik Nusantara Live"_s);
+            QVERIFY(page.tree->clickAt(part(second, u"ttsBindingNotIntegrated"_s)));
+            QTRY_COMPARE(shownToolTip(*page.tree), u"Belum Terintegrasi"_s);
+        }
+        const QString shot = phone ? u"tts_binding_dialog_phone"_s : u"tts_binding_dialog"_s;
+        page.tree->screenshot(shot + u".png"_s);
         AppTheme::instance().setDark(true);
-        page.tree->screenshot(u"tts_binding_dialog_dark.png"_s);
+        page.tree->screenshot(shot + u"_dark.png"_s);
         AppTheme::instance().setDark(false);
 
         const qsizetype listed = page.world.backend.requestsTo(listPath).size();

@@ -2,7 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// A dialog's title bar: the title and a close cross over a divider line. The cross closes
+// A dialog's title bar: the title and a close cross, over a divider line unless `divided` is off. The cross closes
 // `dialog` when one is given; it always reports `closeClicked`.
 Rectangle {
     id: header
@@ -10,6 +10,7 @@ Rectangle {
     property string title: ""
     property real fontSize: Scaled.sp(16)
     property var dialog: null
+    property bool divided: true
 
     signal closeClicked()
 
@@ -60,6 +61,7 @@ Rectangle {
         }
     }
     Rectangle {
+        visible: header.divided
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1

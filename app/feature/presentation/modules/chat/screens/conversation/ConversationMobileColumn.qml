@@ -4,9 +4,9 @@ import Pelnari.Widgets
 import Pelnari.Chat
 
 // The open conversation on a phone: the app bar with a way back, the sentiment and asked-about
-// banners and the thread. It makes its conversation the active one when it opens. Over the
-// bottom of the thread it shows the composer's panels: the shortcut picker, the attachment
-// menu and the sticker panel.
+// banners, the thread and what is staged for the next reply. It makes its conversation the
+// active one when it opens. Over the bottom of the thread it shows the composer's panels: the
+// shortcut picker, the attachment menu and the sticker panel.
 Item {
     id: column
     objectName: "conversationMobileColumn"
@@ -68,7 +68,7 @@ Item {
         anchors.topMargin: pinned.visible ? Scaled.h(8) : 0
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: aiPanel.top
+        anchors.bottom: staged.top
         buyerId: column.buyerId
         storeId: column.storeId
         channelId: conversation.channelId
@@ -77,6 +77,16 @@ Item {
         actionActive: MessageActivityCubit.state.activity !== 0
         onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
         onActionTaken: MessageActivityCubit.reset()
+    }
+    // A quick reply's picture, or products or orders left staged, between the thread and the
+    // AI's suggestions; sending or removing them goes through the composer's activity.
+    AttachmentAttached {
+        id: staged
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: aiPanel.top
+        anchors.leftMargin: Scaled.w(8)
+        anchors.rightMargin: Scaled.w(8)
     }
     // The AI's suggestions for the buyer's last message, above the composer; minimised, the
     // round button at the thread's corner brings them back.

@@ -2,13 +2,21 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Chat
 
-// The staged products or orders above the composer, each removable; nothing while neither is
-// the pending attachment.
+// What waits above the composer for the next reply: a quick reply's picture, or the staged
+// products or orders, each removable; nothing while none of them is the pending attachment.
 Column {
     id: attached
     objectName: "attachmentAttached"
 
     StagedItems { id: staged }
+    readonly property var stagedImage: MessageActivityCubit.state.attachment === 2
+                                       ? MessageActivityCubit.state.image : null
+
+    ImageMessageAttached {
+        visible: typeof attached.stagedImage === "string" && attached.stagedImage !== ""
+        width: parent.width
+        image: visible ? attached.stagedImage : ""
+    }
 
     StagedStrip {
         objectName: "productSelected"

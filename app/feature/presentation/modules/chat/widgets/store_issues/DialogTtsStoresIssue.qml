@@ -7,7 +7,8 @@ import Pelnari.Chat
 
 // The TikTok Shop stores whose binding to a Tokopedia shop is not synced yet, and one Sync
 // for all of them. After every sync the list is read again and the inbox starts over; a
-// success closes the dialog. A tap beside it closes it as well.
+// success closes the dialog. A tap beside it closes it as well. On a phone it is a card along
+// the bottom, 75 % of the window high.
 Popup {
     id: dialog
     objectName: "dialogTtsStoresIssue"
@@ -23,10 +24,14 @@ Popup {
     parent: T.Overlay.overlay
     modal: true
     padding: 0
-    width: Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
-    height: Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
+    readonly property bool mobile: LayoutScale.isMobile
+    readonly property real edge: Scaled.w(16)
+    width: mobile ? LayoutScale.windowWidth - 2 * edge
+                  : Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * edge)
+    height: mobile ? LayoutScale.windowHeight * 0.75
+                   : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
     x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
+    y: mobile ? LayoutScale.windowHeight - height - edge : (LayoutScale.windowHeight - height) / 2
     T.Overlay.modal: Rectangle { color: "#4D000000" }
     background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.dialogBackground }
 

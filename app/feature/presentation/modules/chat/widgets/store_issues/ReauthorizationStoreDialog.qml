@@ -8,26 +8,32 @@ import Pelnari.Channel
 
 // The stores whose marketplace authorisation expires, each re-authorised with a tap. It runs
 // on the header's ChannelCubit, so a returning authorisation replaces its rows; only its
-// cross closes it.
+// cross closes it. Phones get it as a sheet along the bottom.
 Popup {
     id: dialog
     objectName: "reauthorizationStoreDialog"
 
     required property ChannelCubit channels
+    readonly property bool mobile: LayoutScale.isMobile
 
     parent: T.Overlay.overlay
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
-    height: Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
+    width: mobile ? LayoutScale.windowWidth
+                  : Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    height: mobile ? LayoutScale.windowHeight * 0.6
+                   : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
     x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
+    y: mobile ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     background: Item {}
     T.Overlay.modal: Rectangle { color: "#4D000000" }
 
     Rectangle {
-        anchors.fill: parent
+        objectName: "reauthorizationStoreCard"
+        // On a phone the lower corners fall below the window.
+        width: parent.width
+        height: parent.height + (dialog.mobile ? radius : 0)
         radius: Scaled.r(16)
         color: AppTheme.components.bottomSheetBackground
 
@@ -36,13 +42,14 @@ Popup {
             anchors.top: parent.top
             width: parent.width
             title: qsTrId("reauthorize_title")
+            divided: !dialog.mobile
             dialog: dialog
         }
 
         Item {
             anchors.top: header.bottom
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: Scaled.r(16)
+            anchors.bottomMargin: Scaled.r(16) + (dialog.mobile ? parent.radius : 0)
             width: parent.width
 
             ListView {

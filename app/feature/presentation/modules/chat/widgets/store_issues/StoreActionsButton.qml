@@ -4,7 +4,8 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // Both kinds of store problems behind one button: its menu counts the stores in each list
-// and opens the re-authorisation list or the TikTok Shop binding.
+// and opens the re-authorisation list or the TikTok Shop binding. Phones get the same choice
+// as a sheet along the bottom.
 Item {
     id: actions
     objectName: "storeActionsButton"
@@ -73,7 +74,14 @@ Item {
         buttonWidth: actions.buttonWidth
         margin: actions.margin
         label: qsTrId("store_issue_need_action")
-        onTap: menu.open()
+        onTap: LayoutScale.isMobile ? sheet.open() : menu.open()
+    }
+
+    StoreIssueActionsDialog {
+        id: sheet
+        expiringCount: actions.expiringCount
+        ttsCount: actions.ttsCount
+        onChosen: choice => choice === 1 ? actions.reauthorizeChosen() : actions.bindChosen()
     }
 
     Popup {

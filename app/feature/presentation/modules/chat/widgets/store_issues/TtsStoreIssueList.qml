@@ -7,13 +7,23 @@ import Pelnari.Chat
 
 // The stores to bind: the TikTok Shop store (marked when not integrated), its Tokopedia shop
 // and the sync status. Page 1 on its way shows a spinner; the end of the list asks for more,
-// and pulling it down past its top reads it again.
+// and pulling it down past its top reads it again. Phones get smaller text, narrower names
+// and the full names and the mark's tip on a tap.
 Item {
     id: list
 
     property TtsStoresIssueCubit stores: null
     readonly property var rows: stores ? stores.state.rows : []
     readonly property bool refreshing: stores !== null && stores.state.refreshing
+    readonly property bool narrow: LayoutScale.isMobile
+    readonly property real textSize: Scaled.sp(narrow ? 10 : 12)
+
+    // On a phone a tap on a cut name shows it whole; drags still reach the list.
+    component NameTip: MouseArea {
+        property string name: ""
+        anchors.fill: parent
+        onClicked: ToolTip.show(name, 3000)
+    }
 
     BusyIndicator {
         objectName: "ttsBindingLoading"
@@ -39,7 +49,7 @@ Item {
                 required property string modelData
                 width: heading.width / 3
                 font.weight: Font.DemiBold
-                fontSize: Scaled.sp(12)
+                fontSize: list.textSize
                 text: modelData
             }
         }
@@ -91,6 +101,7 @@ Item {
                         id: markArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        onClicked: if (list.narrow) ToolTip.show(qsTrId("tts_binding_not_integrated"), 3000)
                     }
                     ToolTip.visible: markArea.containsMouse
                     ToolTip.text: qsTrId("tts_binding_not_integrated")
@@ -98,24 +109,26 @@ Item {
                 CustomText {
                     id: tikTok
                     objectName: "ttsBindingStore"
-                    width: Math.min(Scaled.w(180), tikTokCell.width - Scaled.r(18))
+                    width: Math.min(Scaled.w(list.narrow ? 100 : 180), tikTokCell.width - Scaled.r(18))
                     wrapMode: Text.WordWrap
                     maxLines: 2
                     elide: Text.ElideRight
-                    fontSize: Scaled.sp(12)
+                    fontSize: list.textSize
                     text: row.modelData.storeName ?? "-"
+                    NameTip { name: row.modelData.storeName ?? ""; enabled: list.narrow }
                 }
             }
             CustomText {
                 objectName: "ttsBindingTokopedia"
                 x: parent.width / 3
-                width: Math.min(Scaled.w(180), parent.width / 3 - Scaled.w(8))
+                width: Math.min(Scaled.w(list.narrow ? 90 : 180), parent.width / 3 - Scaled.w(8))
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.WordWrap
                 maxLines: 2
                 elide: Text.ElideRight
-                fontSize: Scaled.sp(12)
+                fontSize: list.textSize
                 text: row.modelData.connectedStoreName ?? "-"
+                NameTip { name: row.modelData.connectedStoreName ?? ""; enabled: list.narrow }
             }
             Row {
                 x: parent.width * 2 / 3
@@ -128,7 +141,7 @@ Item {
                     source: ImagesPath.url("assets/images/ic_warning.png")
                 }
                 CustomText {
-                    fontSize: Scaled.sp(12)
+                    fontSize: list.textSize
                     text: qsTrId("tts_binding_not_synced")
                 }
             }
