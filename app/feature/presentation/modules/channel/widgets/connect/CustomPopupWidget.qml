@@ -16,6 +16,14 @@ Rectangle {
     default property alias rightContent: rightHolder.data
     property var popup: null
     readonly property bool stacked: LayoutScale.isMobile
+    // What the guide asks for: read from its implicit height, since it fills its holder and
+    // the holder's own size would measure itself.
+    readonly property real leftContentHeight: {
+        let most = 0
+        for (let i = 0; i < leftHolder.children.length; ++i)
+            most = Math.max(most, leftHolder.children[i].implicitHeight)
+        return most
+    }
 
     radius: Scaled.r(8)
     color: AppTheme.components.dialogBackground
@@ -87,7 +95,7 @@ Rectangle {
             id: leftHolder
             width: left.width
             // The guide lays itself out at a fixed share of the window; a lower body scrolls.
-            height: card.stacked ? Math.max(childrenRect.height, left.height)
+            height: card.stacked ? Math.max(card.leftContentHeight, left.height)
                                  : Math.max(LayoutScale.windowHeight * 0.58, left.height)
         }
     }

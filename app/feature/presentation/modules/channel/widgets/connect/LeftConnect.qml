@@ -12,7 +12,10 @@ Item {
     readonly property var notes: [qsTrId("omnichannel_note_password").arg(pane.channelName),
                                   qsTrId("omnichannel_note_standard").arg(pane.channelName)]
 
+    implicitHeight: guide.implicitHeight + Scaled.h(25)
+
     Column {
+        id: guide
         anchors.fill: parent
         anchors.topMargin: Scaled.h(25)
         anchors.rightMargin: Scaled.w(18)
