@@ -64,6 +64,34 @@ private slots:
             Confirmation::instance().cancel();
     }
 
+    // What fails the tour: QML and JavaScript faults, not the program's own notes.
+    void logFaults_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("category");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("binding loop")
+            << int(QtWarningMsg) << "default"_ba
+            << u"qrc:/qt/qml/A.qml:3:5: QML Loader: Binding loop detected for property"_s << true;
+        QTest::newRow("type error") << int(QtWarningMsg) << "default"_ba
+                                    << u"qrc:/qt/qml/A.qml:9: TypeError: Type error"_s << true;
+        QTest::newRow("reference error, logged by js")
+            << int(QtDebugMsg) << "js"_ba << u"ReferenceError: x is not defined"_s << true;
+        QTest::newRow("qml warning")
+            << int(QtWarningMsg) << "qml"_ba << u"Unable to assign"_s << true;
+        QTest::newRow("program warning")
+            << int(QtWarningMsg) << "pelnari.http"_ba << u"request failed: 500"_s << false;
+        QTest::newRow("program note") << int(QtInfoMsg) << "pelnari.inbox"_ba
+                                      << u"inbox first page: 25 conversations"_s << false;
+    }
+    void logFaults() {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, category);
+        QFETCH(QString, text);
+        QFETCH(bool, fault);
+        QCOMPARE(LogWatch::isFault(QtMsgType(kind), category.constData(), text), fault);
+    }
+
     void homeFrame_data() {
         QTest::addColumn<qint64>("role");
         QTest::addColumn<int>("width");
