@@ -9,7 +9,9 @@
 #   second after that frame;
 # - for the app also the time to the app root ("App launched successfully").
 # Prints each run, the medians, and the app against the goals: within 25 % of the baseline's
-# time and 15 MB of its private memory.
+# time and 15 MB of its private memory. Then bench/tour (pelnari_bench_tour) adds the time from
+# pressing sign-in to the inbox's first rows with the seeded world, and the private memory at
+# the inbox after one tour of every area and after ten (goal: at most 10 % growth).
 # Usage: bench/startup.sh [runs]   (builds pelnari_chat, the fake backend and the baseline)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -93,3 +95,13 @@ print(f"time: {ratio:.2f} x the baseline (goal at most 1.25): {'met' if ratio <=
 extra = am - bm
 print(f"private memory: {extra:+.1f} MiB over the baseline (goal at most 15): {'met' if extra <= 15 else 'not met'}")
 PY
+
+# Sign-in to the inbox and the memory over repeated tours: in one process with its own backend
+# on the same seed.
+cmake --build --preset release --target pelnari_bench_tour >/dev/null
+tour_log="$(mktemp)"
+if QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}" "$bin/pelnari_bench_tour" 2>"$tour_log"; then
+  rm -f "$tour_log"
+else
+  echo "the tour bench failed:" >&2; tail -n 20 "$tour_log" >&2; rm -f "$tour_log"; exit 1
+fi

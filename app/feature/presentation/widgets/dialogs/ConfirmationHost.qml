@@ -11,9 +11,14 @@ Item {
         id: dialogLoader
         objectName: "confirmationLayer"
         anchors.fill: parent
-        property bool made: false
-        active: made || Confirmation.showing
+        // Set when the first question shows, not from the loader's own signals: those come
+        // while `active` is being written, and writing `made` then is a binding loop.
+        property bool made: Confirmation.showing
+        active: made
         source: Qt.resolvedUrl("ConfirmationDialog.qml")
-        onLoaded: dialogLoader.made = true
+    }
+    Connections {
+        target: Confirmation
+        function onChanged() { if (Confirmation.showing) dialogLoader.made = true }
     }
 }

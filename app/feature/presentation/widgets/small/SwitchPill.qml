@@ -26,6 +26,11 @@ Rectangle {
         x: pill.on ? pill.width - width - 2 : 2
         Behavior on x { NumberAnimation { duration: 120 } }
     }
-    TapHandler { onTapped: pill.tap() }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    // A mouse area, not a tap handler: a handler beneath a sheet's close cross still took
+    // the tap that closed the sheet.
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: pill.tap()
+    }
 }

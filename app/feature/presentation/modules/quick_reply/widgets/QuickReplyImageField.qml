@@ -71,15 +71,21 @@ Row {
             onClicked: chooser.open()
         }
     }
+    // The rules wrap within the field (every owner gives it a width): on a phone the size
+    // rule is wider than what is left beside the box.
     Column {
+        id: rules
+        width: Math.max(0, imageField.width - box.width - imageField.spacing)
         anchors.verticalCenter: box.verticalCenter
         spacing: Scaled.h(6)
         Repeater {
             model: [qsTrId("quick_reply_image_size_rule"), qsTrId("quick_reply_image_format_rule")]
             Row {
                 required property string modelData
+                width: rules.width
                 spacing: Scaled.w(6)
                 Rectangle {
+                    id: dot
                     anchors.verticalCenter: parent.verticalCenter
                     width: Scaled.r(6)
                     height: width
@@ -87,9 +93,11 @@ Row {
                     color: "#DF4D4D"
                 }
                 CustomText {
+                    width: parent.width - dot.width - parent.spacing
                     text: parent.modelData
                     fontSize: Scaled.sp(12)
                     color: "#DF4D4D"
+                    wrapMode: Text.WordWrap
                 }
             }
         }

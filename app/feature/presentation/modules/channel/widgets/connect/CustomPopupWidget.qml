@@ -16,6 +16,14 @@ Rectangle {
     default property alias rightContent: rightHolder.data
     property var popup: null
     readonly property bool stacked: LayoutScale.isMobile
+    // What the guide asks for: read from its implicit height, since it fills its holder and
+    // the holder's own size would measure itself.
+    readonly property real leftContentHeight: {
+        let most = 0
+        for (let i = 0; i < leftHolder.children.length; ++i)
+            most = Math.max(most, leftHolder.children[i].implicitHeight)
+        return most
+    }
 
     radius: Scaled.r(8)
     color: AppTheme.components.dialogBackground
@@ -86,10 +94,9 @@ Rectangle {
         Item {
             id: leftHolder
             width: left.width
-            // The guide lays itself out at a fixed share of the window; a taller guide
-            // scrolls.
-            readonly property real guideHeight: children.length > 0 ? children[0].implicitHeight : 0
-            height: Math.max(guideHeight, left.height,
+            // The guide lays itself out at a fixed share of the window on wide dialogs; a
+            // taller guide scrolls.
+            height: Math.max(card.leftContentHeight, left.height,
                              card.stacked ? 0 : LayoutScale.windowHeight * 0.58)
         }
     }

@@ -1,0 +1,180 @@
+// Sign-in and the tour against the fake backend's seeded world (the demo's seed): the time
+// from pressing sign-in to the inbox's first rows on screen, then the private memory
+// (Private_Clean + Private_Dirty of /proc/self/smaps_rollup) at the inbox after one tour of
+// every area and its dialogs, and after ten, with the growth against its goal (at most 10 %).
+// Run: build/<preset>/bin/pelnari_bench_tour   (QT_QUICK_BACKEND=software for the software
+// renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+#include "feature/data/local/local_data_source.h"
+#include "home_tree.h"
+#include "home_world.h"
+#include "support/wait_for.h"
+#include "tour_walk.h"
+#include "ui_support/field_typing.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kTours = 10;
+constexpr int kLimitMs = 30000;
+
+// The app's root page as the program shows it, starting on the sign-in page: the root
+// navigator follows the stack replacements sign-in asks for.
+struct SignInTree : HomeTree {
+    static SignInTree load() {
+        const QByteArray page = R"(
+    T.StackView {
+        id: navigator
+        objectName: "rootNavigator"
+        anchors.fill: parent
+        initialItem: "qrc:/qt/qml/Pelnari/Auth/screens/LoginPage.qml"
+        Component.onCompleted: appRoot.navigator = navigator
+    }
+    Connections {
+        target: appRoot
+        function onReplaceStackRequested(route) { navigator.replace(null, route, T.StackView.Immediate) }
+    })";
+        SignInTree tree;
+        loadInto(tree, windowQml(kWidth, kHeight, page), QStringLiteral("qrc:/bench_tour/Tree.qml"),
+                 kWidth, kHeight);
+        return tree;
+    }
+};
+
+double privateMiB() {
+    malloc_trim(0);
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    double kb = 0;
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            kb += line.mid(14).trimmed().split(' ').first().toDouble();
+    return kb / 1024;
+}
+
+// Runs the event loop until `done`, woken at least every few milliseconds; false after the
+// limit.
+template <typename Done>
+bool runUntil(Done done, int limitMs = kLimitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(2);
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+bool nextFrame(QQuickWindow* window) {
+    bool swapped = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+    window->requestUpdate();
+    const bool ok = runUntil([&] { return swapped; }, 2000);
+    QObject::disconnect(connection);
+    return ok;
+}
+
+bool inboxRowsShown(const QmlTree& tree) {
+    QQuickItem* list = tree.shownItem(QStringLiteral("buyerListView"));
+    return list && list->property("count").toInt() > 0 &&
+           tree.shownItem(QStringLiteral("buyerItem0"));
+}
+
+// Back to the inbox from wherever the tour ended.
+bool backToInbox(const QmlTree& tree) {
+    for (const char* way : {"settingsReturn", "editProfileReturn", "railChat"}) {
+        if (inboxRowsShown(tree))
+            return true;
+        if (QQuickItem* button = tree.shownItem(QLatin1String(way)))
+            tree.clickAt(button);
+        runUntil([&] { return inboxRowsShown(tree); }, 3000);
+    }
+    return runUntil([&] { return inboxRowsShown(tree); });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    // The seeded world signed out: the program starts on the sign-in page.
+    HomeWorld world;
+    awaitTask(world.local().deleteLoginSession());
+    SignInTree tree = SignInTree::load();
+    QQuickWindow* window = tree.window();
+    if (!window) {
+        std::fprintf(stderr, "the sign-in page did not load\n");
+        return 1;
+    }
+    // The forms' leave questions are answered on the way.
+    tree.addConfirmationHost();
+    QQuickItem* email = nullptr;
+    if (!runUntil([&] { return (email = tree.shownItem(QStringLiteral("loginEmailField"))); })) {
+        std::fprintf(stderr, "no sign-in page\n");
+        return 1;
+    }
+    const auto fill = [&](const char* field, const QString& text) {
+        QQuickItem* owner = tree.shownItem(QLatin1String(field));
+        QQuickItem* input = textInputOf(owner);
+        if (!input)
+            return false;
+        input->forceActiveFocus();
+        typeKeys(window, text);
+        return owner->property("text").toString() == text;
+    };
+    if (!fill("loginEmailField", seedEmail()) || !fill("loginPasswordField", seedPassword())) {
+        std::fprintf(stderr, "the sign-in fields took no text\n");
+        return 1;
+    }
+    nextFrame(window);
+    QElapsedTimer signIn;
+    signIn.start();
+    QTest::keyClick(window, Qt::Key_Return);
+    if (!runUntil([&] { return inboxRowsShown(tree); }) || !nextFrame(window)) {
+        std::fprintf(stderr, "the inbox showed no rows after sign-in\n");
+        return 1;
+    }
+    std::printf("sign-in to the inbox's first rows: %lld ms\n",
+                static_cast<long long>(signIn.elapsed()));
+
+    const QList<TourArea> areas = tourAreas(false, true);
+    double afterOne = 0;
+    for (int tour = 1; tour <= kTours; ++tour) {
+        TourWalk walk(tree, QStringLiteral("bench_tour"));
+        walk.photograph = false;
+        if (!walk.walk(areas) || !backToInbox(tree)) {
+            std::fprintf(stderr, "tour %d stopped: %s\n", tour,
+                         qPrintable(walk.failure.isEmpty() ? QStringLiteral("no inbox after it")
+                                                           : walk.failure));
+            return 1;
+        }
+        nextFrame(window);
+        if (tour == 1) {
+            afterOne = privateMiB();
+            std::printf("private memory at the inbox after 1 tour: %.1f MiB\n", afterOne);
+        }
+    }
+    const double afterTen = privateMiB();
+    const double growth = afterOne > 0 ? (afterTen - afterOne) / afterOne * 100 : 0;
+    std::printf("private memory at the inbox after %d tours: %.1f MiB\n", kTours, afterTen);
+    std::printf("growth over %d more tours: %+.1f %% (goal at most 10 %%): %s\n", kTours - 1,
+                growth, growth <= 10 ? "met" : "not met");
+    return 0;
+}
