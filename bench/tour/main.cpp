@@ -4,6 +4,7 @@
 // every area and its dialogs, and after ten, with the growth against its goal (at most 10 %).
 // Run: build/<preset>/bin/pelnari_bench_tour   (QT_QUICK_BACKEND=software for the software
 // renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+#include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "home_tree.h"
 #include "home_world.h"
@@ -153,6 +154,20 @@ int main(int argc, char* argv[]) {
     }
     std::printf("sign-in to the inbox's first rows: %lld ms\n",
                 static_cast<long long>(signIn.elapsed()));
+    // The frame offers the seeded TikTok Shop stores' binding once it has read them; the
+    // tour starts behind that dialog.
+    TtsStoresIssueCubit* toBind = nullptr;
+    if (!runUntil([&] {
+            toBind = tree.find<TtsStoresIssueCubit>(QStringLiteral("ttsStoresIssueHolder"));
+            return toBind && toBind->state().page >= 1 && !toBind->state().refreshing;
+        })) {
+        std::fprintf(stderr, "the stores to bind were not read\n");
+        return 1;
+    }
+    if (toBind->state().count() > 0 && !tree.closeStartBinding()) {
+        std::fprintf(stderr, "the binding offered at start did not close\n");
+        return 1;
+    }
 
     const QList<TourArea> areas = tourAreas(false, true);
     double afterOne = 0;
