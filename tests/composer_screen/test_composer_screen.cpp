@@ -1,5 +1,6 @@
 #include "center_content/center_chat_controller.h"
 #include "conversation_tree.h"
+#include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
@@ -129,6 +130,8 @@ private slots:
     }
     void typedTextIsReadable() {
         QFETCH(bool, dark);
+        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
+                                                         : ThemeSettingEnum::light));
         AppTheme::instance().setDark(dark);
         type(QStringLiteral("Halo kak"));
         const QColor text = m_tree.find<QQuickItem>(QStringLiteral("composerInput"))
@@ -138,6 +141,7 @@ private slots:
                                ->property("color")
                                .value<QColor>();
         m_tree.screenshot(QStringLiteral("composer_typed_%1.png").arg(dark ? u"dark" : u"light"));
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
         AppTheme::instance().setDark(false);
         QVERIFY2(contrast(text, box) >= 4.5,
                  qPrintable(text.name() + QStringLiteral(" on ") + box.name()));
@@ -187,6 +191,8 @@ private slots:
         QFETCH(bool, dark);
         const qint64 closedBuyer = 90005;
         const QString status = QStringLiteral("chat/session/%1/status").arg(closedBuyer);
+        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
+                                                         : ThemeSettingEnum::light));
         AppTheme::instance().setDark(dark);
         m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
@@ -225,6 +231,7 @@ private slots:
             QVERIFY(!controller()->closed());
             QVERIFY(!m_tree.shown(QStringLiteral("chatClosedNote")));
         }
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
         AppTheme::instance().setDark(false);
     }
 

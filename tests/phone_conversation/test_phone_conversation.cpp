@@ -1,3 +1,4 @@
+#include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
@@ -6,6 +7,7 @@
 #include "home_world.h"
 #include "phone_tree.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 #include "thread/conversation_header.h"
 
 #include <QJsonDocument>
@@ -170,6 +172,8 @@ private slots:
     void closedNoteStartsTheChatAgain() {
         QFETCH(bool, refused);
         QFETCH(bool, dark);
+        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
+                                                         : ThemeSettingEnum::light));
         AppTheme::instance().setDark(dark);
         PhoneConversation page;
         QVERIFY(page.open(closedBuyer));
@@ -209,6 +213,7 @@ private slots:
             QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
             QVERIFY(!page.tree.shown(u"chatClosedNote"_s));
         }
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
         AppTheme::instance().setDark(false);
     }
 
