@@ -2,7 +2,8 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// A product's name (two lines at most), its price line in orange and its stock.
+// A product's name (two lines at most), its price line in orange and its stock. A card
+// without them (an order card in a shared strip) shows nothing.
 Column {
     id: texts
 
@@ -13,7 +14,7 @@ Column {
     CustomText {
         objectName: "productName"
         width: parent.width
-        text: texts.card.name
+        text: texts.card.name ?? ""
         wrapMode: Text.Wrap
         maxLines: 2
         fontSize: Scaled.sp(12)
@@ -26,7 +27,7 @@ Column {
             id: minPrice
             objectName: "productMinPrice"
             visible: text !== ""
-            text: texts.card.minPrice
+            text: texts.card.minPrice ?? ""
             maxLines: 1
             fontSize: Scaled.sp(12)
             color: "#E47425"
@@ -34,7 +35,7 @@ Column {
         CustomText {
             objectName: "productMaxPrice"
             width: Math.min(implicitWidth, parent.width - (minPrice.visible ? minPrice.width : 0))
-            text: texts.card.maxPrice
+            text: texts.card.maxPrice ?? ""
             maxLines: 1
             fontSize: Scaled.sp(12)
             color: "#E47425"
@@ -43,10 +44,10 @@ Column {
     CustomText {
         objectName: "productStock"
         width: parent.width
-        text: texts.card.stock
+        text: texts.card.stock ?? ""
         maxLines: 1
         fontSize: Scaled.sp(11)
-        font.weight: texts.card.outOfStock ? Font.DemiBold : Font.Normal
-        color: texts.card.outOfStock ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
+        font.weight: (texts.card.outOfStock ?? false) ? Font.DemiBold : Font.Normal
+        color: (texts.card.outOfStock ?? false) ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
     }
 }
