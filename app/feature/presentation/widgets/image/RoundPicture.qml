@@ -10,7 +10,12 @@ Canvas {
 
     // A picture decoded again (its shown size changed) is ready again under the same
     // address, which the canvas has already loaded: then only the paint is due.
-    onPictureReadyChanged: {
+    // A picture that takes another address while ready (a reused list row, its new picture
+    // in the cache) stays ready: the new address counts as well.
+    readonly property url pictureSource: picture !== null ? picture.source : ""
+    onPictureReadyChanged: refresh()
+    onPictureSourceChanged: refresh()
+    function refresh() {
         if (!pictureReady)
             return
         if (isImageLoaded(picture.source))
