@@ -40,6 +40,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: BuyersCubit.rows
+        // A row that scrolls out is kept for the one scrolling in: making rows is most of a
+        // scroll's cost.
+        reuseItems: true
         ScrollBar.vertical: CustomScrollbar {}
 
         delegate: BuyerItem { width: ListView.view.width }
