@@ -56,6 +56,7 @@ FrameFigures scrollThrough(QQuickWindow* window, QQuickItem* view, double step, 
                            ? size_t(qEnvironmentVariableIntValue("SCROLL_FRAMES"))
                            : 100000;
     std::vector<double> frameMs;
+    int stuck = 0;
     for (;;) {
         if (view->property(upwards ? "atYBeginning" : "atYEnd").toBool())
             break;
@@ -65,8 +66,15 @@ FrameFigures scrollThrough(QQuickWindow* window, QQuickItem* view, double step, 
                                    : view->property("originY").toReal() +
                                          view->property("contentHeight").toReal() - view->height();
         const qreal next = upwards ? std::max(edge, y - step) : std::min(edge, y + step);
-        if (next == y)
-            break;
+        // A list of rows of many heights learns its length as it goes: the end is where it
+        // stays for a few frames.
+        if (next == y) {
+            if (++stuck > 3)
+                break;
+            nextFrame(window);
+            continue;
+        }
+        stuck = 0;
         QElapsedTimer timer;
         timer.start();
         view->setProperty("contentY", next);

@@ -32,7 +32,12 @@ Rectangle {
     // closes (it would act on the next conversation), and a row shown again starts as a
     // new one.
     ListView.onPooled: actionsEntry.closeMenu()
-    ListView.onReused: avatar.replay()
+    ListView.onReused: {
+        avatar.replay()
+        // The view asks for the next page as it makes the last row, not as it reuses one.
+        if (index === BuyersCubit.rows.count - 1)
+            BuyersCubit.rows.fetchMoreAtEnd()
+    }
     // At least 65; more where the text is larger than the row's scale (phones).
     implicitHeight: Math.max(Scaled.h(65), lines.implicitHeight + Scaled.h(12))
     radius: phone ? 0 : Scaled.r(8)
