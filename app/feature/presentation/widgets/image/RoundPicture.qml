@@ -14,10 +14,13 @@ Canvas {
     // in the cache) stays ready: the new address counts as well.
     readonly property url pictureSource: picture !== null ? picture.source : ""
     onPictureReadyChanged: refresh()
-    onPictureSourceChanged: refresh()
+    onPictureSourceChanged: { requestPaint(); refresh() }
     function refresh() {
-        if (!pictureReady)
+        // Nothing of the previous picture stays on while the new one loads.
+        if (!pictureReady) {
+            requestPaint()
             return
+        }
         if (isImageLoaded(picture.source))
             requestPaint()
         else
