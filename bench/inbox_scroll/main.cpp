@@ -8,6 +8,7 @@
 #include "cubits/buyers/buyers_cubit.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "scroll_support/scroll_frames.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -24,36 +25,6 @@
 namespace {
 
 constexpr int kExtraRows = 10000;
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<size_t>(share * double(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
-
-QString rssAnon() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("RssAnon:"))
-            return QString::fromLatin1(line.mid(8).trimmed());
-    return QStringLiteral("?");
-}
-
-// Waits for the next frame the window shows; false after a second without one.
-bool nextFrame(QQuickWindow* window) {
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&loop] { loop.exit(0); });
-    guard.start(1000);
-    window->requestUpdate();
-    return loop.exec() == 0;
-}
 
 } // namespace
 
@@ -85,6 +56,7 @@ int main(int argc, char* argv[]) {
         QTest::qWait(100);
     QTest::qWait(500);
     std::printf("RssAnon with the first page: %s\n", qPrintable(rssAnon()));
+    std::printf("objects in one row: %d\n", objectsBelow(tree.find("buyerItem0")));
     ConversationParam all = buyers->state().param;
     all.pageSize = kExtraRows + templates.size();
     QTest::qWait(200);
@@ -127,33 +99,26 @@ int main(int argc, char* argv[]) {
                 changedRows / 50.0);
 
     // A scripted scroll, a quarter of the view per frame (a few rows, as a wheel turns it);
-    // INBOX_SCROLL_STEP sets the pixels per frame.
+    // INBOX_SCROLL_STEP sets the pixels per frame. Then the same scroll of a bare list of the
+    // same rows, at the rows' height, in the same window.
     QQuickWindow* window = tree.window();
-    QMetaObject::invokeMethod(view, "positionViewAtBeginning");
-    nextFrame(window);
-    std::vector<double> frameMs;
     const qreal step = qEnvironmentVariableIsSet("INBOX_SCROLL_STEP")
                            ? qEnvironmentVariableIntValue("INBOX_SCROLL_STEP")
                            : view->height() / 4;
-    int frames = 0;
-    for (;;) {
-        const qreal y = view->property("contentY").toReal();
-        const bool atEnd = view->property("atYEnd").toBool();
-        if (atEnd)
-            break;
-        QElapsedTimer timer;
-        timer.start();
-        view->setProperty("contentY", y + step);
-        if (!nextFrame(window))
-            break;
-        frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        ++frames;
-    }
-    std::printf(
-        "scroll to the bottom by %.0f px: %d frames, median %.2f ms, p95 %.2f ms, max %.2f ms\n",
-        step, frames, percentile(frameMs, 0.5), percentile(frameMs, 0.95),
-        percentile(frameMs, 1.0));
+    const FrameFigures rowsFigures = scrollThrough(window, view, step);
+    printFigures("the inbox", step, rowsFigures);
     malloc_trim(0);
     std::printf("RssAnon after the scroll: %s\n", qPrintable(rssAnon()));
+
+    const double rowHeight = view->property("contentHeight").toReal() / expected;
+    QQuickItem* bare =
+        bareListOver(*tree.engine, view, &buyers->rows(), QStringLiteral("buyerName"), rowHeight);
+    if (!bare)
+        return 1;
+    view->setVisible(false);
+    const FrameFigures bareFigures = scrollThrough(window, bare, step);
+    printFigures("a bare list of the same rows", step, bareFigures);
+    printRatios(rowsFigures, bareFigures);
+    delete bare;
     return 0;
 }

@@ -29,6 +29,8 @@ public:
     // request while a page is loading.
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
+    // fetchMore() for a view that reuses its rows: it asks only as it makes the last row.
+    Q_INVOKABLE void fetchMoreAtEnd() { fetchMore(QModelIndex()); }
     void setCanFetchMore(bool canFetchMore) { m_canFetchMore = canFetchMore; }
 
     // A reorder that needs more moves than this is announced as one layout change.

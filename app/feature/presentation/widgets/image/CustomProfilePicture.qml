@@ -20,6 +20,9 @@ Item {
     readonly property bool hasPicture: ImageKind.source(imageUrl, "") === ImageKind.Network
                                        && imageUrl !== defaultAvatarUrl
     readonly property bool loaded: hasPicture && picture.status === Image.Ready
+    // The large picture, made the first time it is asked for: lists show many avatars and
+    // few are ever opened.
+    property Popup large: null
 
     implicitWidth: Scaled.r(40)
     implicitHeight: Scaled.r(40)
@@ -52,27 +55,37 @@ Item {
 
     TapHandler {
         enabled: avatar.loaded
-        onTapped: large.open()
+        onTapped: avatar.showLarge()
     }
 
-    Popup {
-        id: large
-        objectName: "profilePictureLarge"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        padding: 0
-        width: Scaled.r(280)
-        height: Scaled.r(280)
-        background: Item {}
-        T.Overlay.modal: Rectangle { color: "#4D000000" }
-        contentItem: RoundPicture { picture: largePicture }
+    function showLarge() {
+        if (!large)
+            large = largeComponent.createObject(avatar, { imageUrl: Qt.binding(() => avatar.imageUrl) })
+        large.open()
+    }
 
-        Image {
-            id: largePicture
-            source: large.opened ? avatar.imageUrl : ""
-            cache: false
-            visible: false
+    Component {
+        id: largeComponent
+        Popup {
+            id: largePopup
+            objectName: "profilePictureLarge"
+            property string imageUrl
+            parent: T.Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            padding: 0
+            width: Scaled.r(280)
+            height: Scaled.r(280)
+            background: Item {}
+            T.Overlay.modal: Rectangle { color: "#4D000000" }
+            contentItem: RoundPicture { picture: largePicture }
+
+            Image {
+                id: largePicture
+                source: largePopup.opened ? largePopup.imageUrl : ""
+                cache: false
+                visible: false
+            }
         }
     }
 }

@@ -10,9 +10,17 @@ Canvas {
 
     // A picture decoded again (its shown size changed) is ready again under the same
     // address, which the canvas has already loaded: then only the paint is due.
-    onPictureReadyChanged: {
-        if (!pictureReady)
+    // A picture that takes another address while ready (a reused list row, its new picture
+    // in the cache) stays ready: the new address counts as well.
+    readonly property url pictureSource: picture !== null ? picture.source : ""
+    onPictureReadyChanged: refresh()
+    onPictureSourceChanged: { requestPaint(); refresh() }
+    function refresh() {
+        // Nothing of the previous picture stays on while the new one loads.
+        if (!pictureReady) {
+            requestPaint()
             return
+        }
         if (isImageLoaded(picture.source))
             requestPaint()
         else

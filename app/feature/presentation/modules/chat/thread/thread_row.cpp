@@ -31,8 +31,11 @@ QString ThreadRow::keyOf(const MessageEntity& message) {
 }
 
 QList<ThreadRow> ThreadRow::build(const QList<MessageEntity>& messages, const QDate& today,
-                                  const std::optional<QTimeZone>& zone) {
+                                  const std::optional<QTimeZone>& wanted) {
     using namespace thread_rules;
+    // The system's zone looked up once for the whole list: each conversion to local time
+    // reads the zone file again, and a long thread converts thousands of dates.
+    const Zone zone = wanted ? wanted : Zone(QTimeZone::systemTimeZone());
     const QList<bool> titles = titlePlacement(messages, zone);
     QList<ThreadRow> rows;
     rows.reserve(messages.size());

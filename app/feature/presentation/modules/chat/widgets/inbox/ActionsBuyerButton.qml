@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Chat
 
@@ -14,7 +13,9 @@ Item {
     property double buyerId: -1
     property real margin: 0
     property bool inHeader: false
-    readonly property bool menuOpen: menu.opened
+    // Made the first time it opens: a list shows many rows and most menus are never opened.
+    property ActionsBuyerMenu menu: null
+    readonly property bool menuOpen: menu !== null && menu.opened
     // What the menu is waiting for before it closes itself.
     property bool awaitingTags: false
     property bool awaitingClose: false
@@ -32,15 +33,31 @@ Item {
     // Held here: inside the menu no holder is found.
     readonly property CloseChatCubit closeChat: CloseChatCubit
     readonly property tagActionState tagPanel: TagActionCubit.state
-    onTagPanelChanged: if (awaitingTags && tagPanel.action === -1) { awaitingTags = false; menu.close() }
+    onTagPanelChanged: if (awaitingTags && tagPanel.action === -1) { awaitingTags = false; closeMenu() }
     Connections {
         target: button.closeChat
         function onStateChanged() {
             if (button.awaitingClose && button.closeChat.state.kind === 2) {
                 button.awaitingClose = false
-                menu.close()
+                button.closeMenu()
             }
         }
+    }
+
+    function closeMenu() {
+        if (menu)
+            menu.close()
+    }
+
+    function openMenu() {
+        if (!menu) {
+            menu = menuComponent.createObject(button, { actions: actions })
+            menu.closed.connect(() => { button.awaitingTags = false; button.awaitingClose = false })
+            menu.tagsRequested.connect(() => { button.awaitingTags = true; actions.showTags() })
+            menu.assignRequested.connect(button.openAssign)
+            menu.closeRequested.connect(button.openClose)
+        }
+        menu.popup(button, 0, button.height)
     }
 
     function openClose() {
@@ -78,86 +95,13 @@ Item {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: menu.popup(button, 0, button.height)
+            onClicked: button.openMenu()
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "actionsBuyerMenu"
-        width: Scaled.w(240)
-        onClosed: { button.awaitingTags = false; button.awaitingClose = false }
-        background: Rectangle {
-            implicitWidth: Scaled.w(240)
-            radius: Scaled.r(8)
-            color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
-                                                            : AppTheme.components.dialogBackground
-            border.color: AppTheme.colors.dividerColor
-        }
-
-        ActionsChatEntry {
-            objectName: "actionUnread"
-            visible: actions.showUnread
-            height: visible ? Scaled.h(40) : 0
-            text: qsTrId("actions_unread")
-            iconSource: ImagesPath.url("assets/images/bx_message-detail_uselected.svg")
-            tint: AppTheme.colors.iconColor
-            onTriggered: actions.markUnread(false)
-        }
-        MenuSeparator { visible: actions.showUnread && actions.hasTag; height: visible ? implicitHeight : 0 }
-        ActionsStayEntry {
-            objectName: "actionTag"
-            text: actions.hasTag ? qsTrId("actions_edit_tag") : qsTrId("actions_add_tag")
-            iconSource: ImagesPath.url("assets/svg/ic_label.svg")
-            tint: AppTheme.colors.iconColor
-            onClicked: { button.awaitingTags = true; actions.showTags() }
-        }
-        ActionsChatEntry {
-            objectName: "actionRemoveTag"
-            visible: actions.hasTag
-            height: visible ? Scaled.h(40) : 0
-            text: qsTrId("actions_remove_tag")
-            iconSource: ImagesPath.url("assets/svg/ic_close_red.svg")
-            tint: "#DF4D4D"
-            onTriggered: actions.removeTag()
-        }
-        MenuSeparator {
-            visible: actions.hasTag || actions.mayAssignOthers
-            height: visible ? implicitHeight : 0
-        }
-        ActionsChatEntry {
-            objectName: "actionAssignMe"
-            text: actions.assignedToMe ? qsTrId("actions_cancel_assign_me") : qsTrId("actions_assign_me")
-            iconSource: ImagesPath.url("assets/svg/ic_assign_to_me.svg")
-            tint: actions.assignedToMe ? "#DF4D4D" : AppTheme.colors.iconColor
-            onTriggered: actions.assignMe()
-        }
-        ActionsStayEntry {
-            objectName: "actionAssignTo"
-            visible: actions.mayAssignOthers
-            height: visible ? Scaled.h(40) : 0
-            text: qsTrId("actions_assign_to")
-            iconSource: ImagesPath.url("assets/svg/ic_assignment.svg")
-            tint: AppTheme.colors.iconColor
-            onClicked: button.openAssign()
-        }
-        MenuSeparator { visible: actions.mayAssignOthers; height: visible ? implicitHeight : 0 }
-        ActionsChatEntry {
-            objectName: "actionSync"
-            text: qsTrId("actions_sync")
-            iconSource: ImagesPath.url("assets/svg/ic_sync.svg")
-            tint: actions.syncing ? AppTheme.colors.disabledColor : AppTheme.colors.iconColor
-            textColor: actions.syncing ? AppTheme.colors.disabledColor
-                                       : AppTheme.textTheme.bodyMedium.color
-            onTriggered: actions.sync()
-        }
-        ActionsStayEntry {
-            objectName: "actionClose"
-            text: actions.closed ? qsTrId("actions_start_chat") : qsTrId("actions_mark_complete")
-            iconSource: ImagesPath.url("assets/svg/ic_power_rounded.svg")
-            tint: AppTheme.colors.iconColor
-            onClicked: button.openClose()
-        }
+    Component {
+        id: menuComponent
+        ActionsBuyerMenu {}
     }
 
     // The assign dialog comes with its own holders; the menu closes when it returns.
@@ -165,7 +109,7 @@ Item {
         const dialog = assignDialog.createObject(button, {
             buyerId: button.buyerId, agentId: actions.agentId, groupId: actions.groupId,
             tagId: actions.tagId })
-        dialog.finished.connect(() => { menu.close(); dialog.destroy() })
+        dialog.finished.connect(() => { button.closeMenu(); dialog.destroy() })
         dialog.open()
     }
 

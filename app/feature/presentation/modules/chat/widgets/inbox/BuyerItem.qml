@@ -28,6 +28,16 @@ Rectangle {
     readonly property bool raised: phone && BuyersCubit.state.activeStage === 1
 
     objectName: "buyerItem" + index
+    // The list keeps rows that scroll out for the ones scrolling in: a kept row's menu
+    // closes (it would act on the next conversation), and a row shown again starts as a
+    // new one.
+    ListView.onPooled: actionsEntry.closeMenu()
+    ListView.onReused: {
+        avatar.replay()
+        // The view asks for the next page as it makes the last row, not as it reuses one.
+        if (index === BuyersCubit.rows.count - 1)
+            BuyersCubit.rows.fetchMoreAtEnd()
+    }
     // At least 65; more where the text is larger than the row's scale (phones).
     implicitHeight: Math.max(Scaled.h(65), lines.implicitHeight + Scaled.h(12))
     radius: phone ? 0 : Scaled.r(8)
@@ -80,16 +90,22 @@ Rectangle {
         }
     }
 
-    CheckBox {
+    // Made only while conversations are picked for reading: most of the time no row has one.
+    Loader {
         id: tick
-        objectName: "buyerItemCheck" + row.index
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        visible: row.readSelecting
-        width: visible ? implicitWidth : 0
-        enabled: row.view.hasUnread
-        checked: row.ticked
-        onToggled: BuyerListDriver.selectForRead(row.buyerKey, checked)
+        active: row.readSelecting
+        width: active ? implicitWidth : 0
+        sourceComponent: CheckBox {}
+    }
+    Binding { target: tick.item; property: "objectName"; value: "buyerItemCheck" + row.index }
+    Binding { target: tick.item; property: "enabled"; value: row.view.hasUnread }
+    Binding { target: tick.item; property: "checked"; value: row.ticked }
+    Connections {
+        target: tick.item
+        ignoreUnknownSignals: true
+        function onToggled() { BuyerListDriver.selectForRead(row.buyerKey, !row.ticked) }
     }
 
     BuyerProfileImage {

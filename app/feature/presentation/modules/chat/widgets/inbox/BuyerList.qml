@@ -45,6 +45,9 @@ Item {
         // Drags pass the top for the pull; flicks still stop at the bounds.
         boundsBehavior: Flickable.DragOverBounds
         model: BuyersCubit.rows
+        // A row that scrolls out is kept for the one scrolling in: making rows is most of a
+        // scroll's cost.
+        reuseItems: true
         ScrollBar.vertical: CustomScrollbar {}
 
         delegate: BuyerItem { width: ListView.view.width }

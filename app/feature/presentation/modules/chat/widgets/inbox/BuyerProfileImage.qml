@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -22,40 +21,18 @@ Item {
         fontSize: Scaled.sp(18)
     }
 
-    Rectangle {
+    // Made only for the rows that show a sentiment.
+    Loader {
         id: sentiment
-        objectName: "buyerItemSentiment"
         x: -Scaled.r(2)
         y: parent.height - height + Scaled.r(2)
-        width: Scaled.r(18)
-        height: width
-        radius: width / 2
-        visible: profile.view.sentimentShown
-        color: AppTheme.colors.surface
-        border.width: AppTheme.dark ? 0.1 : 0.5
-        border.color: AppTheme.colors.dividerColor
-
-        CustomImage {
-            anchors.fill: parent
-            anchors.margins: 1
-            fillMode: Image.PreserveAspectFit
-            source: profile.view.sentimentIcon
-        }
-        HoverHandler { id: sentimentHover }
-        ToolTip.visible: sentimentHover.hovered && profile.view.sentimentTitle !== ""
-        ToolTip.text: profile.view.sentimentTitle
-
-        // Slides in when it first shows.
-        transform: Translate { id: slide }
-        onVisibleChanged: if (visible) slideIn.restart()
-        Component.onCompleted: if (visible) slideIn.restart()
-        NumberAnimation {
-            id: slideIn
-            target: slide
-            property: "x"
-            from: -Scaled.r(6)
-            to: 0
-            duration: 200
-        }
+        active: profile.view.sentimentShown
+        sourceComponent: SentimentBadge {}
     }
+    Binding { target: sentiment.item; property: "view"; value: profile.view }
+    Binding { target: sentiment.item; property: "replays"; value: profile.replays }
+
+    // A reused list row shows another conversation: its badge slides in as a new row's does.
+    property int replays: 0
+    function replay() { replays += 1 }
 }

@@ -49,15 +49,19 @@ Item {
             color: AppTheme.colors.scaffoldBackgroundColor
         }
     }
-    KitGlyph {
+    // Glyphs are dear to make: only the rows that wait for an admin make theirs.
+    Loader {
         id: warning
-        objectName: "buyerBadgeWarning"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: badge.view.badge === InboxMarks.NeedsAdminBadge
-        kind: KitGlyph.Warning
-        size: Scaled.r(16)
-        color: "#DF4D4D"
+        active: badge.view.badge === InboxMarks.NeedsAdminBadge
+        visible: active
+        sourceComponent: KitGlyph {
+            objectName: "buyerBadgeWarning"
+            kind: KitGlyph.Warning
+            size: Scaled.r(16)
+            color: "#DF4D4D"
+        }
     }
     CustomText {
         id: reply

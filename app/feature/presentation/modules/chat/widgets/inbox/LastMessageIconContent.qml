@@ -9,6 +9,7 @@ Row {
     id: marks
 
     required property buyerItemView view
+    // The loaded marks repeat it: a loaded component sees no id of this file.
     readonly property real markSize: Scaled.r(14)
 
     spacing: Scaled.w(3)
@@ -26,22 +27,30 @@ Row {
         tint: marks.view.deliverySeen || marks.view.deliveryFailed ? "transparent"
                                                                    : AppTheme.colors.iconColor
     }
-    InboxGlyph {
-        objectName: "buyerItemAutoReply"
+    // The marks a row seldom has are made only where it has them (the Row skips those not
+    // shown, as before).
+    Loader {
         anchors.verticalCenter: parent.verticalCenter
-        visible: marks.view.replyMode === InboxMarks.AutoReply
-        kind: InboxGlyph.Auto
-        size: marks.markSize
-        color: AppTheme.colors.iconColor
+        active: marks.view.replyMode === InboxMarks.AutoReply
+        visible: active
+        sourceComponent: InboxGlyph {
+            objectName: "buyerItemAutoReply"
+            kind: InboxGlyph.Auto
+            size: Scaled.r(14)
+            color: AppTheme.colors.iconColor
+        }
     }
-    TintedImage {
-        objectName: "buyerItemAiReply"
+    Loader {
         anchors.verticalCenter: parent.verticalCenter
-        visible: marks.view.replyMode === InboxMarks.AiReply
-        width: marks.markSize
-        height: marks.markSize
-        picture: ImagesPath.url("assets/svg/ic_ai_auto_reply.svg")
-        tint: AppTheme.colors.iconColor
+        active: marks.view.replyMode === InboxMarks.AiReply
+        visible: active
+        sourceComponent: TintedImage {
+            objectName: "buyerItemAiReply"
+            width: Scaled.r(14)
+            height: Scaled.r(14)
+            picture: ImagesPath.url("assets/svg/ic_ai_auto_reply.svg")
+            tint: AppTheme.colors.iconColor
+        }
     }
     TintedImage {
         objectName: "buyerItemAttachment"
@@ -52,13 +61,24 @@ Row {
         picture: visible ? ImagesPath.url(marks.view.attachmentIcon) : ""
         tint: AppTheme.colors.iconColor
     }
-    InboxGlyph {
+    Loader {
         anchors.verticalCenter: parent.verticalCenter
-        visible: marks.view.attachment === InboxMarks.ImageAttachment
-                 || marks.view.attachment === InboxMarks.VideoAttachment
-        kind: marks.view.attachment === InboxMarks.VideoAttachment ? InboxGlyph.Video
-                                                                        : InboxGlyph.Picture
-        size: marks.markSize
-        color: AppTheme.colors.iconColor
+        active: marks.view.attachment === InboxMarks.ImageAttachment
+        visible: active
+        sourceComponent: InboxGlyph {
+            kind: InboxGlyph.Picture
+            size: Scaled.r(14)
+            color: AppTheme.colors.iconColor
+        }
+    }
+    Loader {
+        anchors.verticalCenter: parent.verticalCenter
+        active: marks.view.attachment === InboxMarks.VideoAttachment
+        visible: active
+        sourceComponent: InboxGlyph {
+            kind: InboxGlyph.Video
+            size: Scaled.r(14)
+            color: AppTheme.colors.iconColor
+        }
     }
 }

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Core
+import Pelnari.Chat
+
+// The actions menu of one conversation (see ActionsBuyerButton, which makes it when it first
+// opens): unread, tag, assign, sync and close.
+Menu {
+    id: menu
+    objectName: "actionsBuyerMenu"
+
+    required property ConversationActions actions
+
+    // Entries that leave the menu open until what they start has ended.
+    signal tagsRequested()
+    signal assignRequested()
+    signal closeRequested()
+
+    width: Scaled.w(240)
+    background: Rectangle {
+        implicitWidth: Scaled.w(240)
+        radius: Scaled.r(8)
+        color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
+                                                        : AppTheme.components.dialogBackground
+        border.color: AppTheme.colors.dividerColor
+    }
+
+    ActionsChatEntry {
+        objectName: "actionUnread"
+        visible: menu.actions.showUnread
+        height: visible ? Scaled.h(40) : 0
+        text: qsTrId("actions_unread")
+        iconSource: ImagesPath.url("assets/images/bx_message-detail_uselected.svg")
+        tint: AppTheme.colors.iconColor
+        onTriggered: menu.actions.markUnread(false)
+    }
+    MenuSeparator { visible: menu.actions.showUnread && menu.actions.hasTag; height: visible ? implicitHeight : 0 }
+    ActionsStayEntry {
+        objectName: "actionTag"
+        text: menu.actions.hasTag ? qsTrId("actions_edit_tag") : qsTrId("actions_add_tag")
+        iconSource: ImagesPath.url("assets/svg/ic_label.svg")
+        tint: AppTheme.colors.iconColor
+        onClicked: menu.tagsRequested()
+    }
+    ActionsChatEntry {
+        objectName: "actionRemoveTag"
+        visible: menu.actions.hasTag
+        height: visible ? Scaled.h(40) : 0
+        text: qsTrId("actions_remove_tag")
+        iconSource: ImagesPath.url("assets/svg/ic_close_red.svg")
+        tint: "#DF4D4D"
+        onTriggered: menu.actions.removeTag()
+    }
+    MenuSeparator {
+        visible: menu.actions.hasTag || menu.actions.mayAssignOthers
+        height: visible ? implicitHeight : 0
+    }
+    ActionsChatEntry {
+        objectName: "actionAssignMe"
+        text: menu.actions.assignedToMe ? qsTrId("actions_cancel_assign_me") : qsTrId("actions_assign_me")
+        iconSource: ImagesPath.url("assets/svg/ic_assign_to_me.svg")
+        tint: menu.actions.assignedToMe ? "#DF4D4D" : AppTheme.colors.iconColor
+        onTriggered: menu.actions.assignMe()
+    }
+    ActionsStayEntry {
+        objectName: "actionAssignTo"
+        visible: menu.actions.mayAssignOthers
+        height: visible ? Scaled.h(40) : 0
+        text: qsTrId("actions_assign_to")
+        iconSource: ImagesPath.url("assets/svg/ic_assignment.svg")
+        tint: AppTheme.colors.iconColor
+        onClicked: menu.assignRequested()
+    }
+    MenuSeparator { visible: menu.actions.mayAssignOthers; height: visible ? implicitHeight : 0 }
+    ActionsChatEntry {
+        objectName: "actionSync"
+        text: qsTrId("actions_sync")
+        iconSource: ImagesPath.url("assets/svg/ic_sync.svg")
+        tint: menu.actions.syncing ? AppTheme.colors.disabledColor : AppTheme.colors.iconColor
+        textColor: menu.actions.syncing ? AppTheme.colors.disabledColor
+                                   : AppTheme.textTheme.bodyMedium.color
+        onTriggered: menu.actions.sync()
+    }
+    ActionsStayEntry {
+        objectName: "actionClose"
+        text: menu.actions.closed ? qsTrId("actions_start_chat") : qsTrId("actions_mark_complete")
+        iconSource: ImagesPath.url("assets/svg/ic_power_rounded.svg")
+        tint: AppTheme.colors.iconColor
+        onClicked: menu.closeRequested()
+    }
+}

@@ -1,0 +1,132 @@
+// An open conversation of 2,000 messages with mixed bubbles (the buyer's and our own, short
+// and long, notices for the admin, seller-centre messages, several days) in the signed-in
+// frame, against the fake backend: the frame times of a scripted scroll from the newest message
+// to the oldest, beside a bare list of the same rows, and the program's private memory.
+// Run: build/<preset>/bin/pelnari_bench_thread_scroll   (QT_QUICK_BACKEND=software for the
+// software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+#include "home_tree.h"
+#include "home_world.h"
+#include "scroll_support/scroll_frames.h"
+#include "thread/message_thread.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+constexpr int kMessages = 2000;
+
+QString wordsOf(int count, int seed) {
+    static const QStringList words = {
+        QStringLiteral("kak"),      QStringLiteral("barang"), QStringLiteral("sudah"),
+        QStringLiteral("dikirim"),  QStringLiteral("ukuran"), QStringLiteral("warna"),
+        QStringLiteral("pesanan"),  QStringLiteral("resi"),   QStringLiteral("terima"),
+        QStringLiteral("kasih"),    QStringLiteral("stok"),   QStringLiteral("masih"),
+        QStringLiteral("tersedia"), QStringLiteral("promo"),  QStringLiteral("hari")};
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out.append(words.at((seed * 7 + i * 3) % words.size()));
+    return out.join(QLatin1Char(' '));
+}
+
+// The i-th message, oldest first: a day of 40 messages, then the next.
+QJsonObject messageOf(int i) {
+    const QDateTime sent = QDateTime::currentDateTimeUtc().addSecs(-qint64(kMessages - i) * 2160);
+    QJsonObject message{{QStringLiteral("buyer_id"), HomeWorld::seededBuyer},
+                        {QStringLiteral("send_date"), sent.toString(Qt::ISODate)}};
+    const int kind = i % 10;
+    const bool opposite = kind < 5;
+    message.insert(QStringLiteral("is_opposite"), opposite);
+    if (!opposite) {
+        message.insert(QStringLiteral("sender_name"), QStringLiteral("Putri Ayu"));
+        message.insert(QStringLiteral("agent_id"), 107);
+    }
+    if (kind == 9)
+        message.insert(QStringLiteral("need_human_intervention"), true);
+    if (kind == 4)
+        message.insert(QStringLiteral("is_seller_center"), true);
+    // Mostly a line or two; every fourth a paragraph, every tenth a long one over many lines.
+    const int words = i % 10 == 3 ? 90 : i % 4 == 1 ? 30 : 3 + i % 9;
+    QString content = wordsOf(words, i);
+    if (i % 15 == 7)
+        content += QStringLiteral("\nbaris kedua\nbaris ketiga");
+    message.insert(QStringLiteral("content"), content);
+    return message;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    HomeWorld world;
+    world.backend.world().messages.removeWhere([](const QJsonObject& row) {
+        return row.value(QStringLiteral("buyer_id")).toInteger() == HomeWorld::seededBuyer;
+    });
+    for (int i = 0; i < kMessages; ++i)
+        world.backend.world().addMessage(messageOf(i));
+
+    HomeTree tree = HomeTree::load(1280, 720);
+    QObject* driver = tree.find("buyerListDriver");
+    for (int waited = 0; !tree.shown(QStringLiteral("buyerItem0")) && waited < 100; ++waited)
+        QTest::qWait(100);
+    if (!driver ||
+        !QMetaObject::invokeMethod(driver, "select", Q_ARG(qint64, HomeWorld::seededBuyer))) {
+        std::fprintf(stderr, "the inbox did not load\n");
+        return 1;
+    }
+    auto* view = qobject_cast<QQuickItem*>(tree.find("messageListView"));
+    for (int waited = 0;
+         !(view = tree.find<QQuickItem>("messageListView")) || !QmlTree::shownUp(view); ++waited) {
+        if (waited > 100) {
+            std::fprintf(stderr, "the conversation did not open\n");
+            return 1;
+        }
+        QTest::qWait(100);
+    }
+    auto* thread = tree.find<MessageThread>("messageThread");
+    QAbstractItemModel* rows =
+        thread ? thread->property("rows").value<QAbstractItemModel*>() : nullptr;
+    if (!rows) {
+        std::fprintf(stderr, "no thread\n");
+        return 1;
+    }
+    std::printf("RssAnon with the first page: %s\n", qPrintable(rssAnon()));
+    // Every older page, as reaching the oldest end asks for them.
+    for (int waited = 0; rows->rowCount() < kMessages && waited < 3000; ++waited) {
+        thread->scrolled(1000, 1000);
+        QTest::qWait(20);
+    }
+    QTest::qWait(300);
+    std::printf("messages in the thread: %d\n", rows->rowCount());
+    std::printf("objects in one message: %d\n", objectsBelow(tree.find("threadItem0")));
+    std::printf("RssAnon with the thread loaded: %s\n", qPrintable(rssAnon()));
+
+    QQuickWindow* window = tree.window();
+    const qreal step = qEnvironmentVariableIsSet("THREAD_SCROLL_STEP")
+                           ? qEnvironmentVariableIntValue("THREAD_SCROLL_STEP")
+                           : view->height() / 4;
+    const FrameFigures rowsFigures = scrollThrough(window, view, step, true);
+    printFigures("the thread", step, rowsFigures);
+    malloc_trim(0);
+    std::printf("RssAnon after the scroll: %s\n", qPrintable(rssAnon()));
+
+    const double rowHeight = view->property("contentHeight").toReal() / rows->rowCount();
+    QQuickItem* bare =
+        bareListOver(*tree.engine, view, rows, QStringLiteral("content"), rowHeight, true);
+    if (!bare)
+        return 1;
+    view->setVisible(false);
+    const FrameFigures bareFigures = scrollThrough(window, bare, step, true);
+    printFigures("a bare list of the same rows", step, bareFigures);
+    printRatios(rowsFigures, bareFigures);
+    delete bare;
+    return 0;
+}
