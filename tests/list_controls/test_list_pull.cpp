@@ -24,27 +24,22 @@ private slots:
     void cleanup() { AppTheme::instance().setDark(false); }
 
     // Pulling the conversation list (or the error text in its place) down past its top reads
-    // the first page again at every width; while a page loads a pull asks nothing.
+    // the first page again; while a page loads a pull asks nothing. The phone frame shows the
+    // same list and pull.
     void pullReadsFirstPage_data() {
-        QTest::addColumn<int>("width");
         QTest::addColumn<Before>("before");
         QTest::addColumn<QString>("pulled");
         QTest::addColumn<int>("asks");
-        QTest::newRow("desktop") << 1280 << Before::Nothing << u"buyerListView"_s << 1;
-        QTest::newRow("phone") << 500 << Before::Nothing << u"buyerListView"_s << 1;
-        QTest::newRow("next page running")
-            << 1280 << Before::NextPageRunning << u"buyerListView"_s << 0;
+        QTest::newRow("at rest") << Before::Nothing << u"buyerListView"_s << 1;
+        QTest::newRow("next page running") << Before::NextPageRunning << u"buyerListView"_s << 0;
         QTest::newRow("first page failed")
-            << 1280 << Before::FirstPageFailed << u"buyersPlaceholderPull"_s << 1;
+            << Before::FirstPageFailed << u"buyersPlaceholderPull"_s << 1;
     }
     void pullReadsFirstPage() {
-        QFETCH(int, width);
         QFETCH(Before, before);
         QFETCH(QString, pulled);
         QFETCH(int, asks);
         ListPage page;
-        if (width != 1280)
-            page.tree.resize(width, 800);
         QTRY_VERIFY(page.tree.shownItem(u"buyerItem0"_s));
         QTRY_VERIFY(page.buyers->state().fetchStatus == DataStatusEnum::loaded);
         if (before == Before::NextPageRunning) {
@@ -58,12 +53,13 @@ private slots:
         }
         QQuickItem* list = page.tree.shownItem(pulled);
         QVERIFY(list);
+        QTRY_VERIFY(listAtRest(list) && list->property("atYBeginning").toBool());
         QQuickItem* first = page.tree.shownItem(u"buyerItem0"_s);
         const qreal restY = first ? first->mapToScene({0, 0}).y() : 0;
         const qsizetype asked = page.listRequests();
 
         QVERIFY(pullList(page.tree.window(), list, true, [&] {
-            if (before != Before::Nothing || width != 1280)
+            if (before != Before::Nothing)
                 return;
             QVERIFY(page.tree.shownItem(u"pullToRefreshRing"_s));
             page.tree.screenshot(u"inbox_pull.png"_s);

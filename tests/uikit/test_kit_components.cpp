@@ -279,8 +279,8 @@ private slots:
                  QStringLiteral("B"));
         QObject* remotePath = gallery.find("imageRemotePath");
         QVERIFY(remotePath->property("pictureUrl").toUrl().isEmpty());
-        QVERIFY(remotePath->findChild<QQuickItem*>(QStringLiteral("customImageStandIn"))
-                    ->isVisible());
+        QVERIFY(
+            remotePath->findChild<QQuickItem*>(QStringLiteral("customImageStandIn"))->isVisible());
         QVERIFY(gallery.find("avatarRemotePath")
                     ->findChild<QQuickItem*>(QStringLiteral("profileInitials"))
                     ->isVisible());
