@@ -184,9 +184,10 @@ private slots:
         f.cubit->setViewAddIntegrateChannel();
         QCOMPARE(f.state().view, int(ChannelState::choiceView));
         QVERIFY(!f.state().selectedChannel);
-        // The choice view reloads the marketplace groups; let that reply land first so the
-        // tab's request is the last one the backend saw (two connections race otherwise).
-        QTRY_COMPARE(f.state().kind, int(ChannelState::groupChannelLoaded));
+        // The choice view reloads the marketplace groups (and the store view left behind may
+        // still be answered); let every reply land first so the tab's request is the last one
+        // the backend saw (two connections race otherwise).
+        QTRY_VERIFY(f.finished.size() >= f.backend().requests().size());
 
         f.cubit->selectTab(1);
         QCOMPARE(f.state().tabIndex(), 1);
