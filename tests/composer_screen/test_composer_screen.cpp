@@ -1,6 +1,5 @@
 #include "center_content/center_chat_controller.h"
 #include "conversation_tree.h"
-#include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
@@ -12,6 +11,7 @@
 #include "injection/service_locator.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
+#include "ui_support/theme_screenshots.h"
 
 #include <QColor>
 #include <QJsonObject>
@@ -130,9 +130,7 @@ private slots:
     }
     void typedTextIsReadable() {
         QFETCH(bool, dark);
-        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
-                                                         : ThemeSettingEnum::light));
-        AppTheme::instance().setDark(dark);
+        useTheme(dark);
         type(QStringLiteral("Halo kak"));
         const QColor text = m_tree.find<QQuickItem>(QStringLiteral("composerInput"))
                                 ->property("color")
@@ -141,8 +139,7 @@ private slots:
                                ->property("color")
                                .value<QColor>();
         m_tree.screenshot(QStringLiteral("composer_typed_%1.png").arg(dark ? u"dark" : u"light"));
-        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
-        AppTheme::instance().setDark(false);
+        useTheme(false);
         QVERIFY2(contrast(text, box) >= 4.5,
                  qPrintable(text.name() + QStringLiteral(" on ") + box.name()));
     }
@@ -191,9 +188,7 @@ private slots:
         QFETCH(bool, dark);
         const qint64 closedBuyer = 90005;
         const QString status = QStringLiteral("chat/session/%1/status").arg(closedBuyer);
-        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
-                                                         : ThemeSettingEnum::light));
-        AppTheme::instance().setDark(dark);
+        useTheme(dark);
         m_buyers->selectBuyerById(closedBuyer, int(BuyerOngoingEnum::selected));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
         QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
@@ -231,8 +226,7 @@ private slots:
             QVERIFY(!controller()->closed());
             QVERIFY(!m_tree.shown(QStringLiteral("chatClosedNote")));
         }
-        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
-        AppTheme::instance().setDark(false);
+        useTheme(false);
     }
 
     // Without the closer or the time only the link is offered.

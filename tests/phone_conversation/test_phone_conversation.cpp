@@ -1,4 +1,3 @@
-#include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
@@ -9,6 +8,7 @@
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 #include "thread/conversation_header.h"
+#include "ui_support/theme_screenshots.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -172,9 +172,7 @@ private slots:
     void closedNoteStartsTheChatAgain() {
         QFETCH(bool, refused);
         QFETCH(bool, dark);
-        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
-                                                         : ThemeSettingEnum::light));
-        AppTheme::instance().setDark(dark);
+        useTheme(dark);
         PhoneConversation page;
         QVERIFY(page.open(closedBuyer));
         QTRY_VERIFY(page.tree.shown(u"chatClosedNote"_s));
@@ -213,8 +211,7 @@ private slots:
             QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
             QVERIFY(!page.tree.shown(u"chatClosedNote"_s));
         }
-        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
-        AppTheme::instance().setDark(false);
+        useTheme(false);
     }
 
     // While another conversation is the active one, the page refuses to send; a closed

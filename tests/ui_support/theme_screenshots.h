@@ -32,6 +32,14 @@ inline bool picturesArrived(QQuickWindow* window) {
     return true;
 }
 
+// Both theme sources as the app switches them: the setting (bubbles and the other colours
+// that follow it) and the kit's palette (texts).
+inline void useTheme(bool dark) {
+    awaitTask(
+        AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark : ThemeSettingEnum::light));
+    AppTheme::instance().setDark(dark);
+}
+
 // Saves the window as <name>_light.png and <name>_dark.png under the build tree's screenshot
 // folder, each once `settled` holds in that theme (pictures arrived, say); back to light after.
 // False when a picture could not be saved or never settled.
@@ -42,15 +50,12 @@ inline bool saveThemeScreenshots(
     QDir().mkpath(dir);
     bool saved = true;
     for (const bool dark : {false, true}) {
-        awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
-                                                         : ThemeSettingEnum::light));
-        AppTheme::instance().setDark(dark);
+        useTheme(dark);
         saved = QTest::qWaitFor(settled, 15000) && saved;
         saved = window->grabWindow().save(QDir(dir).absoluteFilePath(
                     name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png")))) &&
                 saved;
     }
-    awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
-    AppTheme::instance().setDark(false);
+    useTheme(false);
     return saved;
 }
