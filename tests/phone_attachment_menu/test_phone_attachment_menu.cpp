@@ -341,14 +341,14 @@ private slots:
             QCOMPARE(page.tree.shownItem(u"stagedCard0"_s)->width(),
                      page.tree.window()->width() * 0.8);
         }
+        // The strip grows over half a second; it is photographed, and its first card's cross
+        // tapped, once it stands.
+        QTRY_COMPARE(strip->height(), strip->implicitHeight());
         if (staged != Staged::orders)
             QVERIFY(saveThemeScreenshots(
                 page.tree.window(),
                 u"phone_staged_"_s +
                     QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
-
-        // The strip grows over half a second; its first card's cross is tapped once it stands.
-        QTRY_COMPARE(strip->height(), strip->implicitHeight());
         QQuickItem* first = staged == Staged::picture
                                 ? strip
                                 : page.tree.shownBelow(strip, u"stagedCard0"_s).value(0);
