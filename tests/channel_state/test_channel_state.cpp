@@ -3,6 +3,8 @@
 #include "feature/domain/entities/store/tokopedia_param.h"
 #include "support/test_registry.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -184,15 +186,19 @@ private slots:
         f.cubit->setViewAddIntegrateChannel();
         QCOMPARE(f.state().view, int(ChannelState::choiceView));
         QVERIFY(!f.state().selectedChannel);
-        // The choice view reloads the marketplace groups (and the store view left behind may
-        // still be answered); let every reply land first so the tab's request is the last one
-        // the backend saw (two connections race otherwise).
-        QTRY_VERIFY(f.finished.size() >= f.backend().requests().size());
-
+        // The choice view reloads the marketplace groups; that request and the tab's travel on
+        // separate connections, so the backend may see them in either order.
+        const qsizetype groupsAsked = f.asked(groupsPath);
         f.cubit->selectTab(1);
         QCOMPARE(f.state().tabIndex(), 1);
         QTRY_COMPARE(f.state().channelCount(), 1);
-        QCOMPARE(f.last(groupsPath).query, QByteArray("channel_type=SOCIAL_COMMERCE"));
+        const auto groupRequests = f.backend().requestsTo(groupsPath);
+        QVERIFY(std::any_of(
+            groupRequests.begin() + groupsAsked, groupRequests.end(),
+            [](const auto& r) { return r.query == QByteArray("channel_type=SOCIAL_COMMERCE"); }));
+        // A late marketplace reply must not replace the tab's groups.
+        QTRY_VERIFY(f.finished.size() >= f.backend().requests().size());
+        QCOMPARE(f.state().channelCount(), 1);
     }
 
     // The switch shows at once and is announced on the backend's 200; a refusal puts the
