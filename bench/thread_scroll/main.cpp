@@ -1,9 +1,11 @@
 // An open conversation of 2,000 messages with mixed bubbles (the buyer's and our own, short
 // and long, notices for the admin, seller-centre messages, several days) in the signed-in
-// frame, against the fake backend: the frame times of a scripted scroll from the newest message
-// to the oldest, beside a bare list of the same rows, and the program's private memory.
+// frame, against the fake backend: the cost of a realtime message into the open thread, the
+// frame times of a scripted scroll from the newest message to the oldest, beside a bare list
+// of the same rows, and the program's private memory.
 // Run: build/<preset>/bin/pelnari_bench_thread_scroll   (QT_QUICK_BACKEND=software for the
 // software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+#include "cubits/messages/messages_cubit.h"
 #include "home_tree.h"
 #include "home_world.h"
 #include "scroll_support/scroll_frames.h"
@@ -11,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
@@ -70,8 +73,10 @@ int main(int argc, char* argv[]) {
     world.backend.world().messages.removeWhere([](const QJsonObject& row) {
         return row.value(QStringLiteral("buyer_id")).toInteger() == HomeWorld::seededBuyer;
     });
+    // Stored as history, not announced: otherwise each would also reach the open thread as
+    // a realtime event while it scrolls. Realtime messages are measured on their own below.
     for (int i = 0; i < kMessages; ++i)
-        world.backend.world().addMessage(messageOf(i));
+        world.backend.world().messages.insert(messageOf(i));
 
     HomeTree tree = HomeTree::load(1280, 720);
     QObject* driver = tree.find("buyerListDriver");
@@ -106,8 +111,44 @@ int main(int argc, char* argv[]) {
     }
     QTest::qWait(300);
     std::printf("messages in the thread: %d\n", rows->rowCount());
-    std::printf("objects in one message: %d\n", objectsBelow(tree.find("threadItem0")));
+    // Bubbles differ: the mean over the messages the view holds.
+    int shownMessages = 0;
+    int objects = 0;
+    for (QQuickItem* child : view->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (child->objectName().startsWith(QLatin1String("threadItem"))) {
+            ++shownMessages;
+            objects += objectsBelow(child);
+        }
+    }
+    std::printf("objects per message: %.1f (mean of %d)\n",
+                shownMessages ? double(objects) / shownMessages : 0.0, shownMessages);
     std::printf("RssAnon with the thread loaded: %s\n", qPrintable(rssAnon()));
+
+    // Realtime messages into the open thread, one at a time: a buyer's new message and the
+    // delivery of one of ours deep in the thread (the model's change and the view's update).
+    auto* messages = tree.find<MessagesCubit>("messagesHolder");
+    if (!messages) {
+        std::fprintf(stderr, "no thread holder\n");
+        return 1;
+    }
+    std::vector<double> realtimeMs;
+    for (int i = 0; i < 50; ++i) {
+        MessageEntity event;
+        if (i % 2 == 0) {
+            event = MessageEntity::fromJson(messageOf(kMessages + i));
+            event.messageId = 900000 + i;
+            event.storeId = messages->state().messages.first().storeId;
+        } else {
+            event = messages->state().messages.at(400 + i * 20);
+            event.isDelivered = true;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        messages->updateMessageFromRealtime(event);
+        realtimeMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("realtime message into the thread, model and view: median %.3f ms, p95 %.3f ms\n",
+                percentile(realtimeMs, 0.5), percentile(realtimeMs, 0.95));
 
     QQuickWindow* window = tree.window();
     const qreal step = qEnvironmentVariableIsSet("THREAD_SCROLL_STEP")

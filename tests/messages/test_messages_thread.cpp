@@ -113,13 +113,16 @@ private slots:
         QCOMPARE(changes.size(), 0);
     }
 
-    // One timer per burst; an update queued while a batch is applied survives into the next.
+    // One timer and one new thread per burst; an update queued while a batch is applied
+    // survives into the next.
     void realtimeBatchKeepsLateArrivals() {
         m_fx->thread->queueRealtimeUpdate(echo(501, "satu", false));
         m_fx->thread->queueRealtimeUpdate(echo(502, "dua", false));
         QCOMPARE(m_fx->clock.pendingDelays().size(), size_t(1));
         bool queuedDuringApply = false;
+        int emitted = 0;
         QObject::connect(m_fx->thread.get(), &CubitBase::stateChanged, m_fx->thread.get(), [&] {
+            ++emitted;
             if (queuedDuringApply)
                 return;
             queuedDuringApply = true;
@@ -130,6 +133,7 @@ private slots:
         for (const MessageEntity& message : m_fx->thread->state().messages)
             ids.append(message.messageId.value_or(0));
         QCOMPARE(ids, (QList<qint64>{502, 501}));
+        QCOMPARE(emitted, 1);
         QCOMPARE(m_fx->clock.pendingDelays().size(), size_t(1));
         m_fx->clock.advance(1s);
         QCOMPARE(m_fx->thread->state().messages.at(0).messageId, 503);

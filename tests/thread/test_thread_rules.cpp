@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QTimeZone jakarta(7 * 3600);
@@ -27,7 +29,7 @@ class ThreadRulesTest : public QObject {
 private slots:
     // Creation times newest first; a title stands above each message whose upper neighbour
     // falls on another day, and above the topmost.
-    void titlePlacement_data() {
+    void dayTitles_data() {
         QTest::addColumn<QStringList>("createdAt");
         QTest::addColumn<QList<bool>>("titles");
         QTest::newRow("one day") << QStringList{"2024-06-03T10:02:00+07:00",
@@ -54,13 +56,60 @@ private slots:
             << QStringList{"", "kemarin", "2024-06-03T09:00:00+07:00"}
             << QList<bool>{false, true, true};
     }
-    void titlePlacement() {
+    void dayTitles() {
         QFETCH(QStringList, createdAt);
         QFETCH(QList<bool>, titles);
         QList<MessageEntity> messages;
         for (const QString& at : createdAt)
             messages.append(ruleMessage(at));
-        QCOMPARE(thread_rules::titlePlacement(messages, jakarta), titles);
+        QList<bool> placed;
+        for (const ThreadRow& row : ThreadRow::build(messages, QDate(2024, 6, 3), jakarta))
+            placed.append(row.showDayTitle);
+        QCOMPARE(placed, titles);
+    }
+
+    // A rebuild keeps the row objects of unchanged messages, makes new ones for changed
+    // messages, and moves day titles and labels as new messages and a new day come.
+    void rebuildKeepsUnchangedRows() {
+        QList<MessageEntity> messages{ruleMessage(u"2024-06-03T10:00:00+07:00"_s),
+                                      ruleMessage(u"2024-06-03T09:00:00+07:00"_s),
+                                      ruleMessage(u"2024-06-02T09:00:00+07:00"_s)};
+        for (int i = 0; i < messages.size(); ++i)
+            messages[i].messageId = 10 - i;
+        const RowList<ThreadRow> first =
+            ThreadRow::rebuild(messages, QDate(2024, 6, 3), {}, jakarta);
+        QCOMPARE(first.at(1).showDayTitle, true);
+
+        // The middle message changes; a message of the next day arrives.
+        messages[1].content = u"diubah"_s;
+        MessageEntity next = ruleMessage(u"2024-06-04T08:00:00+07:00"_s);
+        next.messageId = 11;
+        messages.prepend(next);
+        const RowList<ThreadRow> second =
+            ThreadRow::rebuild(messages, QDate(2024, 6, 3), first, jakarta);
+        QCOMPARE(second.size(), 4);
+        QCOMPARE(second.at(0).showDayTitle, true);
+        QVERIFY(second.sameRow(1, first, 0));
+        QVERIFY(!second.sameRow(2, first, 1));
+        QCOMPARE(second.at(2).content, u"diubah"_s);
+        QVERIFY(second.sameRow(3, first, 2));
+
+        // The oldest message of a day goes: the next one of that day takes its title.
+        messages.removeAt(2);
+        const RowList<ThreadRow> third =
+            ThreadRow::rebuild(messages, QDate(2024, 6, 3), second, jakarta);
+        QVERIFY(!third.sameRow(1, second, 1));
+        QCOMPARE(third.at(1).showDayTitle, true);
+        QVERIFY(third.sameRow(2, second, 3));
+
+        // The next day: today's labels become yesterday's.
+        const RowList<ThreadRow> fourth =
+            ThreadRow::rebuild(messages, QDate(2024, 6, 4), third, jakarta);
+        QCOMPARE(fourth.at(1).dayLabel, int(ThreadRow::yesterdayLabel));
+        QCOMPARE(fourth.at(0).dayLabel, int(ThreadRow::todayLabel));
+        QVERIFY(!fourth.sameRow(1, third, 1));
+        const QList<ThreadRow> fresh = ThreadRow::build(messages, QDate(2024, 6, 4), jakarta);
+        QCOMPARE(fourth.toList(), fresh);
     }
 
     void dayTitle_data() {

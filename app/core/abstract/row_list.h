@@ -99,6 +99,8 @@ public:
         for (const T& item : items)
             append(item);
     }
+    // Appends row i of another list as the same row object (it stays unchanged).
+    void appendShared(const RowList& other, qsizetype i) { m_rows.append(other.m_rows.at(i)); }
     void prepend(T item) { m_rows.prepend(std::make_shared<const T>(std::move(item))); }
     void insert(qsizetype i, T item) {
         m_rows.insert(i, std::make_shared<const T>(std::move(item)));

@@ -82,8 +82,8 @@ void MessageThread::follow() {
         content = failure;
     const bool loadingMore = content == list && state.fetchStatus == DataStatusEnum::loading;
     const QString failureText = state.messageErrorText();
-    m_rows.setItems(content == list ? ThreadRow::build(state.messages, m_today())
-                                    : QList<ThreadRow>());
+    m_rows.setItems(content == list ? ThreadRow::rebuild(state.messages, m_today(), m_rows.items())
+                                    : RowList<ThreadRow>());
     if (content != m_content || loadingMore != m_loadingMore || failureText != m_failureText) {
         m_content = content;
         m_loadingMore = loadingMore;

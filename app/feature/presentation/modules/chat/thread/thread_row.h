@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/row_list.h"
 #include "feature/domain/entities/message/message_entity.h"
 #include "thread/attachment_content.h"
 
@@ -92,11 +93,20 @@ public:
     // The reason a message needs an admin, "-" when none was given.
     QString warningReason;
 
+    // The local day of the message, for the day titles around it.
+    QDate day;
+
     bool operator==(const ThreadRow&) const = default;
 
     // The rows of a thread (index 0 the newest), with `today` for the day titles. Rows of the
     // same message keep their key across changes of the message (sending, confirmed, edited).
     static QList<ThreadRow> build(const QList<MessageEntity>& messages, const QDate& today,
                                   const std::optional<QTimeZone>& zone = std::nullopt);
+    // The same, keeping the row objects of `previous` whose message, day title and day label
+    // did not change: an event about one message of a long thread then reads the dates of
+    // that message only, and the list model sees the other rows as unchanged at a glance.
+    static RowList<ThreadRow> rebuild(const QList<MessageEntity>& messages, const QDate& today,
+                                      const RowList<ThreadRow>& previous,
+                                      const std::optional<QTimeZone>& zone = std::nullopt);
     static QString keyOf(const MessageEntity& message);
 };

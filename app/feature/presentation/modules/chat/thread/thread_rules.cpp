@@ -19,17 +19,6 @@ QDate dayOf(const std::optional<QString>& createdAt, const Zone& zone) {
     return moment ? moment->date() : QDate();
 }
 
-QList<bool> titlePlacement(const QList<MessageEntity>& messages, const Zone& zone) {
-    QList<QDate> days;
-    days.reserve(messages.size());
-    for (const MessageEntity& message : messages)
-        days.append(dayOf(message.createdAt, zone));
-    QList<bool> titles(messages.size(), false);
-    for (qsizetype i = 0; i < messages.size(); ++i)
-        titles[i] = i + 1 == messages.size() || days.at(i + 1) != days.at(i);
-    return titles;
-}
-
 QString dayTitleDate(const QDate& day) {
     return day.isValid() ? day.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }

@@ -21,10 +21,6 @@ using Zone = std::optional<QTimeZone>;
 // be read.
 QDate dayOf(const std::optional<QString>& createdAt, const Zone& zone = {});
 
-// Whether each message (index 0 the newest, drawn at the bottom) has a day title above it:
-// the topmost one always, any other when the message above it falls on another day.
-QList<bool> titlePlacement(const QList<MessageEntity>& messages, const Zone& zone = {});
-
 // "dd-MM-yyyy", or the empty text for an invalid day.
 QString dayTitleDate(const QDate& day);
 

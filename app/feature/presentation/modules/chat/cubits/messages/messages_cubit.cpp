@@ -213,22 +213,31 @@ void MessagesCubit::flushUpdates() {
     // Swapped out first: what arrives while this batch is applied starts the next one.
     const QList<MessageEntity> batch = std::exchange(m_pending, {});
     m_batch.reset();
+    // The whole burst makes one new thread, not one per event.
+    QList<MessageEntity> list = state().messages;
+    bool changed = false;
     for (const MessageEntity& message : batch) {
         // Queued while another conversation was open: not a row of this one.
         if (isOpenBuyer(message.buyerId))
-            updateMessageFromRealtime(message);
+            changed = applyRealtime(list, message) || changed;
     }
+    if (changed)
+        emitList(std::move(list));
 }
 
 void MessagesCubit::updateMessageFromRealtime(const MessageEntity& message) {
     QList<MessageEntity> list = state().messages;
+    if (applyRealtime(list, message))
+        emitList(std::move(list));
+}
+
+bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntity& message) {
     const qsizetype at = thread_merge::indexOfSame(list, message);
     if (at < 0) {
         if (message.isResend.value_or(false))
-            return;
+            return false;
         list.prepend(message);
-        emitList(std::move(list));
-        return;
+        return true;
     }
     const MessageEntity* row = &list[at];
     MessageEntity::Changes changes;
@@ -243,7 +252,7 @@ void MessagesCubit::updateMessageFromRealtime(const MessageEntity& message) {
         changes.isDelivered = message.isDelivered;
     changes.nullableResendStatus = true;
     list[at] = row->copyWith(changes);
-    emitList(std::move(list));
+    return true;
 }
 
 void MessagesCubit::removeMessageById(qint64 messageId) {

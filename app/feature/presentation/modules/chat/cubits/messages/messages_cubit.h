@@ -67,6 +67,9 @@ protected:
 
 private:
     void flushUpdates();
+    // A realtime message into the list: a new row, or the delivery outcome of one it holds.
+    // Whether the list changed.
+    static bool applyRealtime(QList<MessageEntity>& list, const MessageEntity& message);
     void emitList(QList<MessageEntity> messages);
     // Drops `replaced` (the failed attempt a resend replaces) and rewrites the row of the same
     // content and time as `sending` with `rewrite`; publishes when either changed the list.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
@@ -57,10 +58,16 @@ Item {
                 id: content
                 x: opposite.onLeft ? 0 : column.width - width
                 spacing: Scaled.h(4)
-                MessageAttachmentView {
-                    row: opposite.row
-                    channelId: opposite.channelId
-                    maxWidth: opposite.maxWidth - 2 * opposite.padding
+                // Parts most messages do not show are made only in the rows that do (a
+                // Repeater of one: a Loader cannot make a component bound to this file in
+                // Qt 6.4).
+                Repeater {
+                    model: opposite.row.attachment.kind !== 0 ? 1 : 0
+                    delegate: MessageAttachmentView {
+                        row: opposite.row
+                        channelId: opposite.channelId
+                        maxWidth: opposite.maxWidth - 2 * opposite.padding
+                    }
                 }
                 MessageText {
                     text: opposite.row.content
@@ -79,28 +86,32 @@ Item {
             }
         }
     }
-    Rectangle {
+    Column {
         id: copy
-        objectName: "messageCopyChip"
-        visible: opposite.showCopy
         anchors.top: box.bottom
         anchors.topMargin: Scaled.h(6)
         x: box.x
-        width: copyLabel.implicitWidth + 2 * Scaled.w(14)
-        height: copyLabel.implicitHeight + 2 * Scaled.h(6)
-        radius: height / 2
-        color: AppTheme.colors.cardColor
-        border.color: AppTheme.colors.dividerColor
+        Repeater {
+            model: opposite.showCopy ? 1 : 0
+            delegate: Rectangle {
+                objectName: "messageCopyChip"
+                width: copyLabel.implicitWidth + 2 * Scaled.w(14)
+                height: copyLabel.implicitHeight + 2 * Scaled.h(6)
+                radius: height / 2
+                color: AppTheme.colors.cardColor
+                border.color: AppTheme.colors.dividerColor
 
-        CustomText {
-            id: copyLabel
-            anchors.centerIn: parent
-            fontSize: Scaled.sp(12)
-            text: qsTrId("thread_copy")
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: opposite.copyRequested()
+                CustomText {
+                    id: copyLabel
+                    anchors.centerIn: parent
+                    fontSize: Scaled.sp(12)
+                    text: qsTrId("thread_copy")
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: opposite.copyRequested()
+                }
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Chat
@@ -29,10 +30,14 @@ Column {
     spacing: Scaled.h(4)
     visible: layout.kind !== 0
 
-    LinkPreviewCard {
-        visible: messageText.layout.kind >= 2
-        link: messageText.layout.previewLink
-        maxWidth: messageText.maxWidth
+    // The preview and "show more" are made only for the messages that have them (a Repeater
+    // of one: a Loader cannot make a component bound to this file in Qt 6.4).
+    Repeater {
+        model: messageText.layout.kind >= 2 ? 1 : 0
+        delegate: LinkPreviewCard {
+            link: messageText.layout.previewLink
+            maxWidth: messageText.maxWidth
+        }
     }
     Text {
         id: natural
@@ -58,18 +63,20 @@ Column {
         font.family: AppTheme.fontFamily
         font.pixelSize: Scaled.sp(14)
     }
-    CustomText {
-        objectName: "messageShowMore"
-        visible: messageText.cut
-        text: qsTrId("message_show_more")
-        color: AppTheme.colors.primaryColor
-        font.bold: true
+    Repeater {
+        model: messageText.cut ? 1 : 0
+        delegate: CustomText {
+            objectName: "messageShowMore"
+            text: qsTrId("message_show_more")
+            color: AppTheme.colors.primaryColor
+            font.bold: true
 
-        TapHandler {
-            onTapped: messageText.shownLength += messageText.shownStep
-        }
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
+            TapHandler {
+                onTapped: messageText.shownLength += messageText.shownStep
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
         }
     }
 }

@@ -45,7 +45,7 @@ Item {
     }
 
     implicitHeight: line.height + (showBanner ? banner.height + Scaled.h(4) : 0)
-                    + (actionList.visible ? actionList.height + Scaled.h(6) : 0) + Scaled.h(4)
+                    + (actionList.height > 0 ? actionList.height + Scaled.h(6) : 0) + Scaled.h(4)
 
     function act(entry: string) {
         if (entry === "thread_copy")
@@ -65,13 +65,17 @@ Item {
         spacing: Scaled.w(6)
         layoutDirection: Qt.LeftToRight
 
-        MessageActionsButton {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: user.row.undelivered && !user.row.busy
-            canEdit: user.row.canEdit
-            onResendRequested: user.resendRequested()
-            onEditRequested: user.editRequested()
-            onRemoveRequested: user.removeRequested()
+        // Parts most messages do not show are made only in the rows that do (a Repeater of
+        // one: a Loader cannot make a component bound to this file in Qt 6.4).
+        Repeater {
+            model: user.row.undelivered && !user.row.busy ? 1 : 0
+            delegate: MessageActionsButton {
+                anchors.verticalCenter: parent.verticalCenter
+                canEdit: user.row.canEdit
+                onResendRequested: user.resendRequested()
+                onEditRequested: user.editRequested()
+                onRemoveRequested: user.removeRequested()
+            }
         }
         BubbleShape {
             id: box
@@ -100,10 +104,13 @@ Item {
                 Column {
                     id: content
                     spacing: Scaled.h(4)
-                    MessageAttachmentView {
-                        row: user.row
-                        channelId: user.channelId
-                        maxWidth: user.maxWidth - 2 * user.padding
+                    Repeater {
+                        model: user.row.attachment.kind !== 0 ? 1 : 0
+                        delegate: MessageAttachmentView {
+                            row: user.row
+                            channelId: user.channelId
+                            maxWidth: user.maxWidth - 2 * user.padding
+                        }
                     }
                     MessageText {
                         text: user.row.content
@@ -134,73 +141,82 @@ Item {
             }
         }
     }
-    Rectangle {
+    Column {
         id: actionList
-        objectName: "messageUserActions"
-        visible: user.showActions && user.actionEntries.length > 0
         anchors.top: line.bottom
         anchors.topMargin: Scaled.h(6)
         anchors.right: parent.right
         anchors.rightMargin: Scaled.w(16)
-        width: Scaled.w(160)
-        height: entries.implicitHeight
-        radius: Scaled.r(8)
-        color: AppTheme.colors.cardColor
-        border.color: AppTheme.colors.dividerColor
+        Repeater {
+            model: user.showActions && user.actionEntries.length > 0 ? 1 : 0
+            delegate: Rectangle {
+                objectName: "messageUserActions"
+                width: Scaled.w(160)
+                height: entries.implicitHeight
+                radius: Scaled.r(8)
+                color: AppTheme.colors.cardColor
+                border.color: AppTheme.colors.dividerColor
 
-        Column {
-            id: entries
-            width: parent.width
-            Repeater {
-                model: user.actionEntries
-                delegate: Item {
-                    id: entry
-                    required property string modelData
-                    required property int index
-                    objectName: "messageUserAction" + index
-                    width: entries.width
-                    height: Scaled.h(40)
+                Column {
+                    id: entries
+                    width: parent.width
+                    Repeater {
+                        model: user.actionEntries
+                        delegate: Item {
+                            id: entry
+                            required property string modelData
+                            required property int index
+                            objectName: "messageUserAction" + index
+                            width: entries.width
+                            height: Scaled.h(40)
 
-                    CustomText {
-                        objectName: "messageUserActionText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: Scaled.w(14)
-                        fontSize: Scaled.sp(14)
-                        color: entry.modelData === "thread_delete"
-                               ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
-                        text: qsTrId(entry.modelData)
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: user.act(entry.modelData)
+                            CustomText {
+                                objectName: "messageUserActionText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: Scaled.w(14)
+                                fontSize: Scaled.sp(14)
+                                color: entry.modelData === "thread_delete"
+                                       ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
+                                text: qsTrId(entry.modelData)
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: user.act(entry.modelData)
+                            }
+                        }
                     }
                 }
             }
         }
     }
-    Rectangle {
+    Column {
         id: banner
-        objectName: "messageFailureBanner"
-        visible: user.showBanner
         anchors.top: line.bottom
         anchors.topMargin: Scaled.h(4)
         width: parent.width
-        height: bannerText.implicitHeight + 2 * Scaled.h(6)
-        color: AppTheme.dark ? "#4A2323" : "#FDE8E8"
+        Repeater {
+            model: user.showBanner ? 1 : 0
+            delegate: Rectangle {
+                objectName: "messageFailureBanner"
+                width: banner.width
+                height: bannerText.implicitHeight + 2 * Scaled.h(6)
+                color: AppTheme.dark ? "#4A2323" : "#FDE8E8"
 
-        Text {
-            id: bannerText
-            objectName: "messageFailureText"
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            width: parent.width - 2 * Scaled.w(16)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(12)
-            color: "#DF4D4D"
-            text: user.row.failureTextId !== "" ? qsTrId(user.row.failureTextId)
-                                                : user.row.failureText
+                Text {
+                    id: bannerText
+                    objectName: "messageFailureText"
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Scaled.w(16)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: Scaled.sp(12)
+                    color: "#DF4D4D"
+                    text: user.row.failureTextId !== "" ? qsTrId(user.row.failureTextId)
+                                                        : user.row.failureText
+                }
+            }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Chat
 
@@ -17,11 +18,15 @@ Column {
                                          : row.bubble === 1 ? "MessageWarning.qml"
                                          : "MessageUser.qml"
 
-    MessageDateTitle {
-        visible: item.row.showDayTitle && item.row.dayDate !== ""
-        width: item.width
-        dateText: item.row.dayDate
-        label: item.row.dayLabel
+    // Parts most rows do not show are made only in the rows that do (a Repeater of one: a
+    // Loader cannot make a component bound to this file in Qt 6.4).
+    Repeater {
+        model: item.row.showDayTitle && item.row.dayDate !== "" ? 1 : 0
+        delegate: MessageDateTitle {
+            width: item.width
+            dateText: item.row.dayDate
+            label: item.row.dayLabel
+        }
     }
     Loader {
         id: bubble
