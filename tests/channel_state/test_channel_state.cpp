@@ -179,6 +179,22 @@ private slots:
         QCOMPARE(f.state().view, int(ChannelState::storeListView));
         QCOMPARE(f.state().selectedChannel.value().channelId, 128);
 
+        // A store page still on its way when the store list is left does not reach the view.
+        f.holdNext("GET", storesPath);
+        f.cubit->refreshStores();
+        QTRY_COMPARE(f.backend().heldRequestCount(), 1);
+        f.cubit->setViewAddOmnichannel(128, 2);
+        QTRY_VERIFY(f.finished.size() + 1 >= f.backend().requests().size());
+        f.kinds.clear();
+        const qsizetype answered = f.finished.size();
+        f.backend().releaseHeldRequests();
+        QTRY_VERIFY(f.finished.size() > answered);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.state().view, int(ChannelState::omnichannelListView));
+        QVERIFY(!f.kinds.contains(int(ChannelState::storeLoaded)));
+        f.cubit->leaveOmnichannel();
+        QTRY_COMPARE(f.state().count(), 3);
+
         const ChannelState before = f.state();
         f.cubit->setViewChannelList(999);
         f.cubit->setViewAddOmnichannel(-1, 1);

@@ -333,7 +333,14 @@ std::optional<ChannelEntity> ChannelCubit::channelById(qint64 channelId) const {
     return std::nullopt;
 }
 
+void ChannelCubit::leaveStoreList() {
+    // A store page or troubled count still on its way belongs to the list left behind.
+    m_storeLoads.advance();
+    m_issueCounts.advance();
+}
+
 void ChannelCubit::setViewAddIntegrateChannel() {
+    leaveStoreList();
     ChannelState next = state().with(ChannelState::groupChannelView);
     next.view = ChannelState::choiceView;
     next.selectedChannel.reset();
@@ -358,6 +365,7 @@ void ChannelCubit::setViewAddOmnichannel(qint64 channelId, int origin) {
     const std::optional<ChannelEntity> channel = channelById(channelId);
     if (!channel)
         return;
+    leaveStoreList();
     ChannelState next = state().with(ChannelState::omnichannelView);
     next.view = ChannelState::omnichannelListView;
     next.omnichannelChannel = channel;

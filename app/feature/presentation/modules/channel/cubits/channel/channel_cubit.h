@@ -146,6 +146,7 @@ signals:
     void authorisationFinished();
 
 private:
+    void leaveStoreList();
     // Whether each known store is troubled, by store id.
     using StoreMarks = QHash<qint64, bool>;
 

@@ -50,7 +50,8 @@ Rectangle {
             width: Scaled.r(40)
             height: width
             radius: width / 2
-            color: entry.tiled ? "#E4E4E4" : "transparent"
+            // The dark commerce icons need the light tile on a dark card too.
+            color: entry.tiled || AppTheme.dark ? "#E4E4E4" : "transparent"
             TintedImage {
                 anchors.centerIn: parent
                 width: entry.tiled ? Scaled.r(20) : Scaled.r(40)

@@ -44,6 +44,11 @@ Item {
         }
     }
 
+    function stopAwaiting() {
+        awaitingTags = false
+        awaitingClose = false
+    }
+
     function closeMenu() {
         if (menu)
             menu.close()
@@ -52,7 +57,8 @@ Item {
     function openMenu() {
         if (!menu) {
             menu = menuComponent.createObject(button, { actions: actions })
-            menu.closed.connect(() => { button.awaitingTags = false; button.awaitingClose = false })
+            // A method, not a closure over ids: the menu also closes while the row goes away.
+            menu.closed.connect(button.stopAwaiting)
             menu.tagsRequested.connect(() => { button.awaitingTags = true; actions.showTags() })
             menu.assignRequested.connect(button.openAssign)
             menu.closeRequested.connect(button.openClose)

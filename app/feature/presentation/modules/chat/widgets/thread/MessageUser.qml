@@ -70,7 +70,7 @@ Item {
         Repeater {
             model: user.row.undelivered && !user.row.busy ? 1 : 0
             delegate: MessageActionsButton {
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: line.verticalCenter
                 canEdit: user.row.canEdit
                 onResendRequested: user.resendRequested()
                 onEditRequested: user.editRequested()
