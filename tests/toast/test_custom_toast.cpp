@@ -1,6 +1,7 @@
 #include "core/configs/qml/layout_scale.h"
 #include "core/services/navigator_key.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/toast.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_centre.h"
@@ -25,6 +26,22 @@ Window {
     width: 1000; height: 700; visible: true
     TextInput { objectName: "field"; width: 200; height: 30; focus: true }
     CustomToastHost { objectName: "toastHost"; anchors.fill: parent }
+}
+)";
+
+// Both toast layers under an open modal sheet that covers the window.
+const char* underSheetQml = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Pelnari.Widgets
+Window {
+    width: 800; height: 600; visible: true
+    Popup {
+        visible: true; modal: true; x: 0; y: 0; width: 800; height: 600
+        background: Rectangle { color: "#00ff00" }
+    }
+    CustomToastHost { anchors.fill: parent }
+    ToastHost { anchors.fill: parent }
 }
 )";
 
@@ -61,7 +78,10 @@ Host makeHost(int width) {
 class CustomToastTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CustomToast::instance().dismiss(); }
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        Toast::instance().dismiss();
+    }
 
     // A second toast replaces the first at once, without the first's exit slide.
     void oneToastAtATime() {
@@ -177,6 +197,37 @@ private slots:
         QCOMPARE(host.box(), box);
         QVERIFY(box->isVisible() && box->y() < LayoutScale::instance().h(8));
         QTRY_COMPARE(box->y(), LayoutScale::instance().h(8));
+    }
+
+    // Dialogs and sheets are drawn over the pages: a toast shown meanwhile is drawn over them.
+    void toastsShowOverAnOpenSheet_data() {
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("toast") << false;
+        QTest::newRow("plain toast") << true;
+    }
+    void toastsShowOverAnOpenSheet() {
+        QFETCH(bool, plain);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(underSheetQml, QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        LayoutScale::instance().setWindowSize(window->width(), window->height());
+        if (plain)
+            Toast::instance().show(QStringLiteral("tersalin"));
+        else
+            CustomToast::instance().showError(QStringLiteral("gagal menyimpan"));
+        const QString name = plain ? QStringLiteral("plainToast") : QStringLiteral("customToast");
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY(
+            (box = qobject_cast<QQuickItem*>(LoadedRoot::findItem(window->contentItem(), name))) &&
+            box->isVisible());
+        if (!plain)
+            QTRY_COMPARE(box->y(), LayoutScale::instance().h(8));
+        const QPoint centre = settledCentre(box);
+        QTRY_VERIFY(window->grabWindow().pixelColor(centre) != QColor(0x00, 0xff, 0x00));
     }
 
     void servicesReachTheToastThroughTheNavigatorHandle() {

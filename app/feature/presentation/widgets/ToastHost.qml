@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 
 // The layer of the plain Toast: a black box in the middle of the window, shown at 70 %
-// opacity for two seconds, then faded out over one. Pointer input passes through.
+// opacity for two seconds, then faded out over one. The first toast lifts the box into the
+// window's overlay, above dialogs and sheets. Pointer input passes through.
 Item {
     id: host
 
@@ -47,8 +49,24 @@ Item {
         }
     }
 
+    function lift() {
+        const overlay = T.Overlay.overlay
+        if (overlay && box.parent !== overlay) {
+            box.parent = overlay
+            // Above every popup and its dim in the overlay.
+            box.z = 1000000
+        }
+    }
+
     Connections {
         target: Toast
-        function onChanged() { if (Toast.inserted) fade.restart(); else fade.stop() }
+        function onChanged() {
+            if (!Toast.inserted) {
+                fade.stop()
+                return
+            }
+            host.lift()
+            fade.restart()
+        }
     }
 }
