@@ -12,11 +12,15 @@ Q_LOGGING_CATEGORY(lcDeploymentSettings, "pelnari.deployment")
 
 namespace {
 
-struct Entry {
+// A text setting: its variable, its key in the file, and where it goes.
+template <typename Holder>
+struct EntryOf {
     const char* variable;
     const char* fileKey;
-    QString DeploymentSettings::*field;
+    QString Holder::*field;
 };
+using Entry = EntryOf<DeploymentSettings>;
+using GuideEntry = EntryOf<GuidePages>;
 
 constexpr std::array<Entry, 5> entries{{
     {"PELNARI_BACKEND_URL", "deployment/backend_url", &DeploymentSettings::backendBaseUrl},
@@ -29,12 +33,6 @@ constexpr std::array<Entry, 5> entries{{
     {"PELNARI_CONNECTIVITY_PROBE_URL", "deployment/connectivity_probe_url",
      &DeploymentSettings::connectivityProbeUrl},
 }};
-
-struct GuideEntry {
-    const char* variable;
-    const char* fileKey;
-    QString GuidePages::*field;
-};
 
 constexpr std::array<GuideEntry, 10> guideEntries{{
     {"PELNARI_GUIDE_SHOPEE_URL", "deployment/guide_shopee_url", &GuidePages::shopeeWide},
