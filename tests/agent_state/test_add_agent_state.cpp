@@ -1,6 +1,7 @@
 #include "agent_world.h"
 #include "cubits/add_agent/add_agent_cubit.h"
 #include "feature/domain/usecases/user/add_agent_use_case.h"
+#include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "feature/domain/usecases/user/update_agent_use_case.h"
 #include "support/test_registry.h"
 
@@ -18,7 +19,8 @@ const QString updatePath = u"user/update"_s;
 
 std::unique_ptr<AddAgentCubit> agentForm(AgentWorld& world) {
     return std::make_unique<AddAgentCubit>(
-        world.get<AddAgentUseCase>(), world.get<UpdateAgentUseCase>(), world.get<AccountHelper>());
+        world.get<AddAgentUseCase>(), world.get<UpdateAgentUseCase>(),
+        world.get<AgentListUseCase>(), world.get<AccountHelper>());
 }
 
 // An agent's row as the list model hands it to the form.
@@ -145,6 +147,41 @@ private slots:
         QCOMPARE(saved.target, u"saved"_s);
         QCOMPARE(saved.payload.toMap().value(u"ownAccount"_s).toBool(), false);
         QVERIFY(world.backend().world().userByEmail(u"baru@toko.test"_s));
+    }
+
+    // An add whose answer was lost is shown as unknown. Saving the same e-mail again looks for
+    // the agent first: one the server stored counts as added without a second post; one it
+    // never stored is added then.
+    void addWithALostAnswer_data() {
+        QTest::addColumn<bool>("storedBeforeTheDrop");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("stored") << true << 1;
+        QTest::newRow("not stored") << false << 2;
+    }
+    void addWithALostAnswer() {
+        QFETCH(bool, storedBeforeTheDrop);
+        QFETCH(int, posts);
+        AgentWorld world;
+        auto form = agentForm(world);
+        form->open({});
+        QSignalSpy effects(form.get(), &CubitBase::effect);
+        world.backend().injectFault(
+            "POST", createPath,
+            (storedBeforeTheDrop ? FakeFault::handledThenDropped() : FakeFault::dropped())
+                .limitedTo(1));
+        QVERIFY(form->submit(u"hilang@toko.test"_s, u"Agen Hilang"_s, u"4"_s, {}));
+        QTRY_VERIFY(form->state().failed());
+        QVERIFY(form->state().outcomeUnknown);
+        QCOMPARE(form->state().message, qtTrId("error_outcome_unknown"));
+        QCOMPARE(effects.size(), 1);
+        QCOMPARE(effects.first().first().value<Effect>().kind, Effect::ToastInfo);
+
+        QVERIFY(form->submit(u"Hilang@toko.test"_s, u"Agen Hilang"_s, u"4"_s, {}));
+        QTRY_COMPARE(effects.size(), 3);
+        QCOMPARE(effects.last().first().value<Effect>().target, u"saved"_s);
+        QVERIFY(!form->state().failed() && !form->state().outcomeUnknown);
+        QCOMPARE(int(world.bodiesTo(createPath).size()), posts);
+        QVERIFY(world.backend().world().userByEmail(u"hilang@toko.test"_s));
     }
 
     // An edit names the agent by the e-mail it opened with, sends no user id and an empty

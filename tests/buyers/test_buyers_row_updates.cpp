@@ -96,6 +96,27 @@ private slots:
         QCOMPARE(fx.row(2)->unreadMessageCount, std::optional<qint64>(count));
     }
 
+    // A stream that reconnects may deliver a message again: its id counts once, in the same
+    // batch or a later one; another message, or one without an id, counts.
+    void aReplayedMessageCountsOnce() {
+        BuyersFixture fx;
+        fx.loadRows({rowJson(1), richRow(2)});
+        for (int i = 0; i < 3; ++i)
+            fx.cubit->queueRealtimeUpdate(realtimeRow(2, true), 7001);
+        fx.clock.advance(1000ms);
+        QCOMPARE(fx.row(2)->unreadMessageCount, std::optional<qint64>(3));
+
+        fx.cubit->queueRealtimeUpdate(realtimeRow(2, true, QStringLiteral("again")), 7001);
+        fx.clock.advance(1000ms);
+        QCOMPARE(fx.row(2)->unreadMessageCount, std::optional<qint64>(3));
+        QCOMPARE(fx.row(2)->lastMessage, QStringLiteral("again"));
+
+        fx.cubit->queueRealtimeUpdate(realtimeRow(2, true), 7002);
+        fx.cubit->queueRealtimeUpdate(realtimeRow(2, true));
+        fx.clock.advance(1000ms);
+        QCOMPARE(fx.row(2)->unreadMessageCount, std::optional<qint64>(5));
+    }
+
     // An event keeps what it does not carry (names, attachment, colour); a buyer message
     // reopens a closed row; another agent's id drops the old agent's name.
     void realtimeKeepsFieldsItDoesNotCarry() {

@@ -240,6 +240,39 @@ private slots:
         QVERIFY(controller()->closed());
     }
 
+    // A reply whose answer was lost after the backend stored it shows as unknown, with its own
+    // text; "Kirim Ulang" finds it on the server and confirms it without posting it again.
+    void lostAnswerShowsUnknownAndResendsOnce() {
+        m_world->backend.injectFault("POST", screenReply,
+                                     FakeFault::handledThenDropped().limitedTo(1));
+        type(QStringLiteral("Sudah dikirim kak"));
+        pressEnter();
+        QTRY_COMPARE(newest().logMessage, QStringLiteral("outcome_unknown"));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("messageFailureText")));
+        QCOMPARE(m_tree.shownItem(QStringLiteral("messageFailureText"))->property("text"),
+                 QVariant(qtTrId("message_outcome_unknown")));
+        // Its conversation row is not marked failed.
+        for (const ConversationEntity& row : m_buyers->state().buyers)
+            if (row.buyerId == HomeWorld::seededBuyer)
+                QVERIFY(row.isDelivered != false);
+        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_light.png"), 150);
+        useTheme(true);
+        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_dark.png"), 150);
+        useTheme(false);
+        QCOMPARE(replies(), 1);
+
+        choose(0);
+        QTRY_VERIFY(newest().isSendMessage == MessageEntity::sent &&
+                    newest().content == QStringLiteral("Sudah dikirim kak"));
+        QTRY_COMPARE(box().size(), 0);
+        QCOMPARE(replies(), 1);
+        QCOMPARE(std::count_if(messages().begin(), messages().end(),
+                               [](const MessageEntity& m) {
+                                   return m.content == QStringLiteral("Sudah dikirim kak");
+                               }),
+                 1);
+    }
+
     void failedThenResendEditDelete() {
         // Fails: shown failed, kept in the box.
         failNext();

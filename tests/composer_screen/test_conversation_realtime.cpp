@@ -5,9 +5,11 @@
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "home/home_world.h"
+#include "streaming/event_streams.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -80,6 +82,37 @@ private slots:
         QTRY_COMPARE(count(suggestions), 2);
         QTest::qWait(800);
         QCOMPARE(count(suggestions), 2);
+    }
+
+    // A message the stream delivers again (a replay, around a block that is not UTF-8) adds
+    // one to its conversation's unread count, once; the stream stays on its connection.
+    void replayedBuyerMessageCountsOnce() {
+        constexpr qint64 otherBuyer = 90002;
+        auto* buyers = m_tree.find<BuyersCubit>(QStringLiteral("buyersHolder"));
+        auto* realtime = m_tree.find<MessageRealtimeCubit>(QStringLiteral("realtimeHolder"));
+        awaitTask(buyers->getConversationList(std::nullopt, true));
+        const auto row = [&]() -> ConversationEntity {
+            for (const ConversationEntity& conversation : buyers->state().buyers)
+                if (conversation.buyerId == otherBuyer)
+                    return conversation;
+            return {};
+        };
+        QCOMPARE(row().buyerId, otherBuyer);
+        const qint64 before = row().unreadMessageCount.value_or(0);
+        realtime->connect();
+        QTRY_COMPARE(m_world->backend.eventStreams().openCount(), 1);
+
+        const QJsonObject sent = m_world->pushBuyerMessage(otherBuyer, QStringLiteral("Halo kak"));
+        QTRY_COMPARE_WITH_TIMEOUT(row().unreadMessageCount.value_or(0), before + 1, 20000);
+        const QByteArray replay = EventStreams::messageEvent(sent.value(QStringLiteral("data"))
+                                                                 .toObject()
+                                                                 .value(QStringLiteral("event"))
+                                                                 .toObject());
+        m_world->backend.eventStreams().pushRaw(replay + "data: \xC3(\n\n" + replay);
+        m_world->pushBuyerMessage(otherBuyer, QStringLiteral("Masih ada kak?"));
+        QTRY_COMPARE_WITH_TIMEOUT(row().lastMessage, QStringLiteral("Masih ada kak?"), 20000);
+        QCOMPARE(row().unreadMessageCount.value_or(0), before + 2);
+        QCOMPARE(m_world->streamRequests(), 1);
     }
 };
 

@@ -37,7 +37,7 @@ std::unique_ptr<AddGroupCubit> groupForm(AgentWorld& world) {
     return std::make_unique<AddGroupCubit>(
         world.get<AddGroupUseCase>(), world.get<UpdateGroupUseCase>(),
         world.get<AgentListUseCase>(), world.get<GetChannelStoresUseCase>(),
-        world.get<AccountHelper>());
+        world.get<AgentGroupUseCase>(), world.get<AccountHelper>());
 }
 
 QString lastToast(const QSignalSpy& spy) {
@@ -276,6 +276,45 @@ private slots:
         world.signedInAs(101, 4);
         QVERIFY(!form->submit(u"Tim Lain"_s, u"Lain"_s, {}, {}));
         QCOMPARE(world.bodiesTo(u"groups/create"_s).size(), 1);
+    }
+
+    // An add whose answer was lost is shown as unknown. Saving the same name again (in any
+    // case) reads the group list first: a group the server stored counts as added without a
+    // second post; one it never stored is added then.
+    void addWithALostAnswer_data() {
+        QTest::addColumn<bool>("storedBeforeTheDrop");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("stored") << true << 1;
+        QTest::newRow("not stored") << false << 2;
+    }
+    void addWithALostAnswer() {
+        QFETCH(bool, storedBeforeTheDrop);
+        QFETCH(int, posts);
+        AgentWorld world;
+        auto form = groupForm(world);
+        QSignalSpy effects(form.get(), &CubitBase::effect);
+        form->open({});
+        world.backend().injectFault(
+            "POST", u"groups/create"_s,
+            (storedBeforeTheDrop ? FakeFault::handledThenDropped() : FakeFault::dropped())
+                .limitedTo(1));
+        QVERIFY(form->submit(u"Tim Hilang"_s, u"Baru"_s, {}, {}));
+        QTRY_VERIFY(form->state().outcomeUnknown);
+        QCOMPARE(form->state().message, qtTrId("error_outcome_unknown"));
+        QCOMPARE(lastToast(effects), qtTrId("error_outcome_unknown"));
+
+        const qsizetype before = effects.size();
+        QVERIFY(form->submit(u"tim hilang"_s, u"Baru"_s, {}, {}));
+        QTRY_COMPARE(effects.size(), before + 2);
+        QCOMPARE(lastToast(effects), u"Grup ditambahkan"_s);
+        QVERIFY(!form->state().outcomeUnknown);
+        QCOMPARE(int(world.bodiesTo(u"groups/create"_s).size()), posts);
+        int named = 0;
+        for (const QJsonObject& row : world.backend().world().groups.rows())
+            named += row.value(u"group_name"_s)
+                         .toString()
+                         .compare(u"Tim Hilang"_s, Qt::CaseInsensitive) == 0;
+        QCOMPARE(named, 1);
     }
 
     void failureText_data() {

@@ -1,8 +1,11 @@
+#include "core/abstract/request_failure.h"
+#include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/http/http_breadcrumbs.h"
 #include "core/services/http/multipart_form.h"
 #include "support/http_fixture.h"
 #include "support/optional_metatypes.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,6 +17,23 @@ namespace {
 
 QJsonObject echoed(const Outcome& outcome) {
     return outcome.reply->body.toObject().value(QStringLiteral("data")).toObject();
+}
+
+// How a call ended, as the layers above tell it apart.
+enum class Ending { reply, failed, unknown };
+
+Ending endingOf(QCoro::Task<ApiReply> request) {
+    try {
+        awaitTask(std::move(request));
+        return Ending::reply;
+    } catch (const UnknownOutcomeError& error) {
+        const RequestFailure failure = RequestFailure::from(std::make_exception_ptr(error));
+        return failure.outcomeUnknown && failure.message == qtTrId("error_outcome_unknown")
+                   ? Ending::unknown
+                   : Ending::failed;
+    } catch (const ServerException&) {
+        return Ending::failed;
+    }
 }
 
 } // namespace
@@ -148,6 +168,56 @@ private slots:
         QCOMPARE(outcome.error->message(), std::optional(message));
         QCOMPARE(outcome.error->statusCode(), statusCode);
         QCOMPARE(m_fx->delays.size(), retries);
+    }
+
+    // A write whose answer was lost after it went out may be stored: its outcome is unknown,
+    // a failure of its own. A read, a write the server answered, and a write that never left
+    // (the connection refused) failed plainly.
+    void lostAnswerOfAWriteIsUnknown_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<FakeFault>("fault");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("ending");
+        const FakeFault none;
+        const FakeFault late = FakeFault::delayed(std::chrono::seconds(5));
+        QTest::newRow("write stored, then dropped")
+            << QByteArray("POST") << FakeFault::handledThenDropped() << false
+            << int(Ending::unknown);
+        QTest::newRow("write dropped")
+            << QByteArray("PUT") << FakeFault::dropped() << false << int(Ending::unknown);
+        QTest::newRow("write without an answer in time")
+            << QByteArray("DELETE") << late << false << int(Ending::unknown);
+        QTest::newRow("write refused by the server")
+            << QByteArray("POST") << FakeFault::withStatus(500, R"({"message":"Gangguan"})")
+            << false << int(Ending::failed);
+        QTest::newRow("write to a closed port")
+            << QByteArray("POST") << none << true << int(Ending::failed);
+        QTest::newRow("read dropped")
+            << QByteArray("GET") << FakeFault::handledThenDropped() << false << int(Ending::failed);
+    }
+    void lostAnswerOfAWriteIsUnknown() {
+        QFETCH(QByteArray, method);
+        QFETCH(FakeFault, fault);
+        QFETCH(bool, refused);
+        QFETCH(int, ending);
+        // Only the late answer meets the time limit.
+        if (fault.delay.count() > 0)
+            BaseApiService::options().receiveTimeout = std::chrono::milliseconds(200);
+        m_fx->backend.injectFault(QStringLiteral("echo/write"), fault);
+        if (refused) {
+            QTcpServer placeholder;
+            QVERIFY(placeholder.listen(QHostAddress::LocalHost));
+            const quint16 port = placeholder.serverPort();
+            placeholder.close();
+            BaseApiService::setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+        }
+        const QJsonDocument body(QJsonObject{{QStringLiteral("name"), QStringLiteral("x")}});
+        BaseApiService& client = *m_fx->client;
+        QCoro::Task<ApiReply> call = method == "GET"    ? client.get("echo/write")
+                                     : method == "PUT"  ? client.put("echo/write", body)
+                                     : method == "POST" ? client.post("echo/write", body)
+                                                        : client.deleteRequest("echo/write", body);
+        QCOMPARE(int(endingOf(std::move(call))), ending);
     }
 
     void refusedConnectionIsAConnectionError() {

@@ -13,6 +13,7 @@
 #include "feature/domain/usecases/quick_reply/delete_quick_reply_use_case.h"
 #include "feature/domain/usecases/quick_reply/edit_quick_reply_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_quick_reply_list_use_case.h"
+#include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
 #include "form/share_scope.h"
 #include "qr_state_world.h"
@@ -38,7 +39,8 @@ std::unique_ptr<QuickReplyCubit> templateHolder(QuickReplyHolderWorld& world) {
 std::unique_ptr<UpdateQuickReplyCubit> writeHolder(QuickReplyHolderWorld& world) {
     return std::make_unique<UpdateQuickReplyCubit>(
         world.get<AddQuickReplyUseCase>(), world.get<EditQuickReplyUseCase>(),
-        world.get<DeleteQuickReplyUseCase>(), world.get<UploadImageUseCase>());
+        world.get<DeleteQuickReplyUseCase>(), world.get<UploadImageUseCase>(),
+        world.get<GetShortcutListUseCase>());
 }
 
 std::unique_ptr<UpdateCategoryCubit> categoryWriteHolder(QuickReplyHolderWorld& world) {
@@ -277,6 +279,38 @@ private slots:
         QCOMPARE(created.size(), 1);
         QCOMPARE(created.first().value(u"created_by"_s).toString(),
                  QuickReplyHolderWorld::agentEmail);
+    }
+
+    // A create whose answer was lost is unknown. Saving the same shortcut again looks for it
+    // first: a template the server stored counts as added without a second post; one it never
+    // stored is created then.
+    void createWithALostAnswer_data() {
+        QTest::addColumn<bool>("storedBeforeTheDrop");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("stored") << true << 1;
+        QTest::newRow("not stored") << false << 2;
+    }
+    void createWithALostAnswer() {
+        QFETCH(bool, storedBeforeTheDrop);
+        QFETCH(int, posts);
+        QuickReplyHolderWorld world;
+        auto holder = writeHolder(world);
+        world.backend().injectFault(
+            "POST", u"quick-reply/create"_s,
+            (storedBeforeTheDrop ? FakeFault::handledThenDropped() : FakeFault::dropped())
+                .limitedTo(1));
+        holder->addQuickReply(newTemplate(u"HILANG"_s));
+        QTRY_COMPARE(holder->state().kind, WriteKind::failedWrite);
+        QVERIFY(holder->state().outcomeUnknown);
+        QCOMPARE(holder->state().message, qtTrId("error_outcome_unknown"));
+
+        holder->addQuickReply(newTemplate(u"hilang"_s));
+        QTRY_COMPARE(holder->state().kind, WriteKind::added);
+        QCOMPARE(int(world.requestsTo(u"quick-reply/create"_s)), posts);
+        const auto created = world.world().quickReplies.where([](const QJsonObject& row) {
+            return row.value(u"shortcut_code"_s).toString() == u"/HILANG"_s;
+        });
+        QCOMPARE(created.size(), 1);
     }
 
     // An agent changes and deletes only their own templates; the owner any template.

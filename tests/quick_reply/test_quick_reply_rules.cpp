@@ -13,6 +13,7 @@
 #include "feature/domain/usecases/quick_reply/delete_quick_reply_use_case.h"
 #include "feature/domain/usecases/quick_reply/edit_quick_reply_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_quick_reply_list_use_case.h"
+#include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
 #include "form/quick_reply_fields.h"
 #include "l10n/app_localizations.h"
@@ -47,7 +48,8 @@ struct TemplatePage {
                                                       app.get<GetQuickReplyListUseCase>());
         writes = std::make_unique<UpdateQuickReplyCubit>(
             app.get<AddQuickReplyUseCase>(), app.get<EditQuickReplyUseCase>(),
-            app.get<DeleteQuickReplyUseCase>(), app.get<UploadImageUseCase>());
+            app.get<DeleteQuickReplyUseCase>(), app.get<UploadImageUseCase>(),
+            app.get<GetShortcutListUseCase>());
         list = std::make_unique<QuickReplyListCubit>(account);
         list->setTemplates(templates.get());
         list->setWrites(writes.get());

@@ -144,7 +144,7 @@ private slots:
     }
 
     // Each change shows at once; the save waits 500 ms after the last one, and a page closed
-    // before then saves nothing.
+    // before then saves the last change at once.
     void enterToSendIsSavedOnceAfterTheLastChange_data() {
         QTest::addColumn<bool>("closeEarly");
         QTest::newRow("kept open") << false;
@@ -165,16 +165,17 @@ private slots:
         page->changeEnterToSend(true, true);
         QVERIFY(page->state().enterToSend);
         world.clock.advance(499ms);
-        if (closeEarly)
-            page.reset();
-        world.clock.advance(1ms);
-
         if (closeEarly) {
-            QTest::qWait(50);
-            QCOMPARE(writes.size(), 0);
-            QCOMPARE(world.stored(), record(false, std::nullopt));
+            page->close();
+            page.reset();
+            // Saved without waiting for the rest of the delay, and the shared settings follow.
+            QTRY_COMPARE(world.stored(), record(true, std::nullopt));
+            QTRY_VERIFY(world.settings.state().hasData() && world.settings.state().enterToSend());
+            world.clock.advance(1s);
+            QCOMPARE(writes.size(), 1);
             return;
         }
+        world.clock.advance(1ms);
         QTRY_COMPARE(page->state().kind, int(UpdateSettingsState::success));
         QCOMPARE(writes.size(), 1);
         QCOMPARE(world.stored(), record(true, std::nullopt));
@@ -185,6 +186,31 @@ private slots:
         // The reload follows the save.
         QTRY_VERIFY(world.settings.state().hasData() && world.settings.state().enterToSend());
         QVERIFY(world.fx.http.backend.requestsTo(u"user/setting/ringtone"_s).isEmpty());
+    }
+
+    // The Enter switch and the ringtone wait each on their own: two quick changes are both
+    // saved, whether the page stays open or closes before the wait is over.
+    void quickChangesOfTwoSettingsAreBothSaved_data() {
+        QTest::addColumn<bool>("closeEarly");
+        QTest::newRow("kept open") << false;
+        QTest::newRow("closed within 500 ms") << true;
+    }
+    void quickChangesOfTwoSettingsAreBothSaved() {
+        QFETCH(bool, closeEarly);
+        SettingsWorld world;
+        world.load();
+        auto page = world.page();
+
+        page->changeEnterToSend(true);
+        world.clock.advance(100ms);
+        page->tapRingtone(u"sound_2"_s);
+        if (closeEarly)
+            page.reset();
+        else
+            world.clock.advance(500ms);
+
+        QTRY_COMPARE(world.ringtonesPosted(), QStringList{u"sound_2"_s});
+        QTRY_COMPARE(world.stored(), record(true, u"sound_2"_s));
     }
 
     // Every tap previews; only the last tap within 500 ms is posted, then stored here.

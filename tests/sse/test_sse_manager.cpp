@@ -209,12 +209,38 @@ private slots:
         QCOMPARE(m_fx->streamRequests(), 2);
     }
 
-    void malformedTextReconnects() {
+    // A block that is not UTF-8 is skipped; the stream stays open and later events arrive on
+    // the same connection.
+    void malformedTextIsSkipped() {
         QSignalSpy events(&manager(), &SseManager::message);
         connectAndWait();
+        int stateChanges = 0;
+        QObject scope;
+        connect(&manager(), &SseManager::connectionStateChanged, &scope, [&] { ++stateChanges; });
         m_fx->http.backend.eventStreams().pushRaw("data: ok\n\ndata: \xC3(\n\n");
-        QVERIFY(m_fx->reaches(State::waiting));
-        QCOMPARE(events.size(), 1);
+        QTRY_COMPARE(events.size(), 1);
+        m_fx->http.backend.eventStreams().pushRaw("data: later\n\n");
+        QTRY_COMPARE(events.size(), 2);
+        QCOMPARE(events.at(1).first().value<SseMessage>().data, QStringLiteral("later"));
+        QCOMPARE(stateChanges, 0);
+        QCOMPARE(manager().connectionState(), State::connected);
+        QCOMPARE(m_fx->streamRequests(), 1);
+        QVERIFY(m_fx->clock.pendingDelays().size() <= 1); // the silence watch only
+    }
+
+    // A block over the size limit drops the connection; events read just before it do not
+    // count as a working stream, so the pause keeps growing.
+    void overlongBlockAfterEventsKeepsBackingOff() {
+        manager().connect();
+        const QByteArray endless = "data: " + QByteArray(SseParser::maxPendingBytes + 1, 'x');
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            QVERIFY(m_fx->reaches(State::connected));
+            QVERIFY(m_fx->streamsOpen(1));
+            m_fx->http.backend.eventStreams().pushRaw("data: again\n\n" + endless);
+            QVERIFY(m_fx->reaches(State::waiting));
+            QCOMPARE(manager().retryCount(), attempt);
+            m_fx->clock.advance(std::chrono::seconds(2 * attempt));
+        }
     }
 
     void closeEndsEverything() {

@@ -1,6 +1,7 @@
 #include "core/abstract/request_failure.h"
 
 #include "core/exceptions/server_exception.h"
+#include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/http/transport_error.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ QString unknownErrorText() {
 RequestFailure RequestFailure::from(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
+    } catch (const UnknownOutcomeError&) {
+        return {qtTrId("error_outcome_unknown"), std::nullopt, true, true, true};
     } catch (const ServerException& server) {
         return {server.message().value_or(unknownErrorText()), server.statusCode(), true,
                 server.message().has_value()};

@@ -15,9 +15,14 @@ struct RequestFailure {
     // True when `message` is the server's or the transport's own text, not the general one:
     // some holders put a fixed text of their own in place of the general one.
     bool ownText = false;
+    // The request changed data and its answer was lost after it may have reached the server
+    // (UnknownOutcomeError): the change may be stored. `message` then says so; holders show it
+    // as unknown, not as failed, and read back before sending again.
+    bool outcomeUnknown = false;
 
-    // ServerException keeps the server's or the transport's text; any other error gives the
-    // general text of the current language.
+    // ServerException keeps the server's or the transport's text, UnknownOutcomeError gives
+    // the text of an unknown outcome; any other error gives the general text of the current
+    // language.
     static RequestFailure from(std::exception_ptr error);
 
     bool operator==(const RequestFailure&) const = default;

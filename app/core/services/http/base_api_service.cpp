@@ -1,6 +1,7 @@
 #include "core/services/http/base_api_service.h"
 
 #include "core/exceptions/server_exception.h"
+#include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/http/auth_interceptor.h"
 #include "core/services/http/http_transport.h"
 #include "core/services/http/network_access.h"
@@ -94,7 +95,10 @@ QCoro::Task<ApiReply> BaseApiService::send(ApiRequest request) {
     } catch (const TransportError& error) {
         failure = error;
     }
-    throw ServerException::getError(failure->reply(), failure->kind());
+    ServerException error = ServerException::getError(failure->reply(), failure->kind());
+    if (failure->isOutcomeUnknown())
+        throw UnknownOutcomeError(error.message(), error.statusCode());
+    throw error;
 }
 
 QCoro::Task<ApiReply> BaseApiService::dispatch(ApiRequest request) {

@@ -52,6 +52,27 @@ TransportErrorKind kindOf(QNetworkReply::NetworkError error) {
     }
 }
 
+// Whether a request that failed without an answer may have reached the server: only a
+// connection that was never made proves it did not. A write the server may have stored is
+// reported as such, never as plainly failed.
+bool mayHaveArrived(QNetworkReply::NetworkError error, std::optional<TransportErrorKind> expired) {
+    if (expired)
+        return *expired != TransportErrorKind::connectionTimeout;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // A request that changes data goes with a body Qt cannot rewind, so Qt never sends it again
 // by itself; the length is given, since Qt does not buffer such a body.
 QNetworkReply* issueOnce(QNetworkAccessManager& network, QNetworkRequest request,
@@ -116,12 +137,15 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
             statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt()) : std::nullopt;
         HttpBreadcrumbs::record(request.method, url, status);
 
-        if (const auto expired = watchdog->expired())
-            throw TransportError(*expired);
-        // Connection and proxy failures are codes below 200; above are replies with a status.
         const QNetworkReply::NetworkError error = reply->error();
-        if (!status || (error != QNetworkReply::NoError && error < 200))
-            throw TransportError(kindOf(error));
+        const bool unanswered = !status || (error != QNetworkReply::NoError && error < 200);
+        const bool outcomeUnknown =
+            unanswered && request.changesData() && mayHaveArrived(error, watchdog->expired());
+        if (const auto expired = watchdog->expired())
+            throw TransportError(*expired, std::nullopt, false, outcomeUnknown);
+        // Connection and proxy failures are codes below 200; above are replies with a status.
+        if (unanswered)
+            throw TransportError(kindOf(error), std::nullopt, false, outcomeUnknown);
 
         const QByteArray location = reply->rawHeader("Location");
         if (isRedirect(*status) && request.method == "GET" && !location.isEmpty() &&

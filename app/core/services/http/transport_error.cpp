@@ -23,10 +23,11 @@ QString transportErrorText(TransportErrorKind kind) {
 }
 
 TransportError::TransportError(TransportErrorKind kind, std::optional<ApiReply> reply,
-                               bool formatError)
+                               bool formatError, bool outcomeUnknown)
     : m_kind(kind)
     , m_reply(std::move(reply))
     , m_formatError(formatError)
+    , m_outcomeUnknown(outcomeUnknown)
     , m_what(transportErrorText(kind).toStdString()) {}
 
 bool TransportError::hasStatus(int statusCode) const {

@@ -111,6 +111,7 @@ void SseManager::onHeaders() {
     if (code < 200 || code > 299)
         return;
     m_lastData = m_deps.clock->now();
+    m_retriesBeforeConnection = m_retryCount;
     qCInfo(sseLog) << "event stream connected";
     setState(SseConnectionState::connected);
     m_connectionWatch = m_deps.clock->repeating(heartbeatInterval, [this] {
@@ -138,6 +139,8 @@ void SseManager::onReadyRead() {
     // backing off.
     if (!result.events.isEmpty())
         m_retryCount = 0;
+    if (result.malformed && !result.overflowed)
+        qCDebug(sseLog) << "Event stream: a block that is not UTF-8 was skipped";
     const quint64 attempt = m_attempt;
     const QPointer<SseManager> self(this);
     for (const SseMessage& event : result.events) {
@@ -146,8 +149,13 @@ void SseManager::onReadyRead() {
         if (!self || attempt != m_attempt)
             return;
     }
-    if (result.malformed) {
-        qCDebug(sseLog) << "Event stream error: a value is not UTF-8";
+    // A block without an end is a stream that cannot be read on; an unreadable block is
+    // skipped and the stream goes on.
+    if (result.overflowed) {
+        qCDebug(sseLog) << "Event stream error: a block without an end";
+        // A stream that breaks this way breaks again after the events it replays: what it
+        // delivered first does not make it a working one.
+        m_retryCount = m_retriesBeforeConnection;
         handleLoss("malformed");
     }
 }

@@ -30,8 +30,9 @@ struct SseDependencies {
     ConnectivityChecker* connectivity = nullptr;
 };
 
-// The one long-lived event-stream connection to the backend. It reconnects by itself after a
-// failure, a server close, 30 s without an answer to the request or 30 s without data,
+// The one long-lived event-stream connection to the backend. A block it cannot read is
+// skipped. It reconnects by itself after a failure, a server close, a block over the size
+// limit, 30 s without an answer to the request or 30 s without data,
 // pausing 2 s times the attempt (at most 100 attempts; the count starts again once a
 // connection has delivered something). connect() is idempotent while connecting or connected;
 // connect() and disconnect() cancel a pending reconnect pause, so two streams never run at once. A
@@ -80,6 +81,8 @@ private:
     SseParser m_parser;
     SseConnectionState m_state = SseConnectionState::idle;
     int m_retryCount = 0;
+    // The count when the current connection was made.
+    int m_retriesBeforeConnection = 0;
     // Each start of a connection; late answers of an earlier one are dropped.
     quint64 m_attempt = 0;
     std::chrono::milliseconds m_lastData{0};

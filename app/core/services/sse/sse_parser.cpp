@@ -108,6 +108,7 @@ SseParser::Result SseParser::feed(QByteArrayView chunk) {
     }
     if (bufferedBytes() > maxPendingBytes) {
         result.malformed = true;
+        result.overflowed = true;
         reset();
         return result;
     }

@@ -20,6 +20,8 @@ public:
         // A block with a value that is not UTF-8 (skipped; the events around it are given),
         // or more than maxPendingBytes without the end of a block (all pending bytes dropped).
         bool malformed = false;
+        // The second case: the stream cannot be read on from here.
+        bool overflowed = false;
     };
 
     static constexpr qsizetype maxPendingBytes = 1024 * 1024;

@@ -24,6 +24,7 @@
 #include "feature/domain/entities/ai_assist/ai_chat_setting_entity.h"
 #include "feature/domain/entities/profile/buyer_profile_entity.h"
 #include "injection/service_locator.h"
+#include "thread/thread_rules.h"
 
 #include <QPointer>
 #include <exception>
@@ -435,7 +436,8 @@ void CenterChatController::addNewMessage(const MessageEntity& message) {
 
 void CenterChatController::updateMessageAfterSending(const MessageEntity& message, bool success,
                                                      const std::optional<MessageEntity>& replaced) {
-    if (!success && m_buyers)
+    // A reply that may have arrived does not mark its row failed.
+    if (!success && m_buyers && !thread_rules::isOutcomeUnknown(message))
         m_buyers->updateBuyerAfterFailedReply(message);
     const auto ids = threadIds();
     if (!ids || !m_messages || message.buyerId != ids->first || message.storeId != ids->second)

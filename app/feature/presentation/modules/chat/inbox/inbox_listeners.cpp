@@ -57,7 +57,7 @@ void InboxListeners::onRealtime() {
     const MessageRealtimeState& state = m_realtime->state();
     if (state.kind != MessageRealtimeState::hasData || !m_buyers)
         return;
-    m_buyers->queueRealtimeUpdate(state.conversation);
+    m_buyers->queueRealtimeUpdate(state.conversation, state.message.messageId.value_or(-1));
     if (m_phone && m_buyers->state().isActive(state.conversation.buyerId))
         emit scrollToTopRequested();
 }

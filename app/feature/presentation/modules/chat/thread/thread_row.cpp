@@ -50,6 +50,7 @@ ThreadRow rowOf(const MessageEntity& message, const QDate& today, const thread_r
     row.senderTitle = static_cast<int>(senderTitleOf(message));
     row.senderName = shortSenderName(message.senderName);
     row.failed = isFailed(message);
+    row.outcomeUnknown = isOutcomeUnknown(message);
     row.undelivered = isUndelivered(message);
     row.busy = isBusy(message);
     row.canEdit = thread_rules::canEdit(message);

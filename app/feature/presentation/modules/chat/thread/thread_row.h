@@ -40,6 +40,7 @@ struct ThreadRow {
     Q_PROPERTY(int senderTitle MEMBER senderTitle)
     Q_PROPERTY(QString senderName MEMBER senderName)
     Q_PROPERTY(bool failed MEMBER failed)
+    Q_PROPERTY(bool outcomeUnknown MEMBER outcomeUnknown)
     Q_PROPERTY(bool undelivered MEMBER undelivered)
     Q_PROPERTY(bool busy MEMBER busy)
     Q_PROPERTY(bool canEdit MEMBER canEdit)
@@ -84,6 +85,8 @@ public:
     int senderTitle = nameTitle;
     QString senderName;
     bool failed = false;
+    // Failed as far as this side knows, but it may have arrived: shown as unknown.
+    bool outcomeUnknown = false;
     bool undelivered = false;
     bool busy = false;
     bool canEdit = false;

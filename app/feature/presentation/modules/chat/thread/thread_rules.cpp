@@ -70,7 +70,14 @@ Status statusOf(const MessageEntity& message) {
     return Status::shown;
 }
 
+bool isOutcomeUnknown(const MessageEntity& message) {
+    return message.isSendMessage == MessageEntity::failed &&
+           message.logMessage == QLatin1String("outcome_unknown");
+}
+
 StatusIcon statusIconOf(const MessageEntity& message) {
+    if (isOutcomeUnknown(message))
+        return {QStringLiteral("assets/svg/fe_warning.svg"), 10, 10};
     if (message.isSendMessage == MessageEntity::failed)
         return {QStringLiteral("assets/svg/ic_close_red.svg"), 7, 7};
     if (message.isDelivered == true && message.messageId.value_or(-1) != 0 &&
@@ -105,6 +112,8 @@ const char* failureTextId(const std::optional<QString>& logMessage) {
         return "message_failed_required_permission";
     if (*logMessage == QLatin1String("unknown"))
         return "message_failed_unknown";
+    if (*logMessage == QLatin1String("outcome_unknown"))
+        return "message_outcome_unknown";
     return nullptr;
 }
 

@@ -39,6 +39,9 @@ QString timeOf(const std::optional<QString>& dateTime, const Zone& zone = {});
 
 // Own messages.
 bool isFailed(const MessageEntity& message);
+// A failed one whose answer was lost after it may have reached the server: it shows as
+// unknown (its own mark and text), and a resend checks the server first.
+bool isOutcomeUnknown(const MessageEntity& message);
 bool isUndelivered(const MessageEntity& message);
 bool isBusy(const MessageEntity& message);
 // Edit is offered for messages that are neither automatic replies nor attachments.

@@ -1,16 +1,20 @@
 #include "add_agent_cubit.h"
 
+#include "core/utils/create_once.h"
 #include "core/utils/custom_validate.h"
 #include "cubits/agent_list/agent_labels.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/user/agent_param.h"
 #include "feature/domain/entities/user/agent_popup_param.h"
 #include "feature/domain/entities/user/user_entity.h"
 #include "feature/domain/usecases/user/add_agent_use_case.h"
+#include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "feature/domain/usecases/user/update_agent_use_case.h"
 #include "injection/service_locator.h"
 #include "kit_texts.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -18,9 +22,28 @@ QCoro::Task<std::optional<UserEntity>> addAgentWork(AddAgentUseCase& add, AgentP
     co_return co_await add.invoke(param);
 }
 
-QCoro::Task<std::optional<UserEntity>> editAgentWork(UpdateAgentUseCase& update,
-                                                     AgentPopupParam param) {
-    co_return co_await update.invoke(param);
+// Whether the list holds an agent with this e-mail (the agents' unique field).
+QCoro::Task<bool> agentStored(AgentListUseCase& agents, QString email) {
+    AgentParam query;
+    query.search = email;
+    query.pageSize = 50;
+    const QList<UserEntity> found = co_await agents.invoke(query);
+    co_return std::any_of(found.begin(), found.end(), [&email](const UserEntity& agent) {
+        return agent.email.compare(email, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QCoro::Task<bool> addAgentOnce(AddAgentUseCase& add, AgentListUseCase& agents,
+                               AgentPopupParam param, bool checkFirst) {
+    const QString email = param.email;
+    co_return co_await create_once::run(
+        checkFirst, [&agents, email] { return agentStored(agents, email); },
+        [&add, param] { return addAgentWork(add, param); });
+}
+
+QCoro::Task<bool> savedAgentWork(UpdateAgentUseCase& update, AgentPopupParam param) {
+    co_await update.invoke(param);
+    co_return true;
 }
 
 QVariantMap addAgentOption(qint64 roleId) {
@@ -39,13 +62,14 @@ QString addFailureText(const QString& message) {
 
 AddAgentCubit::AddAgentCubit(QObject* parent)
     : AddAgentCubit(di().get<AddAgentUseCase>(), di().get<UpdateAgentUseCase>(),
-                    di().get<AccountHelper>(), parent) {}
+                    di().get<AgentListUseCase>(), di().get<AccountHelper>(), parent) {}
 
 AddAgentCubit::AddAgentCubit(AddAgentUseCase& add, UpdateAgentUseCase& update,
-                             AccountHelper& account, QObject* parent)
+                             AgentListUseCase& agents, AccountHelper& account, QObject* parent)
     : Cubit(AddAgentState{}, parent)
     , m_add(add)
     , m_update(update)
+    , m_agents(agents)
     , m_account(account) {}
 
 void AddAgentCubit::open(const QVariantMap& agent) {
@@ -139,6 +163,7 @@ bool AddAgentCubit::submit(const QString& email, const QString& name, const QStr
     AddAgentState saving = state();
     saving.status = DataStatusEnum::loading;
     saving.message.clear();
+    saving.outcomeUnknown = false;
     emitState(std::move(saving));
     QVariantList sentGroupIds;
     for (const qint64 id : param.groupIds)
@@ -146,11 +171,14 @@ bool AddAgentCubit::submit(const QString& email, const QString& name, const QStr
     const bool editing = state().editing;
     const bool ownAccount = editing && (self->userId == state().userId ||
                                         self->email.compare(address, Qt::CaseInsensitive) == 0);
-    QCoro::Task<std::optional<UserEntity>> work =
-        editing ? editAgentWork(m_update, std::move(param)) : addAgentWork(m_add, std::move(param));
+    const bool checkFirst = !editing && !m_unknownEmail.isEmpty() &&
+                            m_unknownEmail.compare(address, Qt::CaseInsensitive) == 0;
+    QCoro::Task<bool> work = editing ? savedAgentWork(m_update, std::move(param))
+                                     : addAgentOnce(m_add, m_agents, std::move(param), checkFirst);
     request(
         std::move(work),
-        [this, editing, ownAccount, sentGroupIds](const std::optional<UserEntity>&) {
+        [this, editing, ownAccount, sentGroupIds](bool) {
+            m_unknownEmail.clear();
             AddAgentState done = state();
             done.status = DataStatusEnum::loaded;
             emitState(std::move(done));
@@ -160,9 +188,18 @@ bool AddAgentCubit::submit(const QString& email, const QString& name, const QStr
                                      QVariantMap{{QStringLiteral("ownAccount"), ownAccount},
                                                  {QStringLiteral("groupIds"), sentGroupIds}}));
         },
-        [this, editing](const RequestFailure& failure) {
+        [this, editing, address](const RequestFailure& failure) {
             AddAgentState failed = state();
             failed.status = DataStatusEnum::failed;
+            failed.outcomeUnknown = failure.outcomeUnknown;
+            if (failure.outcomeUnknown) {
+                if (!editing)
+                    m_unknownEmail = address;
+                failed.message = failure.message;
+                emitState(failed);
+                emitEffect(Effect::toastInfo(failed.message));
+                return;
+            }
             failed.message =
                 editing ? qtTrId("agent_form_edit_failed") : addFailureText(failure.message);
             emitState(failed);

@@ -7,12 +7,15 @@
 
 class AccountHelper;
 class AddAgentUseCase;
+class AgentListUseCase;
 class UpdateAgentUseCase;
 
 // The form that adds an agent or edits one: the rules of its fields, the role options and
 // lock, and one save at a time. A save ends in the effect "saved" (payload: "ownAccount",
 // true when the signed-in user edited himself, and "groupIds", the groups sent) after a
-// success toast, or in the failed state and an error toast. Only roles 1 to 3 may save.
+// success toast, or in the failed state and an error toast. Only roles 1 to 3 may save. An
+// add whose answer was lost shows as unknown; saving the same e-mail again first looks for
+// the agent in the list and, when the server holds it, counts as saved without a second add.
 class AddAgentCubit : public PELNARI_CUBIT(AddAgentState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(AddAgentCubit, AddAgentState)
@@ -21,8 +24,8 @@ public:
     static constexpr int nameMaxLength = 30;
 
     explicit AddAgentCubit(QObject* parent = nullptr);
-    AddAgentCubit(AddAgentUseCase& add, UpdateAgentUseCase& update, AccountHelper& account,
-                  QObject* parent = nullptr);
+    AddAgentCubit(AddAgentUseCase& add, UpdateAgentUseCase& update, AgentListUseCase& agents,
+                  AccountHelper& account, QObject* parent = nullptr);
 
     // The agent to edit as its row gives it (userId, email, name, roleId, usersGroups); an
     // empty map adds a new agent.
@@ -45,5 +48,8 @@ public:
 private:
     AddAgentUseCase& m_add;
     UpdateAgentUseCase& m_update;
+    AgentListUseCase& m_agents;
     AccountHelper& m_account;
+    // The e-mail of an add whose answer was lost.
+    QString m_unknownEmail;
 };

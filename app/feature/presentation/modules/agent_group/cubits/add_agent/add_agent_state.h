@@ -21,6 +21,7 @@ struct AddAgentState {
     Q_PROPERTY(QVariantList groupItems MEMBER groupItems)
     Q_PROPERTY(bool saving READ saving)
     Q_PROPERTY(bool failed READ failed)
+    Q_PROPERTY(bool outcomeUnknown MEMBER outcomeUnknown)
     Q_PROPERTY(QString message MEMBER message)
 public:
     bool editing = false;
@@ -34,6 +35,8 @@ public:
     // The preselected groups as the multi-select takes them: {key: id, entry: name}.
     QVariantList groupItems;
     DataStatusEnum status = DataStatusEnum::idle;
+    // The last save failed without an answer: the agent may have been added (`message` says so).
+    bool outcomeUnknown = false;
     QString message;
 
     QString roleKey() const { return QString::number(roleId); }

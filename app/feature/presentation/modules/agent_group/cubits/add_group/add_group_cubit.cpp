@@ -1,7 +1,10 @@
 #include "add_group_cubit.h"
 
+#include "core/utils/create_once.h"
 #include "core/utils/whole_pages.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/group/group_entity.h"
+#include "feature/domain/entities/group/group_list_param.h"
 #include "feature/domain/entities/group/group_param.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 #include "feature/domain/entities/store/channel_store_param.h"
@@ -9,6 +12,7 @@
 #include "feature/domain/entities/user/user_entity.h"
 #include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "feature/domain/usecases/group/add_group_use_case.h"
+#include "feature/domain/usecases/group/agent_group_use_case.h"
 #include "feature/domain/usecases/group/update_group_use_case.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "fields/input_rules.h"
@@ -16,6 +20,7 @@
 #include "kit_texts.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -40,8 +45,34 @@ QCoro::Task<QString> addGroupSave(AddGroupUseCase& add, GroupParam param) {
     co_return co_await add.invoke(param);
 }
 
-QCoro::Task<QString> updateGroupSave(UpdateGroupUseCase& update, GroupParam param) {
-    co_return co_await update.invoke(param);
+QCoro::Task<bool> updateGroupSave(UpdateGroupUseCase& update, GroupParam param) {
+    co_await update.invoke(param);
+    co_return true;
+}
+
+QCoro::Task<QList<GroupEntity>> addGroupListPage(AgentGroupUseCase& groups, qint64 page) {
+    GroupListParam param;
+    param.page = page;
+    co_return co_await groups.invoke(param);
+}
+
+// Whether the list holds a group of this name (the groups' unique field, in any case).
+QCoro::Task<bool> groupStored(AgentGroupUseCase& groups, QString name) {
+    const QList<GroupEntity> all =
+        co_await whole_pages::read<GroupEntity>(GroupListParam{}.pageSize, [&groups](qint64 page) {
+            return addGroupListPage(groups, page);
+        });
+    co_return std::any_of(all.begin(), all.end(), [&name](const GroupEntity& group) {
+        return group.groupName.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QCoro::Task<bool> addGroupOnce(AddGroupUseCase& add, AgentGroupUseCase& groups, GroupParam param,
+                               bool checkFirst) {
+    const QString name = param.groupName;
+    co_return co_await create_once::run(
+        checkFirst, [&groups, name] { return groupStored(groups, name); },
+        [&add, param] { return addGroupSave(add, param); });
 }
 
 QVariantList addGroupAgentItems(const QList<UserEntity>& agents) {
@@ -67,16 +98,17 @@ QVariantMap addGroupStoreItem(const ChannelStoreEntity& store) {
 AddGroupCubit::AddGroupCubit(QObject* parent)
     : AddGroupCubit(di().get<AddGroupUseCase>(), di().get<UpdateGroupUseCase>(),
                     di().get<AgentListUseCase>(), di().get<GetChannelStoresUseCase>(),
-                    di().get<AccountHelper>(), parent) {}
+                    di().get<AgentGroupUseCase>(), di().get<AccountHelper>(), parent) {}
 
 AddGroupCubit::AddGroupCubit(AddGroupUseCase& add, UpdateGroupUseCase& update,
                              AgentListUseCase& agents, GetChannelStoresUseCase& stores,
-                             AccountHelper& account, QObject* parent)
+                             AgentGroupUseCase& groups, AccountHelper& account, QObject* parent)
     : Cubit(AddGroupState{}, parent)
     , m_add(add)
     , m_update(update)
     , m_agents(agents)
     , m_stores(stores)
+    , m_groups(groups)
     , m_account(account) {}
 
 QString AddGroupCubit::failureText(const QString& message) {
@@ -243,13 +275,18 @@ bool AddGroupCubit::submit(const QString& name, const QString& description,
     AddGroupState saving = state();
     saving.saveStatus = DataStatusEnum::loading;
     saving.message.clear();
+    saving.outcomeUnknown = false;
     emitState(std::move(saving));
     const bool editing = state().editing;
-    QCoro::Task<QString> work = editing ? updateGroupSave(m_update, std::move(param))
-                                        : addGroupSave(m_add, std::move(param));
+    const QString groupName = param.groupName;
+    const bool checkFirst = !editing && !m_unknownName.isEmpty() &&
+                            m_unknownName.compare(groupName, Qt::CaseInsensitive) == 0;
+    QCoro::Task<bool> work = editing ? updateGroupSave(m_update, std::move(param))
+                                     : addGroupOnce(m_add, m_groups, std::move(param), checkFirst);
     request(
         std::move(work),
-        [this, editing](const QString&) {
+        [this, editing](bool) {
+            m_unknownName.clear();
             AddGroupState done = state();
             done.saveStatus = DataStatusEnum::loaded;
             emitState(std::move(done));
@@ -257,9 +294,18 @@ bool AddGroupCubit::submit(const QString& name, const QString& description,
                                                     : qtTrId("groups_added")));
             emitEffect(Effect::other(QStringLiteral("saved")));
         },
-        [this](const RequestFailure& failure) {
+        [this, editing, groupName](const RequestFailure& failure) {
             AddGroupState failed = state();
             failed.saveStatus = DataStatusEnum::failed;
+            failed.outcomeUnknown = failure.outcomeUnknown;
+            if (failure.outcomeUnknown) {
+                if (!editing)
+                    m_unknownName = groupName;
+                failed.message = failure.message;
+                emitState(failed);
+                emitEffect(Effect::toastInfo(failed.message));
+                return;
+            }
             failed.message = failureText(failure.message);
             emitState(failed);
             emitEffect(Effect::toastError(failed.message));

@@ -7,6 +7,7 @@
 
 class AccountHelper;
 class AddGroupUseCase;
+class AgentGroupUseCase;
 class AgentListUseCase;
 class GetChannelStoresUseCase;
 class UpdateGroupUseCase;
@@ -15,7 +16,9 @@ class UpdateGroupUseCase;
 // group's own agents, the rules of the name and information fields, and one save at a time.
 // A save ends in the effect "saved" after a success toast, or in the failed state and an
 // error toast; loads that fail say so the same way and can be tried again. Only roles 1 to 3
-// may save.
+// may save. An add whose answer was lost shows as unknown; saving the same name again first
+// looks for the group in the list and, when the server holds it, counts as saved without a
+// second add.
 class AddGroupCubit : public PELNARI_CUBIT(AddGroupState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(AddGroupCubit, AddGroupState)
@@ -29,8 +32,8 @@ public:
 
     explicit AddGroupCubit(QObject* parent = nullptr);
     AddGroupCubit(AddGroupUseCase& add, UpdateGroupUseCase& update, AgentListUseCase& agents,
-                  GetChannelStoresUseCase& stores, AccountHelper& account,
-                  QObject* parent = nullptr);
+                  GetChannelStoresUseCase& stores, AgentGroupUseCase& groups,
+                  AccountHelper& account, QObject* parent = nullptr);
 
     // The group to edit as its row gives it (groupId, groupName, description, groupStores);
     // an empty map adds a group. Starts the loads.
@@ -66,7 +69,10 @@ private:
     UpdateGroupUseCase& m_update;
     AgentListUseCase& m_agents;
     GetChannelStoresUseCase& m_stores;
+    AgentGroupUseCase& m_groups;
     AccountHelper& m_account;
+    // The name of an add whose answer was lost.
+    QString m_unknownName;
     RequestLane m_agentLane;
     RequestLane m_groupAgentLane;
     RequestLane m_storeLane;

@@ -27,6 +27,7 @@ struct AddGroupState {
     Q_PROPERTY(bool storesLoading READ storesLoading)
     Q_PROPERTY(bool saving READ saving)
     Q_PROPERTY(bool canSave READ canSave)
+    Q_PROPERTY(bool outcomeUnknown MEMBER outcomeUnknown)
     Q_PROPERTY(QString message MEMBER message)
 public:
     bool editing = false;
@@ -43,6 +44,8 @@ public:
     QVariantList storeItems;
     QVariantList selectedStoreItems;
     DataStatusEnum saveStatus = DataStatusEnum::idle;
+    // The last save failed without an answer: the group may have been added (`message` says so).
+    bool outcomeUnknown = false;
     QString message;
 
     bool agentsReady() const {

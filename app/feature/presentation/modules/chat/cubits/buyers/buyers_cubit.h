@@ -3,6 +3,7 @@
 #include "core/abstract/keyed_list_model.h"
 #include "core/configs/qml/state_holder.h"
 #include "cubits/buyers/buyers_state.h"
+#include "cubits/buyers/counted_messages.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
@@ -60,8 +61,9 @@ public:
     Q_INVOKABLE void selectBuyerById(qint64 buyerId, int stage);
     Q_INVOKABLE void clearSelection() { selectBuyer(std::nullopt, BuyerOngoingEnum::none); }
 
-    // Row updates.
-    void queueRealtimeUpdate(const ConversationEntity& row);
+    // Row updates. `messageId`: the event's message; one counted before adds nothing to the
+    // unread count.
+    void queueRealtimeUpdate(const ConversationEntity& row, qint64 messageId = -1);
     void updateBuyerFromRealtime(const ConversationEntity& incoming);
     QCoro::Task<> insertBuyerFromRemote(qint64 buyerId);
     QCoro::Task<> updateBuyerByMessage(const MessageEntity& message, bool updateTime = false,
@@ -94,8 +96,15 @@ private:
     QCoro::Task<> fetchPage(ConversationParam param);
     void applyPage(const ConversationParam& param, const ConversationListResponse& page);
     void flushUpdates();
+    struct RealtimeUpdate {
+        ConversationEntity row;
+        // The event's message was counted before.
+        bool counted = false;
+    };
+
     // The rows applied to `rows` by one realtime event; false when nothing changed here.
-    bool applyRealtime(RowList<ConversationEntity>& rows, const ConversationEntity& incoming);
+    bool applyRealtime(RowList<ConversationEntity>& rows, const ConversationEntity& incoming,
+                       bool counted = false);
     // The state with these rows and a new publication time.
     BuyersState withRows(RowList<ConversationEntity> rows) const;
     // A publication time after the current one, so every publication differs.
@@ -108,7 +117,8 @@ private:
     Clock& m_clock;
     std::unique_ptr<PendingTimer> m_debounceTimer;
     std::unique_ptr<PendingTimer> m_batchTimer;
-    QList<ConversationEntity> m_pendingUpdates;
+    QList<RealtimeUpdate> m_pendingUpdates;
+    CountedMessages m_countedMessages;
     RequestLane m_loads;
     // Bumped by every load: a remote lookup started for an older query publishes nothing.
     quint64 m_queryGeneration = 0;

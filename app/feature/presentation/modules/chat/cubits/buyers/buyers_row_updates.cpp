@@ -16,22 +16,22 @@
 
 using namespace buyers_rules;
 
-void BuyersCubit::queueRealtimeUpdate(const ConversationEntity& row) {
+void BuyersCubit::queueRealtimeUpdate(const ConversationEntity& row, qint64 messageId) {
     if (isClosed())
         return;
-    m_pendingUpdates.append(row);
+    m_pendingUpdates.append({row, !m_countedMessages.firstSighting(messageId)});
     if (!m_batchTimer)
         m_batchTimer = m_clock.singleShot(realtimeBatch, [this] { flushUpdates(); });
 }
 
 void BuyersCubit::flushUpdates() {
     // Taken out first: rows queued while this batch is applied start the next one.
-    const QList<ConversationEntity> batch = std::exchange(m_pendingUpdates, {});
+    const QList<RealtimeUpdate> batch = std::exchange(m_pendingUpdates, {});
     m_batchTimer.reset();
     RowList<ConversationEntity> rows = state().buyers;
     bool changed = false;
-    for (const ConversationEntity& incoming : batch)
-        changed = applyRealtime(rows, incoming) || changed;
+    for (const RealtimeUpdate& incoming : batch)
+        changed = applyRealtime(rows, incoming.row, incoming.counted) || changed;
     // One publication for the whole batch: the list model announces it in one pass.
     if (changed)
         emitState(withRows(std::move(rows)));
@@ -44,7 +44,7 @@ void BuyersCubit::updateBuyerFromRealtime(const ConversationEntity& incoming) {
 }
 
 bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
-                                const ConversationEntity& incoming) {
+                                const ConversationEntity& incoming, bool counted) {
     const int index = indexOfBuyer(rows, incoming.buyerId);
     if (index < 0) {
         if (state().param.isAllFiltered()) {
@@ -59,8 +59,10 @@ bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
             rows.resize(kRealtimeRowCap);
         return true;
     }
+    // The merge counts a buyer message for a conversation not open; one counted before is
+    // merged as if it were open.
     ConversationEntity next =
-        mergeRealtime(rows.at(index), incoming, state().isActive(incoming.buyerId));
+        mergeRealtime(rows.at(index), incoming, counted || state().isActive(incoming.buyerId));
     rows.removeAt(index);
     rows.prepend(std::move(next));
     return true;

@@ -6,6 +6,7 @@
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
 #include "feature/domain/usecases/chat/delete_message_use_case.h"
 #include "feature/domain/usecases/chat/edit_message_use_case.h"
+#include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
 #include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "feature/domain/usecases/chat/resend_message_use_case.h"
 #include "feature/domain/usecases/chat/save_failed_message_use_case.h"
@@ -42,7 +43,8 @@ MessageCubit::MessageCubit(QObject* parent)
 MessageCubit::MessageCubit(ServiceLocator& locator, QObject* parent)
     : Cubit(MessageState{}, parent)
     , m_services{locator.get<ReplyMessageUseCase>(), locator.get<UploadImageUseCase>(),
-                 locator.get<SaveFailedMessageUseCase>(), locator.get<DeleteMessageLocalUseCase>()}
+                 locator.get<SaveFailedMessageUseCase>(), locator.get<DeleteMessageLocalUseCase>(),
+                 locator.get<GetHistoryConversationUseCase>()}
     , m_resend(locator.get<ResendMessageUseCase>())
     , m_delete(locator.get<DeleteMessageUseCase>())
     , m_edit(locator.get<EditMessageUseCase>()) {

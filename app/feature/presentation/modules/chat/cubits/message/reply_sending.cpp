@@ -1,8 +1,10 @@
 #include "reply_sending.h"
 
+#include "core/exceptions/unknown_outcome_error.h"
 #include "core/utils/error_logger.h"
 #include "cubits/message/in_flight_replies.h"
 #include "cubits/message/reply_failure_code.h"
+#include "cubits/message/reply_readback.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
 #include "feature/domain/usecases/chat/reply_message_use_case.h"
@@ -63,6 +65,26 @@ QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam par
     co_return sent;
 }
 
+// The same reply as the one whose answer was lost (not an edited text).
+bool repeatsUnknownReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
+    return replaced && replyOutcomeUnknown(*replaced) && replaced->content == reply.content &&
+           replaced->extraInfo == reply.extraInfo && !reply.imagePath;
+}
+
+// What the server holds of a reply whose answer was lost: its copy, or nothing; an error
+// when the server cannot be asked.
+QCoro::Task<std::optional<MessageEntity>> readBack(GetHistoryConversationUseCase& history,
+                                                   MessageEntity replaced) {
+    std::optional<MessageEntity> copy;
+    try {
+        copy = co_await serverCopyOfReply(history, replaced);
+    } catch (...) {
+        // Still nobody knows whether it arrived.
+        throw UnknownOutcomeError(std::nullopt, std::nullopt);
+    }
+    co_return copy;
+}
+
 } // namespace
 
 QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
@@ -71,21 +93,43 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
     const qint64 buyerId = optimistic.buyerId.value_or(0);
     const QString createdAt = optimistic.createdAt.value_or(QString());
     in_flight_replies::add(buyerId, createdAt);
-    const bool written =
-        co_await save(services.saveFailed, optimistic, QStringLiteral("Writing a reply ahead"));
 
     ReplyOutcome outcome;
     std::exception_ptr failure;
-    try {
-        const MessageEntity sent = co_await deliver(services, param, optimistic.imagePath);
+    bool written = false;
+    std::optional<MessageEntity> held;
+    if (repeatsUnknownReply(replaced, optimistic)) {
+        try {
+            held = co_await readBack(services.history, *replaced);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (held) {
         MessageEntity::Changes confirmed;
-        confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
-        confirmed.content = sent.content ? sent.content : optimistic.content;
-        confirmed.extraInfo = sent.extraInfo ? sent.extraInfo : optimistic.extraInfo;
+        confirmed.messageId = held->messageId;
+        confirmed.extraInfo = held->extraInfo ? held->extraInfo : optimistic.extraInfo;
         confirmed.isSendMessage = MessageEntity::sent;
-        outcome = {optimistic.copyWith(confirmed), true};
-    } catch (...) {
-        failure = std::current_exception();
+        co_await drop(services.deleteLocal, *replaced,
+                      QStringLiteral("Dropping a reply found on the server"));
+        qCInfo(lcReplies) << "reply to buyer" << buyerId << "was on the server: not sent again";
+        in_flight_replies::remove(buyerId, createdAt);
+        co_return ReplyOutcome{optimistic.copyWith(confirmed), true};
+    }
+    if (!failure) {
+        written =
+            co_await save(services.saveFailed, optimistic, QStringLiteral("Writing a reply ahead"));
+        try {
+            const MessageEntity sent = co_await deliver(services, param, optimistic.imagePath);
+            MessageEntity::Changes confirmed;
+            confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
+            confirmed.content = sent.content ? sent.content : optimistic.content;
+            confirmed.extraInfo = sent.extraInfo ? sent.extraInfo : optimistic.extraInfo;
+            confirmed.isSendMessage = MessageEntity::sent;
+            outcome = {optimistic.copyWith(confirmed), true};
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
 
     bool stored = true;

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
+class GetHistoryConversationUseCase;
 class ReplyMessageUseCase;
 class SaveFailedMessageUseCase;
 class DeleteMessageLocalUseCase;
@@ -16,6 +17,7 @@ struct ReplyServices {
     UploadImageUseCase& upload;
     SaveFailedMessageUseCase& saveFailed;
     DeleteMessageLocalUseCase& deleteLocal;
+    GetHistoryConversationUseCase& history;
 };
 
 struct ReplyOutcome {
@@ -27,7 +29,9 @@ struct ReplyOutcome {
 // optimistic message is written to the failed-message box before anything goes out, so a kill
 // mid-send leaves it there; a confirmed reply removes it, a failed one is stored as failed
 // first and then the write-ahead copy goes. `replaced` is a failed message being sent again:
-// it leaves the box only once the new send's outcome is stored.
+// it leaves the box only once the new send's outcome is stored. When the answer to `replaced`
+// was lost and the same reply goes again, the server is asked first: a reply it holds is not
+// sent twice but confirmed, and one that cannot be checked stays unknown.
 QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
                                     MessageEntity optimistic,
                                     std::optional<MessageEntity> replaced);

@@ -200,7 +200,8 @@ Item {
                 objectName: "messageFailureBanner"
                 width: banner.width
                 height: bannerText.implicitHeight + 2 * Scaled.h(6)
-                color: AppTheme.dark ? "#4A2323" : "#FDE8E8"
+                color: user.row.outcomeUnknown ? (AppTheme.dark ? "#4A3B1C" : "#FFF4DC")
+                                               : (AppTheme.dark ? "#4A2323" : "#FDE8E8")
 
                 Text {
                     id: bannerText
@@ -212,7 +213,8 @@ Item {
                     wrapMode: Text.Wrap
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(12)
-                    color: "#DF4D4D"
+                    color: user.row.outcomeUnknown ? (AppTheme.dark ? "#F2C46B" : "#9A6200")
+                                                   : "#DF4D4D"
                     text: user.row.failureTextId !== "" ? qsTrId(user.row.failureTextId)
                                                         : user.row.failureText
                 }

@@ -18,6 +18,7 @@ struct UpdateQuickReplyState {
     Q_PROPERTY(bool saved READ saved)
     Q_PROPERTY(bool failed READ failed)
     Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(bool outcomeUnknown MEMBER outcomeUnknown)
     Q_PROPERTY(QVariant quickReply READ quickReplyMap)
 public:
     enum Kind { init, writing, added, edited, deleted, failedWrite };
@@ -26,6 +27,8 @@ public:
     Kind kind = init;
     // added: "Success"; failedWrite: the failure's text.
     QString message;
+    // failedWrite without an answer: the write may have been stored (`message` says so).
+    bool outcomeUnknown = false;
     std::optional<QuickReplyEntity> quickReply;
 
     bool loading() const { return kind == writing; }

@@ -9,6 +9,8 @@
 #include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
 #include "injection/service_locator.h"
 
+#include <utility>
+
 namespace {
 
 QCoro::Task<> writeEnterToSend(const UpdateChatSettingUseCase& chat, bool value) {
@@ -17,6 +19,21 @@ QCoro::Task<> writeEnterToSend(const UpdateChatSettingUseCase& chat, bool value)
 
 QCoro::Task<> writeRingtone(const UpdateRingtoneSettingUseCase& ringtone, QString id) {
     co_await ringtone.invoke(id);
+}
+
+// A change saved after its page closed: nobody is left to tell of a refusal, so it is logged;
+// the shared settings are reloaded once it is saved, as after any save.
+QCoro::Task<> saveAfterClose(QCoro::Task<> write, QPointer<SettingsCubit> settings) {
+    try {
+        co_await std::move(write);
+    } catch (...) {
+        qCWarning(lcHolderRequests).noquote()
+            << "UpdateSettingsCubit: a change saved on leaving failed:"
+            << RequestFailure::from(std::current_exception()).message;
+        co_return;
+    }
+    if (settings)
+        settings->getSettings();
 }
 
 } // namespace
@@ -43,12 +60,19 @@ void UpdateSettingsCubit::onClosed() {
     stopWork();
 }
 
-// Leaving the page ends its preview and drops a change not saved yet.
+// Leaving the page ends its preview and saves the changes still waiting.
 void UpdateSettingsCubit::stopWork() {
-    m_pending.reset();
+    saveWaitingChanges();
     if (m_previewed)
         m_player.stop();
     m_previewed = false;
+}
+
+void UpdateSettingsCubit::saveWaitingChanges() {
+    if (std::exchange(m_pendingEnterToSend, nullptr))
+        runDetached(saveAfterClose(writeEnterToSend(m_chat, state().enterToSend), m_settings));
+    if (std::exchange(m_pendingRingtone, nullptr))
+        runDetached(saveAfterClose(writeRingtone(m_ringtone, state().ringtone), m_settings));
 }
 
 void UpdateSettingsCubit::setSettings(SettingsCubit* settings) {
@@ -72,8 +96,8 @@ void UpdateSettingsCubit::changeEnterToSend(bool on, bool announce) {
     UpdateSettingsState next = state();
     next.enterToSend = on;
     emitState(next);
-    m_pending = m_clock.singleShot(saveDelay, [this, announce] {
-        m_pending.reset();
+    m_pendingEnterToSend = m_clock.singleShot(saveDelay, [this, announce] {
+        m_pendingEnterToSend.reset();
         setEnterToSendMessage(state().enterToSend, announce);
     });
 }
@@ -93,8 +117,8 @@ void UpdateSettingsCubit::tapRingtone(const QString& id) {
     UpdateSettingsState next = state();
     next.ringtone = ringtone->id;
     emitState(next);
-    m_pending = m_clock.singleShot(saveDelay, [this] {
-        m_pending.reset();
+    m_pendingRingtone = m_clock.singleShot(saveDelay, [this] {
+        m_pendingRingtone.reset();
         setRingtoneNotification(state().ringtone);
     });
 }
@@ -158,10 +182,10 @@ void UpdateSettingsCubit::saved(const QString& toast) {
 
 void UpdateSettingsCubit::refused(UpdateSettingsState shown) {
     // A newer change waiting for its save keeps what the user chose last.
-    if (m_pending) {
+    if (m_pendingEnterToSend)
         shown.enterToSend = state().enterToSend;
+    if (m_pendingRingtone)
         shown.ringtone = state().ringtone;
-    }
     shown.kind = UpdateSettingsState::failed;
     shown.message = qtTrId("settings_update_failed");
     emitState(shown);

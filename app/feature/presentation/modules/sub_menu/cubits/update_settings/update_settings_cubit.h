@@ -17,8 +17,9 @@ class UpdateChatSettingUseCase;
 class UpdateRingtoneSettingUseCase;
 
 // The writes of the chat and ringtone pages. A change shows at once and is saved 500 ms after
-// the last one, so a quick on/off/on writes once and a change closed within 500 ms writes
-// nothing. A tapped ringtone is previewed at once. A saved change reloads the settings (and
+// the last change of the same setting, so a quick on/off/on writes once; each setting waits on
+// its own, and a change still waiting when the page closes is saved at once. A tapped ringtone
+// is previewed at once. A saved change reloads the settings (and
 // the chat page announces it); a refused one is reported and the control goes back to the
 // value saved before.
 class UpdateSettingsCubit : public PELNARI_CUBIT(UpdateSettingsState) {
@@ -55,6 +56,7 @@ protected:
 
 private:
     void stopWork();
+    void saveWaitingChanges();
     void saved(const QString& toast);
     void refused(UpdateSettingsState shown);
 
@@ -63,7 +65,8 @@ private:
     SoundPlayer& m_player;
     Clock& m_clock;
     QPointer<SettingsCubit> m_settings;
-    std::unique_ptr<PendingTimer> m_pending;
+    std::unique_ptr<PendingTimer> m_pendingEnterToSend;
+    std::unique_ptr<PendingTimer> m_pendingRingtone;
     RequestLane m_chatWrites;
     RequestLane m_ringtoneWrites;
     // What the backend and this machine hold, for going back after a refusal.

@@ -1,0 +1,24 @@
+#include "reply_readback.h"
+
+#include "cubits/message/reply_failure_code.h"
+#include "cubits/messages/thread_merge.h"
+#include "feature/domain/entities/message/message_list_response.h"
+#include "feature/domain/entities/message/messages_param.h"
+#include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
+
+QCoro::Task<std::optional<MessageEntity>> serverCopyOfReply(GetHistoryConversationUseCase& history,
+                                                            MessageEntity reply) {
+    const MessagesParam latest{reply.buyerId.value_or(0), 0, MessagesParam{}.pageSize};
+    const MessageListResponse page = co_await history.invoke(latest);
+    const QList<MessageEntity> rows = page.data.value_or(QList<MessageEntity>());
+    // Newest first on the page: the oldest copy is the one this reply became.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (thread_merge::isServerCopyOf(*row, reply))
+            co_return *row;
+    co_return std::nullopt;
+}
+
+bool replyOutcomeUnknown(const MessageEntity& reply) {
+    return reply.isSendMessage == MessageEntity::failed &&
+           reply.logMessage == replyOutcomeUnknownCode();
+}
