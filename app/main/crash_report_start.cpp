@@ -11,7 +11,6 @@ CrashReportOptions crashReportOptions(const Environment& environment, const QStr
     options.dsn = environment.sentryDsn();
     options.environment = environment.name();
     options.release = version;
-    options.attachScreenshot = true;
     return options;
 }
 

@@ -6,7 +6,7 @@ class AccountHelper;
 class Environment;
 
 // The crash-report options of this process: DSN and environment from the configuration, the
-// version as release, screenshots on.
+// version as release.
 CrashReportOptions crashReportOptions(const Environment& environment, const QString& version);
 
 // Starts `reporter` with `options`; once it has started it runs the app (`attachRoot`).

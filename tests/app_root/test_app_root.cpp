@@ -20,12 +20,15 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -78,16 +81,22 @@ private slots:
         QCOMPARE(LayoutScale::instance().windowWidth(), qreal(root.window->width()));
 
         // Services replace the whole page stack through the handle.
-        QVERIFY(NavigatorKey::instance().replaceStack(
-            QStringLiteral("qrc:/qt/qml/Pelnari/Main/PlaceholderPage.qml")));
+        QTemporaryDir pages;
+        const QString plainPage = pages.filePath(u"PlainPage.qml"_s);
+        {
+            QFile file(plainPage);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("import QtQuick\nItem {}\n");
+        }
+        const QString plainPageUrl = QUrl::fromLocalFile(plainPage).toString();
+        QVERIFY(NavigatorKey::instance().replaceStack(plainPageUrl));
         QTRY_COMPARE(navigator->property("depth").toInt(), 1);
         QVERIFY(navigator->property("currentItem").value<QObject*>() != nullptr);
 
         // ... and clear every page above the first.
         QObject* first = navigator->property("currentItem").value<QObject*>();
         for (int i = 0; i < 2; ++i)
-            QQmlExpression(qmlContext(navigator), navigator,
-                           u"push('qrc:/qt/qml/Pelnari/Main/PlaceholderPage.qml')"_s)
+            QQmlExpression(qmlContext(navigator), navigator, u"push('%1')"_s.arg(plainPageUrl))
                 .evaluate();
         QTRY_COMPARE(navigator->property("depth").toInt(), 3);
         QVERIFY(NavigatorKey::instance().popToFirstPage());

@@ -4,6 +4,7 @@
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/chat_assistant/chart_field_entity.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/toast.h"
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
@@ -359,6 +360,68 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"confirmationSubmit"_s));
         QVERIFY(page.tree.click(u"confirmationSubmit"_s));
         QTRY_VERIFY(page.tree.shown(u"viewChatAssistantContent"_s));
+    }
+
+    // Phone: the system back action on the form asks like its back arrow; "Tidak" stays, "Ya"
+    // closes the form, also while a field has the focus. The home frame's exit hint stays out.
+    void phoneBackAsksFirst() {
+        FormPageTree page(500);
+        Toast::instance().dismiss();
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantAddButton"_s));
+        QVERIFY(page.tree.click(u"chatAssistantAddButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"chatAssistantFormPage"_s));
+        QQuickItem* form = page.tree.shownItem(u"chatAssistantFormPage"_s);
+        QTRY_VERIFY(form->hasActiveFocus());
+        QTest::keyClick(page.tree.window(), Qt::Key_Back);
+        QTRY_VERIFY(page.tree.shown(u"confirmationSubmit"_s));
+        QCOMPARE(page.tree.text(u"confirmationMessage"_s), u"Batalkan Tambah AI Chat Assistant?"_s);
+        QVERIFY(page.tree.click(u"confirmationCancel"_s));
+        QTRY_VERIFY(!page.tree.shown(u"confirmationSubmit"_s));
+        QVERIFY(page.tree.shown(u"chatAssistantFormPage"_s));
+
+        QVERIFY(page.typeInto(page.in(u"assistantNameField"_s, u"fieldText"_s), u"Asisten"_s));
+        QTest::keyClick(page.tree.window(), Qt::Key_Back);
+        QTRY_VERIFY(page.tree.shown(u"confirmationSubmit"_s));
+        QVERIFY(page.tree.click(u"confirmationSubmit"_s));
+        QTRY_VERIFY(!page.tree.shown(u"chatAssistantFormPage"_s));
+        QVERIFY(page.tree.shown(u"chatAssistantMobileScreen"_s));
+        QVERIFY(!Toast::instance().inserted());
+    }
+
+    // A tap on the preview's conversation: wide screens keep the focus in the message field
+    // (a tap on the form beside it too); phones put the keyboard away.
+    void previewFieldFocus_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 500;
+    }
+    void previewFieldFocus() {
+        QFETCH(int, width);
+        const bool phone = width < 600;
+        FormPageTree page(width);
+        if (phone) {
+            QTRY_VERIFY(page.tree.shown(u"chatAssistantItem0"_s));
+            QVERIFY(
+                page.tree.clickAt(page.in(u"chatAssistantItem0"_s, u"chatAssistantItemTitle"_s)));
+            QTRY_VERIFY(page.tree.shown(u"chatAssistantMobilePreview"_s));
+            QVERIFY(page.tree.click(u"chatAssistantMobilePreview"_s));
+            QTRY_VERIFY(page.tree.shown(u"simulateChatAssistantPage"_s));
+        } else {
+            QTRY_VERIFY(page.tree.shown(u"chatAssistantAddButton"_s));
+            QVERIFY(page.tree.click(u"chatAssistantAddButton"_s));
+            QTRY_VERIFY(page.tree.shown(u"assistantNameField"_s));
+        }
+        QQuickItem* field = page.tree.shownItem(u"simulateMessageField"_s);
+        QVERIFY(page.typeInto(field, u"halo"_s));
+        QVERIFY(page.tree.clickAt(page.tree.shownItem(u"aiMessageList"_s)));
+        if (phone) {
+            QTRY_VERIFY(!field->hasActiveFocus());
+            return;
+        }
+        QVERIFY(page.tree.clickAt(page.tree.shownItem(u"chatAssistantFormTitle"_s)));
+        QVERIFY(field->hasActiveFocus());
+        typeKeys(page.tree.window(), u"!"_s);
+        QTRY_COMPARE(page.tree.text(u"simulateMessageField"_s), u"halo!"_s);
     }
 
     // Phone: the stored assistant's form starts from its answers; a save returns to its

@@ -11,6 +11,7 @@
 #include "ui_support/list_pull.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -234,6 +235,41 @@ private slots:
     }
 
     // A refresh or a delete leaves nothing ticked that the user cannot see.
+    // Leaving the page for the inbox and coming back starts it afresh: new holders, page 1
+    // read again, nothing selected.
+    void shownAgainStartsAfresh_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 500;
+    }
+    void shownAgainStartsAfresh() {
+        QFETCH(int, width);
+        const bool phone = width < 600;
+        const QString screen = phone ? u"chatAssistantMobileScreen"_s : u"chatAssistantScreen"_s;
+        AssistantPageTree page(width);
+        QTRY_VERIFY(page.requests("GET", u"ai/templates"_s) >= 1);
+        if (!phone) {
+            QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
+            QVERIFY(page.tick(u"chatAssistantRow0"_s));
+            QTRY_COMPARE(page.table()->selectedCount(), 1);
+        }
+        QPointer<QObject> holder = page.tree.find(u"chatAssistantsHolder"_s);
+        QVERIFY(holder);
+        const qsizetype reads = page.requests("GET", u"ai/templates"_s);
+
+        QVERIFY(page.tree.click(phone ? u"bottomNavChat"_s : u"railChat"_s));
+        QTRY_VERIFY(!page.tree.shown(screen));
+        QTRY_VERIFY(!holder);
+        QVERIFY(page.tree.openModule(4, 6, screen));
+        QTRY_VERIFY(page.requests("GET", u"ai/templates"_s) > reads);
+        const QList<RecordedRequest> lists = page.world.backend.requestsTo(u"ai/templates"_s);
+        QVERIFY(lists.last().query.contains("page=1"));
+        if (!phone) {
+            QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
+            QCOMPARE(page.table()->selectedCount(), 0);
+        }
+    }
+
     void selectionClearedOnRefreshAndDelete() {
         AssistantPageTree page(1280);
         QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));

@@ -3,6 +3,7 @@
 #include "cubits/auto_reply_form/auto_reply_form_cubit.h"
 #include "cubits/store_auto_reply/store_auto_reply_cubit.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
@@ -235,6 +236,33 @@ private slots:
 
     // The phone road at 500 px: the cards, a switch, the filter sheet, a new responder with a
     // picture through the preview page, and an edit that keeps the hidden fields.
+    // The library gives a file that is no readable image: the error toast, and the form's
+    // picked image is gone.
+    void failedPickClearsTheImage_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 500;
+    }
+    void failedPickClearsTheImage() {
+        QFETCH(int, width);
+        const bool phone = width < 600;
+        AutoReplyPageTree page(width);
+        const QString add = phone ? u"autoReplyMobileAdd"_s : u"autoReplyAddButton"_s;
+        QTRY_VERIFY(page.tree.shown(add));
+        QVERIFY(page.tree.click(add));
+        QTRY_VERIFY(page.tree.shown(phone ? u"addAutoResponderMobileScreen"_s
+                                          : u"addAutoResponderScreen"_s));
+        page.form()->pickImage(page.pngFile());
+        QTRY_VERIFY(page.tree.shown(u"quickReplyImage"_s));
+        QVERIFY(QMetaObject::invokeMethod(page.tree.find(u"quickReplyImageGallery"_s), "failed"));
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().message(),
+                 u"Image is invalid. Please select another image."_s);
+        QTRY_VERIFY(!page.tree.shown(u"quickReplyImage"_s));
+        QVERIFY(page.form()->state().imagePath.isEmpty());
+        CustomToast::instance().dismiss();
+    }
+
     void phoneRoad() {
         AutoReplyPageTree page(500);
         QTRY_VERIFY(page.tree.shown(u"autoReplyCard0"_s));

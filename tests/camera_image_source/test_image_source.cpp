@@ -12,7 +12,9 @@
 #include "support/test_registry.h"
 #include "ui_support/kit_window.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -95,6 +97,47 @@ private slots:
         QCOMPARE(dialogs.picks.first().first, ImageSource::gallery);
         QCOMPARE(dialogs.picks.first().second, std::optional<int>(25));
         QCOMPARE(CustomToast::instance().showing(), bytes > 2 * 1024 * 1024);
+    }
+
+    // A picked file that is no readable image fails in the picker's re-encoding: failed(),
+    // then nothing picked, and the choice is free for the next pick.
+    void brokenPictureFails_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("broken") << QByteArray("not a picture at all") << true;
+        QTest::newRow("missing file") << QByteArray() << true;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        QTest::newRow("a real picture") << png << false;
+    }
+    void brokenPictureFails() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, fails);
+        QTemporaryDir dir;
+        RecordingFileDialogs dialogs;
+        RecordingCrashReporter reporter;
+        FileUtils files(dialogs, sharedNetworkAccessManager(), reporter);
+        dialogs.reencode = true;
+        dialogs.pickAnswer = dir.filePath(u"picked.png"_s);
+        if (!content.isEmpty()) {
+            QFile file(*dialogs.pickAnswer);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        ImageSourceChoice choice(files);
+        QSignalSpy picked(&choice, &ImageSourceChoice::picked);
+        QSignalSpy failed(&choice, &ImageSourceChoice::failed);
+        choice.pickFromGallery();
+        QTRY_COMPARE(picked.size(), 1);
+        QCOMPARE(failed.size(), fails ? 1 : 0);
+        QCOMPARE(picked.first().first().toString().isEmpty(), fails);
+        QVERIFY(!choice.busy());
+        if (!fails)
+            QFile::remove(picked.first().first().toString());
     }
 
     // Phones: the chooser is a sheet at the bottom with outline buttons; closing it gives

@@ -34,12 +34,11 @@ private slots:
         QFETCH(QString, errorType);
         QFETCH(bool, sent);
         QFETCH(bool, keepsAttachments);
-        CrashReportEvent event{errorType, u"boom"_s, {}, {}, {u"log.txt"_s}, true};
+        CrashReportEvent event{errorType, u"boom"_s, {}, {}, {u"log.txt"_s}};
         const std::optional<CrashReportEvent> out = beforeSend(event);
         QCOMPARE(out.has_value(), sent);
         if (!out)
             return;
-        QCOMPARE(out->screenshot, keepsAttachments);
         QCOMPARE(out->attachments.isEmpty(), !keepsAttachments);
         QCOMPARE(out->message, u"boom"_s);
     }
@@ -119,6 +118,13 @@ private slots:
         QCOMPARE(body[u"release"_s].toString(), u"1.0.0"_s);
         QCOMPARE(body[u"exception"_s][u"values"_s][0][u"type"_s].toString(),
                  u"std::runtime_error"_s);
+        // Text only: no screenshot or other attachment, which could show buyers' messages.
+        QStringList keys = body.keys();
+        keys.sort();
+        QCOMPARE(keys,
+                 (QStringList{u"breadcrumbs"_s, u"environment"_s, u"event_id"_s, u"exception"_s,
+                              u"level"_s, u"platform"_s, u"release"_s, u"timestamp"_s, u"user"_s}));
+        QVERIFY(!request.header("Content-Type").value_or(QByteArray()).startsWith("multipart"));
     }
 
     void nothingSentWithoutDsnOrWhenDropped() {

@@ -86,14 +86,13 @@ Window {
 }
 
 void OnboardingTree::typeName(const QString& name) const {
-    QQuickItem* field = item("onboardingName");
+    // The profile page keeps both layouts made: the shown one's field, wide or phone input.
+    QQuickItem* field = shownItem(QStringLiteral("editProfileName"));
     QQuickItem* input = nullptr;
-    for (QObject* child : field->findChildren<QObject*>())
-        if (child->objectName() == QLatin1String("fieldText"))
-            input = qobject_cast<QQuickItem*>(child);
-    if (!input) {
+    for (const char* name : {"inputText", "fieldText"}) {
         QSet<QObject*> seen;
-        input = qobject_cast<QQuickItem*>(findBelow(field, QStringLiteral("fieldText"), seen));
+        if (!input)
+            input = qobject_cast<QQuickItem*>(findBelow(field, QLatin1String(name), seen));
     }
     input->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);

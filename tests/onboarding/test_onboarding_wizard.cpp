@@ -72,6 +72,19 @@ private slots:
         QVERIFY(tree.shown("onboardingProfileStep"));
         QVERIFY(tree.shown("wizardNext"));
         QVERIFY(!tree.shown("wizardPrevious"));
+        // The profile page in its onboarding form: the header with its introduction, the
+        // photo and the name; no buttons of its own and no e-mail row.
+        QTRY_VERIFY(tree.shownItem(u"editProfileOnboardingIntro"_s));
+        QCOMPARE(tree.shownItem(u"editProfileOnboardingTitle"_s)->property("text").toString(),
+                 u"Informasi Personal"_s);
+        QCOMPARE(tree.shownItem(u"editProfileOnboardingIntro"_s)->property("text").toString(),
+                 u"Kamu dapat mengatur foto profil untuk ditampilkan sebagai avatar di Pelnari "
+                 u"Chat. Jangan lupa lengkapi nama pengguna juga, ya!"_s);
+        QVERIFY(tree.shownItem(u"editProfileName"_s));
+        QVERIFY(tree.shownItem(u"changePhoto"_s));
+        QVERIFY(!tree.shownItem(u"editProfileSave"_s));
+        QVERIFY(!tree.shownItem(u"editProfileReturn"_s));
+        QVERIFY(!tree.shownItem(u"editProfileEmail"_s));
         QCOMPARE(tree.item("onboardingWizard")->property("titles").toStringList(),
                  (QStringList{u"Informasi Personal"_s, u"Integrasi Channel"_s,
                               u"Balas Cepat (Opsional)"_s, u"Balas Otomatis (Opsional)"_s,
@@ -84,7 +97,8 @@ private slots:
     // Next on the personal-information step, by the name as typed: "saved" sends the name as
     // typed and moves to the channel step; "too long" shows the error toast and stays;
     // "nothing" sends nothing and stays, without a message. The limit counts characters, not
-    // UTF-16 units (those rows hand the holder the name: the test's keys are Latin-1 only).
+    // UTF-16 units (those rows hand the holder the name: the test's keys are Latin-1 only,
+    // and the name field takes no more than 30).
     void nameRules_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("outcome");
@@ -105,8 +119,9 @@ private slots:
         QFETCH(QString, outcome);
         OnboardingWorld world;
         OnboardingTree tree = openWizard();
-        QTRY_VERIFY(tree.shown("onboardingName"));
-        if (name.toLatin1() == name.toUtf8())
+        QTRY_VERIFY(tree.shownItem(u"editProfileName"_s));
+        // The field stops input at 30 characters: longer names reach the holder directly.
+        if (name.toLatin1() == name.toUtf8() && name.size() <= 30)
             tree.typeName(name);
         else
             tree.find<OnboardingCubit>("onboardingHolder")->nameChanged(name);
@@ -204,7 +219,11 @@ private slots:
                 QVERIFY2(!tree.find(pages[later]), qPrintable(pages[later]));
                 QCOMPARE(readsOf(world, reads[later]), 0);
             }
-            QVERIFY(tree.click(next));
+            // The phone profile page saves with its own forward arrow.
+            if (phone && step == 0)
+                QVERIFY(tree.clickAt(tree.shownItem(u"editProfileForward"_s)));
+            else
+                QVERIFY(tree.click(next));
             QTRY_COMPARE(wizardStep(tree), step + 1);
             QTRY_VERIFY2(tree.shown(pages[step]), qPrintable(pages[step]));
             QTRY_VERIFY2(tree.shown(screens[step]), qPrintable(screens[step]));
@@ -229,7 +248,9 @@ private slots:
     void failedSaveAndRemovedPicture() {
         OnboardingWorld world(u"https://cdn.example.com/dewi.png"_s);
         OnboardingTree tree = openWizard();
-        QTRY_VERIFY(tree.shown("onboardingRemovePhoto"));
+        QTRY_VERIFY(tree.shownItem(u"deletePhoto"_s));
+        QTRY_COMPARE(tree.find<OnboardingCubit>("onboardingHolder")->state().picture,
+                     u"https://cdn.example.com/dewi.png"_s);
         world.backend.injectFault(
             "PUT", u"user/profile/update"_s,
             FakeFault::withStatus(422, R"({"status":422,"message":"Nama sudah dipakai"})"));
@@ -241,8 +262,8 @@ private slots:
         QCOMPARE(tree.find<OnboardingCubit>("onboardingHolder")->state().name, u"Dewi L"_s);
 
         world.backend.clearFaults();
-        QVERIFY(tree.click("onboardingRemovePhoto"));
-        QTRY_VERIFY(!tree.shown("onboardingRemovePhoto"));
+        QVERIFY(tree.clickAt(tree.shownItem(u"deletePhoto"_s)));
+        QTRY_VERIFY(tree.find<OnboardingCubit>("onboardingHolder")->state().picture.isEmpty());
         QVERIFY(tree.click("wizardNext"));
         QTRY_COMPARE(wizardStep(tree), 1);
         const QJsonObject saved = world.profileSaves().last();
@@ -262,7 +283,9 @@ private slots:
         QVERIFY(tree.shown("onboardingScreen"));
     }
 
-    // Phones: the slides with their dots and Start, which leads to the same steps.
+    // Phones: the slides with their dots and Start, which opens the profile page in its
+    // onboarding form: its back arrow returns to the slides; its forward arrow saves the name
+    // as typed, marked as the set-up's, and goes on to the channel step.
     void phoneLayout() {
         OnboardingWorld world;
         OnboardingTree tree = OnboardingTree::load(420, 800);
@@ -273,8 +296,25 @@ private slots:
         QVERIFY(tree.click("onboardingMobileStart"));
         QTRY_VERIFY(tree.shown("onboardingProfileStep"));
         QVERIFY(!tree.shown("onboardingMobilePrevious"));
-        QVERIFY(tree.click("onboardingMobileNext"));
+        QVERIFY(!tree.shown("onboardingMobileNext"));
+        QTRY_VERIFY(tree.shownItem(u"editProfileForward"_s));
+        QCOMPARE(tree.shownItem(u"appBarTitle"_s)->property("text").toString(),
+                 u"Informasi Personal"_s);
+        QVERIFY(tree.shownItem(u"editProfileEmail"_s));
+        QVERIFY(!tree.shownItem(u"editProfileSave"_s));
+        shoot(tree, u"phone_profile_step"_s);
+        QVERIFY(tree.clickAt(tree.shownItem(u"appBarBack"_s)));
+        QTRY_VERIFY(tree.shown("onboardingSlides"));
+        QVERIFY(world.profileSaves().isEmpty());
+
+        QVERIFY(tree.click("onboardingMobileStart"));
+        QTRY_VERIFY(tree.shownItem(u"editProfileForward"_s));
+        tree.typeName(u" Dewi M"_s);
+        QVERIFY(tree.clickAt(tree.shownItem(u"editProfileForward"_s)));
         QTRY_COMPARE(wizardStep(tree), 1);
+        QCOMPARE(world.profileSaves().size(), 1);
+        QCOMPARE(world.profileSaves().first().value("name"_L1).toString(), u" Dewi M"_s);
+        QCOMPARE(world.profileSaves().first().value("is_onboard"_L1).toBool(), true);
         QVERIFY(tree.shown("onboardingMobilePrevious"));
         shoot(tree, u"phone_channel_step"_s);
     }

@@ -1,5 +1,6 @@
 #include "core/configs/qml/app_theme.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
@@ -171,6 +172,34 @@ private slots:
 
     // The phone road at 500 px: the list, a new template with a picture through the preview
     // page, an edit, a delete, the category tab; screenshots light and dark.
+    // The library gives a file that is no readable image: the error toast, and the form's
+    // image is gone.
+    void failedPickClearsTheImage_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 500;
+    }
+    void failedPickClearsTheImage() {
+        QFETCH(int, width);
+        const bool phone = width < 600;
+        QuickReplyPageTree page(width, phone ? 860 : 0);
+        const QString add = phone ? u"quickReplyMobileAdd"_s : u"quickReplyAddButton"_s;
+        QTRY_VERIFY(page.tree.shown(add));
+        QVERIFY(page.tree.click(add));
+        QTRY_VERIFY(
+            page.tree.shown(phone ? u"addQuickReplyMobileScreen"_s : u"addQuickReplyScreen"_s));
+        QObject* form = page.holder(u"quickReplyFormHolder"_s);
+        QVERIFY(form);
+        QMetaObject::invokeMethod(form, "pickImage", Q_ARG(QString, page.pngFile()));
+        QTRY_VERIFY(page.tree.shown(u"quickReplyImage"_s));
+        QVERIFY(QMetaObject::invokeMethod(page.tree.find(u"quickReplyImageGallery"_s), "failed"));
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().message(),
+                 u"Image is invalid. Please select another image."_s);
+        QTRY_VERIFY(!page.tree.shown(u"quickReplyImage"_s));
+        CustomToast::instance().dismiss();
+    }
+
     void phoneRoad() {
         QuickReplyPageTree page(500, 860);
         QTRY_VERIFY(page.tree.shown(u"quickReplyRow0"_s));

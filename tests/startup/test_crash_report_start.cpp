@@ -33,7 +33,6 @@ private slots:
         QCOMPARE(reporter.events, (QStringList{"start", "root", "runner done"}));
         QCOMPARE(reporter.options->dsn, sampleOptions().dsn);
         QCOMPARE(reporter.options->release, QStringLiteral("1.0.0"));
-        QVERIFY(reporter.options->attachScreenshot);
     }
 
     void theCachedUserGoesOnTheScope() {

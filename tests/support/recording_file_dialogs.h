@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/file_dialogs.h"
+#include "core/utils/image_reencode.h"
 
 #include <QList>
 
@@ -15,6 +16,8 @@ public:
     std::optional<QString> pickAnswer;
     std::optional<QString> saveAnswer;
     bool unavailable = false;
+    // Re-encodes the answer at the asked quality, as the platform picker does.
+    bool reencode = false;
 
     QList<std::pair<ImageSource, std::optional<int>>> picks;
     QList<SaveRequest> saves;
@@ -26,6 +29,8 @@ public:
             throw FileDialogUnavailable("no dialog in this test");
         // A copy: QCoro's co_return moves from a non-const lvalue.
         const std::optional<QString> answer = pickAnswer;
+        if (reencode && answer && quality)
+            co_return reencodeAsJpeg(*answer, *quality);
         co_return answer;
     }
 

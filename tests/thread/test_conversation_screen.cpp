@@ -25,7 +25,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,6 +72,16 @@ void collectShown(QQuickItem* node, const QString& name, QList<QQuickItem*>& out
         out.append(node);
     for (QQuickItem* child : node->childItems())
         collectShown(child, name, out);
+}
+
+// Every shown item below `node` whose text is `text`.
+void collectShownText(QQuickItem* node, const QString& text, QList<QQuickItem*>& out) {
+    if (!node || !node->isVisible())
+        return;
+    if (node->property("text").toString() == text)
+        out.append(node);
+    for (QQuickItem* child : node->childItems())
+        collectShownText(child, text, out);
 }
 
 const QByteArray screenTree = R"(
@@ -237,6 +249,46 @@ private slots:
         screenshot(QStringLiteral("thread_conversation_dark.png"));
         awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
         AppTheme::instance().setDark(false);
+    }
+
+    // The day title stands above its day's messages, in the loaded thread and after a
+    // realtime message of that day arrives at the bottom.
+    void dayTitleStandsAboveItsDay() {
+        const auto top = [this](const QString& text) -> std::optional<qreal> {
+            QList<QQuickItem*> found;
+            collectShownText(window()->contentItem(), text, found);
+            // A bubble may show its text in more than one item: the highest counts.
+            std::optional<qreal> highest;
+            for (QQuickItem* item : found) {
+                const qreal y = item->mapToScene(QPointF(0, 0)).y();
+                highest = highest ? std::min(*highest, y) : y;
+            }
+            return highest;
+        };
+        const QString today = QStringLiteral("Hari ini");
+        const QString first = QStringLiteral("Kak, promonya masih berlaku?");
+        QTRY_VERIFY(top(today) && top(first));
+        QList<QQuickItem*> titles;
+        collectShownText(window()->contentItem(), today, titles);
+        QCOMPARE(titles.size(), 1);
+        QVERIFY(*top(today) < *top(first));
+
+        MessageEntity arrived;
+        arrived.messageId = 990001;
+        arrived.buyerId = screenBuyer;
+        arrived.storeId = screenStore;
+        const QString later = QStringLiteral("Kak, sudah saya bayar ya");
+        arrived.content = later;
+        arrived.createdAt = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+        arrived.isOpposite = true;
+        thread()->updateMessageFromRealtime(arrived);
+        QTRY_VERIFY(top(later));
+        QTRY_VERIFY(top(today));
+        QVERIFY(*top(today) < *top(first));
+        QVERIFY(*top(first) < *top(later));
+        // The next tests see the thread as loaded.
+        thread()->removeMessageById(990001);
+        QTRY_VERIFY(!top(later));
     }
 
     // While a message is being edited the failure banner steps aside. The desktop menu of the

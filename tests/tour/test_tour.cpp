@@ -145,7 +145,11 @@ private slots:
         tree.screenshot(prefix + u"profile.png"_s);
         const QString next = phone ? u"onboardingMobileNext"_s : u"wizardNext"_s;
         for (qsizetype step = 0; step < contents.size(); ++step) {
-            QVERIFY(tree.click(next));
+            // The phone profile page saves with its own forward arrow.
+            if (phone && step == 0)
+                QVERIFY(tree.clickAt(tree.shownItem(u"editProfileForward"_s)));
+            else
+                QVERIFY(tree.click(next));
             QTRY_VERIFY2(tree.shownItem(contents[step]), qPrintable(contents[step]));
             tree.screenshot(prefix + u"step%1.png"_s.arg(step + 1));
         }

@@ -1,11 +1,15 @@
 #include "core/services/http/network_access.h"
+#include "core/utils/file_utils.h"
+#include "cubits/save_video/save_video_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
 #include "support/http_fixture.h"
+#include "support/recording_crash_reporter.h"
+#include "support/recording_file_dialogs.h"
 #include "support/test_registry.h"
 #include "ui_support/kit_window.h"
 #include "video/video_address.h"
-#include "video/video_download.h"
 #include "video/video_progress.h"
 
 #include <QFile>
@@ -27,6 +31,14 @@ QByteArray expectedVideo() {
         body[i] = char(i % 251);
     return body;
 }
+
+// The video save holder over the shared network manager, as the dialog makes it.
+struct VideoSaver {
+    RecordingFileDialogs dialogs;
+    RecordingCrashReporter crashReporter;
+    FileUtils files{dialogs, sharedNetworkAccessManager(), crashReporter};
+    SaveVideoCubit cubit{files, crashReporter};
+};
 
 const char* dialogQml = R"(
 import QtQuick
@@ -50,9 +62,20 @@ Window {
 class VideoDownloadTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { useIsolatedSettings(); }
+    void initTestCase() {
+        useIsolatedSettings();
+        // The dialog's holder takes these from the locator, as in the app.
+        di().registerLazySingleton<FileDialogs>(
+            [] { return std::make_unique<RecordingFileDialogs>(); });
+        di().registerLazySingleton<CrashReporter>(
+            [] { return std::make_unique<RecordingCrashReporter>(); });
+        di().registerLazySingleton<FileUtils>([] {
+            return std::make_unique<FileUtils>(
+                di().get<FileDialogs>(), sharedNetworkAccessManager(), di().get<CrashReporter>());
+        });
+    }
 
-    // The whole video lands in the chosen file, replacing what was there, with progress.
+    // The whole video lands in the chosen file, replacing what was there.
     void savesIntoTheChosenFile() {
         HttpFixture http;
         QTemporaryDir dir;
@@ -61,17 +84,13 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        VideoDownload download(sharedNetworkAccessManager());
-        // The loopback may deliver it in one piece: only the end is sure.
-        QList<qreal> progress;
-        connect(&download, &VideoDownload::changed, this,
-                [&] { progress.append(download.progress()); });
-        download.start(http.backend.baseUrl().resolved(QUrl(u"videos/clip.mp4"_s)).toString(),
-                       path);
-        QCOMPARE(download.status(), int(VideoDownload::Loading));
-        QTRY_COMPARE(download.status(), int(VideoDownload::Success));
+        VideoSaver saver;
+        saver.cubit.save(path,
+                         http.backend.baseUrl().resolved(QUrl(u"videos/clip.mp4"_s)).toString());
+        QVERIFY(saver.cubit.state().loading());
+        QTRY_VERIFY(saver.cubit.state().success());
         QCOMPARE(contentOf(path), expectedVideo());
-        QCOMPARE(progress.last(), 1.0);
+        QCOMPARE(saver.crashReporter.captured, 0);
     }
 
     // A refused video or an address that is not http(s): the failure text, and the chosen
@@ -93,10 +112,10 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        VideoDownload download(sharedNetworkAccessManager());
-        download.start(http.backend.baseUrl().resolved(QUrl(address)).toString(), path);
-        QTRY_COMPARE(download.status(), int(VideoDownload::Failed));
-        QVERIFY(!download.message().isEmpty());
+        VideoSaver saver;
+        saver.cubit.save(path, http.backend.baseUrl().resolved(QUrl(address)).toString());
+        QTRY_VERIFY(saver.cubit.state().failed());
+        QVERIFY(!saver.cubit.state().message.isEmpty());
         QCOMPARE(contentOf(path), QByteArray("old"));
         QCOMPARE(http.backend.requestsTo(u"videos/missing.mp4"_s).size(), requests);
     }

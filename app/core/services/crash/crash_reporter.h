@@ -14,7 +14,8 @@ struct CrashReportOptions {
     QString environment;
     // The version alone, without a build number.
     QString release;
-    bool attachScreenshot = true;
+    // No screenshot option: the window shows buyers' names and messages, which must not leave
+    // the machine in a report.
 };
 
 // Runs the app once the client has started: puts the cached user on the scope and attaches

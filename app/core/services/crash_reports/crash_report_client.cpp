@@ -59,7 +59,7 @@ std::optional<QByteArray> CrashReportClient::prepare(const QString& errorType,
     if (!isEnabled())
         return std::nullopt;
     const std::optional<CrashReportEvent> event =
-        beforeSend(CrashReportEvent{errorType, message, m_breadcrumbs, m_user, {}, false});
+        beforeSend(CrashReportEvent{errorType, message, m_breadcrumbs, m_user, {}});
     if (!event)
         return std::nullopt;
     QJsonArray crumbs;

@@ -27,5 +27,4 @@ struct CrashReportEvent {
     QList<CrashReportBreadcrumb> breadcrumbs;
     std::optional<CrashReportUser> user;
     QStringList attachments;
-    bool screenshot = false;
 };

@@ -5,7 +5,6 @@
 std::optional<CrashReportEvent> beforeSend(CrashReportEvent event) {
     if (event.errorType == QLatin1String("TransportError")) {
         event.attachments.clear();
-        event.screenshot = false;
     }
     static const QSet<QString> dropped{
         QStringLiteral("ServerException"),

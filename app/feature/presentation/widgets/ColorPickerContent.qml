@@ -5,8 +5,7 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // The colour picker's body: the primary and accent palettes and a wheel of hue and
-// saturation, with "Back" (nothing) and "Select" (the colour). Themed Qt Quick Controls stand
-// in for the kit's buttons until those exist.
+// saturation, with "Back" (nothing) and "Select" (the colour).
 ColumnLayout {
     id: content
 
@@ -127,23 +126,22 @@ ColumnLayout {
     RowLayout {
         Layout.alignment: Qt.AlignRight
         spacing: Scaled.w(8)
-        Button {
+        CustomButton {
             objectName: "colourBack"
             Layout.preferredWidth: Scaled.w(80)
             Layout.preferredHeight: Scaled.h(34)
-            text: qsTrId("colour_picker_back")
-            palette.buttonText: "#DF4D4D"
-            background: Rectangle { radius: Scaled.r(8); color: "transparent"; border.color: "#DF4D4D" }
-            onClicked: content.closed(null)
+            buttonType: CustomButton.Outline
+            borderColor: "#DF4D4D"
+            textColor: "#DF4D4D"
+            title: qsTrId("colour_picker_back")
+            onTap: content.closed(null)
         }
-        Button {
+        CustomButton {
             objectName: "colourSelect"
             Layout.preferredWidth: Scaled.w(90)
             Layout.preferredHeight: Scaled.h(34)
-            text: qsTrId("colour_picker_select")
-            palette.buttonText: "white"
-            background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
-            onClicked: content.closed(choice.colour)
+            title: qsTrId("colour_picker_select")
+            onTap: content.closed(choice.colour)
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
@@ -49,25 +48,21 @@ ColumnLayout {
     RowLayout {
         Layout.alignment: Qt.AlignRight
         spacing: Scaled.w(10)
-        Button {
+        CustomButton {
             objectName: "wizardPrevious"
             visible: PickerRules.hasPreviousStep(wizard.currentStep)
             Layout.preferredWidth: Scaled.w(160)
             Layout.preferredHeight: Scaled.h(36)
-            text: "\u2039  " + qsTrId("picker_previous")
-            palette.buttonText: "white"
-            background: Rectangle { radius: 8; color: "#E47425" }
-            onClicked: wizard.previousRequested(wizard.currentStep - 1)
+            title: "\u2039  " + qsTrId("picker_previous")
+            onTap: wizard.previousRequested(wizard.currentStep - 1)
         }
-        Button {
+        CustomButton {
             objectName: "wizardNext"
             visible: PickerRules.hasNextStep(wizard.currentStep, wizard.titles.length)
             Layout.preferredWidth: Scaled.w(160)
             Layout.preferredHeight: Scaled.h(36)
-            text: qsTrId("picker_next") + "  \u203A"
-            palette.buttonText: "white"
-            background: Rectangle { radius: 8; color: "#E47425" }
-            onClicked: wizard.nextRequested(wizard.currentStep + 1)
+            title: qsTrId("picker_next") + "  \u203A"
+            onTap: wizard.nextRequested(wizard.currentStep + 1)
         }
     }
 }

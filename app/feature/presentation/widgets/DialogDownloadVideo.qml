@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 
-// Saves a chat video into the file the user already chose and shows how it goes: a spinner
-// with progress, then success or the failure text. A tap outside does not close it; closing
+// Saves a chat video into the file the user already chose, through a save holder of its own,
+// and shows how it goes: a spinner, then success or the failure text. A tap outside does not close it; closing
 // while it runs leaves the download to finish on its own. A dialog at most 300 wide; a
 // bottom sheet on phones.
 Popup {
@@ -22,7 +22,7 @@ Popup {
         savePath = path
         fileName = name
         open()
-        download.start(address, path)
+        saver.save(path, address)
     }
 
     modal: true
@@ -37,9 +37,9 @@ Popup {
                              : AppTheme.components.dialogBackground
     }
 
-    VideoDownload {
-        id: download
-        objectName: "videoDownload"
+    SaveVideoCubit {
+        id: saver
+        objectName: "saveVideoHolder"
     }
 
     contentItem: Column {
@@ -71,7 +71,7 @@ Popup {
         BusyIndicator {
             objectName: "videoDownloading"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: download.status === VideoDownload.Loading
+            visible: saver.state.loading
             running: visible
             width: Scaled.r(30)
             height: Scaled.r(30)
@@ -80,27 +80,25 @@ Popup {
             objectName: "videoOutcomeIcon"
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: download.status === VideoDownload.Success || download.status === VideoDownload.Failed
-            text: download.status === VideoDownload.Success ? "\u2714" : "\u26A0"
-            color: download.status === VideoDownload.Success ? "#4CAF50" : "#DF4D4D"
+            visible: saver.state.success || saver.state.failed
+            text: saver.state.success ? "\u2714" : "\u26A0"
+            color: saver.state.success ? "#4CAF50" : "#DF4D4D"
             font.pixelSize: Scaled.r(34)
         }
         Text {
             objectName: "videoStatusText"
             textFormat: Text.PlainText
             width: parent.width
-            visible: download.status !== VideoDownload.Idle
+            visible: saver.state.loading || saver.state.success || saver.state.failed
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
             font.pixelSize: Scaled.sp(14)
             color: dialog.textColor
-            text: download.status === VideoDownload.Loading
-                  ? qsTrId("video_downloading")
-                    + (download.progress >= 0 ? " " + Math.round(download.progress * 100) + "%" : "")
-                  : download.status === VideoDownload.Success ? qsTrId("video_downloaded")
-                  : download.message
+            text: saver.state.loading ? qsTrId("video_downloading")
+                  : saver.state.success ? qsTrId("video_downloaded")
+                  : saver.state.message
         }
     }
 }

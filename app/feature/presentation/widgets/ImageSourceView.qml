@@ -1,11 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The chooser between the picture library and the camera. Themed Qt Quick Controls stand in
-// for the kit's buttons and dialog header until those exist.
+// The chooser between the picture library and the camera: the kit's dialog header and buttons.
 ColumnLayout {
     id: view
 
@@ -17,51 +15,29 @@ ColumnLayout {
 
     spacing: Scaled.h(12)
 
-    RowLayout {
+    DialogHeader {
         Layout.fillWidth: true
-        Text {
-            textFormat: Text.PlainText
-            Layout.fillWidth: true
-            text: qsTrId("camera_title")
-            font.pixelSize: Scaled.sp(16)
-            font.bold: true
-            color: (AppTheme.dark ? "white" : "#1F1F1F")
-        }
-        ToolButton {
-            objectName: "imageSourceClose"
-            text: "\u2715"
-            focusPolicy: Qt.NoFocus
-            background: Item {}
-            palette.buttonText: (AppTheme.dark ? "white" : "#1F1F1F")
-            onClicked: view.dismissed()
-        }
+        title: qsTrId("camera_title")
+        divided: false
+        closeName: "imageSourceClose"
+        onCloseClicked: view.dismissed()
     }
-    Button {
+    CustomButton {
         objectName: "imageSourceGallery"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Scaled.w(200)
         Layout.preferredHeight: Scaled.h(36)
-        text: qsTrId("image_source_gallery")
-        palette.buttonText: view.outlined ? AppTheme.colors.primary : "white"
-        background: Rectangle {
-            radius: Scaled.r(8)
-            color: view.outlined ? "transparent" : AppTheme.colors.primary
-            border.color: AppTheme.colors.primary
-        }
-        onClicked: view.chosen(0)
+        buttonType: view.outlined ? CustomButton.Outline : CustomButton.Basic
+        title: qsTrId("image_source_gallery")
+        onTap: view.chosen(0)
     }
-    Button {
+    CustomButton {
         objectName: "imageSourceCamera"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: Scaled.w(200)
         Layout.preferredHeight: Scaled.h(36)
-        text: qsTrId("image_source_camera")
-        palette.buttonText: view.outlined ? AppTheme.colors.primary : "white"
-        background: Rectangle {
-            radius: Scaled.r(8)
-            color: view.outlined ? "transparent" : AppTheme.colors.primary
-            border.color: AppTheme.colors.primary
-        }
-        onClicked: view.chosen(1)
+        buttonType: view.outlined ? CustomButton.Outline : CustomButton.Basic
+        title: qsTrId("image_source_camera")
+        onTap: view.chosen(1)
     }
 }

@@ -5,11 +5,13 @@ import Pelnari.Widgets
 
 // Asks where a picture comes from and hands back its file: the library through the platform
 // picker, the camera through the camera capture (label "Select"). Both apply the 2 MiB rule.
-// finished() carries the path, or "" for nothing. A dialog 250 wide; a bottom sheet on phones.
+// finished() carries the path, or "" for nothing; failed() comes first when the picked file
+// could not be read as an image. A dialog 250 wide; a bottom sheet on phones.
 Item {
     id: root
 
     signal finished(string path)
+    signal failed()
 
     function open() { chooser.open() }
 
@@ -19,6 +21,7 @@ Item {
         id: choice
         objectName: "imageSourceChoice"
         onPicked: path => root.finished(path)
+        onFailed: root.failed()
     }
 
     Popup {

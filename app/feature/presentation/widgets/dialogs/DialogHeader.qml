@@ -11,6 +11,8 @@ Rectangle {
     property real fontSize: Scaled.sp(16)
     property var dialog: null
     property bool divided: true
+    // Names the cross for tests of dialogs with several headers.
+    property string closeName: "dialogHeaderClose"
 
     signal closeClicked()
 
@@ -38,7 +40,7 @@ Rectangle {
     }
     Rectangle {
         id: close
-        objectName: "dialogHeaderClose"
+        objectName: header.closeName
         anchors.right: parent.right
         anchors.rightMargin: Scaled.w(16)
         anchors.verticalCenter: parent.verticalCenter

@@ -5,6 +5,8 @@
 #include "image_source/picked_image_limit.h"
 #include "injection/service_locator.h"
 
+#include <exception>
+
 ImageSourceChoice::ImageSourceChoice(QObject* parent)
     : ImageSourceChoice(di().get<FileUtils>(), parent) {}
 
@@ -19,15 +21,23 @@ void ImageSourceChoice::pickFromGallery() {
     emit busyChanged();
     runDetached([](FileUtils& files, QPointer<ImageSourceChoice> self) -> QCoro::Task<> {
         std::optional<QString> picked;
+        bool failed = false;
         try {
             picked = co_await files.pickImage(ImageSource::gallery, imageQuality);
         } catch (const FileDialogUnavailable&) {
             picked.reset();
+        } catch (const std::exception&) {
+            failed = true;
         }
         if (!self)
             co_return;
         self->m_busy = false;
         emit self->busyChanged();
+        if (failed) {
+            emit self->failed();
+            emit self->picked(QString());
+            co_return;
+        }
         const bool accepted = picked && PickedImageLimit::accept(*picked);
         emit self->picked(accepted ? *picked : QString());
     }(m_files, m_self));

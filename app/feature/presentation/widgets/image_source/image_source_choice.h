@@ -20,10 +20,13 @@ public:
 
     bool busy() const { return m_busy; }
     // picked() follows with the path, or "" for a cancel, an oversized picture or no picker.
+    // A picture the picker could not read or write (a broken or unreadable file) is first
+    // announced by failed(), then picked("").
     Q_INVOKABLE void pickFromGallery();
 
 signals:
     void picked(const QString& path);
+    void failed();
     void busyChanged();
 
 private:

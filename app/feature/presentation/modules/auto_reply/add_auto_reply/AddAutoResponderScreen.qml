@@ -173,6 +173,7 @@ Rectangle {
                     imagePath: form.state.imagePath
                     busy: form.state.imageLoading
                     onPicked: path => form.pickImage(path)
+                    onFailed: form.imagePickFailed()
                     onDeleted: form.deleteImage()
                 }
             }

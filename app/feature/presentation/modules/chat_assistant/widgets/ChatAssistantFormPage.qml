@@ -7,7 +7,8 @@ import Pelnari.ChatAssistant
 
 // The phone add and edit page over the assistant list: a bar with the way back (after a
 // confirmation), the title and "Preview", then the form with Save at its end. Made afresh
-// each time it opens; `editing` takes the loaded assistant.
+// each time it opens; `editing` takes the loaded assistant. The system back action asks the
+// same question as the back arrow: the page never closes by it alone.
 Rectangle {
     id: page
     objectName: "chatAssistantFormPage"
@@ -23,6 +24,11 @@ Rectangle {
     signal previewRequested()
 
     color: AppTheme.colors.scaffoldBackgroundColor
+
+    Keys.onBackPressed: (event) => {
+        event.accepted = true
+        page.askCancel()
+    }
 
     readonly property alias prompts: prompts
     CollectionPromptsCubit { id: prompts; objectName: "collectionPromptsHolder" }
@@ -49,6 +55,8 @@ Rectangle {
         else
             formSave.startNew()
         page.started = true
+        // Back presses reach the page, not the home frame below it (once it is in the window).
+        Qt.callLater(page.forceActiveFocus)
     }
 
     function askCancel() {

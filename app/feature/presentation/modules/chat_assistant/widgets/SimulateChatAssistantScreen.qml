@@ -127,6 +127,17 @@ Item {
                 screen.selectedMessage = message
             }
         }
+        // Phones: a touch on the conversation puts the keyboard away. Wide screens keep the
+        // focus in the field. The press goes on to the list below, so it still scrolls and
+        // its messages still take long presses.
+        MouseArea {
+            anchors.fill: parent
+            enabled: screen.phone
+            onPressed: (mouse) => {
+                field.focus = false
+                mouse.accepted = false
+            }
+        }
     }
     AIRegenerateButton {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -10,6 +10,8 @@ import Pelnari.ChatAssistant
 // `entry` is a desktop menu entry (agentGroup 0, channel 1, quickReply 2, autoReply 3,
 // aiChatAssistant 4) or, with `phone`, a phone menu entry (agent 1, group 2, channel 3,
 // quickReply 4, autoReply 5, aiChatAssistant 6). A module's page goes in its own case below.
+// The assistant page is dropped when another area takes its place, so that it starts afresh
+// (its list from page 1, nothing selected) when shown again; the others keep their state.
 Item {
     id: modulePage
 
@@ -17,8 +19,9 @@ Item {
     property bool phone: false
     property bool current: true
     property bool made: false
+    readonly property bool startsAfresh: phone ? entry === 6 : entry === 4
 
-    onCurrentChanged: if (current) made = true
+    onCurrentChanged: made = current || (made && !startsAfresh)
     Component.onCompleted: if (current) made = true
 
     function desktopPage(entry: int): Component {

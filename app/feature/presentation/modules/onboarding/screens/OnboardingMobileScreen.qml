@@ -10,7 +10,9 @@ import Pelnari.Onboarding
 
 // The phone layout: six slides that turn by themselves every 4 s, their dots and Start;
 // Start leads through the same steps as the wide wizard, one module page at a time, each
-// made when its step is shown.
+// made when its step is shown. The profile step is the profile page's own onboarding form:
+// its back arrow returns to the slides and its forward arrow saves and goes on; the later
+// steps have Previous and Next below them.
 Item {
     id: screen
     objectName: "onboardingMobileScreen"
@@ -94,11 +96,12 @@ Item {
         Loader {
             objectName: "onboardingMobileStep"
             width: parent.width
-            height: parent.height - buttons.height - parent.spacing
+            height: parent.height - (buttons.visible ? buttons.height + parent.spacing : 0)
             sourceComponent: screen.stepPage(screen.setUp.step)
         }
         Row {
             id: buttons
+            visible: screen.setUp.step > 0
             anchors.right: parent.right
             spacing: Scaled.w(10)
             CustomButton {
@@ -135,7 +138,13 @@ Item {
         }
     }
 
-    Component { id: profileStep; OnboardingProfileStep {} }
+    Component {
+        id: profileStep
+        OnboardingProfileStep {
+            onSaved: OnboardingCubit.profileSaved()
+            onBack: OnboardingCubit.showIntroduction()
+        }
+    }
     // The channel screen's own bar also steps through the wizard.
     Component {
         id: channelStep

@@ -1,76 +1,32 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.SubMenu
 import Pelnari.Onboarding
 
-// The personal-information step: the picture (picked or removed) and the name. Every change
-// goes to the set-up holder; the wizard's Next saves them. A ring lies over the step while the
-// profile is being saved.
+// The personal-information step: the profile page in its onboarding form. On wide screens
+// its changes go to the set-up holder, whose Next saves them, and a ring lies over the step
+// while that save runs. On phones the page saves itself with its forward arrow; `saved`
+// follows its success and `back` its back arrow.
 Item {
     id: step
     objectName: "onboardingProfileStep"
 
-    readonly property onboardingState setUp: OnboardingCubit.state
+    signal saved()
+    signal back()
 
-    Column {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Scaled.r(8)
-        spacing: Scaled.h(16)
-
-        Text {
-            textFormat: Text.PlainText
-            text: qsTrId("onboarding_personal")
-            color: AppTheme.textTheme.titleMedium.color
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(18)
-            font.bold: true
-        }
-        Row {
-            spacing: Scaled.w(16)
-            CustomProfilePicture {
-                objectName: "onboardingPicture"
-                width: Scaled.r(80)
-                height: Scaled.r(80)
-                imageUrl: step.setUp.picture
-                name: step.setUp.name
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Scaled.h(8)
-                CustomButton {
-                    objectName: "onboardingPickPhoto"
-                    width: Scaled.w(136)
-                    height: Scaled.h(36)
-                    title: qsTrId("onboarding_photo_pick")
-                    onTap: picker.open()
-                }
-                CustomButton {
-                    objectName: "onboardingRemovePhoto"
-                    width: Scaled.w(136)
-                    height: Scaled.h(36)
-                    buttonType: CustomButton.Outline
-                    visible: step.setUp.picture !== ""
-                    title: qsTrId("onboarding_photo_remove")
-                    onTap: OnboardingCubit.imageChanged("")
-                }
-            }
-        }
-        CustomTextField {
-            objectName: "onboardingName"
-            width: Math.min(parent.width, Scaled.w(480))
-            label: qsTrId("onboarding_name_label")
-            hintText: qsTrId("onboarding_name_hint")
-            required: true
-            Component.onCompleted: text = step.setUp.name
-            onEdited: (text) => OnboardingCubit.nameChanged(text)
-        }
+    EditProfilePage {
+        anchors.fill: parent
+        onboarding: true
+        onNameChanged: (name) => OnboardingCubit.nameChanged(name)
+        onImageChanged: (file) => OnboardingCubit.imageChanged(file)
+        onOnboardingSaved: step.saved()
+        onBack: step.back()
     }
 
     Rectangle {
         anchors.fill: parent
-        visible: step.setUp.saving
+        visible: OnboardingCubit.state.saving
         color: "#33000000"
         ProgressRing {
             objectName: "onboardingSaving"
@@ -81,10 +37,5 @@ Item {
         }
         // Holds clicks while the profile is saved.
         MouseArea { anchors.fill: parent }
-    }
-
-    PickImageDialog {
-        id: picker
-        onFinished: (path) => { if (path !== "") OnboardingCubit.imageChanged(path) }
     }
 }

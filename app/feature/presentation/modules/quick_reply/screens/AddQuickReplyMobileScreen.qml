@@ -141,6 +141,7 @@ Rectangle {
                 busy: form.state.imageLoading
                 editable: form.state.mayEdit
                 onPicked: path => form.pickImage(path)
+                onFailed: form.imagePickFailed()
                 onDeleted: form.deleteImage()
             }
             RequiredLabel { text: qsTrId("quick_reply_shortcut") }

@@ -171,6 +171,7 @@ Rectangle {
                     busy: form.state.imageLoading
                     editable: form.state.mayEdit
                     onPicked: path => form.pickImage(path)
+                    onFailed: form.imagePickFailed()
                     onDeleted: form.deleteImage()
                 }
                 QuickReplyTextField {

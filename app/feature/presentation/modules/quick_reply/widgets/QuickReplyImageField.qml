@@ -22,6 +22,8 @@ Row {
     readonly property bool choosing: chooser.visible || camera.visible
 
     signal picked(string path)
+    // The picked file could not be read as an image.
+    signal failed()
     signal deleted()
 
     spacing: Scaled.w(12)
@@ -105,7 +107,9 @@ Row {
 
     ImageSourceChoice {
         id: gallery
+        objectName: "quickReplyImageGallery"
         onPicked: path => imageField.picked(path)
+        onFailed: imageField.failed()
     }
     WindowsCameraDialog {
         id: camera

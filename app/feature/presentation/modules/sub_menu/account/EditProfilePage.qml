@@ -8,10 +8,15 @@ import Pelnari.Onboarding
 // The signed-in user's profile: photo, name and the e-mail address (read only). On the
 // desktop (the profile menu) Save toasts and reports `saved`, and the menu re-reads the user;
 // on phones the page re-reads the user itself and closes with true.
+// With `onboarding` it is the first set-up's personal-information step: on the desktop a
+// header with an introduction and no buttons of its own (the wizard saves what `nameChanged`
+// and `imageChanged` report); on phones a forward arrow saves, and success reports
+// `onboardingSaved` so that the set-up goes on to the channels.
 Item {
     id: page
     objectName: "editProfilePage"
 
+    property bool onboarding: false
     readonly property bool mobile: LayoutScale.isMobile
     // The navigator this page is in, when it is a page of its own.
     readonly property T.StackView navigator: T.StackView.view
@@ -23,6 +28,11 @@ Item {
     signal saved()
     // Phones: emitted as the page closes, true after a save.
     signal closed(bool result)
+    // Desktop onboarding: every change of the name, and the picked file ("" when deleted).
+    signal nameChanged(string name)
+    signal imageChanged(string file)
+    // Phone onboarding: the profile is saved; the picked image is forgotten.
+    signal onboardingSaved()
 
     function finish(result: bool) {
         page.closed(result)
@@ -30,14 +40,18 @@ Item {
             page.navigator.pop()
     }
     function save(name: string) {
-        profile.save(name, page.pickedImage, page.pictureRemoved, page.mobile)
+        profile.save(name, page.pickedImage, page.pictureRemoved, page.mobile, page.onboarding)
     }
     function pick(path: string) {
         page.pickedImage = path
+        if (!page.mobile)
+            page.imageChanged(path)
     }
     function removePicture() {
         page.pickedImage = ""
         page.pictureRemoved = true
+        if (!page.mobile)
+            page.imageChanged("")
     }
 
     ShownUser { id: user }
@@ -53,7 +67,10 @@ Item {
             if (profile.state.failed) {
                 CustomToast.showError(profile.state.message)
             } else if (profile.state.success) {
-                if (page.mobile) {
+                if (page.mobile && page.onboarding) {
+                    page.pickedImage = ""
+                    page.onboardingSaved()
+                } else if (page.mobile) {
                     page.finish(true)
                 } else {
                     page.saved()
@@ -77,8 +94,33 @@ Item {
         Item {
             anchors.fill: parent
             objectName: "editProfileScreen"
+            Column {
+                id: onboardingHeader
+                objectName: "editProfileOnboardingHeader"
+                visible: page.onboarding
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Scaled.r(24)
+                spacing: Scaled.h(8)
+                CustomText {
+                    objectName: "editProfileOnboardingTitle"
+                    text: qsTrId("onboarding_personal")
+                    fontSize: Scaled.sp(18)
+                    font.weight: Font.Bold
+                }
+                CustomText {
+                    objectName: "editProfileOnboardingIntro"
+                    width: parent.width
+                    text: qsTrId("account_onboarding_intro")
+                    fontSize: Scaled.sp(14)
+                    wrapMode: Text.WordWrap
+                }
+                CustomDivider { width: parent.width }
+            }
             Row {
                 id: actions
+                visible: !page.onboarding
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: Scaled.r(24)
@@ -101,7 +143,7 @@ Item {
                 }
             }
             Flickable {
-                anchors.top: actions.bottom
+                anchors.top: page.onboarding ? onboardingHeader.bottom : actions.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -136,9 +178,11 @@ Item {
                             // A stored name longer than the limit stays whole, so Save can say so.
                             maximumLength: Math.max(30, user.name.length)
                             Component.onCompleted: text = user.name
+                            onTextChanged: if (!page.mobile) page.nameChanged(text)
                         }
                     }
                     Row {
+                        visible: !page.onboarding
                         width: parent.width
                         KitFieldLabel {
                             anchors.verticalCenter: parent.verticalCenter
@@ -171,8 +215,25 @@ Item {
             AccountAppBar {
                 id: bar
                 width: parent.width
-                title: qsTrId("account_edit_profile")
-                onBack: page.finish(false)
+                title: page.onboarding ? qsTrId("onboarding_personal") : qsTrId("account_edit_profile")
+                // In the set-up the page is a step, not a page of the navigator.
+                onBack: page.onboarding ? page.back() : page.finish(false)
+                trailing: Item {
+                    objectName: "editProfileForward"
+                    visible: page.onboarding
+                    width: Scaled.r(40)
+                    height: width
+                    KitGlyph {
+                        anchors.centerIn: parent
+                        kind: KitGlyph.Back
+                        rotation: 180
+                        size: Scaled.r(22)
+                        // Drawn as the name field stands: ready for 1 to 30 characters.
+                        color: phoneName.text.length > 0 && phoneName.text.length <= 30
+                               ? AppTheme.colors.primaryColor : AppTheme.colors.iconColor
+                    }
+                    TapHandler { onTapped: if (!profile.state.loading) page.save(phoneName.text) }
+                }
             }
             Flickable {
                 anchors.top: bar.bottom
@@ -214,6 +275,7 @@ Item {
                     }
                     CustomButton {
                         objectName: "editProfileSave"
+                        visible: !page.onboarding
                         width: parent.width
                         height: Scaled.h(44)
                         title: qsTrId("account_save")
@@ -221,6 +283,20 @@ Item {
                         onTap: page.save(phoneName.text)
                     }
                 }
+            }
+            Rectangle {
+                objectName: "editProfileSaving"
+                anchors.fill: parent
+                visible: page.onboarding && profile.state.loading
+                color: "#33000000"
+                ProgressRing {
+                    anchors.centerIn: parent
+                    width: Scaled.r(50)
+                    height: width
+                    strokeWidth: 2
+                }
+                // Holds taps while the profile is saved.
+                MouseArea { anchors.fill: parent }
             }
         }
     }

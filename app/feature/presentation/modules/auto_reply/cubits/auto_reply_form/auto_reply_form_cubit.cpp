@@ -202,6 +202,16 @@ void AutoReplyFormCubit::pickImage(const QString& path) {
     emitState(std::move(next));
 }
 
+void AutoReplyFormCubit::imagePickFailed() {
+    emitEffect(Effect::toastError(qtTrId("image_invalid")));
+    AutoReplyFormState next = state();
+    if (next.image == AutoReplyFormState::picked)
+        next.image = AutoReplyFormState::removed;
+    next.imagePath.clear();
+    next.imageLoading = false;
+    emitState(std::move(next));
+}
+
 void AutoReplyFormCubit::deleteImage() {
     AutoReplyFormState next = state();
     next.image = AutoReplyFormState::removed;

@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void emojiInserted(const QString& text);
     // A picked file: only JPG and PNG pictures are taken, by name and by content.
     Q_INVOKABLE void pickImage(const QString& path);
+    // The picked file could not be read as an image: the error toast, and no image file (an
+    // earlier pick is dropped with it; a stored image stays).
+    Q_INVOKABLE void imagePickFailed();
     Q_INVOKABLE void deleteImage();
 
     // Every check at once; true when the responder may be saved.

@@ -91,7 +91,7 @@ void EditProfileCubit::editProfile(const UserEntity& user, const std::optional<Q
 }
 
 void EditProfileCubit::save(const QString& name, const QString& pickedImage, bool pictureRemoved,
-                            bool verifyAgain) {
+                            bool verifyAgain, bool onboarding) {
     if (state().loading() || name.trimmed().isEmpty())
         return;
     // Characters as people count them, as the onboarding step does.
@@ -104,5 +104,5 @@ void EditProfileCubit::save(const QString& name, const QString& pickedImage, boo
     if (pictureRemoved)
         user.picture.reset();
     editProfile(user, pickedImage.isEmpty() ? std::nullopt : std::optional<QString>(pickedImage),
-                false, verifyAgain);
+                onboarding, verifyAgain);
 }

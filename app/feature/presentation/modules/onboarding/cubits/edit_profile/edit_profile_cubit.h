@@ -38,9 +38,9 @@ public:
     // The profile form's Save: the cached user with the typed name (as typed), the picture
     // removed when `pictureRemoved`, and the picked file (a local path, or empty) uploaded
     // first. Nothing while a save runs or for a blank name; a name over 30 characters is
-    // refused with an error toast.
+    // refused with an error toast. `onboarding` marks the first set-up's save.
     Q_INVOKABLE void save(const QString& name, const QString& pickedImage, bool pictureRemoved,
-                          bool verifyAgain);
+                          bool verifyAgain, bool onboarding = false);
 
     static constexpr int maxNameLength = 30;
 

@@ -64,6 +64,25 @@ void OnboardingCubit::previous() {
     publish(std::move(next));
 }
 
+void OnboardingCubit::profileSaved() {
+    if (state().introduction() || state().step != 0)
+        return;
+    // The profile page kept the saved name and picture as the cached user.
+    getUser();
+    m_pickedImage.reset();
+    OnboardingState next = state();
+    next.step = 1;
+    publish(std::move(next));
+}
+
+void OnboardingCubit::showIntroduction() {
+    if (state().introduction() || state().step != 0)
+        return;
+    OnboardingState next = state();
+    next.stage = 0;
+    publish(std::move(next));
+}
+
 void OnboardingCubit::nameChanged(const QString& name) {
     m_editedName = name;
     OnboardingState next = state();

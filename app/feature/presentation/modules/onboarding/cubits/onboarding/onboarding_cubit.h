@@ -34,6 +34,10 @@ public:
     Q_INVOKABLE void begin();
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
+    // Phones: the profile page saved itself; the set-up goes on to the channel step.
+    Q_INVOKABLE void profileSaved();
+    // Phones: back from the profile step to the slides.
+    Q_INVOKABLE void showIntroduction();
     Q_INVOKABLE void nameChanged(const QString& name);
     // A picked local file, or "" when the picture is removed.
     Q_INVOKABLE void imageChanged(const QString& file);

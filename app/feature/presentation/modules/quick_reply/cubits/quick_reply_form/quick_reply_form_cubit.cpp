@@ -163,6 +163,13 @@ void QuickReplyFormCubit::pickImage(const QString& path) {
     emitState(std::move(next));
 }
 
+void QuickReplyFormCubit::imagePickFailed() {
+    emitEffect(Effect::toastError(qtTrId("image_invalid")));
+    QuickReplyFormState next = state();
+    next.imagePath.clear();
+    emitState(std::move(next));
+}
+
 void QuickReplyFormCubit::deleteImage() {
     QuickReplyFormState next = state();
     next.imagePath.clear();

@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void setGroup(const QString& key);
     // A picked file: only JPG and PNG pictures are taken, by name and by content.
     Q_INVOKABLE void pickImage(const QString& path);
+    // The picked file could not be read as an image: the error toast, and no image file.
+    Q_INVOKABLE void imagePickFailed();
     Q_INVOKABLE void deleteImage();
 
     // Every check at once; true when the template may be saved.

@@ -1,14 +1,22 @@
 #include "cubits/save_video/save_video_cubit.h"
 
 #include "core/services/crash/crash_reporter.h"
+#include "core/services/navigator_key.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
-#include "cubits/inbox_action/screen_texts.h"
 #include "injection/service_locator.h"
+#include "l10n/app_localizations.h"
 
 #include <exception>
 
 namespace {
+
+// The failure text of the screen the save started on; without a screen nobody reads it.
+QString failedText() {
+    const NavigatorKey& key = NavigatorKey::instance();
+    const AppLocalizations* texts = key.hasContext() ? key.localizations() : nullptr;
+    return texts ? texts->text("video_save_failed") : QStringLiteral("failed");
+}
 
 // Never touches the holder.
 QCoro::Task<> downloadSavedVideo(FileUtils& files, QString url, QString savePath) {
@@ -29,8 +37,7 @@ SaveVideoCubit::SaveVideoCubit(FileUtils& files, CrashReporter& crashReporter, Q
     , m_crashReporter(crashReporter) {}
 
 QCoro::Task<> SaveVideoCubit::saveVideo(QString savePath, QString url) {
-    const QString failedText =
-        screen_texts::text("video_save_failed", screen_texts::failedWithoutScreen());
+    const QString failed = failedText();
     emitState({DataStatusEnum::loading, {}});
     const RequestTicket ticket = takeTicket(m_requests);
     CrashReporter& crashReporter = m_crashReporter;
@@ -45,7 +52,7 @@ QCoro::Task<> SaveVideoCubit::saveVideo(QString savePath, QString url) {
     if (!ticket.isCurrent())
         co_return;
     if (error)
-        emitState({DataStatusEnum::failed, failedText});
+        emitState({DataStatusEnum::failed, failed});
     else
         emitState({DataStatusEnum::loaded, {}});
 }

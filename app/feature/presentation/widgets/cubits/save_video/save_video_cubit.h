@@ -9,8 +9,10 @@ class CrashReporter;
 class FileUtils;
 class ServiceLocator;
 
-// Downloads a chat video straight to the path the video download dialog chose; errors are
-// reported to the crash-report client before the failed state.
+// Downloads a chat video to the path the video download dialog chose, which declares one
+// holder of its own. The file there is replaced only once the whole video arrived; only
+// http(s) addresses are fetched. Errors are reported to the crash-report client before the
+// failed state.
 class SaveVideoCubit : public PELNARI_CUBIT(SaveVideoState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SaveVideoCubit, SaveVideoState)
