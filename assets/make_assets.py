@@ -149,8 +149,18 @@ def logo(word_color):
             f'<rect x="68" y="36" width="96" height="8" rx="4" fill="{BRAND}"/></svg>\n')
 
 
-def badge_svg(color, mark):
-    return svg(rect(1, 1, 22, 22, rx=6, fill=color) + mark.replace(INK, "#FFFFFF"))
+def marketplace_logo(name, fill, ink, mark):
+    """A marketplace's logo for the channel rows: its mark and its name set in a pill.
+
+    The pill carries its own colours, so the name reads on light and dark pages alike. The
+    picture is 8 wide for 1 high, the box the channel rows give it; the pill fits the name."""
+    pill = 34 + round(len(name) * 10.6) + 14
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="240" height="30" '
+            'viewBox="0 0 240 30">'
+            f'<rect x="0" y="0" width="{pill}" height="30" rx="15" fill="{fill}"/>'
+            f'<g transform="translate(5 3)">{mark.replace(INK, ink)}</g>'
+            f'<text x="34" y="21" font-family="Noto Sans" font-weight="bold" font-size="17" '
+            f'fill="{ink}">{name}</text></svg>\n')
 
 
 def png(path, size, color, mark=None):
@@ -220,16 +230,18 @@ def main():
         write(f"svg/{name}.svg", illustration(shape, "#FFE8D8"))
     write("svg/img_pelnari_chat_dark.svg", logo(INK))
     write("svg/img_pelnari_chat_light.svg", logo("#FFFFFF"))
-    write("svg/img_lazada.svg", badge_svg("#1A2B8C", BOX))
-    write("svg/img_shopee.svg", badge_svg("#EE4D2D", STORE))
+    write("svg/img_lazada.svg", marketplace_logo("Lazada", "#1A2B8C", "#FFFFFF", BOX))
+    write("svg/img_shopee.svg", marketplace_logo("Shopee", "#EE4D2D", "#FFFFFF", STORE))
+    write("svg/img_tokopedia.svg", marketplace_logo("Tokopedia", "#42B549", "#FFFFFF", STORE))
+    write("svg/img_tokopedia_tiktok.svg",
+          marketplace_logo("TikTok Shop", "#111111", "#FFFFFF", BUBBLE))
+    write("svg/img_tokopedia_tiktok_light.svg",
+          marketplace_logo("TikTok Shop", "#FFFFFF", "#111111", BUBBLE))
 
     png("images/ic_lazada.png", 64, "#1A2B8C", "ring")
     png("images/ic_shopee.png", 64, "#EE4D2D", "ring")
     png("images/ic_tokopedia.png", 64, "#42B549", "ring")
     png("images/ic_tiktok_shop.png", 64, "#111111", "ring")
-    png("images/img_tokopedia.png", 96, "#42B549")
-    png("images/img_tokopedia_tiktok.png", 96, "#2E7D32", "ring")
-    png("images/img_tokopedia_tiktok_light.png", 96, "#A5D6A7", "ring")
     png("images/delete1.png", 48, "#DF4D4D", "ring")
     png("images/ic_warning.png", 48, "#FFC107", "ring")
     png("images/icon_pelnari_bow.png", 96, BRAND, "ring")

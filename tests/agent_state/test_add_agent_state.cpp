@@ -1,4 +1,5 @@
 #include "agent_world.h"
+#include "core/utils/typed_text_filter.h"
 #include "cubits/add_agent/add_agent_cubit.h"
 #include "feature/domain/usecases/user/add_agent_use_case.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
@@ -109,8 +110,11 @@ private slots:
 
     // Typed or pasted names keep letters and blanks, at most 30; blanks alone are no name.
     void nameRule() {
-        QCOMPARE(AddAgentCubit::nameInput(u"Budi_2 O'Neil!"_s), u"Budi ONeil"_s);
-        QCOMPARE(AddAgentCubit::nameInput(QString(40, u'x')).size(), 30);
+        const auto typed = [](const QString& text) {
+            return typed_text::filtered({}, text, text.size(), typed_text::Rule::letters, 30).text;
+        };
+        QCOMPARE(typed(u"Budi_2 O'Neil!"_s), u"Budi ONeil"_s);
+        QCOMPARE(typed(QString(40, u'x')).size(), 30);
         AgentWorld world;
         auto form = agentForm(world);
         QCOMPARE(form->nameMessage(u"   "_s), u"Nama tidak boleh kosong"_s);

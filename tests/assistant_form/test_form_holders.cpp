@@ -1,4 +1,5 @@
 #include "core/utils/file_utils.h"
+#include "core/utils/typed_text_filter.h"
 #include "cubits/add_chat_assistant/add_chat_assistant_cubit.h"
 #include "cubits/ai_messages/ai_messages_cubit.h"
 #include "cubits/assistant_form_save/assistant_form_save.h"
@@ -126,7 +127,10 @@ private slots:
             if (kind == "enter"_L1)
                 text = field.submit(value);
             else if (kind == "type"_L1)
-                text = field.typed(FallbackKeywords::filtered(value));
+                text = field.typed(typed_text::filtered({}, value, value.size(),
+                                                        typed_text::Rule::noSpace,
+                                                        FallbackKeywords::maxLength)
+                                       .text);
             else
                 field.remove(value.toInt());
         }

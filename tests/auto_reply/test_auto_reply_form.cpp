@@ -1,5 +1,6 @@
 #include "autoreply_world.h"
 #include "core/services/http/network_access.h"
+#include "core/utils/typed_text_filter.h"
 #include "cubits/add_auto_reply/add_auto_reply_cubit.h"
 #include "cubits/auto_reply/auto_reply_cubit.h"
 #include "cubits/auto_reply_form/auto_reply_form_cubit.h"
@@ -307,10 +308,16 @@ private slots:
         QString emoji;
         for (int i = 0; i < 501; ++i)
             emoji += smile;
-        const QString kept = AutoReplyFormCubit::limitTyped(emoji);
+        const auto limitTyped = [](const QString& text) {
+            return typed_text::filtered({}, text, text.size(), typed_text::Rule::any,
+                                        AutoReplyFormState::contentMax,
+                                        typed_text::Count::characters)
+                .text;
+        };
+        const QString kept = limitTyped(emoji);
         QCOMPARE(kept.size(), 1000);
-        QCOMPARE(AutoReplyFormCubit::limitTyped(QString(501, u'x')).size(), 500);
-        QCOMPARE(AutoReplyFormCubit::limitTyped(u"abc"_s), u"abc"_s);
+        QCOMPARE(limitTyped(QString(501, u'x')).size(), 500);
+        QCOMPARE(limitTyped(u"abc"_s), u"abc"_s);
 
         FormWorld wide;
         wide.form.open(QVariant(), {});

@@ -2,6 +2,7 @@
 #include "cubits/message_activity/message_activity_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "order_panel.h"
+#include "support/captured_messages.h"
 #include "support/test_registry.h"
 
 #include <QQmlComponent>
@@ -135,13 +136,16 @@ private slots:
 
     // Shopee vouchers: no search field, the status chips; a voucher that is not enabled cannot
     // be sent; Send sends one voucher with no text; "Upcoming" asks page 1 of that status a
-    // second later, without a token; another store starts again at "ongoing".
+    // second later, without a token; another store starts again at "ongoing". The coupons lay
+    // out without a warning.
     void vouchers() {
+        CapturedMessages messages;
         OrderPanel panel;
         panel.open(shopee());
         QTRY_VERIFY(panel.tree.shown(u"attachmentTab2"_s));
         QVERIFY(panel.tree.click(u"attachmentTab2"_s));
         QTRY_VERIFY(panel.tree.shown(u"voucherItem0"_s));
+        QVERIFY2(!messages.contains(u"Model size of"_s), qPrintable(messages.texts.join(u'\n')));
         QVERIFY(!panel.tree.shown(u"searchVoucherField"_s));
         QVERIFY(panel.tree.shown(u"voucherStatus0"_s));
         QCOMPARE(lastVoucherBody(panel).value(u"status"_s).toString(), u"ongoing"_s);

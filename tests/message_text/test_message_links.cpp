@@ -60,6 +60,19 @@ private slots:
             << "www.toko.example.id atau http biasa" << int(MessageTextLayout::linkAndText)
             << "www.toko.example.id"
             << " atau http biasa";
+        // A port belongs to the link, with the path after it; the text around keeps the rest.
+        QTest::newRow("link with a port inside markup")
+            << "<img src=http://127.0.0.1:18790/x.png>" << int(MessageTextLayout::linkAndText)
+            << "http://127.0.0.1:18790/x.png"
+            << "<img src=>";
+        QTest::newRow("link with a port and no path")
+            << "Buka http://toko.example.id:8080 ya" << int(MessageTextLayout::linkAndText)
+            << "http://toko.example.id:8080"
+            << "Buka  ya";
+        QTest::newRow("whole text is a link with a port")
+            << "https://toko.example.id:8443/p/12?ref=chat" << int(MessageTextLayout::wholeLink)
+            << "https://toko.example.id:8443/p/12?ref=chat"
+            << "";
     }
     void layout() {
         QFETCH(QString, text);
@@ -82,6 +95,8 @@ private slots:
                                   << "https://www.a.example.id";
         QTest::newRow("http without slashes") << "http:www.a.example.id"
                                               << "http://www.a.example.id";
+        QTest::newRow("with a port") << "http://127.0.0.1:18790/x.png"
+                                     << "http://127.0.0.1:18790/x.png";
         QTest::newRow("file") << "file:///etc/passwd"
                               << "";
         QTest::newRow("script") << "javascript:alert(1)"

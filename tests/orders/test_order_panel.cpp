@@ -3,10 +3,12 @@
 #include "cubits/message_activity/message_activity_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "order_panel.h"
+#include "support/captured_messages.h"
 #include "support/test_registry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -189,6 +191,33 @@ private slots:
         AppTheme::instance().setDark(false);
         QVERIFY(panel.tree.click(u"dialogHeaderClose"_s));
         QTRY_VERIFY(!panel.tree.find(u"orderTrackingInfoDialog"_s));
+    }
+
+    // A narrow window lays out the side panel's cards without a warning: the order number is
+    // measured apart from its width, and a coupon has no dashes before it has a height.
+    void narrowPanelLogsNoWarnings() {
+        CapturedMessages messages;
+        OrderPanel panel;
+        // A number too long for one line of the narrow card.
+        panel.world.backend.world().orders.insert(
+            {{u"order_id"_s, u"INV/20230101/MPL/30123456789012345678901234567890"_s},
+             {u"store_id"_s, OrderPanel::tikTokStore},
+             {u"buyer_id"_s, OrderPanel::buyerA},
+             {u"grand_total"_s, 75000},
+             {u"attachment_type"_s, 4},
+             {u"order_status"_s, u"CREATED"_s},
+             {u"channel_id"_s, OrderPanel::tikTokChannel},
+             {u"transaction_date"_s, u"2023-01-02 10:00:00"_s},
+             {u"items"_s, QJsonArray()},
+             {u"order_history"_s, QJsonArray()},
+             {u"tracking_info"_s, QJsonArray()}});
+        panel.tree.resize(800, 720);
+        panel.open(OrderPanel::buyerA);
+        QTRY_COMPARE(panel.orderRows(), 5);
+        QTRY_VERIFY(panel.tree.shown(u"orderItemNumber"_s));
+        const QStringList texts = messages.texts;
+        for (const QString& warning : {u"Binding loop"_s, u"Model size of"_s})
+            QVERIFY2(!messages.contains(warning), qPrintable(texts.join(u'\n')));
     }
 
     // What the detail tells when the order cannot be shown.

@@ -1,4 +1,5 @@
 #include "core/services/http/network_access.h"
+#include "core/utils/typed_text_filter.h"
 #include "cubits/category_list/category_list_cubit.h"
 #include "cubits/category_quick_reply/category_quick_reply_cubit.h"
 #include "cubits/quick_reply/quick_reply_cubit.h"
@@ -112,11 +113,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QFETCH(QString, counter);
-        const QString result = field == 0   ? QuickReplyFields::name(typed)
-                               : field == 1 ? QuickReplyFields::shortcut(typed)
-                                            : QuickReplyFields::content(typed);
-        QCOMPARE(result, kept);
+        const typed_text::Rule rule = field == 0   ? typed_text::Rule::lettersDigitsSpace
+                                      : field == 1 ? typed_text::Rule::code
+                                                   : typed_text::Rule::any;
         const int max = field == 0 ? 15 : field == 1 ? 11 : 500;
+        const QString result = typed_text::filtered({}, typed, typed.size(), rule, max).text;
+        QCOMPARE(result, kept);
         QCOMPARE(QuickReplyFields::counter(result, max), counter);
     }
 

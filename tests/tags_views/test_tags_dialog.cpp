@@ -1,4 +1,5 @@
 #include "core/configs/qml/app_theme.h"
+#include "core/utils/typed_text_filter.h"
 #include "cubits/tag/tag_cubit.h"
 #include "cubits/tags/tag_rows.h"
 #include "cubits/tags/tags_cubit.h"
@@ -96,18 +97,19 @@ private slots:
         AppTheme::instance().setDark(false);
     }
 
-    // Typed codes are cut to four, upper-cased, then filtered, so a code may end up shorter.
+    // Typed codes keep letters, digits and "_" in capitals, then the first four of them.
     void tagCode_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("code");
-        QTest::newRow("pasted with a hyphen") << u"ab-cdef"_s << u"ABC"_s;
+        QTest::newRow("pasted with a hyphen") << u"ab-cdef"_s << u"ABCD"_s;
         QTest::newRow("space and digits") << u"a 1b"_s << u"A1B"_s;
         QTest::newRow("underscore kept") << u"x_yz"_s << u"X_YZ"_s;
     }
     void tagCode() {
         QFETCH(QString, typed);
         QFETCH(QString, code);
-        QCOMPARE(tag_rows::tagCode(typed), code);
+        QCOMPARE(typed_text::filtered({}, typed, typed.size(), typed_text::Rule::code, 4).text,
+                 code);
     }
 
     // Colours go out as six upper-case digits, whatever form they came in.

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(ImagesPath::imagePelnariChat(),
                  QStringLiteral("assets/svg/img_pelnari_chat_light.svg"));
         QCOMPARE(ImagesPath::iconTokopediaTiktok(),
-                 QStringLiteral("assets/images/img_tokopedia_tiktok_light.png"));
+                 QStringLiteral("assets/svg/img_tokopedia_tiktok_light.svg"));
         // Text styles are made once: the grey of the first use stays.
         QCOMPARE(AppTextStyles::bodyTextSoftGrey().color, QColor::fromRgba(0xFF666666));
     }

@@ -1,4 +1,4 @@
-#include "feature/presentation/widgets/fields/emoji_filter.h"
+#include "core/utils/typed_text_filter.h"
 #include "feature/presentation/widgets/fields/html_sanitiser.h"
 #include "feature/presentation/widgets/fields/input_rules.h"
 #include "feature/presentation/widgets/fields/input_validation.h"
@@ -10,6 +10,7 @@
 
 using input_rules::InputType;
 Q_DECLARE_METATYPE(InputType)
+Q_DECLARE_METATYPE(typed_text::Rule)
 
 namespace {
 
@@ -20,8 +21,8 @@ const AppLocalizations& english() {
 
 } // namespace
 
-// The rules of the kit's text fields: validators by input type, counters, the markup guard
-// and the emoji filter.
+// The rules of the kit's text fields: validators by input type, counters, the markup guard,
+// the emoji filter and what a field keeps of an edit.
 class FieldRulesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -197,15 +198,75 @@ private slots:
     void emojiFilter() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        QCOMPARE(EmojiFilter::stripped(typed), kept);
+        QCOMPARE(typed_text::withoutEmoji(typed), kept);
     }
 
-    // The cursor stays after the character it followed.
-    void emojiFilterKeepsCursor() {
-        const QString typed = QStringLiteral("ab😀cd");
-        QCOMPARE(EmojiFilter::strippedCursor(typed, 4), 2); // right after the emoji
-        QCOMPARE(EmojiFilter::strippedCursor(typed, 5), 3);
-        QCOMPARE(EmojiFilter::strippedCursor(typed, 99), 4);
+    // An edit replaces the selection [from, to) of `before` with `inserted`, the cursor behind
+    // it. Refused characters go, the rest stays in order, what fits stays, and the cursor stays
+    // behind what was kept; text that was there before is never touched.
+    void typedEdit_data() {
+        using typed_text::Rule;
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<Rule>("rule");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<bool>("characters");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        const QString name69 = QStringLiteral(
+            "Ani Wulandari Kusumawati Puspitasari Dewi Lestari Budi Santoso Prakoso");
+        QTest::newRow("refused digit at the end")
+            << "DBL" << 3 << 3 << "4" << Rule::letters << 30 << false << "DBL" << 3;
+        QTest::newRow("refused digit mid-text")
+            << "Aent" << 1 << 1 << "g4" << Rule::letters << 30 << false << "Agent" << 2;
+        QTest::newRow("paste over the limit keeps what fits")
+            << "" << 0 << 0 << name69 << Rule::letters << 30 << false << name69.left(30) << 30;
+        QTest::newRow("long paste into the composer")
+            << "" << 0 << 0 << QString(10000, u'x') << Rule::any << 500 << false
+            << QString(500, u'x') << 500;
+        QTest::newRow("paste over the limit mid-text")
+            << "abcdef" << 3 << 3 << "XYZW" << Rule::any << 8 << false << "abcXYdef" << 5;
+        QTest::newRow("emoji and right-to-left text into a name")
+            << "" << 0 << 0 << "Ali 😀 علي" << Rule::letters << 30 << false << "Ali  " << 5;
+        QTest::newRow("emoji out, right-to-left text kept")
+            << "x" << 1 << 1 << " Ali 😀 علي" << Rule::noEmoji << 0 << false << "x Ali  علي" << 10;
+        QTest::newRow("emoji never halved at the limit")
+            << "" << 0 << 0 << "ab😀" << Rule::any << 3 << false << "ab" << 2;
+        QTest::newRow("characters as seen: emoji with tone is one")
+            << "" << 0 << 0 << "😀👍🏽x" << Rule::any << 2 << true << "😀👍🏽" << 6;
+        QTest::newRow("selection replaced") << "Hello World" << 6 << 11 << "Ali😀" << Rule::letters
+                                            << 30 << false << "Hello Ali" << 9;
+        QTest::newRow("selection replaced, room counts the freed part")
+            << "abcdef" << 2 << 4 << "XYZ" << Rule::any << 6 << false << "abXYef" << 4;
+        QTest::newRow("code in capitals, cut after filtering")
+            << "" << 0 << 0 << "ab-cdef" << Rule::code << 4 << false << "ABCD" << 4;
+        QTest::newRow("no spaces in a keyword")
+            << "ok" << 2 << 2 << " a b" << Rule::noSpace << 50 << false << "okab" << 4;
+        QTest::newRow("deleting from a text over the limit")
+            << "abcdef" << 2 << 3 << "" << Rule::letters << 3 << false << "abdef" << 2;
+        QTest::newRow("typing into a text over the limit")
+            << "abcdef" << 6 << 6 << "g" << Rule::any << 3 << false << "abcdef" << 6;
+        QTest::newRow("refused next to the same character")
+            << "aa" << 1 << 1 << "4" << Rule::letters << 0 << false << "aa" << 1;
+    }
+    void typedEdit() {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, inserted);
+        QFETCH(typed_text::Rule, rule);
+        QFETCH(int, maximum);
+        QFETCH(bool, characters);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        const QString after = before.left(from) + inserted + before.mid(to);
+        const typed_text::Edit edit = typed_text::filtered(
+            before, after, from + inserted.size(), rule, maximum,
+            characters ? typed_text::Count::characters : typed_text::Count::units);
+        QCOMPARE(edit.text, text);
+        QCOMPARE(edit.cursor, cursor);
     }
 
     // The bordered input's state: message, counter and the limit look of a category.

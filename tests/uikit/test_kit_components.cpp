@@ -5,6 +5,7 @@
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -259,6 +260,74 @@ private slots:
         QCOMPARE(field->property("errorMessage").toString(),
                  QStringLiteral("Terdapat format yang tidak diizinkan"));
         QVERIFY(shown(gallery, "fieldRequiredMark"));
+    }
+
+    // Typing and pasting into the kit's fields: refused characters go and the rest stays in
+    // order, a long paste keeps what fits, and the cursor stays behind the inserted text.
+    void typingKeepsOrderAndCursor_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        const QString name69 = QStringLiteral(
+            "Ani Wulandari Kusumawati Puspitasari Dewi Lestari Budi Santoso Prakoso");
+        QTest::newRow("name: refused digit typed") << "formFieldName"
+                                                   << "" << 0 << 0 << false << "DBL4 Agent"
+                                                   << "DBL Agent" << 9;
+        QTest::newRow("name: paste over the limit")
+            << "formFieldName"
+            << "" << 0 << 0 << true << name69 << name69.left(30) << 30;
+        QTest::newRow("name: emoji and right-to-left text pasted")
+            << "formFieldName"
+            << "" << 0 << 0 << true << "Ali 😀 علي"
+            << "Ali  " << 5;
+        QTest::newRow("name: selection replaced") << "formFieldName"
+                                                  << "Budi Santoso" << 0 << 4 << true << "Ani4"
+                                                  << "Ani Santoso" << 3;
+        QTest::newRow("form field: long paste")
+            << "formField"
+            << "" << 0 << 0 << true << QString(10000, u'x') << QString(50, u'x') << 50;
+        QTest::newRow("input: typed mid-text") << "textInput"
+                                               << "abef" << 2 << 2 << false << "cd"
+                                               << "abcdef" << 4;
+        QTest::newRow("input: emoji out, right-to-left text kept")
+            << "textInput"
+            << "ab" << 1 << 1 << true << "😀علي"
+            << "aعليb" << 4;
+    }
+    void typingKeepsOrderAndCursor() {
+        QFETCH(QString, field);
+        QFETCH(QString, start);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        GalleryWindow gallery = loadGallery(QStringLiteral("FieldsGallery"));
+        auto* owner = gallery.find<QQuickItem>(field.toUtf8().constData());
+        QVERIFY(owner);
+        auto* edit = owner->findChild<QQuickItem*>(QStringLiteral("inputText"));
+        if (!edit)
+            edit = owner->findChild<QQuickItem*>(QStringLiteral("fieldText"));
+        QVERIFY(edit);
+        edit->setProperty("text", start);
+        edit->forceActiveFocus();
+        QTRY_VERIFY(edit->hasActiveFocus());
+        QMetaObject::invokeMethod(edit, "select", Q_ARG(int, from), Q_ARG(int, to));
+        if (paste) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keySequence(gallery.window.get(), QKeySequence::Paste);
+        } else {
+            for (const QChar c : input)
+                QTest::keyClick(gallery.window.get(), c.toLatin1());
+        }
+        QTRY_COMPARE(owner->property("text").toString(), text);
+        QCOMPARE(edit->property("cursorPosition").toInt(), cursor);
     }
 
     // Initials, the "B" fallback, and a path in a remote field drawn as the placeholder.

@@ -10,8 +10,8 @@ QString ImagesPath::imagePelnariChat() {
 
 QString ImagesPath::iconTokopediaTiktok() {
     return AppThemeMode::instance().isDarkMode()
-               ? QStringLiteral("assets/images/img_tokopedia_tiktok_light.png")
-               : QStringLiteral("assets/images/img_tokopedia_tiktok.png");
+               ? QStringLiteral("assets/svg/img_tokopedia_tiktok_light.svg")
+               : QStringLiteral("assets/svg/img_tokopedia_tiktok.svg");
 }
 
 QUrl ImagesPath::url(const QString& path) {

@@ -109,7 +109,7 @@ QString CustomValidate::parseStringFromJson(const QJsonValue& value) {
 const QRegularExpression& CustomValidate::urlRegExp() {
     static const QRegularExpression url(QStringLiteral(
         R"(((https?:www\.)|(https?:\/\/)|(www\.))[-a-zA-Z0-9@:%._\+~#=]{1,256}\.[a-zA-Z0-9]{1,6})"
-        R"((\/[-a-zA-Z0-9()@:;%_\+.~#?&\/=]*)?)"));
+        R"((:[0-9]{1,5})?(\/[-a-zA-Z0-9()@:;%_\+.~#?&\/=]*)?)"));
     return url;
 }
 

@@ -45,7 +45,7 @@ public:
     // The value's text form, or the empty text where nullOrEmpty holds.
     static QString parseStringFromJson(const QJsonValue& value);
 
-    // Web addresses inside message texts; every match is one link.
+    // Web addresses inside message texts, port and path included; every match is one link.
     static const QRegularExpression& urlRegExp();
     // A whole e-mail address: local part "@" domain.
     static const QRegularExpression& emailRegExp();

@@ -4,7 +4,7 @@ import Pelnari.Widgets
 import Pelnari.KitGallery
 
 // Validating fields: each input type, read-only, forced error, the category counter and the
-// labelled form field with its counter.
+// labelled form field with its counter and with a typing rule.
 GalleryPage {
     id: page
     property var events: []
@@ -44,6 +44,8 @@ GalleryPage {
                               text: "<b>promo</b>" }
             CustomTextField { objectName: "formFieldLimited"; width: parent.width; maximumLength: 10
                               text: "abcdefghij"; label: qsTrId("menu_auto_reply") }
+            CustomTextField { objectName: "formFieldName"; width: parent.width; maximumLength: 30
+                              inputRule: TextFilter.Letters; label: qsTrId("agent_form_name") }
             CustomTextField { width: parent.width; enabled: false; label: qsTrId("menu_setting_theme")
                               hintText: qsTrId("search_conversation") }
             CustomTextField { width: parent.width; maximumLines: 3; label: qsTrId("conversations")

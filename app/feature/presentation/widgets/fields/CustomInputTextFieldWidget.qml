@@ -17,7 +17,7 @@ Column {
     property int inputType: InputValidation.Text
     property bool validate: true
     property bool currentPassword: false
-    property int maximumLength: 99999
+    property int maximumLength: 0
     property color fillColor: AppTheme.components.inputFill
     property real radius: Scaled.r(8)
     property real fieldHeight: Scaled.h(40)
@@ -65,7 +65,6 @@ Column {
             clip: true
             readOnly: field.readOnly
             enabled: !field.readOnly
-            maximumLength: field.maximumLength
             echoMode: field.password && field.obscured ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             color: field.readOnly ? "#BCBCBC" : AppTheme.textTheme.bodyMedium.color
@@ -74,15 +73,16 @@ Column {
             font.pixelSize: Scaled.sp(14)
             activeFocusOnTab: true
 
+            TextFilter {
+                id: filter
+                target: input
+                rule: field.password ? TextFilter.Any : TextFilter.NoEmoji
+                maximumLength: field.maximumLength
+            }
+            // Either signal may come first: the filter judges each edit once.
+            onTextChanged: filter.pass()
             onTextEdited: {
-                if (!field.password) {
-                    const clean = EmojiFilter.strip(text)
-                    if (clean !== text) {
-                        const cursor = EmojiFilter.cursorAfterStrip(text, cursorPosition)
-                        text = clean
-                        cursorPosition = cursor
-                    }
-                }
+                filter.pass()
                 validation.check(text)
                 field.edited(text)
                 field.validityChanged(!validation.error)

@@ -3,7 +3,8 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // The labelled form field: a floating label (with a red "*" when required), the text, the
-// error under it and, with a maximum length, a counter once the maximum is reached. Text
+// error under it and, with a maximum length, a counter once the maximum is reached. Typing
+// keeps what `inputRule` takes, up to `inputLimit` (the maximum length unless set). Text
 // whose markup sanitising would change is refused before the caller is asked: `validating`
 // lets it set `validatorMessage` (empty when the text is fine).
 Column {
@@ -16,6 +17,8 @@ Column {
     property bool readOnly: false
     property real fontSize: Scaled.sp(14)
     property int maximumLength: 0
+    property int inputRule: TextFilter.Any
+    property int inputLimit: maximumLength
     property int maximumLines: 1
     property string validatorMessage: ""
     property color disabledFill: AppTheme.colors.disabledColor
@@ -93,17 +96,15 @@ Column {
             activeFocusOnTab: true
             Keys.onReturnPressed: (event) => event.accepted = field.maximumLines <= 1
 
-            // The text as last accepted: typing past the maximum puts it back.
-            property string accepted: ""
+            TextFilter {
+                id: filter
+                target: input
+                rule: field.inputRule
+                maximumLength: field.inputLimit
+            }
             onTextChanged: {
-                if (field.maximumLength > 0 && length > field.maximumLength
-                        && accepted.length <= field.maximumLength) {
-                    const cursor = Math.max(0, cursorPosition - (length - accepted.length))
-                    text = accepted
-                    cursorPosition = cursor
+                if (!filter.pass())
                     return
-                }
-                accepted = text
                 if (activeFocus) {
                     field.validateField()
                     field.edited(text)

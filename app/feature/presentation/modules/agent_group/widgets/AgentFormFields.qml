@@ -58,8 +58,8 @@ Column {
             required: true
             hintText: qsTrId("agent_form_name_hint")
             maximumLength: 30
+            inputRule: TextFilter.Letters
             onValidating: (text) => name.validatorMessage = fields.holder.nameMessage(text)
-            onEdited: (text) => { const kept = fields.holder.nameInput(text); if (kept !== text) name.text = kept }
         }
     }
     AgentFormRow {

@@ -150,12 +150,7 @@ Rectangle {
                 width: parent.width
                 errorText: form.state.messageError
                 counterText: form.state.showCounter ? form.state.counter : ""
-                onEdited: text => {
-                    const kept = form.limitTyped(text)
-                    if (kept !== text)
-                        message.setText(kept)
-                    form.typed(kept)
-                }
+                onEdited: text => form.typed(text)
                 onShortcutRequested: shortcuts.openFor(writer)
             }
             QuickReplyImageField {

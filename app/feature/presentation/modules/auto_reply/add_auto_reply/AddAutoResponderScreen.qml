@@ -157,12 +157,7 @@ Rectangle {
                         emoji: true
                         errorText: form.state.messageError
                         counterText: form.state.showCounter ? form.state.counter : ""
-                        onEdited: text => {
-                            const kept = form.limitTyped(text)
-                            if (kept !== text)
-                                message.setText(kept)
-                            form.typed(kept)
-                        }
+                        onEdited: text => form.typed(text)
                         onEmojiInserted: text => form.emojiInserted(text)
                         onShortcutRequested: shortcuts.openFor(writer)
                     }

@@ -6,7 +6,8 @@ import Pelnari.QuickReply
 
 // The reply message: a box of 10 lines with a scroll bar; in its bottom-left corner the "/"
 // button, which opens the quick-reply picker, and on wide forms the emoji button. Only what
-// the user types is reported; `setText` puts text in from the form.
+// the user types is reported, at most 500 characters of it; `setText` puts text in from the
+// form.
 Item {
     id: field
 
@@ -74,7 +75,13 @@ Item {
                     else if (cursorRectangle.y + cursorRectangle.height > flick.contentY + flick.height)
                         flick.contentY = cursorRectangle.y + cursorRectangle.height - flick.height
                 }
-                onTextChanged: if (activeFocus) field.edited(text)
+                TextFilter {
+                    id: filter
+                    target: edit
+                    maximumLength: 500
+                    countCharacters: true
+                }
+                onTextChanged: if (filter.pass() && activeFocus) field.edited(text)
                 Text {
                     anchors.fill: parent
                     visible: edit.text === ""

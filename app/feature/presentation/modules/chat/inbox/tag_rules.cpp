@@ -24,10 +24,6 @@ bool TagRules::admin() const {
     return user && user->roleId >= 1 && user->roleId <= 3;
 }
 
-QString TagRules::tagCode(const QString& text) const {
-    return tag_rows::tagCode(text);
-}
-
 QString TagRules::colourText(const QColor& colour) const {
     return tag_rows::colourText(colour);
 }

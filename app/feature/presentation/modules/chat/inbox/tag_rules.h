@@ -10,8 +10,7 @@ class AccountHelper;
 class QJSEngine;
 class QQmlEngine;
 
-// The tag list's and form's rules for QML: who may manage tags, the tag code as typed and the
-// colour forms.
+// The tag list's and form's rules for QML: who may manage tags and the colour forms.
 class TagRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +22,6 @@ public:
     explicit TagRules(AccountHelper& account, QObject* parent = nullptr);
 
     bool admin() const;
-    Q_INVOKABLE QString tagCode(const QString& text) const;
     Q_INVOKABLE QString colourText(const QColor& colour) const;
     // The colour of a tag's colour text, or null when there is none or it does not parse.
     Q_INVOKABLE QVariant colourOf(const QVariant& text) const;

@@ -1,24 +1,15 @@
 #include "thread/message_links.h"
 
 #include "core/platform/url_opener.h"
+#include "core/utils/custom_validate.h"
 #include "core/utils/launch_url.h"
 #include "injection/service_locator.h"
 
 #include <QRegularExpression>
 
-namespace {
-
-const QRegularExpression& linkPattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(((https?:www\.)|(https?:\/\/)|(www\.))[-a-zA-Z0-9@:%._\+~#=]{1,256}\.[a-zA-Z0-9]{1,6}(\/[-a-zA-Z0-9()@:;%_\+.~#?&\/=]*)?)"));
-    return pattern;
-}
-
-} // namespace
-
 QStringList MessageTextLayout::links(const QString& text) {
     QStringList found;
-    QRegularExpressionMatchIterator matches = linkPattern().globalMatch(text);
+    QRegularExpressionMatchIterator matches = CustomValidate::urlRegExp().globalMatch(text);
     while (matches.hasNext())
         found.append(matches.next().captured(0));
     return found;

@@ -71,17 +71,19 @@ Item {
                 height: Scaled.h(24)
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                maximumLength: 50
                 color: AppTheme.textTheme.bodyMedium.color
                 selectionColor: AppTheme.components.selectionColor
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(14)
+                TextFilter {
+                    id: filter
+                    target: input
+                    rule: TextFilter.NoSpace
+                    maximumLength: 50
+                }
                 onTextChanged: {
-                    const kept = words.filtered(text)
-                    if (kept !== text) {
-                        text = kept
+                    if (!filter.pass())
                         return
-                    }
                     const next = words.typed(text)
                     if (next !== text)
                         text = next

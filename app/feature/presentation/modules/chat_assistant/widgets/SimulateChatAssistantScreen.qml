@@ -195,11 +195,13 @@ Item {
                     selectionColor: AppTheme.components.selectionColor
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(14)
-                    // Longer typed or pasted text is cut to 500 characters.
-                    onTextChanged: if (length > 500) {
-                        text = text.substring(0, 500)
-                        cursorPosition = 500
+                    // Typed or pasted text keeps what fits in 500 characters.
+                    TextFilter {
+                        id: filter
+                        target: field
+                        maximumLength: 500
                     }
+                    onTextChanged: filter.pass()
                     Keys.onReturnPressed: event => {
                         if (event.modifiers & Qt.ShiftModifier) {
                             event.accepted = false

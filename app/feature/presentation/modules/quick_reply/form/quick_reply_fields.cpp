@@ -4,40 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-bool isAsciiLetterOrDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-} // namespace
-
-QString QuickReplyFields::name(const QString& typed) {
-    QString kept;
-    for (const QChar c : typed) {
-        if (isAsciiLetterOrDigit(c) || c.isSpace())
-            kept.append(c);
-    }
-    return kept.left(nameMax);
-}
-
-QString QuickReplyFields::shortcut(const QString& typed) {
-    QString kept;
-    for (const QChar c : typed) {
-        if (isAsciiLetterOrDigit(c) || c == u'_')
-            kept.append(c.toUpper());
-    }
-    return kept.left(shortcutMax);
-}
-
-QString QuickReplyFields::content(const QString& typed) {
-    if (typed.size() <= contentMax)
-        return typed;
-    // Never half of a character outside the basic plane.
-    const bool splitsPair = typed.at(contentMax - 1).isHighSurrogate();
-    return typed.left(splitsPair ? contentMax - 1 : contentMax);
-}
-
 QString QuickReplyFields::counter(const QString& text, int max) {
     const qsizetype length = text.size();
     return length >= 1 && length <= max ? QStringLiteral("%1/%2").arg(length).arg(max) : QString();

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The typing rules of the template form's text fields and the words of the module's failure
-// toasts. Lengths are counted in UTF-16 code units, as the counters show them.
+// The limits and counters of the template form's text fields and the words of the module's
+// failure toasts. Lengths are counted in UTF-16 code units, as the counters show them.
 class QuickReplyFields : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,12 +18,6 @@ public:
 
     using QObject::QObject;
 
-    // ASCII letters, digits and white space, then at most 15.
-    Q_INVOKABLE static QString name(const QString& typed);
-    // ASCII letters, digits and "_", upper case, then at most 11.
-    Q_INVOKABLE static QString shortcut(const QString& typed);
-    // At most 500; any character.
-    Q_INVOKABLE static QString content(const QString& typed);
     // "7/15" while the length is 1 to `max`, otherwise empty.
     Q_INVOKABLE static QString counter(const QString& text, int max);
 

@@ -31,14 +31,6 @@ Item {
 
     implicitHeight: Math.max(labelText.implicitHeight, box.height + below.height + Scaled.h(4))
 
-    function filtered(text: string): string {
-        if (rule === QuickReplyTextField.Name)
-            return QuickReplyFields.name(text)
-        if (rule === QuickReplyTextField.Shortcut)
-            return QuickReplyFields.shortcut(text)
-        return QuickReplyFields.content(text)
-    }
-
     RequiredLabel {
         id: labelText
         visible: field.labelWidth > 0
@@ -99,16 +91,17 @@ Item {
                 font.pixelSize: Scaled.sp(14)
                 Keys.onReturnPressed: event => event.accepted = !field.multiLine
                 Keys.onEnterPressed: event => event.accepted = !field.multiLine
+                TextFilter {
+                    id: filter
+                    target: edit
+                    rule: field.rule === QuickReplyTextField.Name ? TextFilter.LettersDigitsSpace
+                          : field.rule === QuickReplyTextField.Shortcut ? TextFilter.Code
+                          : TextFilter.Any
+                    maximumLength: field.maximum
+                }
                 onTextChanged: {
-                    if (!activeFocus)
+                    if (!filter.pass() || !activeFocus)
                         return
-                    const kept = field.filtered(text)
-                    if (kept !== text) {
-                        const cursor = Math.max(0, cursorPosition - (text.length - kept.length))
-                        text = kept
-                        cursorPosition = Math.min(cursor, kept.length)
-                        return
-                    }
                     field.touched = true
                     field.edited(text)
                 }

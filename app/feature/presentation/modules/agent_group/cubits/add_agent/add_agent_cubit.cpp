@@ -109,17 +109,6 @@ QString AddAgentCubit::nameMessage(const QString& text) const {
     return text.trimmed().isEmpty() ? qtTrId("agent_form_name_empty") : QString();
 }
 
-QString AddAgentCubit::nameInput(const QString& text) {
-    QString kept;
-    for (const QChar c : text) {
-        if (kept.size() == nameMaxLength)
-            break;
-        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u' ')
-            kept.append(c);
-    }
-    return kept;
-}
-
 QVariantList AddAgentCubit::roleOptions() const {
     if (state().editing && state().roleId == 1)
         return {addAgentOption(1)};

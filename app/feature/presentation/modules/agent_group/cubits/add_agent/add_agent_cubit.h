@@ -21,7 +21,6 @@ class AddAgentCubit : public PELNARI_CUBIT(AddAgentState) {
     PELNARI_STATE_HOLDER(AddAgentCubit, AddAgentState)
 public:
     static constexpr int emailMaxLength = 50;
-    static constexpr int nameMaxLength = 30;
 
     explicit AddAgentCubit(QObject* parent = nullptr);
     AddAgentCubit(AddAgentUseCase& add, UpdateAgentUseCase& update, AgentListUseCase& agents,
@@ -34,9 +33,6 @@ public:
     // The message under each field, empty when the text may be sent.
     Q_INVOKABLE QString emailMessage(const QString& text) const;
     Q_INVOKABLE QString nameMessage(const QString& text) const;
-    // What the name field keeps of typed or pasted text: letters A to Z and blanks, at most
-    // 30 of them.
-    Q_INVOKABLE static QString nameInput(const QString& text);
     // {key, label} in menu order: Admin and Agent, or Super Admin alone for a Super Admin.
     Q_INVOKABLE QVariantList roleOptions() const;
 

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -275,14 +274,4 @@ bool AutoReplyFormCubit::save(AddAutoReplyCubit* writer) {
     writer->uploadImage(picked ? std::optional(state().imagePath) : std::nullopt, param(), picked,
                         state().editing());
     return true;
-}
-
-QString AutoReplyFormCubit::limitTyped(const QString& text) {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int seen = 0;
-    while (graphemes.toNextBoundary() != -1) {
-        if (++seen == AutoReplyFormState::contentMax)
-            return text.left(graphemes.position());
-    }
-    return text;
 }

@@ -58,9 +58,6 @@ public:
     Q_INVOKABLE bool save(AddAutoReplyCubit* writer);
     AutoReplyResponderRescuerParam param() const;
 
-    // The typed message cut to 500 characters as the user sees them (an emoji is one).
-    Q_INVOKABLE static QString limitTyped(const QString& text);
-
 protected:
     void onClosed() override;
 

@@ -38,7 +38,7 @@ QString channelLogo(qint64 channelId) {
     case channel_ids::shopee:
         return u"assets/svg/img_shopee.svg"_s;
     case channel_ids::tokopedia:
-        return u"assets/images/img_tokopedia.png"_s;
+        return u"assets/svg/img_tokopedia.svg"_s;
     case channel_ids::tikTokShop:
         return QString();
     default:

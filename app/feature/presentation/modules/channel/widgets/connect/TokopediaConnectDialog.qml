@@ -10,7 +10,7 @@ CustomIntegrateDialog {
     channelName: "Tokopedia"
     channelId: 128
     narrowGuideLabel: qsTrId("connect_guide_power_merchant")
-    logo: "assets/images/img_tokopedia.png"
+    logo: "assets/svg/img_tokopedia.svg"
     tokopedia: true
     onOpened: ChannelCubit.getIntegrateChannel()
 

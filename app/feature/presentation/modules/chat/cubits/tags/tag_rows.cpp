@@ -1,9 +1,6 @@
 #include "cubits/tags/tag_rows.h"
 
-#include "core/utils/upper_case_text_formatter.h"
 #include "cubits/tags_buyer/tag_options.h"
-
-#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,14 +34,6 @@ TagEntity tagOf(const QVariantMap& row) {
     tag.tagCode = text(u"tagCode"_s);
     tag.tagColor = text(u"tagColor"_s);
     return tag;
-}
-
-QString tagCode(const QString& text) {
-    static const QRegularExpression outside(u"[^0-9a-zA-Z_]"_s);
-    const QString limited = text.left(4);
-    TextEditingValue value{limited, limited.size(), limited.size()};
-    QString upper = UpperCaseTextFormatter::formatEditUpdate(value, value).text;
-    return upper.remove(outside);
 }
 
 QString colourText(const QColor& colour) {

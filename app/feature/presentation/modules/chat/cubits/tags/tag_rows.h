@@ -18,8 +18,6 @@ bool isPriority(const std::optional<qint64>& tagId);
 QVariantMap rowOf(const TagEntity& tag);
 // The tag of a row (or of a tag's own map).
 TagEntity tagOf(const QVariantMap& row);
-// A typed tag code: at most 4 characters, upper case, then only letters, digits and "_".
-QString tagCode(const QString& text);
 // Six upper-case hexadecimal digits RRGGBB, without "#".
 QString colourText(const QColor& colour);
 

@@ -58,12 +58,19 @@ Rectangle {
                     CustomText {
                         id: number
                         objectName: "orderItemNumber"
-                        width: Math.min(implicitWidth, parent.width - copy.width - Scaled.w(4))
+                        // Measured apart: a wrapped text's implicit width follows its width.
+                        width: Math.min(Math.ceil(numberWidth.advanceWidth),
+                                        parent.width - copy.width - Scaled.w(4))
                         text: item.card.number
                         maxLines: 2
                         wrapMode: Text.WrapAnywhere
                         fontSize: Scaled.sp(13)
                         font.weight: Font.Bold
+                        TextMetrics {
+                            id: numberWidth
+                            font: number.font
+                            text: number.text
+                        }
                     }
                     TintedImage {
                         id: copy

@@ -60,7 +60,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.h(6)
         Repeater {
-            model: Math.floor(item.height / Scaled.h(10)) - 1
+            // None until the card has its height.
+            model: Math.max(0, Math.floor(item.height / Scaled.h(10)) - 1)
             Rectangle { width: 1; height: Scaled.h(4); color: AppTheme.colors.dividerColor }
         }
     }

@@ -87,8 +87,13 @@ Item {
 
                     // The agent's own changes follow the composer's rules; a text written by
                     // another part arrives through onComposerTextChanged below.
+                    TextFilter {
+                        id: filter
+                        target: input
+                        maximumLength: box.controller.maxLength
+                    }
                     onTextChanged: {
-                        if (writing || text === box.controller.composerText)
+                        if (!filter.pass() || writing || text === box.controller.composerText)
                             return
                         const kept = box.controller.textEdited(text)
                         if (kept !== text) {

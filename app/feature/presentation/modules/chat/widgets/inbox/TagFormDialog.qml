@@ -39,18 +39,6 @@ Popup {
         TagCubit.save(dialog.editing ? dialog.tag.tagId : null, nameField.text, codeField.text,
                       dialog.colour)
     }
-    // The field's text input, whose cursor the code rules move.
-    function inputOf(item) {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i]
-            if (child.objectName === "fieldText")
-                return child
-            const found = inputOf(child)
-            if (found)
-                return found
-        }
-        return null
-    }
 
     parent: T.Overlay.overlay
     modal: true
@@ -134,19 +122,8 @@ Popup {
                     required: true
                     onValidating: (text) => codeField.validatorMessage =
                                       text === "" ? qsTrId("tag_form_code_empty") : ""
-                    // Limited, upper-cased and filtered as typed; the cursor stays behind
-                    // the same typed text.
-                    onEdited: (text) => {
-                        const code = TagRules.tagCode(text)
-                        if (code === text)
-                            return
-                        const input = dialog.inputOf(codeField)
-                        const before = input ? TagRules.tagCode(text.substring(0, input.cursorPosition)).length
-                                             : code.length
-                        codeField.text = code
-                        if (input)
-                            input.cursorPosition = Math.min(before, code.length)
-                    }
+                    inputRule: TextFilter.Code
+                    inputLimit: 4
                 }
                 PickColorButton {
                     id: pickColour

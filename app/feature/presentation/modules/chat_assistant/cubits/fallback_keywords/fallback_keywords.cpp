@@ -9,14 +9,6 @@ void FallbackKeywords::start(const QStringList& keywords) {
     emit keywordsChanged();
 }
 
-QString FallbackKeywords::filtered(const QString& text) {
-    QString kept;
-    for (const QChar c : text)
-        if (!c.isSpace())
-            kept.append(c);
-    return kept.left(maxLength);
-}
-
 QString FallbackKeywords::submit(const QString& text) {
     const bool tried = tryAdd(text.trimmed());
     emit reported(m_keywords);

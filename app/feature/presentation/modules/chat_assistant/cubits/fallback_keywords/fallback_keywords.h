@@ -22,8 +22,6 @@ public:
     const QString& error() const { return m_error; }
 
     Q_INVOKABLE void start(const QStringList& keywords);
-    // Typed or pasted text without its blanks, at most 50 characters.
-    Q_INVOKABLE static QString filtered(const QString& text);
     // Enter: the text as a keyword. Gives the input's next text (cleared once a keyword was
     // tried, unchanged for a blank one); reports the list either way.
     Q_INVOKABLE QString submit(const QString& text);
