@@ -4,16 +4,16 @@ import Pelnari.Widgets
 
 // A row of a connect form: the label with a red "*" on the left third, the field on the rest.
 // `stacked` (a phone's sheet): the field across the whole width with a small label on its top
-// border, or above it with `onBorder` off (a choice without a border).
+// border, or above it with `borderLabel` off (a choice without a border).
 Item {
     id: row
 
     property string label: ""
     property bool stacked: false
-    property bool onBorder: true
+    property bool borderLabel: true
     default property alias content: holder.data
 
-    readonly property bool bordered: row.stacked && row.onBorder
+    readonly property bool bordered: row.stacked && row.borderLabel
 
     width: parent ? parent.width : 0
     implicitHeight: row.stacked ? holder.y + holder.height
@@ -22,7 +22,7 @@ Item {
     Item {
         id: holder
         x: row.stacked ? 0 : row.width / 3
-        y: row.stacked && !row.onBorder ? caption.height + Scaled.h(4) : 0
+        y: row.stacked && !row.borderLabel ? caption.height + Scaled.h(4) : 0
         width: row.width - x
         height: childrenRect.height
     }
@@ -39,7 +39,7 @@ Item {
         id: caption
         objectName: "connectFieldLabel"
         x: row.bordered ? Scaled.w(12) : 0
-        y: row.stacked ? (row.onBorder ? -height / 2 : 0) : Scaled.h(10)
+        y: row.stacked ? (row.borderLabel ? -height / 2 : 0) : Scaled.h(10)
         width: row.stacked ? implicitWidth : row.width / 3
         text: row.label
         isRequired: true

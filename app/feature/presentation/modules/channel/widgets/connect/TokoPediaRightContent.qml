@@ -48,7 +48,7 @@ Item {
             ConnectFieldRow {
                 label: qsTrId("reauthorize_store_type")
                 stacked: content.narrow
-                onBorder: false
+                borderLabel: false
                 // Only Power Merchant shops are connected by this form.
                 AuthorizeRadio {
                     objectName: "tokopediaPowerMerchant"
