@@ -626,7 +626,7 @@ private slots:
 
     // A Shopee store connected from the store list's Add New starts the list again at once (page
     // 1 and the troubled count), before the marketplace returns; TikTok Shop's sheet leaves the
-    // list as it is.
+    // list as it is. While the request runs the sheet's Ya is a busy button.
     void connectFromStoreList_data() {
         QTest::addColumn<int>("card");
         QTest::addColumn<bool>("resets");
@@ -651,7 +651,16 @@ private slots:
         QTRY_VERIFY(page.opened(u"questionConnectDialog"_s));
         const qsizetype stores = page.asked();
         const qsizetype counts = page.asked(countPath);
+        page.world.backend.injectFault("GET",
+                                       tikTok ? u"marketplace/private/tiktok/auth"_s
+                                              : u"marketplace/private/shopee/auth"_s,
+                                       FakeFault::hanging().limitedTo(1));
         QVERIFY(page.tree.click(u"connectSheetConfirm"_s));
+        // Ya cannot be pressed again while the request runs.
+        QTRY_VERIFY(page.tree.shown(u"connectSheetBusy"_s));
+        QVERIFY(!page.tree.shown(u"connectSheetConfirm"_s));
+        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        page.world.backend.releaseHeldRequests();
         QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
         QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
         if (!resets) {

@@ -126,10 +126,17 @@ Rectangle {
             anchors.right: parent.right
             width: sheet.buttonWidth
             height: parent.height
+            visible: !sheet.loading
             title: qsTrId("kit_yes")
-            isLoading: sheet.loading
-            isEnabled: !sheet.loading
             onTap: sheet.confirmed()
+        }
+        // Nothing to press while the request runs.
+        CustomLoadingButton {
+            objectName: "connectSheetBusy"
+            anchors.right: parent.right
+            width: sheet.buttonWidth
+            height: parent.height
+            visible: sheet.loading
         }
     }
 }
