@@ -167,6 +167,56 @@ private slots:
         QTRY_COMPARE(countOf(page, u"groupTableList"_s), 5);
     }
 
+    // Taking one agent out of a group asks and tells in each layout's own words.
+    void removeAgentTexts_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("desktop") << 1280 << u"Hapus Agus Pratama dari grup?"_s
+                                 << u"Agen dihapus dari grup"_s;
+        QTest::newRow("phone") << 500 << u"Hapus Agus Pratama?"_s << u"Agen dihapus"_s;
+    }
+    void removeAgentTexts() {
+        QFETCH(int, width);
+        QFETCH(QString, question);
+        QFETCH(QString, told);
+        const bool phone = width < 600;
+        AgentPage page(width, phone ? 1 : 0, phone ? u"groupMobileScreen"_s : u"agentGroupPage"_s);
+        QQuickItem* card = nullptr;
+        if (phone) {
+            QTRY_COMPARE(countOf(page, u"groupCardList"_s), 5);
+            QVERIFY(page.clickPart(page.rowNamed(u"groupItem"_s, "groupItemName", u"CS Pagi"_s),
+                                   "groupItemName"));
+            QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
+            QTRY_VERIFY((card = page.rowNamed(u"agentItem"_s, "agentItemName", u"Agus Pratama"_s)));
+            QVERIFY(page.clickPart(card, "agentItemDelete"));
+        } else {
+            QVERIFY(page.tree.click(u"agentGroupTabGroup"_s));
+            QQuickItem* row = nullptr;
+            QTRY_VERIFY((row = page.rowNamed(u"groupRow"_s, "groupRowName", u"CS Pagi"_s)));
+            QVERIFY(page.clickPart(row, "groupRowAgents"));
+            QTRY_VERIFY(page.tree.shown(u"groupDetailScreen"_s));
+            // The agent tab's table, hidden behind, has rows of the same names.
+            const auto shownRow = [&]() -> QQuickItem* {
+                for (int index = 0; index < 25; ++index)
+                    for (QQuickItem* row : QmlTree::shownBelow(
+                             page.tree.item(u"groupDetailScreen"_s), u"agentRow%1"_s.arg(index)))
+                        if (row->findChild<QQuickItem*>(u"agentRowName"_s)->property("text") ==
+                            u"Agus Pratama"_s)
+                            return row;
+                return nullptr;
+            };
+            QTRY_VERIFY((card = shownRow()));
+            QVERIFY(page.clickPart(card, "agentRowDelete"));
+        }
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+        QCOMPARE(page.tree.text(u"deleteMessage"_s), question);
+        QVERIFY(page.tree.click(u"deleteConfirm"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), told);
+        if (phone)
+            QTRY_VERIFY(!page.rowNamed(u"agentItem"_s, "agentItemName", u"Agus Pratama"_s));
+    }
+
     // At 500 pixels: the group cards, a group's agents on a page of their own, the form.
     void phoneGroups() {
         AgentPage page(500, 1, u"groupMobileScreen"_s);

@@ -5,6 +5,7 @@
 #include "order_panel.h"
 #include "support/captured_messages.h"
 #include "support/test_registry.h"
+#include "ui_support/list_pull.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,6 +69,51 @@ private slots:
         QCOMPARE(panel.orderRows(), 25);
         panel.orders()->reachedEnd();
         QCOMPARE(panel.orderQueries(OrderPanel::buyerA).size(), 2);
+    }
+
+    // A pull down past the top shows the ring while held and reads page 1 again once let go;
+    // while a page loads a pull asks nothing. Products and vouchers share the same frame.
+    void pullReadsFirstPage_data() {
+        QTest::addColumn<bool>("pageRunning");
+        QTest::newRow("at rest") << false;
+        QTest::newRow("next page running") << true;
+    }
+    void pullReadsFirstPage() {
+        QFETCH(bool, pageRunning);
+        OrderPanel panel;
+        panel.seedOrders(OrderPanel::buyerA, 30);
+        panel.open(OrderPanel::buyerA);
+        QTRY_COMPARE(panel.orderRows(), 25);
+        auto* rows = panel.tree.find<QQuickItem>(u"orderList"_s)
+                         ->findChild<QQuickItem*>(u"commerceListRows"_s);
+        QVERIFY(rows);
+        if (pageRunning) {
+            panel.world.backend.injectFault("GET", listPattern, FakeFault::hanging().limitedTo(1));
+            panel.orders()->reachedEnd();
+            QTRY_COMPARE(panel.world.backend.heldRequestCount(), 1);
+        }
+        QTRY_VERIFY(listAtRest(rows) && rows->property("atYBeginning").toBool());
+        const qsizetype asked = panel.orderQueries(OrderPanel::buyerA).size();
+        bool ringShown = false;
+        QVERIFY(pullList(panel.tree.window(), rows, true, [&] {
+            ringShown = panel.tree.shownItem(u"pullToRefreshRing"_s) != nullptr;
+            if (!pageRunning) {
+                panel.tree.screenshot(u"orders_pull.png"_s);
+                AppTheme::instance().setDark(true);
+                panel.tree.screenshot(u"orders_pull_dark.png"_s);
+                AppTheme::instance().setDark(false);
+            }
+        }));
+        QVERIFY(ringShown);
+        QTRY_VERIFY(listAtRest(rows));
+        if (pageRunning) {
+            QCOMPARE(panel.orderQueries(OrderPanel::buyerA).size(), asked);
+            panel.world.backend.releaseHeldRequests();
+            return;
+        }
+        QTRY_COMPARE(panel.orderQueries(OrderPanel::buyerA).size(), asked + 1);
+        QCOMPARE(panel.orderQueries(OrderPanel::buyerA).last().queryItemValue(u"page"_s), u"1"_s);
+        QTRY_COMPARE(panel.orderRows(), 25);
     }
 
     // Being chosen reloads the list for each new conversation; while the first buyer's page is

@@ -160,26 +160,89 @@ private slots:
                                   "showIntegrateMarketplaceDialog", Q_ARG(int, int(channelId)),
                                   Q_ARG(QVariant, QVariant()));
         QTRY_VERIFY(page.opened(dialog));
-        QVERIFY(page.tree.shown(u"leftConnectHeading"_s));
-        QCOMPARE(page.tree.shown(u"connectGuideLink"_s), !label.isEmpty());
+        QVERIFY(page.tree.shown(u"connectSheetTitle"_s));
+        QVERIFY(!page.tree.shown(u"leftConnectHeading"_s));
+        QCOMPARE(page.tree.shown(u"connectSheetGuideLink"_s), !label.isEmpty());
         if (label.isEmpty())
             return;
-        QCOMPARE(page.tree.text(u"connectGuideLink"_s), label);
-        // The guide pane scrolls on a phone; the link stands at its foot.
-        QQuickItem* pane = page.tree.item(u"connectLeftPane"_s);
-        QQuickItem* link = page.tree.item(u"connectGuideLink"_s);
-        // A drawn frame has the pane laid out.
-        page.tree.window()->grabWindow();
-        QTRY_VERIFY([&] {
-            pane->setProperty("contentY", std::max(0.0, pane->property("contentHeight").toReal() -
-                                                            pane->height()));
-            return link->mapToItem(pane, QPointF(0, link->height())).y() <= pane->height();
-        }());
+        QCOMPARE(page.tree.text(u"connectSheetGuideLink"_s), label);
         if (channelId == 128)
             page.shoot(u"connect_guide"_s);
-        QVERIFY(page.tree.click(u"connectGuideLink"_s));
+        QVERIFY(page.tree.click(u"connectSheetGuideLink"_s));
         QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
         QVERIFY(page.opened(dialog));
+    }
+
+    // On a phone each connect dialog is a sheet along the bottom: "Tambah Integrasi" with a
+    // cross, the question or form without the guide pane, and Cancel beside Yes. A tap beside
+    // it and Escape leave it open; Cancel closes it and sends nothing.
+    void connectSheets_data() {
+        QTest::addColumn<qint64>("channelId");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("Shopee") << qint64(64) << u"questionConnectDialog"_s << u"connectQuestion"_s;
+        QTest::newRow("TikTok Shop")
+            << qint64(131076) << u"questionConnectDialog"_s << u"connectQuestion"_s;
+        QTest::newRow("Lazada") << qint64(4) << u"lazadaConnectDialog"_s << u"lazadaEmail"_s;
+        QTest::newRow("Tokopedia")
+            << qint64(128) << u"tokopediaConnectDialog"_s << u"tokopediaIntegrationType"_s;
+    }
+    void connectSheets() {
+        QFETCH(qint64, channelId);
+        QFETCH(QString, dialog);
+        QFETCH(QString, part);
+        PhoneChannels page;
+        QVERIFY(page.open());
+        const qsizetype before = page.world.backend.requests().size();
+        QMetaObject::invokeMethod(page.tree.find(u"marketplaceConnect"_s),
+                                  "showIntegrateMarketplaceDialog", Q_ARG(int, int(channelId)),
+                                  Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(page.opened(dialog));
+        QTRY_VERIFY(page.tree.shown(part));
+        QCOMPARE(page.tree.text(u"connectSheetTitle"_s), u"Tambah Integrasi"_s);
+        QCOMPARE(page.tree.shownItem(u"connectSheetCancel"_s)->property("title").toString(),
+                 u"Batalkan"_s);
+        QCOMPARE(page.tree.shownItem(u"connectSheetConfirm"_s)->property("title").toString(),
+                 u"Ya"_s);
+        QVERIFY(!page.tree.shown(u"leftConnectHeading"_s));
+        QVERIFY(!page.tree.shown(u"connectDialogConfirm"_s));
+        QObject* sheet = page.tree.find(dialog);
+        QCOMPARE(sheet->property("width").toReal(), 400.0);
+        QCOMPARE(sheet->property("y").toReal() + sheet->property("height").toReal(), 800.0);
+        page.shoot(u"connect_sheet_%1"_s.arg(channelId));
+
+        QTest::keyClick(page.tree.window(), Qt::Key_Escape);
+        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, QPoint(200, 20));
+        QVERIFY(page.opened(dialog));
+        QVERIFY(page.tree.click(u"connectSheetCancel"_s));
+        QTRY_VERIFY(!page.tree.find(dialog));
+        for (const RecordedRequest& request : page.world.backend.requests().mid(before))
+            QVERIFY2(!request.path.contains(u"marketplace/private"_s), qPrintable(request.path));
+    }
+
+    // The Lazada sheet's Yes sends the form as its Connect does, and the page is handed over.
+    void lazadaSheetConnects() {
+        PhoneChannels page;
+        QVERIFY(page.open());
+        QMetaObject::invokeMethod(page.tree.find(u"marketplaceConnect"_s),
+                                  "showIntegrateMarketplaceDialog", Q_ARG(int, 4),
+                                  Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(page.opened(u"lazadaConnectDialog"_s));
+        QVERIFY(page.tree.click(u"connectSheetConfirm"_s));
+        QTRY_COMPARE(CustomToast::instance().message(), u"Data tidak valid"_s);
+        QVERIFY(page.tree.typeInto(u"lazadaStoreName"_s, u"Toko Lazada"_s));
+        QVERIFY(page.tree.typeInto(u"lazadaEmail"_s, u"seller@tokoku.example"_s));
+        page.shoot(u"connect_sheet_lazada_filled"_s);
+        QVERIFY(page.tree.click(u"connectSheetConfirm"_s));
+        QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
+        QTRY_VERIFY(!page.tree.find(u"lazadaConnectDialog"_s));
+        QCOMPARE(page.world.backend.requestsTo(u"marketplace/private/lazada/auth"_s)
+                     .last()
+                     .bodyJson()
+                     .object(),
+                 (QJsonObject{{u"shop_name"_s, u"Toko Lazada"_s},
+                              {u"email"_s, u"seller@tokoku.example"_s},
+                              {u"platform"_s, u"windows"_s}}));
     }
 
     // The re-authorisation sheet links the phones' page of the store's marketplace.
@@ -255,12 +318,16 @@ private slots:
                 channelId);
         QVERIFY(page.tree.click(u"omnichannelMobileItem0"_s));
         QTRY_VERIFY(page.opened(u"integrateOmnichannelDialog"_s));
-        QCOMPARE(page.tree.shown(u"integrateOmnichannelGuideLink"_s), !label.isEmpty());
+        // The sheet asks the question alone: no logo, introduction or notes.
+        QVERIFY(page.tree.shown(u"connectSheetQuestion"_s));
+        QVERIFY(!page.tree.shown(u"integrateOmnichannelLogo"_s));
+        QVERIFY(!page.tree.shown(u"integrateOmnichannelIntro"_s));
+        QCOMPARE(page.tree.shown(u"connectSheetGuideLink"_s), !label.isEmpty());
         if (label.isEmpty())
             return;
-        QCOMPARE(page.tree.text(u"integrateOmnichannelGuideLink"_s), label);
+        QCOMPARE(page.tree.text(u"connectSheetGuideLink"_s), label);
         page.shoot(u"back_office_guide_%1"_s.arg(channelId));
-        QVERIFY(page.tree.click(u"integrateOmnichannelGuideLink"_s));
+        QVERIFY(page.tree.click(u"connectSheetGuideLink"_s));
         QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
     }
 
@@ -299,10 +366,10 @@ private slots:
         QCOMPARE(asked.payload.toLongLong(), 64);
         QVERIFY(!page.tree.find(u"storePage"_s));
         // The connect dialog it opens is closed again by its cross.
-        QTRY_VERIFY(page.tree.shown(u"connectDialogClose"_s));
+        QTRY_VERIFY(page.tree.shown(u"connectSheetClose"_s));
         page.tree.screenshot(u"phone_channels_connect_dialog.png"_s);
-        QVERIFY(page.tree.click(u"connectDialogClose"_s));
-        QTRY_VERIFY(!page.tree.shown(u"connectDialogClose"_s));
+        QVERIFY(page.tree.click(u"connectSheetClose"_s));
+        QTRY_VERIFY(!page.tree.shown(u"connectSheetClose"_s));
 
         QVERIFY(page.openStores(1, 3));
         QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"channel_id"_s), u"64"_s);
@@ -310,9 +377,9 @@ private slots:
         QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"page"_s), u"1"_s);
         // The store page's Add New opens Shopee's connect dialog too.
         QVERIFY(page.tree.click(u"storeAddNew"_s));
-        QTRY_VERIFY(page.tree.shown(u"connectDialogClose"_s));
-        QVERIFY(page.tree.click(u"connectDialogClose"_s));
-        QTRY_VERIFY(!page.tree.shown(u"connectDialogClose"_s));
+        QTRY_VERIFY(page.tree.shown(u"connectSheetClose"_s));
+        QVERIFY(page.tree.click(u"connectSheetClose"_s));
+        QTRY_VERIFY(!page.tree.shown(u"connectSheetClose"_s));
         QTRY_VERIFY(page.tree.shown(u"storeIssueButton"_s));
         QCOMPARE(page.tree.text(u"storeIssueCount"_s), u"1"_s);
         QCOMPARE(page.cardText(0, u"storeItemName"_s), u"Batik Nusantara"_s);
@@ -478,7 +545,7 @@ private slots:
         QVERIFY(page.tree.click(u"omnichannelMobileItem0"_s));
         QTRY_VERIFY(page.opened(u"integrateOmnichannelDialog"_s));
         page.shoot(u"back_office_connect"_s);
-        QVERIFY(page.tree.click(u"integrateOmnichannelConnect"_s));
+        QVERIFY(page.tree.click(u"connectSheetConfirm"_s));
         QTRY_VERIFY(!page.opened(u"integrateOmnichannelDialog"_s));
         QTRY_COMPARE(CustomToast::instance().message(), u"Channel berhasil tersambung"_s);
         QCOMPARE(
@@ -555,6 +622,55 @@ private slots:
         QTRY_VERIFY(page.asked() > before);
         QTRY_COMPARE(CustomToast::instance().message(), u"Toko Terhubung"_s);
         QTRY_COMPARE(page.cardPart(troubled, u"storeItemStatus"_s)->property("troubled"), false);
+    }
+
+    // A Shopee store connected from the store list's Add New starts the list again at once (page
+    // 1 and the troubled count), before the marketplace returns; TikTok Shop's sheet leaves the
+    // list as it is. While the request runs the sheet's Ya is a busy button.
+    void connectFromStoreList_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("Shopee") << 1 << true;
+        QTest::newRow("TikTok Shop") << 0 << false;
+    }
+    void connectFromStoreList() {
+        QFETCH(int, card);
+        QFETCH(bool, resets);
+        PhoneChannels page;
+        QVERIFY(page.open());
+        const bool tikTok = card == 0;
+        if (tikTok) {
+            QVERIFY(page.tree.click(u"channelMobileTabSocialCommerce"_s));
+            QTRY_VERIFY(page.tree.shown(u"channelMobileItem0"_s) &&
+                        !page.tree.find(u"channelMobileItem1"_s));
+        }
+        QVERIFY(page.openStores(card, tikTok ? 2 : 3));
+        const QString countPath = u"channel/status_count/%1"_s.arg(tikTok ? 131076 : 64);
+        QTRY_VERIFY(page.asked(countPath) > 0);
+        QVERIFY(page.tree.click(u"storeAddNew"_s));
+        QTRY_VERIFY(page.opened(u"questionConnectDialog"_s));
+        const qsizetype stores = page.asked();
+        const qsizetype counts = page.asked(countPath);
+        page.world.backend.injectFault("GET",
+                                       tikTok ? u"marketplace/private/tiktok/auth"_s
+                                              : u"marketplace/private/shopee/auth"_s,
+                                       FakeFault::hanging().limitedTo(1));
+        QVERIFY(page.tree.click(u"connectSheetConfirm"_s));
+        // Ya cannot be pressed again while the request runs.
+        QTRY_VERIFY(page.tree.shown(u"connectSheetBusy"_s));
+        QVERIFY(!page.tree.shown(u"connectSheetConfirm"_s));
+        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        page.world.backend.releaseHeldRequests();
+        QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
+        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
+        if (!resets) {
+            QVERIFY(!QTest::qWaitFor([&] { return page.asked() > stores; }, 300));
+            QCOMPARE(page.asked(countPath), counts);
+            return;
+        }
+        QTRY_COMPARE(page.asked(), stores + 1);
+        QCOMPARE(page.lastQuery(storesPath).queryItemValue(u"page"_s), u"1"_s);
+        QTRY_COMPARE(page.asked(countPath), counts + 1);
     }
 
     // During onboarding the bar steps back at once and forward only once the first channels

@@ -161,6 +161,39 @@ private slots:
         QTRY_VERIFY(page.tree.shown("reauthorizationStore2"));
     }
 
+    // The frame holds one list of expiring stores: the inbox refresh reads it again, and the
+    // header's button and the phone inbox's show what it read, across a change of width.
+    void refreshReadsSharedStores_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop header") << 1280;
+        QTest::newRow("phone inbox") << 420;
+    }
+    void refreshReadsSharedStores() {
+        QFETCH(int, width);
+        HomeWorld world(withRole(4));
+        HomeTree tree = HomeTree::load(width);
+        QTRY_VERIFY(tree.shown(u"storeWillExpireButton"_s));
+        QTRY_COMPARE(tree.shownItem(u"needActionLabel"_s)->property("text").toString(),
+                     u"3 Toko Akan Kadaluarsa"_s);
+        const qsizetype asked = world.backend.requestsTo(issuePath).size();
+        QCOMPARE(asked, 1);
+
+        setExpired(world.backend.world(), shopeeStore, false);
+        QTRY_VERIFY(tree.shown(u"refreshBuyersButton"_s));
+        QVERIFY(tree.click(u"refreshBuyersButton"_s));
+        QTRY_COMPARE(world.backend.requestsTo(issuePath).size(), asked + 1);
+        QTRY_COMPARE(tree.shownItem(u"needActionLabel"_s)->property("text").toString(),
+                     u"2 Toko Akan Kadaluarsa"_s);
+
+        // The other frame shows the same list without asking again.
+        tree.window()->resize(width < 600 ? 1280 : 420, 720);
+        QTRY_VERIFY(tree.shown(u"storeWillExpireButton"_s));
+        QTRY_COMPARE(tree.shownItem(u"needActionLabel"_s)->property("text").toString(),
+                     u"2 Toko Akan Kadaluarsa"_s);
+        QCOMPARE(world.backend.requestsTo(issuePath).size(), asked + 1);
+        QCOMPARE(tree.window()->findChildren<ChannelCubit*>().size(), 1);
+    }
+
     // On a phone the same button offers both kinds in a sheet along the bottom: each choice
     // opens its own sheet, the cross opens nothing.
     void phoneChoiceSheet_data() {

@@ -180,7 +180,7 @@ QList<TourArea> phoneAreas(bool fullAccess) {
         u"channelMobileScreen"_s,
         {
             {{u"channelMobileItem1"_s}, u"storeMobileScreen"_s, {}, u"stores"_s},
-            {{u"storeAddNew"_s}, u"connectDialogClose"_s, {u"connectDialogClose"_s}, u"connect"_s},
+            {{u"storeAddNew"_s}, u"connectSheetClose"_s, {u"connectSheetClose"_s}, u"connect"_s},
             {{u"storeFilterButton"_s}, u"storeFilterSheet"_s, {autoClose}, u"filter"_s},
             {{}, u"storeMobileScreen"_s, {u"channelAppBarBack"_s}, QString()},
         }};

@@ -29,7 +29,7 @@ Popup {
     height: LayoutScale.windowHeight
     background: Rectangle { color: AppTheme.colors.scaffoldBackgroundColor }
 
-    GroupDetailCubit { id: detailHolder; objectName: "groupDetailHolder" }
+    GroupDetailCubit { id: detailHolder; objectName: "groupDetailHolder"; phone: true }
     Component.onCompleted: detailHolder.open(page.group)
 
     Connections {
@@ -78,7 +78,7 @@ Popup {
             onOpenRequested: if (page.detail.list.canManage)
                                  form.show({ agent: card.agent.toVariantMap(), groups: page.groups })
             onDeleteRequested: Confirmation.showDelete(
-                                   qsTrId("groups_remove_one").arg(card.agent.name),
+                                   qsTrId("groups_remove_one_phone").arg(card.agent.name),
                                    () => detailHolder.removeAgent(card.agent.userId))
         }
     }

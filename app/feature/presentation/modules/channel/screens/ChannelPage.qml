@@ -44,6 +44,7 @@ Item {
     Responsive {
         id: layout
         anchors.fill: parent
+        enabled: !connectDialogs.showing
         mobile: Component { ChannelMobileScreen {} }
         tablet: Component { ChannelScreen {} }
     }

@@ -41,6 +41,9 @@ Item {
         }
     }
     Timer { id: resetLater; interval: 0; onTriggered: screen.reset() }
+    // A marketplace store connected from Add New: the list starts again at once (the store
+    // shows once the marketplace returns), after the page opener has seen the connection.
+    function resetAfterConnect() { resetLater.restart() }
     function reset() {
         sheet.search = ""
         sheet.status = null

@@ -32,7 +32,8 @@ Item {
             function onEffect(effect) {
                 if (!CustomToast.showEffect(effect) && effect.kind === Effect.Dialog
                         && effect.target === "marketplaceConnect")
-                    connectDialogs.showIntegrateMarketplaceDialog(effect.payload, null)
+                    connectDialogs.showIntegrateMarketplaceDialog(effect.payload,
+                                                                  () => storeScreen.resetAfterConnect())
             }
         }
         MarketplaceConnect { id: connectDialogs }
@@ -42,7 +43,9 @@ Item {
         }
 
         StoreMobileScreen {
+            id: storeScreen
             anchors.fill: parent
+            enabled: !connectDialogs.showing
             channelId: page.channelId
             channelName: page.channelName
             channelType: page.channelType

@@ -7,8 +7,9 @@ import Pelnari.Channel
 
 // Asks whether to connect a back-office store to the chat and connects it on the screen's
 // holder: the marketplace's logo, what the connection does and promises on the left, the
-// question and Connect on the right. It closes itself once the connection is made; a tap
-// beside it and Escape do not close it, its cross does.
+// question and Connect on the right; on a phone a sheet with the question, the guide link and
+// Cancel beside Yes. It closes itself once the connection is made; a tap beside it and Escape
+// do not close it, its cross (and the sheet's Cancel) does.
 Popup {
     id: dialog
     objectName: "integrateOmnichannelDialog"
@@ -17,21 +18,26 @@ Popup {
     property var store: ({})
     property bool requested: false
     readonly property string channelName: store.channelName ?? ""
-    // The layout at opening chooses the guide page.
-    property bool narrowGuide: LayoutScale.isMobile
+    // The layout at opening chooses the sheet and the guide page.
+    property bool narrow: LayoutScale.isMobile
     readonly property string guideUrl: ConnectGuide.getAppGuideUrl(dialog.store.channelId ?? -1,
-                                                                    dialog.narrowGuide)
+                                                                    dialog.narrow)
+    readonly property string question: qsTrId("omnichannel_question").arg(dialog.store.storeName ?? "")
+                                       + "\n" + qsTrId("omnichannel_question_with")
 
-    onAboutToShow: dialog.narrowGuide = LayoutScale.isMobile
+    onAboutToShow: dialog.narrow = LayoutScale.isMobile
+
+    function connect() {
+        dialog.requested = true
+        ChannelCubit.onConnectOmnichannelStore(dialog.store.storeId ?? -1)
+    }
 
     parent: T.Overlay.overlay
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    // A sheet along the bottom on phones, its two panes one above the other.
-    readonly property bool narrow: LayoutScale.isMobile
     width: narrow ? LayoutScale.windowWidth : LayoutScale.windowWidth * 0.7
-    height: LayoutScale.windowHeight * (narrow ? 0.85 : 0.7)
+    height: narrow ? Math.min(Scaled.h(271), LayoutScale.windowHeight) : LayoutScale.windowHeight * 0.7
     x: (LayoutScale.windowWidth - width) / 2
     y: narrow ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     T.Overlay.modal: Rectangle { color: "#4D000000" }
@@ -47,10 +53,38 @@ Popup {
         }
     }
 
-    background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.bottomSheetBackground }
+    background: Item {}
 
-    Item {
+    ConnectSheet {
+        // The lower corners fall below the window.
+        width: parent.width
+        height: parent.height + radius
+        visible: dialog.narrow
+        popup: dialog
+        guideLabel: qsTrId("connect_guide").arg(dialog.channelName)
+        guideUrl: dialog.guideUrl
+        loading: ChannelCubit.state.connectingOmnichannel
+        onConfirmed: dialog.connect()
+
+        CustomText {
+            objectName: "connectSheetQuestion"
+            anchors.fill: parent
+            anchors.leftMargin: Scaled.w(16)
+            anchors.rightMargin: Scaled.w(16)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            fontSize: Scaled.sp(16)
+            font.weight: Font.DemiBold
+            text: dialog.question
+        }
+    }
+
+    Rectangle {
         anchors.fill: parent
+        visible: !dialog.narrow
+        radius: Scaled.r(16)
+        color: AppTheme.components.bottomSheetBackground
         DialogHeader {
             id: header
             anchors.top: parent.top
@@ -73,11 +107,10 @@ Popup {
         Rectangle {
             id: left
             anchors.top: header.bottom
-            anchors.bottom: dialog.narrow ? undefined : parent.bottom
+            anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.margins: Scaled.r(20)
-            width: dialog.narrow ? parent.width - 2 * Scaled.r(20) : parent.width * 0.4
-            height: dialog.narrow ? notes.implicitHeight + 2 * Scaled.r(16) : undefined
+            width: parent.width * 0.4
             radius: Scaled.r(12)
             color: AppTheme.colors.cardColor
             border.width: 1
@@ -86,8 +119,8 @@ Popup {
             Column {
                 id: notes
                 anchors.fill: parent
-                anchors.margins: Scaled.r(dialog.narrow ? 16 : 20)
-                spacing: Scaled.h(dialog.narrow ? 10 : 16)
+                anchors.margins: Scaled.r(20)
+                spacing: Scaled.h(16)
                 CustomText {
                     objectName: "integrateOmnichannelIntro"
                     width: parent.width
@@ -116,9 +149,9 @@ Popup {
         }
 
         Item {
-            anchors.top: dialog.narrow ? left.bottom : header.bottom
+            anchors.top: header.bottom
             anchors.bottom: parent.bottom
-            anchors.left: dialog.narrow ? parent.left : left.right
+            anchors.left: left.right
             anchors.right: parent.right
             anchors.margins: Scaled.r(20)
 
@@ -133,8 +166,7 @@ Popup {
                 wrapMode: Text.WordWrap
                 fontSize: Scaled.sp(18)
                 font.weight: Font.Bold
-                text: qsTrId("omnichannel_question").arg(dialog.store.storeName ?? "") + "\n"
-                      + qsTrId("omnichannel_question_with")
+                text: dialog.question
             }
             CustomDivider {
                 id: line
@@ -152,10 +184,7 @@ Popup {
                 title: qsTrId("omnichannel_connect")
                 isLoading: ChannelCubit.state.connectingOmnichannel
                 isEnabled: !ChannelCubit.state.connectingOmnichannel
-                onTap: {
-                    dialog.requested = true
-                    ChannelCubit.onConnectOmnichannelStore(dialog.store.storeId ?? -1)
-                }
+                onTap: dialog.connect()
             }
         }
     }

@@ -1,6 +1,8 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Auth
+import Pelnari.Channel
 import Pelnari.Chat
 import Pelnari.Home
 import Pelnari.SubMenu
@@ -36,6 +38,20 @@ Item {
     FeaturesFlagCubit { objectName: "featuresFlagHolder" }
     MessageRealtimeCubit { objectName: "messageRealtimeHolder" }
     TtsStoresIssueCubit { id: storesToBind; objectName: "ttsStoresIssueHolder" }
+    // The one holder of the troubled stores: the header's and the phone inbox's store-problem
+    // button, the inbox refresh and the re-authorisation list all read and reload it, so a
+    // store fixed in one place is counted so everywhere. Returning browser authorisations are
+    // handed to it whichever frame is shown.
+    ChannelCubit { id: channels; objectName: "channelHolder" }
+    Component.onCompleted: channels.getStoresIssue()
+    Connections {
+        target: channels
+        function onEffect(effect) { CustomToast.showEffect(effect) }
+    }
+    Connections {
+        target: LinkSource
+        function onLinkReceived(link) { channels.authorisationReturned(link) }
+    }
 
     // After the first frame the TikTok Shop stores waiting for their binding are read once;
     // when there are any and the user may bind them, the binding dialog opens by itself, once

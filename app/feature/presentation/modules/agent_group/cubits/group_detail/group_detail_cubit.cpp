@@ -151,15 +151,16 @@ void GroupDetailCubit::remove(const QList<qint64>& userIds) {
     param.groupId = state().groupId;
     param.agentIds = userIds;
     const qint64 removed = userIds.size();
+    const QString told = qtTrId(m_phone ? "groups_agent_deleted" : "groups_agents_removed");
     request(
         m_removeLane, groupDetailRemove(m_remove, std::move(param)),
-        [this, removed](const QString&) {
+        [this, removed, told](const QString&) {
             GroupDetailState next = state();
             next.removing = false;
             next.count = std::max<qint64>(0, next.count - removed);
             next.list.selectedIds.clear();
             emitState(std::move(next));
-            emitEffect(Effect::toastSuccess(qtTrId("groups_agents_removed")));
+            emitEffect(Effect::toastSuccess(told));
             load();
         },
         [this](const RequestFailure& failure) {

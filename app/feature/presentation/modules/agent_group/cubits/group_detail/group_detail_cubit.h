@@ -18,6 +18,8 @@ class GroupDetailCubit : public PELNARI_CUBIT(GroupDetailState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(GroupDetailCubit, GroupDetailState)
     Q_PROPERTY(KeyedListModelBase* rows READ rowModel CONSTANT)
+    // The phone page's holder: a removal is told in the phone's words.
+    Q_PROPERTY(bool phone MEMBER m_phone)
 public:
     using RowModel = KeyedListModel<UserEntity, qint64>;
     static constexpr qint64 pageSize = 25;
@@ -56,4 +58,5 @@ private:
     QString m_pendingSearch;
     RequestLane m_removeLane;
     int m_selectedRole = -1;
+    bool m_phone = false;
 };

@@ -2,12 +2,14 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The action pane of the marketplaces connected without a form: the question and Connect.
+// The action pane of the marketplaces connected without a form: the question and Connect;
+// on a phone's sheet the question alone, the sheet asking Yes.
 Item {
     id: content
 
     property string channelName: ""
     property bool loading: false
+    property bool narrow: false
     signal connect()
 
     CustomText {
@@ -15,7 +17,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: footer.top
+        anchors.bottom: content.narrow ? parent.bottom : footer.top
         anchors.margins: Scaled.w(16)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -27,6 +29,7 @@ Item {
         id: footer
         anchors.bottom: parent.bottom
         width: parent.width
+        visible: !content.narrow
         loading: content.loading
         onTap: content.connect()
     }

@@ -5,11 +5,13 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
 
-// The wide connect dialog of a marketplace: its logo, the guide pane and `rightContent`, the
-// marketplace's question or form. The request runs on the screen's holder, which opens the
-// authorisation page itself; the dialog reacts only to its own request: it closes on success
-// (after `succeeded`) and shows the failure's text and stays open. Neither a
-// tap beside it nor Escape closes it; its cross does, without `succeeded`.
+// The connect dialog of a marketplace: its logo, the guide pane and `rightContent`, the
+// marketplace's question or form, in a wide dialog; on a phone a sheet along the bottom with
+// the question or form, the guide link and Cancel beside Yes. The layout is chosen when it
+// opens. The request runs on the screen's holder, which opens the authorisation page itself;
+// the dialog reacts only to its own request: it closes on success (after `succeeded`) and
+// shows the failure's text and stays open. Neither a tap beside it nor Escape closes it; its cross (and
+// the sheet's Cancel) does, without `succeeded`.
 Popup {
     id: dialog
 
@@ -17,13 +19,17 @@ Popup {
     property int channelId: -1
     property string guideLabel: qsTrId("connect_guide").arg(dialog.channelName)
     property string narrowGuideLabel: dialog.guideLabel
-    // Phones link the marketplace's page for phones; the layout at opening decides.
-    property bool narrowGuide: LayoutScale.isMobile
+    // The sheet of a phone, as the window was when the dialog opened; it also links the
+    // marketplace's page for phones.
+    property bool narrow: LayoutScale.isMobile
+    // The sheet's height when the marketplace fixes one; else as tall as its form.
+    property real sheetHeight: 0
     property string logo: ""
     property real logoHeight: Scaled.h(30)
     property real logoInset: 0
-    // The marketplace's question or form; it fills the right pane.
-    default property alias rightContent: card.rightContent
+    // The marketplace's question or form; it fills the right pane or the sheet's body. Its
+    // implicit height is what it asks of the sheet.
+    default property alias rightContent: content.data
     // Tokopedia connects at once: its success is its own state and ends with a toast.
     property bool tokopedia: false
     property bool requested: false
@@ -31,8 +37,10 @@ Popup {
 
     // This dialog's own request succeeded; the dialog closes right after.
     signal succeeded()
+    // The sheet's Yes: the marketplace's question or form goes on as with its own Connect.
+    signal confirmed()
 
-    onAboutToShow: dialog.narrowGuide = LayoutScale.isMobile
+    onAboutToShow: dialog.narrow = LayoutScale.isMobile
 
     // Marks the holder's next outcome as this dialog's and starts the request.
     function request(work) {
@@ -44,12 +52,12 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    // On a phone a sheet along the bottom.
-    width: LayoutScale.isMobile ? LayoutScale.windowWidth : LayoutScale.windowWidth * 0.7
-    height: LayoutScale.windowHeight * (LayoutScale.isMobile ? 0.85 : 0.7)
+    width: dialog.narrow ? LayoutScale.windowWidth : LayoutScale.windowWidth * 0.7
+    height: dialog.narrow ? Math.min(LayoutScale.windowHeight, dialog.sheetHeight > 0
+                                     ? dialog.sheetHeight : sheet.implicitHeight)
+                          : LayoutScale.windowHeight * 0.7
     x: (LayoutScale.windowWidth - width) / 2
-    y: LayoutScale.isMobile ? LayoutScale.windowHeight - height
-                            : (LayoutScale.windowHeight - height) / 2
+    y: dialog.narrow ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     background: Item {}
     T.Overlay.modal: Rectangle { color: "#4D000000" }
 
@@ -71,9 +79,31 @@ Popup {
         }
     }
 
+    Item {
+        id: content
+        parent: dialog.narrow ? sheet.contentSlot : card.contentSlot
+        anchors.fill: parent
+        readonly property real asked: children.length > 0 ? children[0].implicitHeight : 0
+    }
+
+    ConnectSheet {
+        id: sheet
+        // The lower corners fall below the window.
+        width: parent.width
+        height: parent.height + radius
+        visible: dialog.narrow
+        popup: dialog
+        contentHeight: content.asked
+        guideLabel: dialog.narrowGuideLabel
+        guideUrl: ConnectGuide.marketplaceGuideUrl(dialog.channelId, true)
+        loading: dialog.running
+        onConfirmed: dialog.confirmed()
+    }
+
     CustomPopupWidget {
         id: card
         anchors.fill: parent
+        visible: !dialog.narrow
         popup: dialog
         title: Image {
             objectName: "connectDialogLogo"
@@ -88,8 +118,8 @@ Popup {
         leftPane: LeftConnect {
             anchors.fill: parent
             channelName: dialog.channelName
-            guideLabel: dialog.narrowGuide ? dialog.narrowGuideLabel : dialog.guideLabel
-            guideUrl: ConnectGuide.marketplaceGuideUrl(dialog.channelId, dialog.narrowGuide)
+            guideLabel: dialog.guideLabel
+            guideUrl: ConnectGuide.marketplaceGuideUrl(dialog.channelId, false)
         }
     }
 }

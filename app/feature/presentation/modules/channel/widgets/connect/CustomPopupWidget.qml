@@ -2,10 +2,9 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The card of the connect dialogs: the title with a close cross, a line, then the guide pane
-// (45 parts) beside the action pane (55 parts); on a phone the guide stands above the action
-// pane. The cross closes `popup` without a result, also in dialogs that ignore taps beside
-// them and Escape.
+// The wide card of the connect dialogs: the title with a close cross, a line, then the guide
+// pane (45 parts) beside the action pane (55 parts). The cross closes `popup` without a
+// result, also in dialogs that ignore taps beside them and Escape.
 Rectangle {
     id: card
     objectName: "customPopupWidget"
@@ -14,8 +13,9 @@ Rectangle {
     property alias title: titleHolder.data
     property alias leftPane: leftHolder.data
     default property alias rightContent: rightHolder.data
+    // The action pane, for content placed from outside.
+    readonly property Item contentSlot: rightHolder
     property var popup: null
-    readonly property bool stacked: LayoutScale.isMobile
     // What the guide asks for: read from its implicit height, since it fills its holder and
     // the holder's own size would measure itself.
     readonly property real leftContentHeight: {
@@ -80,13 +80,10 @@ Rectangle {
         id: left
         objectName: "connectLeftPane"
         anchors.top: line.bottom
-        anchors.topMargin: card.stacked ? Scaled.h(8) : 0
         anchors.left: parent.left
         anchors.leftMargin: Scaled.w(18)
-        width: card.stacked ? parent.width - 2 * Scaled.w(18)
-                            : (parent.width - Scaled.w(18) - 1) * 45 / 100
-        height: card.stacked ? (parent.height - y) * 0.45
-                             : parent.height - y - Scaled.h(20)
+        width: (parent.width - Scaled.w(18) - 1) * 45 / 100
+        height: parent.height - y - Scaled.h(20)
         clip: true
         contentWidth: width
         contentHeight: leftHolder.height
@@ -96,23 +93,22 @@ Rectangle {
             width: left.width
             // The guide lays itself out at a fixed share of the window on wide dialogs; a
             // taller guide scrolls.
-            height: Math.max(card.leftContentHeight, left.height,
-                             card.stacked ? 0 : LayoutScale.windowHeight * 0.58)
+            height: Math.max(card.leftContentHeight, left.height, LayoutScale.windowHeight * 0.58)
         }
     }
     Rectangle {
         id: divider
-        x: card.stacked ? 0 : left.x + left.width
-        y: card.stacked ? left.y + left.height : line.y + line.height
-        width: card.stacked ? parent.width : 1
-        height: card.stacked ? 1 : parent.height - y
+        x: left.x + left.width
+        y: line.y + line.height
+        width: 1
+        height: parent.height - y
         color: AppTheme.colors.primaryColorLight
     }
     Item {
         id: rightHolder
         objectName: "connectRightPane"
-        x: card.stacked ? 0 : divider.x + divider.width
-        y: card.stacked ? divider.y + divider.height : line.y + line.height
+        x: divider.x + divider.width
+        y: line.y + line.height
         width: parent.width - x
         height: parent.height - y
     }

@@ -11,9 +11,13 @@ CustomIntegrateDialog {
     channelId: 4
     logo: "assets/svg/img_lazada.svg"
 
+    onConfirmed: form.submit()
+
     LazadaRightContent {
+        id: form
         anchors.fill: parent
         loading: dialog.running
+        narrow: dialog.narrow
         onConnect: (shopName, email) =>
                    dialog.request(() => ChannelCubit.onConnectLazada(shopName, email))
     }

@@ -3,11 +3,13 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // The Lazada form: the store's name and the seller account's e-mail. Connect sends them as
-// typed once both inputs have reported a valid value; an untouched input has not.
+// typed once both inputs have reported a valid value; an untouched input has not. On a
+// phone's sheet the inputs stand one above the other and the sheet asks Yes.
 Item {
     id: content
 
     property bool loading: false
+    property bool narrow: false
     property bool nameValid: false
     property bool emailValid: false
     signal connect(string shopName, string email)
@@ -19,33 +21,39 @@ Item {
             CustomToast.showError(qsTrId("account_invalid_data"))
     }
 
+    implicitHeight: fields.implicitHeight + 2 * fields.anchors.topMargin
+
     Column {
+        id: fields
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: Scaled.w(20)
-        spacing: Scaled.h(16)
+        anchors.margins: content.narrow ? Scaled.w(16) : Scaled.w(20)
+        spacing: content.narrow ? Scaled.h(20) : Scaled.h(16)
 
         ConnectFieldRow {
             label: qsTrId("channel_column_store")
+            stacked: content.narrow
             CustomInputTextFieldWidget {
                 id: name
                 objectName: "lazadaStoreName"
                 width: parent.width
-                fieldHeight: Scaled.h(36)
+                fieldHeight: content.narrow ? Scaled.h(40) : Scaled.h(36)
                 hintText: qsTrId("channel_column_store")
                 onValidityChanged: (valid) => content.nameValid = valid
             }
         }
         ConnectFieldRow {
             label: qsTrId("reauthorize_lazada_email")
+            stacked: content.narrow
             CustomInputTextFieldWidget {
                 id: email
                 objectName: "lazadaEmail"
                 width: parent.width
-                fieldHeight: Scaled.h(36)
+                fieldHeight: content.narrow ? Scaled.h(40) : Scaled.h(36)
                 inputType: InputValidation.Email
-                hintText: qsTrId("connect_email_hint")
+                hintText: content.narrow ? qsTrId("reauthorize_lazada_email")
+                                         : qsTrId("connect_email_hint")
                 onValidityChanged: (valid) => content.emailValid = valid
             }
         }
@@ -53,6 +61,7 @@ Item {
     ConnectFooter {
         anchors.bottom: parent.bottom
         width: parent.width
+        visible: !content.narrow
         loading: content.loading
         onTap: content.submit()
     }

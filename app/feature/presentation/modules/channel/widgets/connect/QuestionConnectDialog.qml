@@ -15,11 +15,15 @@ CustomIntegrateDialog {
     logo: tikTok ? ImagesPath.iconTokopediaTiktok : "assets/svg/img_shopee.svg"
     logoHeight: tikTok ? Scaled.h(40) : Scaled.h(35)
     logoInset: tikTok ? Scaled.w(16) : 0
+    sheetHeight: tikTok ? Scaled.h(272) : Scaled.h(271)
+    onConfirmed: question.connect()
 
     ConnectQuestionContent {
+        id: question
         anchors.fill: parent
         channelName: dialog.channelName
         loading: dialog.running
+        narrow: dialog.narrow
         onConnect: dialog.request(() => dialog.tikTok ? ChannelCubit.onConnectTikTok()
                                                       : ChannelCubit.onConnectShopee())
     }

@@ -14,9 +14,13 @@ CustomIntegrateDialog {
     tokopedia: true
     onOpened: ChannelCubit.getIntegrateChannel()
 
+    onConfirmed: form.submit()
+
     TokoPediaRightContent {
+        id: form
         anchors.fill: parent
         loading: dialog.running
+        narrow: dialog.narrow
         typesLoading: ChannelCubit.state.integrationTypesLoading
         types: ChannelCubit.state.integrationTypes
         onConnect: (form) => dialog.request(() => ChannelCubit.onConnectTokopedia(form))

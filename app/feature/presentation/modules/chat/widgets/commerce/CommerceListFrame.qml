@@ -5,7 +5,7 @@ import Pelnari.Widgets
 
 // What the commerce lists share: the skeleton while a first page loads, the error with Reload
 // when no row is loaded, the empty notice, or the rows; the next page at the end of the rows,
-// page 1 again on a pull down.
+// page 1 again on the kit's pull down.
 Item {
     id: frame
 
@@ -75,7 +75,13 @@ Item {
             visible: frame.footerLoading && rows.atYEnd
         }
         ScrollBar.vertical: CustomScrollbar {}
+        boundsBehavior: Flickable.DragOverBounds
         onAtYEndChanged: if (atYEnd && contentHeight > height) frame.driver.reachedEnd()
-        onDragEnded: if (verticalOvershoot < -Scaled.h(60)) frame.driver.refresh()
+    }
+    PullToRefresh {
+        objectName: "commerceListPull"
+        flickable: rows
+        busy: frame.driver.loading
+        onRefreshRequested: frame.driver.refresh()
     }
 }

@@ -1,13 +1,12 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 import Pelnari.Channel
 
-// The header's store-problem button: nothing, one attention button, or both kinds behind a
-// menu. Agents see only expiring stores. It holds the expiring stores while the header lives
-// and loads them when made, borrows the home frame's stores to bind, and hands returning
-// browser authorisations to the list.
+// The store-problem button of the desktop header and the phone inbox: nothing, one attention
+// button, or both kinds behind a menu. Agents see only expiring stores. Both lists are the
+// home frame's: its expiring stores (which it loads and hands returning authorisations to)
+// and its stores to bind.
 Item {
     id: root
     objectName: "reauthorizationStoreButton"
@@ -16,7 +15,7 @@ Item {
     property real buttonWidth: Scaled.w(150)
     property real margin: 0
 
-    readonly property int expiring: channels.state.count
+    readonly property int expiring: root.channels.state.count
     readonly property bool bindable: root.tts.canBind && root.tts.state.count > 0
     // 0 nothing, 1 both kinds, 2 stores to bind, 3 expiring stores.
     readonly property int shown: expiring > 0 && bindable ? 1 : bindable ? 2 : expiring > 0 ? 3 : 0
@@ -25,23 +24,13 @@ Item {
     implicitWidth: shown !== 0 ? buttonWidth + 2 * margin : 0
     implicitHeight: shown !== 0 ? buttonHeight + 2 * margin : 0
 
-    ChannelCubit { id: channels; objectName: "channelHolder" }
+    readonly property ChannelCubit channels: ChannelCubit
     // The home frame's list of stores to bind, which it reads when it starts.
     readonly property TtsStoresIssueCubit tts: TtsStoresIssueCubit
-    Component.onCompleted: channels.getStoresIssue()
-
-    Connections {
-        target: channels
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
-    Connections {
-        target: LinkSource
-        function onLinkReceived(link) { channels.authorisationReturned(link) }
-    }
 
     function openList() {
-        channels.getStoresIssue()
-        const dialog = listDialog.createObject(root, { channels: channels }) as ReauthorizationStoreDialog
+        root.channels.getStoresIssue()
+        const dialog = listDialog.createObject(root, { channels: root.channels }) as ReauthorizationStoreDialog
         dialog.open()
     }
 
@@ -90,7 +79,7 @@ Item {
         buttonHeight: root.buttonHeight
         buttonWidth: root.buttonWidth
         margin: root.margin
-        label: channels.state.total + " " + qsTrId("store_issue_will_expire")
+        label: root.channels.state.total + " " + qsTrId("store_issue_will_expire")
         onTap: root.openList()
     }
 }
