@@ -7,8 +7,8 @@
 // How every list shown page by numbered page grows. Deletes take rows out of the server's list
 // as well as ours, so the server's later rows move up: the next page is found by the rows
 // shown, not by the pages read, and it may hold rows already shown, which are skipped. A page
-// shorter than the page size, or one that brings no row not yet shown (the server's list
-// changed under us), ends the list: asking again would only bring the same rows.
+// that brings no row not yet shown ends the list: an empty page, or the last (short) page read
+// again. A short page alone does not, as a server may send fewer rows than asked for.
 // A page is added to the rows as they are when it arrives, and no page is asked for while
 // another is on its way; a delete that lands meanwhile asks for the page again.
 namespace numbered_pages {
@@ -19,9 +19,9 @@ inline qint64 nextPage(qsizetype shown, qint64 pageSize) {
 }
 
 // Adds the rows of `page` that `rows` does not hold yet (by `keyOf`), in the page's order.
-// Whether more rows may come after them.
+// False when there were none: the list is complete.
 template <typename Rows, typename T, typename KeyOf>
-bool append(Rows& rows, const QList<T>& page, qint64 pageSize, KeyOf keyOf) {
+bool append(Rows& rows, const QList<T>& page, KeyOf keyOf) {
     using Key = decltype(keyOf(page.first()));
     QSet<Key> held;
     held.reserve(rows.size() + page.size());
@@ -35,7 +35,7 @@ bool append(Rows& rows, const QList<T>& page, qint64 pageSize, KeyOf keyOf) {
         rows.append(row);
         added = true;
     }
-    return added && page.size() >= pageSize;
+    return added;
 }
 
 } // namespace numbered_pages

@@ -136,9 +136,7 @@ void AgentListCubit::requestPage(AgentListState loading) {
     emitState(std::move(loading));
     request(
         agentListPage(m_agents, std::move(param)),
-        [this, pageSize = param.pageSize](QList<UserEntity> agents) {
-            emitState(state().withPage(agents, pageSize));
-        },
+        [this](QList<UserEntity> agents) { emitState(state().withPage(agents)); },
         [this](const RequestFailure& failure) {
             emitState(state().failedWith(failure.message));
             emitEffect(Effect::toastError(failure.message));
