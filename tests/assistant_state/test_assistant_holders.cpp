@@ -80,8 +80,8 @@ class AssistantHoldersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Page 1 first, 25 a page, no search; pages follow until one is empty, which is then
-    // asked for again.
+    // Page 1 first, 25 a page, no search; pages follow until one is short or empty, and the
+    // page at the end is what a later call asks for.
     void paging() {
         AssistantList list(25);
         QVERIFY(list.load());
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(list.load());
         QCOMPARE(list.askedPages(), (QList<qint64>{1, 2, 2}));
         QCOMPARE(list.holder.state().chatAssistants.size(), 26);
-        QVERIFY(!list.holder.state().isLastPage);
+        QVERIFY(list.holder.state().isLastPage);
         QVERIFY(*list.holder.state().time > *last.time);
     }
 

@@ -7,8 +7,9 @@
 // How every list shown page by numbered page grows. Deletes take rows out of the server's list
 // as well as ours, so the server's later rows move up: the next page is found by the rows
 // shown, not by the pages read, and it may hold rows already shown, which are skipped. A page
-// that brings no row not yet shown ends the list: an empty page, or the last (short) page read
-// again. A short page alone does not, as a server may send fewer rows than asked for.
+// shorter than the page size ends the list (finding pages by position trusts the page size
+// anyway), and so does one that brings no row not yet shown: the server's list changed under
+// us, and asking again would bring the same rows.
 // A page is added to the rows as they are when it arrives, and no page is asked for while
 // another is on its way; a delete that lands meanwhile asks for the page again.
 namespace numbered_pages {
@@ -19,9 +20,9 @@ inline qint64 nextPage(qsizetype shown, qint64 pageSize) {
 }
 
 // Adds the rows of `page` that `rows` does not hold yet (by `keyOf`), in the page's order.
-// False when there were none: the list is complete.
+// Whether more rows may come after them. Page 1 is added to no rows.
 template <typename Rows, typename T, typename KeyOf>
-bool append(Rows& rows, const QList<T>& page, KeyOf keyOf) {
+bool append(Rows& rows, const QList<T>& page, qint64 pageSize, KeyOf keyOf) {
     using Key = decltype(keyOf(page.first()));
     QSet<Key> held;
     held.reserve(rows.size() + page.size());
@@ -35,7 +36,7 @@ bool append(Rows& rows, const QList<T>& page, KeyOf keyOf) {
         rows.append(row);
         added = true;
     }
-    return added;
+    return added && page.size() >= pageSize;
 }
 
 } // namespace numbered_pages

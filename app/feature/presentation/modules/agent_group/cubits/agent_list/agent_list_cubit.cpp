@@ -136,7 +136,9 @@ void AgentListCubit::requestPage(AgentListState loading) {
     emitState(std::move(loading));
     request(
         agentListPage(m_agents, std::move(param)),
-        [this](QList<UserEntity> agents) { emitState(state().withPage(agents)); },
+        [this, pageSize = param.pageSize](QList<UserEntity> agents) {
+            emitState(state().withPage(agents, pageSize));
+        },
         [this](const RequestFailure& failure) {
             emitState(state().failedWith(failure.message));
             emitEffect(Effect::toastError(failure.message));

@@ -54,17 +54,15 @@ qint64 AgentListState::pageToAsk(qint64 pageSize) const {
     return nextPage ? numbered_pages::nextPage(rows.size(), pageSize) : 1;
 }
 
-AgentListState AgentListState::withPage(const QList<UserEntity>& agents) const {
+AgentListState AgentListState::withPage(const QList<UserEntity>& agents, qint64 pageSize) const {
     AgentListState state = *this;
     state.status = DataStatusEnum::loaded;
     if (!nextPage) {
-        state.rows = agents;
-        state.hasMore = !agents.isEmpty();
+        state.rows = {};
         state.selectedIds.clear();
-    } else {
-        state.hasMore = numbered_pages::append(state.rows, agents,
-                                               [](const UserEntity& a) { return a.userId; });
     }
+    state.hasMore = numbered_pages::append(state.rows, agents, pageSize,
+                                           [](const UserEntity& a) { return a.userId; });
     return state;
 }
 

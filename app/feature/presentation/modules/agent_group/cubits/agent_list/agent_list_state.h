@@ -102,9 +102,9 @@ public:
     AgentListState loadingNextPage() const;
     // The page number of the page under way (loadingFirstPage or loadingNextPage).
     qint64 pageToAsk(qint64 pageSize) const;
-    // Page 1 replaces the rows; a further page adds the agents not shown yet. One that brings
-    // nothing new ends the paging.
-    AgentListState withPage(const QList<UserEntity>& agents) const;
+    // Page 1 replaces the rows; a further page adds the agents not shown yet. A short page, or
+    // one that brings nothing new, ends the paging.
+    AgentListState withPage(const QList<UserEntity>& agents, qint64 pageSize) const;
     AgentListState failedWith(QString text) const;
     AgentListState withoutAgents(const QList<qint64>& userIds) const;
     // Ticks or unticks one row; a locked row stays as it is.

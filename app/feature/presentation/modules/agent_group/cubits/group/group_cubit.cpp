@@ -113,7 +113,7 @@ void GroupCubit::requestPage(GroupState loading) {
     emitState(std::move(loading));
     request(
         groupListPage(m_groups, param),
-        [this](QList<GroupEntity> groups) { emitState(state().withPage(groups)); },
+        [this](QList<GroupEntity> groups) { emitState(state().withPage(groups, pageSize)); },
         [this](const RequestFailure& failure) {
             emitState(state().failedWith(failure.message));
             emitEffect(Effect::toastError(failure.message));

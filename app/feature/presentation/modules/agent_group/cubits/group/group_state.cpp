@@ -36,17 +36,15 @@ GroupState GroupState::loadingNextPage() const {
     return state;
 }
 
-GroupState GroupState::withPage(const QList<GroupEntity>& groups) const {
+GroupState GroupState::withPage(const QList<GroupEntity>& groups, qint64 pageSize) const {
     GroupState state = *this;
     state.status = DataStatusEnum::loaded;
     if (!nextPage) {
-        state.rows = groups;
-        state.hasMore = !groups.isEmpty();
+        state.rows = {};
         state.selectedIds.clear();
-    } else {
-        state.hasMore = numbered_pages::append(state.rows, groups,
-                                               [](const GroupEntity& g) { return g.groupId; });
     }
+    state.hasMore = numbered_pages::append(state.rows, groups, pageSize,
+                                           [](const GroupEntity& g) { return g.groupId; });
     return state;
 }
 

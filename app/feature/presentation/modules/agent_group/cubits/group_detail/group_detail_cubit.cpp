@@ -99,7 +99,7 @@ void GroupDetailCubit::requestPage(AgentListState loading) {
         groupDetailPage(m_agents, std::move(param)),
         [this](QList<UserEntity> agents) {
             GroupDetailState page = state();
-            page.list = page.list.withPage(agents);
+            page.list = page.list.withPage(agents, pageSize);
             emitState(std::move(page));
         },
         [this](const RequestFailure& failure) {

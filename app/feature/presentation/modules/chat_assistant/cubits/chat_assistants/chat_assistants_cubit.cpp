@@ -59,8 +59,9 @@ void ChatAssistantsCubit::requestPage() {
             m_moreUnderWay = false;
             ChatAssistantsState next = state();
             next.param = query;
-            next.isLastPage = !numbered_pages::append(
-                next.chatAssistants, rows, [](const ChatAssistantEntity& row) { return row.id; });
+            next.isLastPage =
+                !numbered_pages::append(next.chatAssistants, rows, ChatAssistantsParam::pageSize,
+                                        [](const ChatAssistantEntity& row) { return row.id; });
             next.messageError.reset();
             next.time = nextTime();
             next.status = DataStatusEnum::loaded;

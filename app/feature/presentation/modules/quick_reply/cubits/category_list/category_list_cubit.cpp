@@ -98,7 +98,7 @@ void CategoryListCubit::onPage() {
             next.hidden = 0;
         }
         // The server's rows are counted with the unlisted ones, to find its next page.
-        next.hasMore = numbered_pages::append(next.categories, news.categories,
+        next.hasMore = numbered_pages::append(next.categories, news.categories, m_pageSize,
                                               [](const CategoryEntity& c) { return c.categoryId; });
         next.hidden += next.categories.removeIf(
             [](const CategoryEntity& category) { return category.categoryId == -1; });

@@ -122,6 +122,7 @@ void QuickReplyListCubit::onTemplates() {
             next.quickReplies.clear();
         // Once the list ends, it asks again only after the next first page.
         next.hasMore = numbered_pages::append(next.quickReplies, news.quickReplies,
+                                              QuickReplyListParam::pageSize,
                                               [](const QuickReplyEntity& row) { return row.frId; });
         break;
     case QuickReplyState::groupData:
