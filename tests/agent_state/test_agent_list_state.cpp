@@ -77,7 +77,7 @@ private slots:
     }
 
     // Further pages add to the rows without a loading state; an empty one ends the paging,
-    // so the page counter stays on the last page that had agents and nothing more is asked.
+    // and nothing more is asked.
     void pagingEndsAtAnEmptyPage() {
         AgentWorld world;
         world.team(9);
@@ -93,7 +93,6 @@ private slots:
         list->loadMore();
         QTRY_VERIFY(loaded(*list));
         QVERIFY(!list->state().hasMore);
-        QCOMPARE(list->state().page, 2);
         list->loadMore();
         QCOMPARE(world.pagesAsked(listPath), u"1/5,2/5,3/5"_s);
         QVERIFY(!list->rows().canFetchMore({}));

@@ -475,7 +475,8 @@ private slots:
         for (const RecordedRequest& request : page.world.backend.requests())
             if (request.path.startsWith(u"ai/templates"_s))
                 query = request.query;
-        QCOMPARE(QUrlQuery(QString::fromUtf8(query)).queryItemValue(u"page"_s), u"2"_s);
+        // The seeded assistants fill less than a page: the page at the end is page 1.
+        QCOMPARE(QUrlQuery(QString::fromUtf8(query)).queryItemValue(u"page"_s), u"1"_s);
         QTRY_VERIFY(listAtRest(rows));
 
         QVERIFY(pullList(page.tree.window(), rows, true));

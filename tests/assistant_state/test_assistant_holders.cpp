@@ -80,8 +80,8 @@ class AssistantHoldersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Page 1 first, 25 a page, no search; pages follow until one is empty, which is then
-    // asked for again.
+    // Page 1 first, 25 a page, no search; pages follow until one is short or empty, and the
+    // page at the end is what a later call asks for.
     void paging() {
         AssistantList list(25);
         QVERIFY(list.load());
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(list.load());
         QCOMPARE(list.askedPages(), (QList<qint64>{1, 2, 2}));
         QCOMPARE(list.holder.state().chatAssistants.size(), 26);
-        QVERIFY(!list.holder.state().isLastPage);
+        QVERIFY(list.holder.state().isLastPage);
         QVERIFY(*list.holder.state().time > *last.time);
     }
 
@@ -149,6 +149,49 @@ private slots:
         QCOMPARE(list.holder.state(), refreshed);
         QCOMPARE(refreshed.param.page, 1);
         QCOMPARE(list.askedPages(), (QList<qint64>{1, 2, 1}));
+    }
+
+    // A load-more page joins the list as it is when it lands: a delete, a rename or a tick
+    // made while it travelled stays, and a second call meanwhile asks for nothing.
+    void editsWhileALoadMoreTravels_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("delete") << u"delete"_s;
+        QTest::newRow("rename") << u"rename"_s;
+        QTest::newRow("tick") << u"tick"_s;
+    }
+    void editsWhileALoadMoreTravels() {
+        QFETCH(QString, edit);
+        AssistantList list(30);
+        QVERIFY(list.load());
+        list.fixture.backend().injectFault("GET", listPath, FakeFault::hanging().limitedTo(1));
+        list.holder.getChatAssistants();
+        QTRY_COMPARE(list.fixture.backend().heldRequestCount(), 1);
+        list.holder.getChatAssistants();
+        QCOMPARE(list.askedPages(), (QList<qint64>{1, 2}));
+        if (edit == u"delete") {
+            list.fixture.backend().world().assistants.removeWhere(
+                [](const QJsonObject& row) { return row.value(u"id"_s).toInteger() == 3; });
+            list.holder.remove({3});
+        } else if (edit == u"rename") {
+            list.holder.update(detailOf(4, u"Asisten diganti"_s));
+        } else {
+            list.holder.setSelected(5, true);
+        }
+        list.fixture.backend().releaseHeldRequests();
+        QTRY_COMPARE(list.holder.state().status, DataStatusEnum::loaded);
+        for (int more = 0; more < 5 && !list.holder.state().isLastPage; ++more)
+            QVERIFY(list.load());
+        QVERIFY(list.holder.state().isLastPage);
+        const QList<qint64> ids = idsOf(list.holder.state());
+        QList<qint64> expected;
+        for (qint64 id = 1; id <= 30; ++id)
+            if (edit != u"delete" || id != 3)
+                expected.append(id);
+        QCOMPARE(ids, expected);
+        const QList<ChatAssistantEntity>& rows = list.holder.state().chatAssistants;
+        QCOMPARE(rows.at(ids.indexOf(4)).title.value_or(QString()),
+                 edit == u"rename" ? u"Asisten diganti"_s : u"Asisten 4"_s);
+        QCOMPARE(rows.at(ids.indexOf(5)).isSelected, edit == u"tick");
     }
 
     // A failed load-more keeps the rows and the page; the next call asks for the same page.

@@ -191,6 +191,22 @@ private slots:
             QCOMPARE(cubit->state().isActive, false);
     }
 
+    // A refused switch takes back its row only: the list keeps its rows and still pages on.
+    void refusedSwitchKeepsThePaging() {
+        AutoReplyWorld w;
+        addResponders(w, 20);
+        auto cubit = templatesOf(w);
+        cubit->getAutoReplyData();
+        QTRY_COMPARE(cubit->state().count(), 25);
+        w.answerNext("PUT", u"autoreply/status/{id}"_s, 500, R"({"status":500})");
+        cubit->changeStateAutoReply(false, 1);
+        QTRY_COMPARE(cubit->state().kind, int(AutoReplyState::failed));
+        QCOMPARE(cubit->state().count(), 25);
+        QVERIFY(cubit->rowModel()->canFetchMore({}));
+        cubit->rowModel()->fetchMore({});
+        QTRY_COMPARE(cubit->state().count(), 30);
+    }
+
     // The backend lets only admins write auto replies; an agent's switch goes back.
     void agentWritesRefused() {
         AutoReplyWorld w;

@@ -72,7 +72,7 @@ class GroupStateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // 30 groups: 25, then 5, then an empty page that ends the paging for good.
+    // 30 groups: 25, then 5; the short page ends the paging for good.
     void groupPages() {
         AgentWorld world;
         world.groups(30);
@@ -82,11 +82,9 @@ private slots:
         list->loadMore();
         QVERIFY(list->state().loadingMore());
         QTRY_COMPARE(list->state().rows.size(), 30);
+        QVERIFY(!list->state().hasMore);
         list->loadMore();
-        QTRY_VERIFY(!list->state().hasMore);
-        QCOMPARE(list->state().page, 2);
-        list->loadMore();
-        QCOMPARE(world.pagesAsked(u"groups"_s), u"1/25,2/25,3/25"_s);
+        QCOMPARE(world.pagesAsked(u"groups"_s), u"1/25,2/25"_s);
         QVERIFY(!list->rows().canFetchMore({}));
     }
 

@@ -177,7 +177,8 @@ private slots:
         for (qint64 role : {1, 2, 3})
             QTest::addRow("role %lld, every feature", role)
                 << all << std::optional<qint64>(role) << allTablet << allMobile;
-        QTest::newRow("no user") << all << std::optional<qint64>() << allTablet << allMobile;
+        QTest::newRow("no user") << all << std::optional<qint64>() << QList{Tablet::quickReply}
+                                 << QList{Mobile::quickReply};
         QTest::newRow("agent") << all << std::optional<qint64>(4) << QList{Tablet::quickReply}
                                << QList{Mobile::quickReply};
         QTest::newRow("unknown role") << all << std::optional<qint64>(7)
@@ -231,6 +232,25 @@ private slots:
         QTRY_VERIFY(flags.state().failed());
         QCOMPARE(flags.state().message, u"Flags down"_s);
         QVERIFY(!flags.haveAiChatAssistant());
+    }
+
+    // Keys that arrive before the user give the agents' menus; the user's arrival, and a
+    // change of role, bring the menus of his role.
+    void menusFollowTheUser() {
+        HomeWorld world(HomeWorld::seedUser());
+        AccountHelper& account = di().get<AccountHelper>();
+        account.setUser(std::nullopt);
+        FeaturesFlagCubit flags(di().get<GetFeaturesFlagUseCase>(), account);
+        flags.getFeaturesFlag();
+        QTRY_VERIFY(flags.state().hasData());
+        QCOMPARE(flags.state().tabletMenus, QList<int>{int(Tablet::quickReply)});
+        UserEntity admin = HomeWorld::seedUser();
+        admin.roleId = 1;
+        account.setUser(admin);
+        QVERIFY(flags.state().tabletMenus.contains(int(Tablet::agentGroup)));
+        admin.roleId = 4;
+        account.setUser(admin);
+        QCOMPARE(flags.state().tabletMenus, QList<int>{int(Tablet::quickReply)});
     }
 
     // The feature page's choice: agents and groups at first; the same choice again is a new

@@ -200,7 +200,7 @@ private slots:
         }
     }
 
-    // 60 templates: 25, 50, 60, then the empty fourth page ends the paging.
+    // 60 templates: 25, 50, 60; the short third page ends the paging.
     void sixtyTemplates() {
         TemplatePage page;
         page.seedTemplates(60);
@@ -210,19 +210,18 @@ private slots:
         QTRY_COMPARE(page.list->state().quickReplies.size(), 50);
         page.list->loadMore();
         QTRY_COMPARE(page.list->state().quickReplies.size(), 60);
-        page.list->loadMore();
-        QTRY_VERIFY(!page.list->state().hasMore);
-        QCOMPARE(page.list->state().page, 3);
-        QCOMPARE(page.listRequests(), 4);
+        QVERIFY(!page.list->state().hasMore);
+        QCOMPARE(page.listRequests(), 3);
         QVERIFY(!page.list->rows().canFetchMore({}));
         page.list->loadMore();
         page.list->loadMore();
-        QCOMPARE(page.listRequests(), 4);
+        QCOMPARE(page.listRequests(), 3);
         QCOMPARE(page.list->state().quickReplies.size(), 60);
         // A first page starts the paging again.
         page.list->applyFilter(u"Template 1"_s, -1);
-        QTRY_VERIFY(page.list->state().hasMore && !page.list->state().loading);
-        QCOMPARE(page.listRequests(), 5);
+        QTRY_COMPARE(page.listRequests(), 4);
+        QTRY_COMPARE(page.list->state().quickReplies.size(), 11);
+        QVERIFY(!page.list->state().loading);
     }
 
     // Typing in the categories dialog's search several times within 500 ms sends one

@@ -128,7 +128,7 @@ void AgentListCubit::loadMore() {
 
 void AgentListCubit::requestPage(AgentListState loading) {
     AgentParam param;
-    param.page = loading.nextPage ? loading.page + 1 : 1;
+    param.page = loading.pageToAsk(m_pageSize);
     param.pageSize = m_pageSize;
     param.search = loading.filter.search;
     param.roleId = loading.filter.roleId;
@@ -136,7 +136,9 @@ void AgentListCubit::requestPage(AgentListState loading) {
     emitState(std::move(loading));
     request(
         agentListPage(m_agents, std::move(param)),
-        [this](QList<UserEntity> agents) { emitState(state().withPage(agents)); },
+        [this, pageSize = param.pageSize](QList<UserEntity> agents) {
+            emitState(state().withPage(agents, pageSize));
+        },
         [this](const RequestFailure& failure) {
             emitState(state().failedWith(failure.message));
             emitEffect(Effect::toastError(failure.message));
@@ -220,10 +222,12 @@ void AgentListCubit::deleteAgents(const QList<qint64>& userIds, bool bulk, Reque
             const bool reload = bulk || next.rows.isEmpty();
             emitState(std::move(next));
             emitEffect(Effect::toastSuccess(qtTrId("agents_deleted")));
-            // A bulk delete's page has moved on the server; an emptied list would offer
-            // nothing to scroll to.
+            // A bulk delete shows page 1 again; an emptied list would offer nothing to scroll
+            // to; a page on its way was read where the rows were before the delete.
             if (reload)
                 load();
+            else if (state().status == DataStatusEnum::loading)
+                requestPage(state());
         },
         [this, settled](const RequestFailure& failure) {
             emitState(settled());

@@ -1,5 +1,7 @@
 #include "agent_list_state.h"
 
+#include "core/abstract/numbered_pages.h"
+
 #include <QVariantMap>
 #include <utility>
 
@@ -48,20 +50,19 @@ AgentListState AgentListState::loadingNextPage() const {
     return state;
 }
 
-AgentListState AgentListState::withPage(const QList<UserEntity>& agents) const {
+qint64 AgentListState::pageToAsk(qint64 pageSize) const {
+    return nextPage ? numbered_pages::nextPage(rows.size(), pageSize) : 1;
+}
+
+AgentListState AgentListState::withPage(const QList<UserEntity>& agents, qint64 pageSize) const {
     AgentListState state = *this;
     state.status = DataStatusEnum::loaded;
     if (!nextPage) {
-        state.rows = agents;
-        state.page = 1;
-        state.hasMore = !agents.isEmpty();
+        state.rows = {};
         state.selectedIds.clear();
-    } else if (agents.isEmpty()) {
-        state.hasMore = false;
-    } else {
-        state.rows.append(agents);
-        state.page = page + 1;
     }
+    state.hasMore = numbered_pages::append(state.rows, agents, pageSize,
+                                           [](const UserEntity& a) { return a.userId; });
     return state;
 }
 

@@ -52,8 +52,7 @@ public:
     bool nextPage = false;
     QString message;
     RowList<UserEntity> rows;
-    // The last page that brought agents; false once a further page came back empty.
-    qint64 page = 1;
+    // False once a page ended the list (numbered_pages.h).
     bool hasMore = true;
     AgentFilter filter;
     QList<qint64> selectedIds;
@@ -101,8 +100,11 @@ public:
 
     AgentListState loadingFirstPage(AgentFilter next) const;
     AgentListState loadingNextPage() const;
-    // Page 1 replaces the rows; a further page adds to them, and an empty one ends the paging.
-    AgentListState withPage(const QList<UserEntity>& agents) const;
+    // The page number of the page under way (loadingFirstPage or loadingNextPage).
+    qint64 pageToAsk(qint64 pageSize) const;
+    // Page 1 replaces the rows; a further page adds the agents not shown yet. A short page, or
+    // one that brings nothing new, ends the paging.
+    AgentListState withPage(const QList<UserEntity>& agents, qint64 pageSize) const;
     AgentListState failedWith(QString text) const;
     AgentListState withoutAgents(const QList<qint64>& userIds) const;
     // Ticks or unticks one row; a locked row stays as it is.

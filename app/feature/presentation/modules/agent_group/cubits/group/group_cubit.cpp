@@ -1,5 +1,6 @@
 #include "group_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "cubits/group/group_labels.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/group/group_list_param.h"
@@ -107,12 +108,12 @@ void GroupCubit::showList() {
 
 void GroupCubit::requestPage(GroupState loading) {
     GroupListParam param;
-    param.page = loading.nextPage ? loading.page + 1 : 1;
+    param.page = loading.nextPage ? numbered_pages::nextPage(loading.rows.size(), pageSize) : 1;
     param.pageSize = pageSize;
     emitState(std::move(loading));
     request(
         groupListPage(m_groups, param),
-        [this](QList<GroupEntity> groups) { emitState(state().withPage(groups)); },
+        [this](QList<GroupEntity> groups) { emitState(state().withPage(groups, pageSize)); },
         [this](const RequestFailure& failure) {
             emitState(state().failedWith(failure.message));
             emitEffect(Effect::toastError(failure.message));
@@ -163,9 +164,12 @@ void GroupCubit::deleteGroups(const QList<qint64>& groupIds, bool bulk) {
             const bool reload = next.rows.isEmpty();
             emitState(std::move(next));
             emitEffect(Effect::toastSuccess(qtTrId("groups_deleted")));
-            // An emptied list would offer nothing to scroll to.
+            // An emptied list would offer nothing to scroll to; a page on its way was read
+            // where the rows were before the delete.
             if (reload)
                 load();
+            else if (state().status == DataStatusEnum::loading)
+                requestPage(state());
         },
         [this, settled](const RequestFailure& failure) {
             emitState(settled());

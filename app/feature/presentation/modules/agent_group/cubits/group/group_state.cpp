@@ -1,5 +1,7 @@
 #include "group_state.h"
 
+#include "core/abstract/numbered_pages.h"
+
 #include <utility>
 
 const GroupEntity* GroupState::find(qint64 groupId) const {
@@ -34,20 +36,15 @@ GroupState GroupState::loadingNextPage() const {
     return state;
 }
 
-GroupState GroupState::withPage(const QList<GroupEntity>& groups) const {
+GroupState GroupState::withPage(const QList<GroupEntity>& groups, qint64 pageSize) const {
     GroupState state = *this;
     state.status = DataStatusEnum::loaded;
     if (!nextPage) {
-        state.rows = groups;
-        state.page = 1;
-        state.hasMore = !groups.isEmpty();
+        state.rows = {};
         state.selectedIds.clear();
-    } else if (groups.isEmpty()) {
-        state.hasMore = false;
-    } else {
-        state.rows.append(groups);
-        state.page = page + 1;
     }
+    state.hasMore = numbered_pages::append(state.rows, groups, pageSize,
+                                           [](const GroupEntity& g) { return g.groupId; });
     return state;
 }
 

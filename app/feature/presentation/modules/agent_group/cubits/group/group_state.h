@@ -33,7 +33,6 @@ public:
     bool nextPage = false;
     QString message;
     RowList<GroupEntity> rows;
-    qint64 page = 1;
     bool hasMore = true;
     QList<qint64> selectedIds;
     QList<qint64> deletingIds;
@@ -58,8 +57,9 @@ public:
 
     GroupState loadingFirstPage() const;
     GroupState loadingNextPage() const;
-    // Page 1 replaces the rows; a further page adds to them, and an empty one ends the paging.
-    GroupState withPage(const QList<GroupEntity>& groups) const;
+    // Page 1 replaces the rows; a further page adds the groups not shown yet. A short page,
+    // or one that brings nothing new, ends the paging.
+    GroupState withPage(const QList<GroupEntity>& groups, qint64 pageSize) const;
     GroupState failedWith(QString text) const;
     GroupState withoutGroups(const QList<qint64>& groupIds) const;
     GroupState toggled(qint64 groupId) const;

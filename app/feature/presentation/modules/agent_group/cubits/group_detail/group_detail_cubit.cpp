@@ -56,6 +56,8 @@ GroupDetailCubit::GroupDetailCubit(AgentListUseCase& agents, RemoveAgentFromGrou
 }
 
 void GroupDetailCubit::open(const QVariantMap& group) {
+    // A search typed for the group shown before is not this group's.
+    m_searchTimer.stop();
     GroupDetailState next;
     next.groupId = group.value(QStringLiteral("groupId")).toLongLong();
     next.groupName = group.value(QStringLiteral("groupName")).toString();
@@ -86,7 +88,7 @@ void GroupDetailCubit::requestPage(AgentListState loading) {
     if (state().groupId < 0)
         return;
     AgentParam param;
-    param.page = loading.nextPage ? loading.page + 1 : 1;
+    param.page = loading.pageToAsk(pageSize);
     param.pageSize = pageSize;
     param.search = loading.filter.search;
     param.groupId = loading.filter.groupId;
@@ -97,7 +99,7 @@ void GroupDetailCubit::requestPage(AgentListState loading) {
         groupDetailPage(m_agents, std::move(param)),
         [this](QList<UserEntity> agents) {
             GroupDetailState page = state();
-            page.list = page.list.withPage(agents);
+            page.list = page.list.withPage(agents, pageSize);
             emitState(std::move(page));
         },
         [this](const RequestFailure& failure) {

@@ -40,6 +40,15 @@ void AutoReplyCubit::fail(const QString& text) {
     AutoReplyState next = state().with(AutoReplyState::failed);
     next.message = text;
     next.loadingMore = false;
+    next.pageFailed = true;
+    emitState(std::move(next));
+    emitEffect(Effect::toastError(text));
+}
+
+void AutoReplyCubit::failSwitch(const QString& text) {
+    // Only the switched row went back: the list and its paging stay as they are.
+    AutoReplyState next = state().with(AutoReplyState::failed);
+    next.message = text;
     emitState(std::move(next));
     emitEffect(Effect::toastError(text));
 }
@@ -85,6 +94,7 @@ void AutoReplyCubit::getAutoReplyData(const QString& channelId, int page, const 
 void AutoReplyCubit::arrived(const QList<AutoReplyEntity>& rows, int page) {
     AutoReplyState next = state().with(AutoReplyState::listData);
     next.loadingMore = false;
+    next.pageFailed = false;
     next.lastPage = rows;
     if (page == 1)
         next.templates = RowList<AutoReplyEntity>(rows);
@@ -153,7 +163,7 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
         [this, id, before](const RequestFailure& failure) {
             if (before)
                 emitState(withActive(id, *before));
-            fail(autoReplyFailureText(failure));
+            failSwitch(autoReplyFailureText(failure));
         });
 }
 
@@ -220,7 +230,7 @@ void AutoReplyCubit::setViewAddResponder() {
 
 void AutoReplyCubit::showRows() {
     m_rows.setCanFetchMore(state().hasMore && !state().loadingMore && !state().loading() &&
-                           state().kind != AutoReplyState::failed);
+                           !state().pageFailed);
     if (!state().templates.isSharedWith(m_rows.items()))
         m_rows.setItems(state().templates);
 }

@@ -55,7 +55,9 @@ public:
 
 private:
     void arrived(const QList<AutoReplyEntity>& rows, int page);
+    // Also stops the paging until the user asks again.
     void fail(const QString& text);
+    void failSwitch(const QString& text);
     AutoReplyState withActive(qint64 id, bool active) const;
     void showRows();
 

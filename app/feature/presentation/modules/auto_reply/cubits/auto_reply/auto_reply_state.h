@@ -60,6 +60,8 @@ public:
     QList<AutoReplyEntity> lastPage;
     bool loadingMore = false;
     bool hasMore = true;
+    // A load failed: the view asks for no next page until the user asks again.
+    bool pageFailed = false;
     int page = 1;
     // Every connected store of the seller.
     QList<ChannelStoreEntity> stores;

@@ -1,5 +1,6 @@
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "cubits/assistant_texts/assistant_texts.h"
 #include "feature/domain/entities/chat_assistant/chat_assistant_detail_entity.h"
 #include "feature/domain/usecases/chat_assistant/get_chat_assistants_use_case.h"
@@ -35,7 +36,7 @@ qint64 ChatAssistantsCubit::nextTime() const {
 }
 
 void ChatAssistantsCubit::getChatAssistants(bool isRefresh) {
-    if (state().loading())
+    if (state().loading() || (!isRefresh && m_moreUnderWay))
         return;
     if (isRefresh) {
         ChatAssistantsState refreshing;
@@ -43,24 +44,31 @@ void ChatAssistantsCubit::getChatAssistants(bool isRefresh) {
         refreshing.status = DataStatusEnum::loading;
         emitState(std::move(refreshing));
     }
-    const ChatAssistantsState& current = state();
-    const qint64 page = current.isLastPage ? current.param.page : current.param.page + 1;
+    m_moreUnderWay = !isRefresh;
+    requestPage();
+}
+
+void ChatAssistantsCubit::requestPage() {
     ChatAssistantsParam query;
-    query.page = page;
-    const QList<ChatAssistantEntity> before = current.chatAssistants;
+    query.page =
+        numbered_pages::nextPage(state().chatAssistants.size(), ChatAssistantsParam::pageSize);
+    // The page joins the rows as they are when it arrives: edits made meanwhile stay.
     request(
         assistantPage(m_list, query),
-        [this, query, before](QList<ChatAssistantEntity> rows) {
-            ChatAssistantsState next;
+        [this, query](QList<ChatAssistantEntity> rows) {
+            m_moreUnderWay = false;
+            ChatAssistantsState next = state();
             next.param = query;
-            next.chatAssistants = before;
-            next.chatAssistants.append(rows);
-            next.isLastPage = rows.isEmpty();
+            next.isLastPage =
+                !numbered_pages::append(next.chatAssistants, rows, ChatAssistantsParam::pageSize,
+                                        [](const ChatAssistantEntity& row) { return row.id; });
+            next.messageError.reset();
             next.time = nextTime();
             next.status = DataStatusEnum::loaded;
             emitState(std::move(next));
         },
         [this](const RequestFailure& failure) {
+            m_moreUnderWay = false;
             ChatAssistantsState next = state();
             next.messageError =
                 assistant_texts::failureText(failure, "assistant_load_failed", true);
@@ -98,6 +106,9 @@ void ChatAssistantsCubit::remove(const QList<qint64>& ids) {
     QList<ChatAssistantEntity> rows = state().chatAssistants;
     rows.removeIf([&ids](const ChatAssistantEntity& row) { return ids.contains(row.id); });
     showRows(std::move(rows));
+    // A load-more on its way was read where the rows were before the delete.
+    if (m_moreUnderWay)
+        requestPage();
 }
 
 void ChatAssistantsCubit::setSelected(qint64 id, bool selected) {

@@ -9,9 +9,10 @@
 class GetChatAssistantsUseCase;
 struct ChatAssistantDetailEntity;
 
-// The seller's assistant configurations, 25 a page, with the local edits that follow a save
-// or a delete and the row selection of the wide table. After an empty page the next call asks
-// for that page again. A refresh drops the answer of a load-more still under way.
+// The seller's assistant configurations, 25 a page by the rule of numbered_pages.h, with the
+// local edits that follow a save or a delete and the row selection of the wide table. After
+// the last page the next call asks for the page at the end again. One load-more at a time; a
+// refresh drops the answer of a load-more still under way.
 class ChatAssistantsCubit : public PELNARI_CUBIT(ChatAssistantsState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(ChatAssistantsCubit, ChatAssistantsState)
@@ -22,7 +23,7 @@ public:
     explicit ChatAssistantsCubit(QObject* parent = nullptr);
     ChatAssistantsCubit(GetChatAssistantsUseCase& list, WallClock now, QObject* parent = nullptr);
 
-    // Does nothing while a refresh runs.
+    // Does nothing while a refresh runs, and a load-more nothing while another is on its way.
     Q_INVOKABLE void getChatAssistants(bool isRefresh = false);
     void add(const ChatAssistantDetailEntity& detail);
     void update(const ChatAssistantDetailEntity& detail);
@@ -31,8 +32,11 @@ public:
 
 private:
     qint64 nextTime() const;
+    // The page after the rows shown (page 1 when there are none).
+    void requestPage();
     void showRows(QList<ChatAssistantEntity> rows);
 
     GetChatAssistantsUseCase& m_list;
     WallClock m_now;
+    bool m_moreUnderWay = false;
 };

@@ -27,7 +27,8 @@ const std::array<KeyEntry, 6>& keyTable() {
 } // namespace
 
 bool FeatureMenus::fullAccess(std::optional<qint64> roleId) {
-    return !roleId || *roleId == 1 || *roleId == 2 || *roleId == 3;
+    // No cached user is no admin: the agents' menus until the user is known.
+    return roleId && (*roleId == 1 || *roleId == 2 || *roleId == 3);
 }
 
 FeatureMenus FeatureMenus::fromKeys(const QStringList& keys, std::optional<qint64> roleId) {

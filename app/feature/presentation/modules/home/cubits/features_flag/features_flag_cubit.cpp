@@ -26,22 +26,28 @@ FeaturesFlagCubit::FeaturesFlagCubit(GetFeaturesFlagUseCase& flags, AccountHelpe
                                      QObject* parent)
     : Cubit(FeaturesFlagState{}, parent)
     , m_flags(flags)
-    , m_account(account) {}
+    , m_account(account) {
+    // The menus follow the role: a user who arrives (or changes) after the keys gets his own.
+    connect(&m_account, &AccountHelper::userChanged, this, [this] {
+        if (state().hasData())
+            emitState(withMenus(state().keys));
+    });
+}
+
+FeaturesFlagState FeaturesFlagCubit::withMenus(const QStringList& keys) const {
+    const auto& user = m_account.user();
+    const FeatureMenus menus =
+        FeatureMenus::fromKeys(keys, user ? std::optional(user->roleId) : std::nullopt);
+    return FeaturesFlagState{
+        FeaturesFlagState::hasData_, keys, positions(menus.mobile), positions(menus.tablet), {}};
+}
 
 void FeaturesFlagCubit::getFeaturesFlag() {
     emitState(FeaturesFlagState{FeaturesFlagState::loading_, {}, {}, {}, {}});
     request(
         m_flags.invoke(),
         [this](const FeatureFlagEntity& flags) {
-            const QStringList keys = flags.activeFeatures.value_or(QStringList());
-            const auto& user = m_account.user();
-            const FeatureMenus menus =
-                FeatureMenus::fromKeys(keys, user ? std::optional(user->roleId) : std::nullopt);
-            emitState(FeaturesFlagState{FeaturesFlagState::hasData_,
-                                        keys,
-                                        positions(menus.mobile),
-                                        positions(menus.tablet),
-                                        {}});
+            emitState(withMenus(flags.activeFeatures.value_or(QStringList())));
         },
         [this](const RequestFailure& failure) {
             emitState(FeaturesFlagState{FeaturesFlagState::failed_, {}, {}, {}, failure.message});

@@ -21,6 +21,9 @@ public:
     Q_INVOKABLE bool haveAiChatAssistant() const;
 
 private:
+    // The keys with the menus of the signed-in user's role.
+    FeaturesFlagState withMenus(const QStringList& keys) const;
+
     GetFeaturesFlagUseCase& m_flags;
     AccountHelper& m_account;
 };

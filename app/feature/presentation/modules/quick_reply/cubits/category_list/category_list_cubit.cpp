@@ -1,5 +1,6 @@
 #include "cubits/category_list/category_list_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "core/utils/clock.h"
 #include "cubits/category_quick_reply/category_quick_reply_cubit.h"
 #include "cubits/update_category/update_category_cubit.h"
@@ -43,32 +44,35 @@ CategoryEntity CategoryListCubit::categoryAt(int row) const {
                                                        : CategoryEntity{};
 }
 
-void CategoryListCubit::requestPage(qint64 page, const QString& search) {
+void CategoryListCubit::requestPage(bool first, const QString& search) {
     if (!m_categories)
         return;
+    const qint64 page = first ? 1 : numbered_pages::nextPage(state().served(), m_pageSize);
     CategoryListState next = state();
     next.page = page;
     next.search = search;
-    if (page == 1)
+    if (first)
         next.hasMore = true;
+    next.loadingMore = !first;
     emitState(std::move(next));
     m_waiting = true;
+    m_askedFirst = first;
     m_categories->getCategoryList(page, m_pageSize, search);
 }
 
 void CategoryListCubit::reload() {
     m_searchWait.reset();
-    requestPage(1, QString());
+    requestPage(true, QString());
 }
 
 void CategoryListCubit::searchTyped(const QString& text) {
     // The spent timer stays until the next one replaces it: its callback must not free itself.
-    m_searchWait = m_clock.singleShot(searchPause, [this, text] { requestPage(1, text); });
+    m_searchWait = m_clock.singleShot(searchPause, [this, text] { requestPage(true, text); });
 }
 
 void CategoryListCubit::loadMore() {
-    if (state().hasMore && !state().loading && !state().failed)
-        requestPage(state().page + 1, state().search);
+    if (state().hasMore && !state().loadingMore && !state().loading && !state().failed)
+        requestPage(false, state().search);
 }
 
 void CategoryListCubit::onPage() {
@@ -76,23 +80,28 @@ void CategoryListCubit::onPage() {
     CategoryListState next = state();
     switch (news.kind) {
     case CategoryQuickReplyState::loadingFirstPage:
+        // Page 1 may also be the next page after deletes: the rows stay shown then.
+        if (!m_askedFirst)
+            return;
         next.loading = true;
         next.failed = false;
         break;
     case CategoryQuickReplyState::hasData: {
+        if (!m_waiting)
+            return;
         m_waiting = false;
-        QList<CategoryEntity> shown = news.categories;
-        shown.removeIf([](const CategoryEntity& category) { return category.categoryId == -1; });
         next.loading = false;
+        next.loadingMore = false;
         next.failed = false;
-        if (news.page == 1) {
-            next.categories = shown;
-        } else if (!news.categories.isEmpty()) {
-            next.categories.append(shown);
-        } else {
-            next.page = news.page - 1;
-            next.hasMore = false;
+        if (m_askedFirst) {
+            next.categories.clear();
+            next.hidden = 0;
         }
+        // The server's rows are counted with the unlisted ones, to find its next page.
+        next.hasMore = numbered_pages::append(next.categories, news.categories, m_pageSize,
+                                              [](const CategoryEntity& c) { return c.categoryId; });
+        next.hidden += next.categories.removeIf(
+            [](const CategoryEntity& category) { return category.categoryId == -1; });
         break;
     }
     case CategoryQuickReplyState::failedLoad:
@@ -101,6 +110,7 @@ void CategoryListCubit::onPage() {
             return;
         m_waiting = false;
         next.loading = false;
+        next.loadingMore = false;
         next.failed = next.categories.isEmpty();
         emitState(std::move(next));
         emitEffect(Effect::toastError(news.message));
@@ -129,6 +139,9 @@ void CategoryListCubit::onWrite() {
             [id](const CategoryEntity& category) { return category.categoryId == id; });
         emitState(std::move(next));
         emitEffect(Effect::toastSuccess(qtTrId("quick_reply_category_deleted")));
+        // A next page on its way was read where the rows were before the delete.
+        if (state().loadingMore)
+            requestPage(false, state().search);
         return;
     }
     case UpdateCategoryState::failedWrite:

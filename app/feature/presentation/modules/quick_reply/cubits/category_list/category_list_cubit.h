@@ -13,7 +13,8 @@ class Clock;
 class PendingTimer;
 
 // A category list of the quick-reply page over its two category holders: page after page
-// (an empty page ends the paging until the next first page), a search that waits 500 ms for
+// by the rule of numbered_pages.h (a page that ends the list ends the paging until the next
+// first page), a search that waits 500 ms for
 // the last keystroke, a reload after an add or a rename, the row of a deleted category gone
 // without one, and the toasts of the writes.
 class CategoryListCubit : public PELNARI_CUBIT(CategoryListState) {
@@ -49,7 +50,8 @@ protected:
     void onClosed() override;
 
 private:
-    void requestPage(qint64 page, const QString& search);
+    // Page 1, or the next page by the rows shown.
+    void requestPage(bool first, const QString& search);
     void onPage();
     void onWrite();
 
@@ -58,6 +60,7 @@ private:
     QPointer<UpdateCategoryCubit> m_writes;
     std::unique_ptr<PendingTimer> m_searchWait;
     int m_pageSize = 15;
-    // A page of this list is under way.
+    // A page of this list is under way, and whether it is page 1 (which replaces the rows).
     bool m_waiting = false;
+    bool m_askedFirst = false;
 };

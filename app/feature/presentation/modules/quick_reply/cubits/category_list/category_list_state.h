@@ -20,6 +20,7 @@ struct CategoryListState {
     Q_PROPERTY(bool hasMore MEMBER hasMore)
     Q_PROPERTY(QString search MEMBER search)
     Q_PROPERTY(bool loading MEMBER loading)
+    Q_PROPERTY(bool loadingMore MEMBER loadingMore)
     Q_PROPERTY(bool failed MEMBER failed)
     Q_PROPERTY(bool empty READ empty)
 public:
@@ -28,8 +29,14 @@ public:
     bool hasMore = true;
     QString search;
     bool loading = false;
+    // A next page is on its way.
+    bool loadingMore = false;
     bool failed = false;
+    // Rows of the server's pages that the list does not show (id -1).
+    qsizetype hidden = 0;
 
+    // How many of the server's rows the pages so far brought.
+    qsizetype served() const { return categories.size() + hidden; }
     bool empty() const { return !loading && !failed && categories.isEmpty(); }
     QVariant categoryMaps() const { return record_values::toVariant(categories); }
 

@@ -36,6 +36,7 @@ CategoryQuickReplyCubit::CategoryQuickReplyCubit(GetCategoryListUseCase& categor
 
 void CategoryQuickReplyCubit::fail(const QString& message) {
     CategoryQuickReplyState next;
+    next.answer = state().answer + 1;
     next.kind = CategoryQuickReplyState::failedLoad;
     next.message = message;
     emitState(std::move(next));
@@ -70,6 +71,7 @@ void CategoryQuickReplyCubit::getCategoryList(qint64 page, qint64 pageSize, cons
         quickReplyCategoryPage(m_categories, param),
         [this, page](QList<CategoryEntity> categories) {
             CategoryQuickReplyState next;
+            next.answer = state().answer + 1;
             next.kind = CategoryQuickReplyState::hasData;
             next.page = page;
             next.categories = std::move(categories);

@@ -28,6 +28,8 @@ public:
     qint64 page = 0;
     QList<CategoryEntity> categories;
     QString message;
+    // Counts the answers, so that a page read again, or a failure repeated, is news too.
+    qint64 answer = 0;
 
     QVariant categoryMaps() const { return record_values::toVariant(categories); }
 

@@ -58,6 +58,7 @@ void QuickReplyCubit::getGroupData() {
             if (!failure.expected)
                 return;
             QuickReplyState next;
+            next.answer = state().answer + 1;
             next.kind = QuickReplyState::failedLoad;
             next.message = failure.message;
             emitState(std::move(next));
@@ -79,6 +80,7 @@ void QuickReplyCubit::getQuickReplyListByCategoryId(qint64 categoryId, qint64 pa
         templatePage(m_list, param),
         [this, page](QList<QuickReplyEntity> rows) {
             QuickReplyState next;
+            next.answer = state().answer + 1;
             next.kind = QuickReplyState::hasData;
             next.page = page;
             next.quickReplies = std::move(rows);
@@ -86,6 +88,7 @@ void QuickReplyCubit::getQuickReplyListByCategoryId(qint64 categoryId, qint64 pa
         },
         [this](const RequestFailure& failure) {
             QuickReplyState next;
+            next.answer = state().answer + 1;
             next.kind = QuickReplyState::failedLoad;
             next.message = failure.message;
             emitState(std::move(next));

@@ -33,6 +33,8 @@ public:
     QList<QuickReplyEntity> quickReplies;
     QList<GroupEntity> groups;
     QString message;
+    // Counts the answers, so that a page read again, or a failure repeated, is news too.
+    qint64 answer = 0;
 
     bool loading() const { return kind == loadingFirstPage; }
     bool failed() const { return kind == failedLoad; }

@@ -1,9 +1,11 @@
 #include "cubits/quick_reply_list/quick_reply_list_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "cubits/category_quick_reply/category_quick_reply_cubit.h"
 #include "cubits/quick_reply/quick_reply_cubit.h"
 #include "cubits/update_quick_reply/update_quick_reply_cubit.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/entities/quick_reply/quick_reply_list_param.h"
 #include "form/quick_reply_fields.h"
 #include "injection/service_locator.h"
 
@@ -61,20 +63,24 @@ QuickReplyEntity QuickReplyListCubit::templateAt(int row) const {
                                                          : QuickReplyEntity{};
 }
 
-void QuickReplyListCubit::requestPage(qint64 page) {
+void QuickReplyListCubit::requestPage(bool first) {
     if (!m_templates)
         return;
+    const qint64 page = first ? 1
+                              : numbered_pages::nextPage(state().quickReplies.size(),
+                                                         QuickReplyListParam::pageSize);
     QuickReplyListState next = state();
     next.page = page;
-    if (page == 1)
+    if (first)
         next.hasMore = true;
-    next.loadingMore = page > 1;
+    next.loadingMore = !first;
     emitState(std::move(next));
+    m_askedFirst = first;
     m_templates->getQuickReplyListByCategoryId(state().categoryId, page, state().search);
 }
 
 void QuickReplyListCubit::reload() {
-    requestPage(1);
+    requestPage(true);
 }
 
 void QuickReplyListCubit::applyFilter(const QString& search, qint64 categoryId) {
@@ -82,7 +88,7 @@ void QuickReplyListCubit::applyFilter(const QString& search, qint64 categoryId) 
     next.search = search;
     next.categoryId = categoryId;
     emitState(std::move(next));
-    requestPage(1);
+    requestPage(true);
 }
 
 void QuickReplyListCubit::resetAll() {
@@ -92,7 +98,7 @@ void QuickReplyListCubit::resetAll() {
 void QuickReplyListCubit::loadMore() {
     if (!state().hasMore || state().loading || state().loadingMore || state().failed)
         return;
-    requestPage(state().page + 1);
+    requestPage(false);
 }
 
 void QuickReplyListCubit::onTemplates() {
@@ -102,6 +108,9 @@ void QuickReplyListCubit::onTemplates() {
     case QuickReplyState::initial:
         return;
     case QuickReplyState::loadingFirstPage:
+        // Page 1 may also be the next page after deletes: the rows stay shown then.
+        if (!m_askedFirst)
+            return;
         next.loading = true;
         next.failed = false;
         break;
@@ -109,15 +118,12 @@ void QuickReplyListCubit::onTemplates() {
         next.loading = false;
         next.loadingMore = false;
         next.failed = false;
-        if (news.page == 1) {
-            next.quickReplies = news.quickReplies;
-        } else if (!news.quickReplies.isEmpty()) {
-            next.quickReplies.append(news.quickReplies);
-        } else {
-            // The page past the last one: ask again only after the next first page.
-            next.page = news.page - 1;
-            next.hasMore = false;
-        }
+        if (m_askedFirst)
+            next.quickReplies.clear();
+        // Once the list ends, it asks again only after the next first page.
+        next.hasMore = numbered_pages::append(next.quickReplies, news.quickReplies,
+                                              QuickReplyListParam::pageSize,
+                                              [](const QuickReplyEntity& row) { return row.frId; });
         break;
     case QuickReplyState::groupData:
         next.groups = news.groups;
@@ -155,6 +161,9 @@ void QuickReplyListCubit::onWrites() {
             [frId](const QuickReplyEntity& row) { return row.frId == frId; });
         emitState(std::move(next));
         emitEffect(Effect::toastSuccess(qtTrId("quick_reply_deleted")));
+        // A next page on its way was read where the rows were before the delete.
+        if (state().loadingMore)
+            requestPage(false);
         return;
     }
     case UpdateQuickReplyState::failedWrite:

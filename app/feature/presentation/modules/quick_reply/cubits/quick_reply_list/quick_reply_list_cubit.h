@@ -12,8 +12,8 @@
 class AccountHelper;
 
 // What a quick-reply screen shows of its page's holders: the templates page after page (25
-// a page; an empty page ends the paging until the next first page, so repeated pulls at the
-// end never drift the page number), the filter, the groups and the categories, and the
+// a page, by the rule of numbered_pages.h; the end of the list ends the paging until the next
+// first page), the filter, the groups and the categories, and the
 // toasts of the template writes. Rows leave the list by `fr_id` when deleted.
 class QuickReplyListCubit : public PELNARI_CUBIT(QuickReplyListState) {
     Q_OBJECT
@@ -58,7 +58,8 @@ signals:
     void holdersChanged();
 
 private:
-    void requestPage(qint64 page);
+    // Page 1, or the next page by the rows shown.
+    void requestPage(bool first);
     void onTemplates();
     void onWrites();
     void onCategories();
@@ -71,4 +72,6 @@ private:
     bool m_keepFilterAfterEdit = false;
     RowModel m_rows;
     int m_canDeleteRole = -1;
+    // The page under way is page 1 (which replaces the rows).
+    bool m_askedFirst = false;
 };
