@@ -34,7 +34,7 @@ Popup {
     height: LayoutScale.windowHeight * (narrow ? 0.85 : 0.7)
     x: (LayoutScale.windowWidth - width) / 2
     y: narrow ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     Connections {
         target: ChannelCubit

@@ -51,7 +51,7 @@ Popup {
     y: LayoutScale.isMobile ? LayoutScale.windowHeight - height
                             : (LayoutScale.windowHeight - height) / 2
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     Connections {
         target: ChannelCubit
