@@ -103,6 +103,15 @@ struct AgentPage {
         }
         return nullptr;
     }
+    // The shown row (`prefix` + index) that lies under the scene point `point`.
+    QQuickItem* rowAt(const QString& prefix, QPoint point) const {
+        for (int index = 0; index < 60; ++index) {
+            QQuickItem* row = tree.item(prefix + QString::number(index));
+            if (row && QmlTree::shownUp(row) && row->contains(row->mapFromScene(QPointF(point))))
+                return row;
+        }
+        return nullptr;
+    }
     bool clickPart(QQuickItem* row, const char* part) const {
         auto* found = row ? row->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
         return found && QmlTree::shownUp(found) && tree.clickAt(found);

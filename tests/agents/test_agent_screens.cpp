@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +108,27 @@ private slots:
         QCOMPARE(sent.value(u"name"_s).toString(), u"Putri Ayu Lestari"_s);
         QTRY_VERIFY(page.rowNamed(u"agentRow"_s, "agentRowName", u"Putri Ayu Lestari"_s));
         QCOMPARE(page.listRequests(), 2);
+    }
+
+    // Save over the table acts on the dialog alone: the agent row under the button stays
+    // unticked while the dialog saves and once it has closed.
+    void saveOverRowLeavesRowBeneath() {
+        AgentPage page(1280);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = page.rowNamed(u"agentRow"_s, "agentRowName", u"Putri Ayu"_s)));
+        QVERIFY(page.clickPart(row, "agentRowEdit"));
+        QTRY_VERIFY(page.tree.shown(u"addAgentDialog"_s));
+        QTRY_COMPARE(page.tree.text(u"agentNameField"_s), u"Putri Ayu"_s);
+        const QPoint save = settledCentre(page.tree.item(u"addAgentSave"_s));
+        const QPointer<QQuickItem> beneath = page.rowAt(u"agentRow"_s, save);
+        QVERIFY2(beneath.data(), "no agent row lies under Save");
+        QCOMPARE(beneath->property("selected").toBool(), false);
+
+        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, save);
+        QCOMPARE(beneath->property("selected").toBool(), false);
+        QTRY_VERIFY(!page.tree.shown(u"addAgentDialog"_s));
+        QCOMPARE(page.bodiesTo("PUT", u"user/update"_s).size(), 1);
+        QVERIFY(!beneath || !beneath->property("selected").toBool());
     }
 
     // At 500 pixels: cards 10 a page, the filter sheet, and the add page whose save clears

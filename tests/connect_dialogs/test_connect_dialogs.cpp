@@ -283,9 +283,11 @@ private slots:
         page.dispatch(128);
         QTRY_VERIFY(page.dialog(u"tokopediaConnectDialog"_s));
         QTRY_VERIFY(page.tree.shown(u"tokopediaIntegrationType"_s));
+        // The integrations arrive by their own request, maybe after the dialog shows.
+        QTRY_COMPARE(
+            page.tree.item(u"tokopediaIntegrationType"_s)->property("items").toList().size(), 2);
         const QVariantList items =
             page.tree.item(u"tokopediaIntegrationType"_s)->property("items").toList();
-        QCOMPARE(items.size(), 2);
         QCOMPARE(items.first().toMap().value(u"label"_s), u"Integrasi Resmi Tokopedia"_s);
 
         QVERIFY(page.tree.typeInto(u"tokopediaStoreName"_s, name));

@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -147,6 +148,41 @@ private slots:
         QVERIFY(page.tree.click(u"deleteConfirm"_s));
         QTRY_VERIFY(!page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s));
         QTRY_COMPARE(CustomToast::instance().message(), u"Grup dihapus"_s);
+    }
+
+    // Save over the table acts on the dialog alone: the group row under the button neither
+    // opens its agents nor ticks.
+    void saveOverRowLeavesRowBeneath() {
+        // Enough groups for the table to reach under the dialog's Save.
+        AgentPage page(1280, 0, u"agentGroupPage"_s, [](HomeWorld& world) {
+            for (const QString& name : {u"Tim Promo"_s, u"Tim Grosir"_s, u"Tim Retur"_s})
+                world.backend.world().groups.insert(QJsonObject{{u"group_name"_s, name},
+                                                                {u"description"_s, QString()},
+                                                                {u"user_id"_s, 101},
+                                                                {u"agent_ids"_s, QJsonArray()},
+                                                                {u"store_ids"_s, QJsonArray()}});
+        });
+        QVERIFY(page.tree.click(u"agentGroupTabGroup"_s));
+        QTRY_COMPARE(countOf(page, u"groupTableList"_s), 8);
+        QVERIFY(page.tree.click(u"agentGroupAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"addGroupDialog"_s));
+        QTRY_VERIFY(page.tree.shown(u"groupStorePicker"_s));
+        page.setText(u"groupNameField"_s, u"Tim Malam"_s);
+        page.setText(u"groupInformationField"_s, u"Shift malam baru"_s);
+        QCOMPARE(pickFirst(page, u"groupStorePicker"_s), QString());
+        QTRY_VERIFY(page.tree.find(u"addGroupSave"_s)->property("isEnabled").toBool());
+        const QPoint save = settledCentre(page.tree.item(u"addGroupSave"_s));
+        const QPointer<QQuickItem> beneath = page.rowAt(u"groupRow"_s, save);
+        QVERIFY2(beneath.data(), "no group row lies under Save");
+
+        QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, save);
+        QVERIFY(!page.tree.find(u"groupDetailScreen"_s));
+        QVERIFY(!beneath->property("selected").toBool());
+        QTRY_VERIFY(!page.tree.find(u"addGroupDialog"_s));
+        QVERIFY(!beneath || !beneath->property("selected").toBool());
+        QCOMPARE(page.bodiesTo("POST", u"groups/create"_s).size(), 1);
+        QTRY_VERIFY(page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Malam"_s));
+        QVERIFY(!page.tree.find(u"groupDetailScreen"_s));
     }
 
     // A row opens its group's agents in place of the list; "Return" brings the list back.

@@ -19,6 +19,7 @@
 #include "feature/domain/usecases/quick_reply/delete_quick_reply_use_case.h"
 #include "feature/domain/usecases/quick_reply/edit_quick_reply_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_quick_reply_list_use_case.h"
+#include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "feature/domain/usecases/user/delete_agent_use_case.h"
@@ -143,7 +144,8 @@ struct TemplateHolders {
     explicit TemplateHolders(AgentWorld& world)
         : pages(world.get<AgentGroupUseCase>(), world.get<GetQuickReplyListUseCase>())
         , writes(world.get<AddQuickReplyUseCase>(), world.get<EditQuickReplyUseCase>(),
-                 world.get<DeleteQuickReplyUseCase>(), world.get<UploadImageUseCase>())
+                 world.get<DeleteQuickReplyUseCase>(), world.get<UploadImageUseCase>(),
+                 world.get<GetShortcutListUseCase>())
         , list(world.get<AccountHelper>()) {
         list.setTemplates(&pages);
         list.setWrites(&writes);

@@ -9,6 +9,7 @@
 #include "support/wait_for.h"
 #include "thread/conversation_header.h"
 #include "ui_support/theme_screenshots.h"
+#include "ui_support/thread_rows.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,6 +150,35 @@ private slots:
         page.tree.screenshot(u"phone_conversation_ai.png"_s, 400);
         QVERIFY(page.tree.clickAt(send));
         QTRY_COMPARE(page.replies(aiBuyer).size(), 1);
+    }
+
+    // With the AI's suggestions shown, a reply sent and a buyer message that arrives both lie
+    // wholly in the visible thread, above the panel.
+    void newestRowsStayAboveSuggestions() {
+        PhoneConversation page;
+        QVERIFY(page.open(aiBuyer));
+        QTRY_VERIFY(page.tree.shownItem(u"aiSuggestionSend"_s) != nullptr);
+        QQuickItem* panel = page.tree.shownItem(u"phoneAiAssistContent"_s);
+        QQuickItem* view = page.tree.shownItem(u"messageListView"_s);
+        QVERIFY(panel && view);
+        QObject* realtime = page.tree.find(u"messageRealtimeHolder"_s);
+        QVERIFY(realtime && QMetaObject::invokeMethod(realtime, "connect"));
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+
+        const QString reply = u"Baik kak, pesanan kami proses hari ini"_s;
+        QVERIFY(page.type(reply));
+        QTRY_VERIFY(page.tree.shown(u"composerSend"_s));
+        QVERIFY(page.tree.click(u"composerSend"_s));
+        QTRY_COMPARE(page.replies(aiBuyer).size(), 1);
+        QTRY_VERIFY(threadRowWhollyShown(view, reply, panel));
+
+        const QString buyerText = u"Terima kasih kak, ditunggu ya"_s;
+        page.world.pushBuyerMessage(aiBuyer, buyerText);
+        QTRY_VERIFY(threadRowWhollyShown(view, buyerText, panel));
+        QTRY_VERIFY(page.tree.shownItem(u"aiSuggestionSend"_s) != nullptr);
+        QTRY_VERIFY(threadRowWhollyShown(view, buyerText, panel));
+        QVERIFY(threadRowWhollyShown(view, reply, panel));
+        page.tree.screenshot(u"phone_conversation_thread_end_ai.png"_s, 150);
     }
 
     // An order message opens that order's detail.

@@ -110,9 +110,10 @@ ColumnLayout {
             GradientStop { position: 0.83; color: "#FF00FF" }
             GradientStop { position: 1.0; color: "#FF0000" }
         }
-        TapHandler {
-            onTapped: eventPoint => choice.setFromWheel(eventPoint.position.x / wheel.width,
-                                                        Math.max(choice.saturation, 0.5))
+        MouseArea {
+            anchors.fill: parent
+            onClicked: mouse => choice.setFromWheel(mouse.x / wheel.width,
+                                                    Math.max(choice.saturation, 0.5))
         }
     }
     Slider {

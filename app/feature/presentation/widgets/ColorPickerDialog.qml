@@ -26,7 +26,7 @@ Popup {
     x: (parent.width - width) / 2
     y: mobile ? parent.height - height - Scaled.h(16) : (parent.height - height) / 2
     padding: Scaled.r(16)
-    Controls.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.3) }
+    Controls.Overlay.modal: ModalSurround {}
     background: Rectangle {
         radius: Scaled.r(16)
         color: dialog.mobile ? AppTheme.components.bottomSheetBackground

@@ -19,5 +19,5 @@ Rectangle {
     color: modelData
     border.width: selected ? Scaled.r(3) : 0
     border.color: AppTheme.dark ? "white" : "#1F1F1F"
-    TapHandler { onTapped: swatch.chosen(swatch.modelData) }
+    MouseArea { anchors.fill: parent; onClicked: swatch.chosen(swatch.modelData) }
 }

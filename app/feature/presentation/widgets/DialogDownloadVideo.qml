@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -26,6 +27,7 @@ Popup {
     }
 
     modal: true
+    T.Overlay.modal: ModalSurround { color: "#80000000" }
     closePolicy: Popup.NoAutoClose
     width: mobile ? parent.width - 2 * Scaled.w(16) : Math.min(Scaled.w(300), parent.width)
     x: (parent.width - width) / 2

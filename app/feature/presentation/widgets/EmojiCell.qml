@@ -24,5 +24,5 @@ Item {
         font.family: EmojiCatalog.fontFamily
         font.pixelSize: Math.max(1, Math.min(Scaled.r(24), cell.size) * 0.85)
     }
-    TapHandler { onTapped: cell.chosen(cell.modelData) }
+    MouseArea { anchors.fill: parent; onClicked: cell.chosen(cell.modelData) }
 }

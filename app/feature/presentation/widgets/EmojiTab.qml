@@ -20,5 +20,5 @@ Item {
         font.pixelSize: Math.max(1, Math.min(tab.height * 0.5, tab.width * 0.6))
         opacity: tab.selected ? 1 : 0.4
     }
-    TapHandler { onTapped: tab.chosen(tab.index) }
+    MouseArea { anchors.fill: parent; onClicked: tab.chosen(tab.index) }
 }

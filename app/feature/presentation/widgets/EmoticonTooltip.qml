@@ -28,7 +28,7 @@ Item {
         color: AppTheme.colors.iconColor
     }
     HoverHandler { id: hover }
-    TapHandler { onTapped: tooltip.open = !tooltip.open }
+    MouseArea { anchors.fill: parent; onClicked: tooltip.open = !tooltip.open }
     ToolTip.visible: hover.hovered && !tooltip.open
     ToolTip.text: qsTrId("emoji_tooltip")
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -29,6 +30,7 @@ Item {
         objectName: "imageSourceDialog"
         readonly property bool mobile: LayoutScale.isMobile
         modal: true
+        T.Overlay.modal: ModalSurround { color: "#80000000" }
         closePolicy: Popup.NoAutoClose
         width: mobile ? root.width - 2 * Scaled.w(24) : Scaled.w(250)
         x: (root.width - width) / 2

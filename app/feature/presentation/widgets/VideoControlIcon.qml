@@ -17,5 +17,5 @@ Text {
     height: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
-    TapHandler { onTapped: icon.activated() }
+    MouseArea { anchors.fill: parent; onClicked: icon.activated() }
 }

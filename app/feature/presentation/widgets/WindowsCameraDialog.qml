@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -17,6 +18,7 @@ Popup {
     width: parent ? parent.width * 0.9 : Scaled.w(800)
     height: parent ? parent.height * 0.9 : Scaled.h(560)
     modal: true
+    T.Overlay.modal: ModalSurround { color: "#80000000" }
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null

@@ -127,9 +127,12 @@ Item {
         }
     }
 
-    TapHandler {
+    // A mouse area takes the press, so that no tap handler beneath (a row under a dialog) sees
+    // the click.
+    MouseArea {
         id: tapper
-        onTapped: if (button.isEnabled) button.tap()
+        anchors.fill: parent
+        onClicked: if (button.isEnabled) button.tap()
     }
     HoverHandler { cursorShape: button.isEnabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }

@@ -56,6 +56,6 @@ Item {
             }
         }
     }
-    TapHandler { onTapped: chip.tap() }
+    MouseArea { anchors.fill: parent; onClicked: chip.tap() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -17,6 +17,6 @@ Text {
     activeFocusOnTab: true
     Keys.onReturnPressed: button.reload()
 
-    TapHandler { onTapped: button.reload() }
+    MouseArea { anchors.fill: parent; onClicked: button.reload() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -28,6 +28,6 @@ Rectangle {
         color: AppTheme.colors.primaryColor
         opacity: tapper.pressed ? 0.2 : 0
     }
-    TapHandler { id: tapper; onTapped: square.tap() }
+    MouseArea { id: tapper; anchors.fill: parent; onClicked: square.tap() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -27,7 +27,7 @@ Item {
         x: (layer.width - width) / 2
         y: layer.mobile ? layer.height - height : (layer.height - height) / 2
         background: Item {}
-        T.Overlay.modal: Rectangle { color: "#4D000000" }
+        T.Overlay.modal: ModalSurround {}
 
         ConfirmationContent {
             id: confirmContent

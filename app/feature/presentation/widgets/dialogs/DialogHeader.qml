@@ -53,9 +53,10 @@ Rectangle {
             size: parent.width
             color: AppTheme.colors.iconColor
         }
-        TapHandler {
+        MouseArea {
             id: tapper
-            onTapped: {
+            anchors.fill: parent
+            onClicked: {
                 if (header.dialog)
                     header.dialog.close()
                 header.closeClicked()

@@ -123,7 +123,7 @@ Column {
                 anchors.fill: parent
                 active: !field.obscured
             }
-            TapHandler { onTapped: field.obscured = !field.obscured }
+            MouseArea { anchors.fill: parent; onClicked: field.obscured = !field.obscured }
         }
     }
 

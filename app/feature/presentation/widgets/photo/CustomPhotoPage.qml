@@ -20,6 +20,7 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    T.Overlay.modal: ModalSurround { color: "#80000000" }
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Item {}

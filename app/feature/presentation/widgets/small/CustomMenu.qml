@@ -21,7 +21,7 @@ Item {
     implicitHeight: holder.childrenRect.height + 2 * childPadding
 
     Item { id: holder; anchors.fill: parent; anchors.margins: menuButton.childPadding }
-    TapHandler { onTapped: menu.popup(menuButton, 0, menuButton.height) }
+    MouseArea { anchors.fill: parent; onClicked: menu.popup(menuButton, 0, menuButton.height) }
 
     Menu {
         id: menu

@@ -16,7 +16,7 @@ Item {
     implicitHeight: holder.childrenRect.height
 
     Item { id: holder; anchors.fill: parent }
-    TapHandler { onTapped: bubble.open() }
+    MouseArea { anchors.fill: parent; onClicked: bubble.open() }
 
     Popup {
         id: bubble
@@ -46,7 +46,7 @@ Item {
                     }
                 }
             }
-            TapHandler { onTapped: bubble.close() }
+            MouseArea { anchors.fill: parent; onClicked: bubble.close() }
         }
     }
 }

@@ -27,7 +27,7 @@ Popup {
     x: (LayoutScale.windowWidth - width) / 2
     y: Scaled.h(48)
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     AddAgentCubit { id: agentForm; objectName: "addAgentHolder" }
     property bool ready: false

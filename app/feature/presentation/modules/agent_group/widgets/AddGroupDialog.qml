@@ -28,7 +28,7 @@ Popup {
     x: (LayoutScale.windowWidth - width) / 2
     y: Scaled.h(48)
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     AddGroupCubit { id: groupForm; objectName: "addGroupHolder" }
     Component.onCompleted: { groupForm.open(dialog.group ?? {}); dialog.ready = true }

@@ -19,6 +19,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
+    T.Overlay.modal: ModalSurround { color: "#80000000" }
     closePolicy: Popup.NoAutoClose
     padding: 0
     width: LayoutScale.windowWidth

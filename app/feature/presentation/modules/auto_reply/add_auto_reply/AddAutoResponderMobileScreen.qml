@@ -173,8 +173,6 @@ Rectangle {
         anchors.margins: Scaled.r(16)
         height: Scaled.h(40)
         title: qsTrId("auto_reply_save")
-        // The pickers' buttons lie over it; their taps must not reach it.
-        enabled: !shortcuts.visible && !imageField.choosing
         onTap: page.preview()
     }
     AppLoading {

@@ -207,8 +207,6 @@ Item {
             height: Scaled.h(44)
             title: qsTrId("auto_reply_add_new")
             prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-            // The sheet's buttons lie over it; their taps must not reach it.
-            enabled: !filterSheet.visible
             onTap: screen.openForm(null)
         }
     }

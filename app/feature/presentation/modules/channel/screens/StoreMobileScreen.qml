@@ -16,16 +16,6 @@ Item {
 
     signal back()
 
-    // Dialogs and sheets open over this screen: tap handlers beneath a popup still see its
-    // taps, so the screen takes none meanwhile.
-    property int above: 0
-    readonly property bool covered: above > 0 || sheet.opened
-    function cover(shown: var) {
-        screen.above += 1
-        shown.closed.connect(() => { screen.above -= 1 })
-        shown.open()
-    }
-
     readonly property channelState stores: ChannelCubit.state
 
     Component.onCompleted: ChannelCubit.showChannelStores(screen.channelId ?? -1, screen.channelName,
@@ -52,7 +42,6 @@ Item {
 
     ChannelMobileAppBar {
         id: bar
-        enabled: !screen.covered
         width: parent.width
         title: screen.channelName
         onBack: screen.back()
@@ -104,7 +93,6 @@ Item {
         x: Scaled.w(16)
         width: parent.width - 2 * Scaled.w(16)
         visible: !screen.stores.storesLoading && screen.stores.count > 0
-        enabled: !screen.covered
         clip: true
         spacing: Scaled.h(12)
         model: ChannelCubit.rows
@@ -116,7 +104,7 @@ Item {
             onAuthorize: (store) => {
                 const kind = ChannelCubit.reauthorization(store.channelId)
                 if (kind !== 0)
-                    screen.cover(authorizeDialog.createObject(screen, { store: store, kind: kind }))
+                    authorizeDialog.createObject(screen, { store: store, kind: kind }).open()
             }
         }
         footer: Item {
@@ -134,7 +122,6 @@ Item {
     CustomButton {
         id: add
         objectName: "storeAddNew"
-        enabled: !screen.covered
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Scaled.h(12)
         x: Scaled.w(16)

@@ -52,7 +52,7 @@ Popup {
     x: (LayoutScale.windowWidth - width) / 2
     y: LayoutScale.isMobile ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     RefreshTokenChannelCubit { id: refresh; objectName: "authorizeRefreshHolder" }
 

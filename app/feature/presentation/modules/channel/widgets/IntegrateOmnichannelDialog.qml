@@ -40,7 +40,7 @@ Popup {
     height: narrow ? Math.min(Scaled.h(271), LayoutScale.windowHeight) : LayoutScale.windowHeight * 0.7
     x: (LayoutScale.windowWidth - width) / 2
     y: narrow ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     Connections {
         target: ChannelCubit

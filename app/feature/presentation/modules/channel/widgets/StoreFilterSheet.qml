@@ -30,7 +30,7 @@ Popup {
         radius: Scaled.r(16)
         color: AppTheme.components.bottomSheetBackground
     }
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     onAboutToShow: field.text = sheet.search
 

@@ -250,6 +250,6 @@ Item {
     }
     Connections {
         target: controller
-        function onScrollToNewest() { thread.view.positionViewAtBeginning() }
+        function onScrollToNewest() { thread.showNewest() }
     }
 }

@@ -31,6 +31,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
+    T.Overlay.modal: ModalSurround { color: "#80000000" }
     closePolicy: Popup.NoAutoClose
     width: parent ? parent.width : Scaled.w(360)
     y: parent ? parent.height - height : 0

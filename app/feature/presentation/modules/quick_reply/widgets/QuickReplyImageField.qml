@@ -18,8 +18,6 @@ Row {
     property bool editable: true
     readonly property bool mobile: LayoutScale.isMobile
     readonly property real side: mobile ? Scaled.r(80) : Scaled.r(112)
-    // The image choice or the camera is open over the form.
-    readonly property bool choosing: chooser.visible || camera.visible
 
     signal picked(string path)
     // The picked file could not be read as an image.
@@ -122,6 +120,7 @@ Row {
         objectName: "quickReplyImageDialog"
         parent: T.Overlay.overlay
         modal: true
+        T.Overlay.modal: ModalSurround { color: "#80000000" }
         closePolicy: Popup.CloseOnEscape
         width: imageField.mobile ? parent.width : Scaled.w(362)
         x: (parent.width - width) / 2

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Update
 
 // "Update available": the new version and its release notes, with "Update Now" and, unless
@@ -31,7 +32,7 @@ Popup {
         radius: Scaled.r(16)
         color: AppTheme.components.dialogBackground
     }
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     Flickable {
         anchors.fill: parent

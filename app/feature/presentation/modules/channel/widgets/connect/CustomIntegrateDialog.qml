@@ -59,7 +59,7 @@ Popup {
     x: (LayoutScale.windowWidth - width) / 2
     y: dialog.narrow ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     Connections {
         target: ChannelCubit

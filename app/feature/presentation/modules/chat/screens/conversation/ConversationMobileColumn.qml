@@ -256,6 +256,6 @@ Item {
     }
     Connections {
         target: column.controller
-        function onScrollToNewest() { thread.view.positionViewAtBeginning() }
+        function onScrollToNewest() { thread.showNewest() }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The frame of an order's detail and tracking: a centred dialog on wide windows, a bottom
@@ -48,7 +49,7 @@ Popup {
             color: parent.color
         }
     }
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     // The holder sits beside the content, where the content looks for it first.
     Item {

@@ -40,7 +40,7 @@ Popup {
     y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16) + drag.pulled
               : (LayoutScale.windowHeight - height) / 2
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     Connections {
         target: setAssign

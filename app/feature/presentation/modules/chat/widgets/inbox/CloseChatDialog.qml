@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // Asks before a conversation is marked complete, or a completed one started again, and sends
@@ -36,7 +37,7 @@ Popup {
     y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16)
               : (LayoutScale.windowHeight - height) / 2
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
     onClosed: finished()
 
     Connections {

@@ -32,7 +32,7 @@ Popup {
     x: (LayoutScale.windowWidth - width) / 2
     y: (LayoutScale.windowHeight - height) / 2
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     ReadAllCubit { id: readAll; objectName: "readAllHolder" }
 

@@ -32,7 +32,7 @@ Popup {
                    : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
     x: (LayoutScale.windowWidth - width) / 2
     y: mobile ? LayoutScale.windowHeight - height - edge : (LayoutScale.windowHeight - height) / 2
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
     background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.dialogBackground }
 
     TtsSyncStoresCubit { id: sync; objectName: "ttsSyncStoresHolder" }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pelnari.Core
+import Pelnari.Widgets
 
 // The choice sheet along the bottom of a phone when both kinds of store problems exist. Only
 // its cross or a choice closes it; `chosen` carries 1 (expiring stores) or 2 (stores to bind),
@@ -24,7 +25,7 @@ Popup {
     x: 0
     y: LayoutScale.windowHeight - height
     background: Item {}
-    T.Overlay.modal: Rectangle { color: "#4D000000" }
+    T.Overlay.modal: ModalSurround {}
 
     StoreIssueActionsContent {
         id: content

@@ -21,6 +21,13 @@ Item {
     readonly property alias view: messages
     readonly property alias owner: thread
 
+    // Brings the newest message into view, and keeps it there until the user scrolls away.
+    function showNewest() {
+        messages.atNewest = true
+        messages.toNewest()
+    }
+    onBuyerIdChanged: showNewest()
+
     // Edit on an own message: the composer takes the message over.
     signal editRequested(var message)
     // Resend or Delete was started on a message: its action mode ends.
@@ -80,12 +87,44 @@ Item {
             onActionTaken: list.actionTaken()
         }
 
-        onContentYChanged: if (moving) thread.scrolled(maxExtent, offset)
-        onContentHeightChanged: fillCheck.restart()
-        onHeightChanged: fillCheck.restart()
-        onCountChanged: fillCheck.restart()
+        // Whether the thread shows its newest end. Only the user's scrolling changes it; while
+        // it holds, the end stays in view as messages arrive or are sent and as the panels
+        // under the list grow or shrink.
+        property bool atNewest: true
+        readonly property bool userScrolling: moving || scrollbar.pressed
+        function keepNewest() {
+            if (!atNewest || userScrolling || !visible)
+                return
+            toNewest()
+            // Once more after the layout settles: rows made meanwhile may still change size.
+            endKeeper.restart()
+        }
+        // The newest row's bottom, and the bottom margin under it, at the view's bottom edge
+        // (Qt 6.4 leaves out the margin when it positions a bottom-to-top list at its start).
+        function toNewest() {
+            if (maxExtent > 0)
+                contentY = originY + contentHeight + bottomMargin - height
+            else
+                positionViewAtBeginning()
+        }
 
-        ScrollBar.vertical: ScrollBar { objectName: "messageListScrollbar" }
+        onContentYChanged: {
+            if (userScrolling)
+                atNewest = offset <= Scaled.h(4)
+            if (moving)
+                thread.scrolled(maxExtent, offset)
+        }
+        onMovementEnded: atNewest = offset <= Scaled.h(4)
+        onContentHeightChanged: { keepNewest(); fillCheck.restart() }
+        onHeightChanged: { keepNewest(); fillCheck.restart() }
+        onCountChanged: { keepNewest(); fillCheck.restart() }
+        onVisibleChanged: keepNewest()
+
+        ScrollBar.vertical: ScrollBar {
+            id: scrollbar
+            objectName: "messageListScrollbar"
+            onPressedChanged: if (!pressed) messages.atNewest = messages.offset <= Scaled.h(4)
+        }
     }
 
     CustomFooterLoading {
@@ -94,6 +133,12 @@ Item {
         anchors.top: messages.top
         anchors.horizontalCenter: messages.horizontalCenter
         visible: messages.visible && thread.loadingMore
+    }
+
+    Timer {
+        id: endKeeper
+        interval: 0
+        onTriggered: if (messages.atNewest && !messages.userScrolling) messages.toNewest()
     }
 
     // After the layout settles: a list shorter than its view asks for the next page.

@@ -93,6 +93,7 @@ Item {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         modal: true
+        T.Overlay.modal: ModalSurround { color: "#80000000" }
         padding: 0
         // The back key leaves full screen, not the page.
         closePolicy: Popup.CloseOnEscape

@@ -13,6 +13,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
+    T.Overlay.modal: ModalSurround { color: "#80000000" }
     closePolicy: Popup.NoAutoClose
     width: parent ? parent.width * 0.42 : 0
     height: parent ? parent.height * 0.5 : 0
