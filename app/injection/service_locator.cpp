@@ -1,6 +1,16 @@
 #include "injection/service_locator.h"
 
+#include "injection/process_locator_release.h"
+
 #include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+// Named by releaseProcessLocatorAfter; the application's quit then leaves the locator to it.
+QPointer<QObject> g_processLocatorLastUser;
+
+} // namespace
 
 ServiceLocator& ServiceLocator::instance() {
     static ServiceLocator locator;
@@ -9,12 +19,22 @@ ServiceLocator& ServiceLocator::instance() {
     static bool tiedToApplication = false;
     if (!tiedToApplication) {
         if (QCoreApplication* application = QCoreApplication::instance()) {
-            QObject::connect(application, &QCoreApplication::aboutToQuit, application,
-                             [] { locator.tearDown(); });
+            QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] {
+                if (!g_processLocatorLastUser)
+                    locator.tearDown();
+            });
             tiedToApplication = true;
         }
     }
     return locator;
+}
+
+void releaseProcessLocatorAfter(QObject* lastUser) {
+    ServiceLocator& locator = ServiceLocator::instance();
+    g_processLocatorLastUser = lastUser;
+    // Emitted once the user's own destructors have run: an engine has destroyed every object
+    // it made by then.
+    QObject::connect(lastUser, &QObject::destroyed, [&locator] { locator.tearDown(); });
 }
 
 ServiceLocator::~ServiceLocator() {

@@ -33,7 +33,7 @@ public:
 
     // The process-wide registry that injection/ fills once at start-up. It is torn down when
     // the application is about to quit, while the application object and the objects it owns
-    // still exist.
+    // still exist, or after the last user named by releaseProcessLocatorAfter (the UI engine).
     static ServiceLocator& instance();
 
     // Interface as a lazy singleton: an Impl made from get<Deps>()...

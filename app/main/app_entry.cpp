@@ -3,6 +3,7 @@
 #include "core/platform/link_source.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "injection/process_locator_release.h"
 #include "main/crash_report_start.h"
 #include "main/init_config.h"
 #include "main/launch_sequence.h"
@@ -48,6 +49,8 @@ QCoro::Task<> attachRoot(QQmlApplicationEngine* engine, QList<QQmlComponent*> lo
 } // namespace
 
 void pelnari_app_main(QQmlApplicationEngine* engine) {
+    // The state holders the engine owns use services until their end: the engine goes first.
+    releaseProcessLocatorAfter(engine);
     LinkSource::instance().listenTo(engine);
     const QList<QQmlComponent*> loading = startLoadingRoot(engine);
     static LaunchSequence sequence(

@@ -56,6 +56,21 @@ struct SendingFlowFixture {
         column->setHolders(holders);
     }
 
+    // A send still under way uses the locator's services: it ends before they do.
+    ~SendingFlowFixture() {
+        app.http.backend.clearFaults();
+        app.http.backend.releaseHeldRequests();
+        if (!QTest::qWaitFor([this] { return !sendUnderWay(); }, 30000))
+            qWarning("a send was still under way when the fixture ended");
+    }
+
+    bool sendUnderWay() const {
+        for (const MessageEntity& message : thread->state().messages)
+            if (message.isSendMessage == MessageEntity::sending)
+                return true;
+        return false;
+    }
+
     const ConversationEntity* row(qint64 buyerId) const {
         for (const ConversationEntity& conversation : buyers->state().buyers)
             if (conversation.buyerId == buyerId)

@@ -33,9 +33,15 @@ private slots:
         QVERIFY(m_fx->loadList());
         QVERIFY(m_fx->open());
     }
-    void cleanup() {
-        QTest::qWait(50);
-        m_fx.reset();
+    void cleanup() { m_fx.reset(); }
+
+    // Product messages of the open thread in one sending state.
+    qsizetype productMessages(qint64 sendState) const {
+        const QList<MessageEntity>& messages = m_fx->thread->state().messages;
+        return std::count_if(messages.begin(), messages.end(), [&](const MessageEntity& m) {
+            return m.isSendMessage == sendState && m.extraInfo &&
+                   m.extraInfo->contains("product_id");
+        });
     }
 
     // "/" opens the picker and lists all; "/ab" typed fast searches ab once, 500 ms after b;
@@ -91,19 +97,22 @@ private slots:
     // and one message per product goes out in the staged order, each after the previous one
     // is answered.
     void stagedProductsInOrder() {
-        using namespace std::chrono_literals;
+        // Each reply waits for the test to answer it, so "on its way" is a state, not a time.
         m_fx->app.http.backend.injectFault("POST", QStringLiteral("chat/session/{buyerId}/reply"),
-                                           FakeFault::delayed(300ms));
+                                           FakeFault::hanging());
         m_fx->activity->attachProducts(
             {composerFlowProduct(31), composerFlowProduct(12), composerFlowProduct(27)});
         QVERIFY(!m_fx->column->textBoxEnabled());
         m_fx->column->sendMessage();
         QVERIFY(m_fx->activity->state().products.isEmpty());
         QVERIFY(m_fx->column->textBoxEnabled());
-        // While the first is on its way, the second has not started.
-        QTest::qWait(150);
-        QCOMPARE(m_fx->requests("POST", QStringLiteral("/reply")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_fx->requests("POST", QStringLiteral("/reply")), 3, 10000);
+        for (int started = 1; started <= 3; ++started) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_fx->app.http.backend.heldRequestCount(), 1, 10000);
+            // While one is on its way, the next has not started: it would show at once.
+            QCOMPARE(m_fx->requests("POST", QStringLiteral("/reply")), started);
+            QCOMPARE(productMessages(MessageEntity::sending), 1);
+            m_fx->app.http.backend.releaseHeldRequests();
+        }
         QList<QString> ids;
         for (const RecordedRequest& request : m_fx->app.http.backend.requests()) {
             if (!request.path.endsWith(QStringLiteral("/reply")))
@@ -116,11 +125,7 @@ private slots:
                            .toString());
         }
         QCOMPARE(ids, (QList<QString>{"31", "12", "27"}));
-        QTRY_VERIFY(std::count_if(m_fx->thread->state().messages.begin(),
-                                  m_fx->thread->state().messages.end(), [](const MessageEntity& m) {
-                                      return m.isSendMessage == MessageEntity::sent &&
-                                             m.extraInfo && m.extraInfo->contains("product_id");
-                                  }) == 3);
+        QTRY_COMPARE(productMessages(MessageEntity::sent), 3);
     }
 
     // A quick reply after "/thx" replaces the query. On Tokopedia its image is not staged;

@@ -1,8 +1,9 @@
 // Every seeded user signs in the way a user does: the host's session loads the built
 // application library, which starts for real (secure store in the session's keychain, the
 // backend address from the environment), the test types into the sign-in page, waits for the
-// inbox's rows, answers a buyer and signs out through the avatar menu. The fake backend notes every
-// request whose bearer token it never handed out.
+// inbox's rows, answers a buyer and signs out through the avatar menu; signed in once more, it
+// closes the main window and the program ends cleanly. The fake backend notes every request
+// whose bearer token it never handed out.
 #include "core/host_session.h"
 #include "fake_backend.h"
 #include "seed_folder.h"
@@ -11,6 +12,7 @@
 #include "ui_support/settled_centre.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -120,71 +123,108 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready")));
         const QString dataFolder = qEnvironmentVariable("PELNARI_E2E_DATA_DIR");
         QVERIFY(!dataFolder.isEmpty());
-        HostSession session(HostProject{dataFolder, {}});
-        QVERIFY(session.start());
-        QTRY_VERIFY_WITH_TIMEOUT(session.mainWindow(), pageLimitMs);
-        auto* window = qobject_cast<QQuickWindow*>(session.mainWindow());
-        QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), pageLimitMs);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        const AppWindow app(window);
+        {
+            HostSession session(HostProject{dataFolder, {}});
+            QVERIFY(session.start());
+            QTRY_VERIFY_WITH_TIMEOUT(session.mainWindow(), pageLimitMs);
+            auto* window = qobject_cast<QQuickWindow*>(session.mainWindow());
+            QVERIFY(window);
+            QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), pageLimitMs);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            const AppWindow app(window);
 
-        const QList<SeededUser> users{
-            {QStringLiteral("dewi.lestari@toko-contoh.test"), QStringLiteral("rahasia-demo-1")},
-            {QStringLiteral("budi.santoso@toko-contoh.test"), QStringLiteral("rahasia-demo-2")}};
-        for (qsizetype index = 0; index < users.size(); ++index) {
-            const SeededUser& user = users[index];
+            const QList<SeededUser> users{
+                {QStringLiteral("dewi.lestari@toko-contoh.test"), QStringLiteral("rahasia-demo-1")},
+                {QStringLiteral("budi.santoso@toko-contoh.test"),
+                 QStringLiteral("rahasia-demo-2")}};
+            for (qsizetype index = 0; index < users.size(); ++index) {
+                signIn(app, window, users[index]);
+                if (QTest::currentTestFailed())
+                    return;
+                app.screenshot(QStringLiteral("signin_e2e_%1.png").arg(index));
+
+                // Answers the newest conversation: once, with the text typed.
+                const qsizetype threadsBefore = threadReads();
+                QTRY_VERIFY(app.click(QStringLiteral("buyerItem0")));
+                QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("composerInput")), pageLimitMs);
+                // The choice settles a moment after the click and then reads the thread.
+                QTRY_VERIFY_WITH_TIMEOUT(threadReads() > threadsBefore, pageLimitMs);
+                QTRY_VERIFY(app.settled());
+                const QString answer = QStringLiteral("Siap kak, dikirim hari ini %1").arg(index);
+                QVERIFY(app.click(QStringLiteral("composerInput")));
+                typeKeys(window, answer);
+                QVERIFY(app.click(QStringLiteral("composerSend")));
+                QTRY_COMPARE_WITH_TIMEOUT(repliesWith(answer), 1, pageLimitMs);
+
+                QVERIFY(app.click(QStringLiteral("avatarMenuButton")));
+                // Clicked once it has fully opened, not while it slides in.
+                QTRY_VERIFY(app.find(QStringLiteral("avatarMenu"))->property("opened").toBool());
+                const qsizetype beforeSignOut = m_backend.requests().size();
+                QVERIFY(app.click(QStringLiteral("avatarMenuLogout")));
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    !m_backend.requestsTo(QStringLiteral("auth/logout")).isEmpty(), pageLimitMs);
+                QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
+                QTRY_VERIFY(app.settled());
+                // Nothing of the ended session asks the backend once it signed out.
+                const QStringList late = requestsWithoutToken(beforeSignOut);
+                QVERIFY2(late.isEmpty(), qPrintable(late.join(QLatin1Char('\n'))));
+            }
             QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
-            QTRY_VERIFY(app.settled());
-            // Typed again until it holds: the field takes the focus once the page is active.
-            QTRY_VERIFY(app.typeInto(QStringLiteral("loginEmailField"), user.email));
-            QTRY_VERIFY(app.typeInto(QStringLiteral("loginPasswordField"), user.password));
-            QTest::keyClick(window, Qt::Key_Return);
-
-            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("buyerListView")), pageLimitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                app.find(QStringLiteral("buyerListView"))->property("count").toInt() > 0,
-                pageLimitMs);
-            QTRY_VERIFY(app.settled());
-            app.screenshot(QStringLiteral("signin_e2e_%1.png").arg(index));
             QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
                      qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
+            QCOMPARE(m_backend.requestsTo(QStringLiteral("auth/signin")).size(), users.size());
 
-            // Answers the newest conversation: once, with the text typed.
-            const qsizetype threadsBefore = threadReads();
-            QTRY_VERIFY(app.click(QStringLiteral("buyerItem0")));
-            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("composerInput")), pageLimitMs);
-            // The choice settles a moment after the click and then reads the thread.
-            QTRY_VERIFY_WITH_TIMEOUT(threadReads() > threadsBefore, pageLimitMs);
-            QTRY_VERIFY(app.settled());
-            const QString answer = QStringLiteral("Siap kak, dikirim hari ini %1").arg(index);
-            QVERIFY(app.click(QStringLiteral("composerInput")));
-            typeKeys(window, answer);
-            QVERIFY(app.click(QStringLiteral("composerSend")));
-            QTRY_COMPARE_WITH_TIMEOUT(repliesWith(answer), 1, pageLimitMs);
-
-            QVERIFY(app.click(QStringLiteral("avatarMenuButton")));
-            // Clicked once it has fully opened, not while it slides in.
-            QTRY_VERIFY(app.find(QStringLiteral("avatarMenu"))->property("opened").toBool());
-            const qsizetype beforeSignOut = m_backend.requests().size();
-            QVERIFY(app.click(QStringLiteral("avatarMenuLogout")));
-            QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(QStringLiteral("auth/logout")).isEmpty(),
-                                     pageLimitMs);
-            QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
-            QTRY_VERIFY(app.settled());
-            // Nothing of the ended session asks the backend once it signed out.
-            const QStringList late = requestsWithoutToken(beforeSignOut);
-            QVERIFY2(late.isEmpty(), qPrintable(late.join(QLatin1Char('\n'))));
+            // Signed in once more, with the inbox and its event stream open, the user closes the
+            // main window as the window manager does: the program ends with 0, and its teardown
+            // (the engine with the pages' state holders, then the services) does not crash.
+            signIn(app, window, users.first());
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !m_backend.requestsTo(QStringLiteral("chat/session/list/stream")).isEmpty(),
+                pageLimitMs);
+            QVERIFY(window->close());
+            // A close the program refused would leave the loop running: ended with another code.
+            QTimer::singleShot(pageLimitMs, &session, [] { QCoreApplication::exit(-1); });
+            QCOMPARE(session.exec(), 0);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
-        QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
-                 qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
-        QCOMPARE(m_backend.requestsTo(QStringLiteral("auth/signin")).size(), users.size());
+        QVERIFY2(!crashLogged(), "the quit crashed");
     }
 
 private:
+    // Types the user's address and password into the sign-in page and waits for the inbox.
+    void signIn(const AppWindow& app, QQuickWindow* window, const SeededUser& user) {
+        QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("loginEmailField")), pageLimitMs);
+        QTRY_VERIFY(app.settled());
+        // Typed again until it holds: the field takes the focus once the page is active.
+        QTRY_VERIFY(app.typeInto(QStringLiteral("loginEmailField"), user.email));
+        QTRY_VERIFY(app.typeInto(QStringLiteral("loginPasswordField"), user.password));
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QTRY_VERIFY_WITH_TIMEOUT(app.shown(QStringLiteral("buyerListView")), pageLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.find(QStringLiteral("buyerListView"))->property("count").toInt() > 0, pageLimitMs);
+        QTRY_VERIFY(app.settled());
+        QVERIFY2(m_backend.foreignTokenRequests().isEmpty(),
+                 qPrintable(m_backend.foreignTokenRequests().join(QLatin1Char('\n'))));
+    }
+    // A line the crash trace wrote in any of the program's logs under the test's home.
+    bool crashLogged() const {
+        QDirIterator logs(m_home.path(), {QStringLiteral(".app_log_*.txt")},
+                          QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        bool found = false;
+        while (logs.hasNext()) {
+            QFile log(logs.next());
+            found = true;
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains("[CRITICAL] Crash"))
+                return true;
+        }
+        // No log at all would hide a crash line too.
+        return !found;
+    }
+
     // "METHOD path" of each request since `from` that carried no session token. Pictures are
     // files fetched without a session by design: one still loading at sign-out is no fault.
     QStringList requestsWithoutToken(qsizetype from) const {

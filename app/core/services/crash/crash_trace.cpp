@@ -113,7 +113,32 @@ void writeAll(int fd, const char* text, std::size_t size) {
     }
 }
 
-void onCrash(int number) {
+// Sanitizer builds install their own handlers before main: a bad access must reach them, so
+// they report it with its stack. Elsewhere the default action ends the process.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+constexpr bool sanitizerBuild = true;
+#else
+constexpr bool sanitizerBuild = false;
+#endif
+#else
+constexpr bool sanitizerBuild = false;
+#endif
+
+// What handled each signal before this trace: in sanitizer builds, the sanitizer's handler.
+struct sigaction g_previous[crashSignalCount] = {};
+bool g_previousTaken = false;
+
+[[maybe_unused]] bool isHandler(const struct sigaction& action) {
+    if (action.sa_flags & SA_SIGINFO)
+        return action.sa_sigaction != nullptr;
+    return action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN;
+}
+
+void onCrash(int number, siginfo_t* info, void* context) {
     const int fd = g_fd.load();
     if (fd >= 0 && !g_written.test_and_set()) {
         for (PreparedLine& line : g_lines) {
@@ -121,6 +146,19 @@ void onCrash(int number) {
                 continue;
             stamp(line.text);
             writeAll(fd, line.text, line.size);
+        }
+    }
+    if constexpr (sanitizerBuild) {
+        for (int i = 0; i < crashSignalCount; ++i) {
+            const struct sigaction& previous = g_previous[i];
+            if (crashSignals[i].number != number || !isHandler(previous))
+                continue;
+            // The sanitizer's report, from the crash's own context; it ends the process.
+            sigaction(number, &previous, nullptr);
+            if (previous.sa_flags & SA_SIGINFO)
+                previous.sa_sigaction(number, info, context);
+            else
+                previous.sa_handler(number);
         }
     }
     struct sigaction fallback {};
@@ -155,8 +193,11 @@ void prepareLines() {
 }
 
 // A stack overflow on the main thread leaves the handler a stack of its own to run on. The
-// memory is the process's until it ends.
+// memory is the process's until it ends. One set up before (a sanitizer's) is kept.
 void useAlternateStack() {
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
+        return;
     const std::size_t size = std::max<std::size_t>(SIGSTKSZ, 64 * 1024);
     stack_t stack{};
     stack.ss_sp = std::malloc(size);
@@ -166,12 +207,15 @@ void useAlternateStack() {
 }
 
 void installHandlers() {
-    for (const CrashSignal& signal : crashSignals) {
+    // Taken at the first installation only: later ones would find this trace's own handler.
+    const bool takePrevious = !g_previousTaken;
+    g_previousTaken = true;
+    for (int i = 0; i < crashSignalCount; ++i) {
         struct sigaction action {};
-        action.sa_handler = onCrash;
+        action.sa_sigaction = onCrash;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_ONSTACK | SA_RESETHAND;
-        sigaction(signal.number, &action, nullptr);
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+        sigaction(crashSignals[i].number, &action, takePrevious ? &g_previous[i] : nullptr);
     }
 }
 

@@ -8,5 +8,6 @@
 // Only write(2) runs at that moment: the file is opened and the lines are formatted here,
 // when it is installed. Another call moves the trace to another file. False when the file
 // cannot be opened; the process then crashes without the line, as before. Nothing happens
-// elsewhere than on Unix.
+// elsewhere than on Unix. In sanitizer builds the sanitizer's own handler runs after the line,
+// so a bad access is still reported with its stack.
 bool installCrashTrace(const QString& logFilePath);

@@ -4,13 +4,13 @@
 #include "core/platform/main_window_controller.h"
 #include "core/services/navigator_key.h"
 #include "core/utils/error_logger.h"
+#include "flow/after_next_frame.h"
 #include "flow/auth_link.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWindow>
-#include <memory>
 
 namespace {
 
@@ -72,12 +72,8 @@ void AuthNavigation::logFirstFrame(QQuickItem* page) {
     if (m_firstFrameLogged || !page || !page->window())
         return;
     m_firstFrameLogged = true;
-    // Swapped on the render thread; logged here, on the UI thread, right after.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(page->window(), &QQuickWindow::frameSwapped, this, [connection] {
-        QObject::disconnect(*connection);
-        ErrorLogger::instance().logInfo(QStringLiteral("Sign-in page shown"));
-    });
+    afterNextFrame(page->window(), this,
+                   [] { ErrorLogger::instance().logInfo(QStringLiteral("Sign-in page shown")); });
 }
 
 void AuthNavigation::openAppLink(const QUrl& link) {
