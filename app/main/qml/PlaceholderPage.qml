@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Main
 
 // The first page until the splash screen takes its place: the product logo, centred.
 Item {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The chooser between the picture library and the camera. Themed Qt Quick Controls stand in
 // for the kit's buttons and dialog header until those exist.
