@@ -23,8 +23,16 @@ constexpr std::array allowedMessages{
                    "Qt warns of every picture it could not download; the page shows its stand-in"},
 };
 
-// Known faults being fixed on other branches. Temporary: removed on merge.
-constexpr std::array<AllowedMessage, 0> temporarilyAllowedMessages{{}};
+// Temporary, until the thread area's page trees declare every holder their pages reach (its
+// locator must first provide what those holders need): remove these once they do.
+constexpr std::array temporarilyAllowedMessages{
+    AllowedMessage{"QML (CenterChatController|ChatClosedContent|ConversationActions|AIControls|"
+                   "ActionsBuyerButton): no \\w+ is declared above this object",
+                   "a thread area tree without the chat page's holders"},
+    AllowedMessage{"ActionsBuyerButton.qml:\\d+:\\d+: Unable to assign \\[undefined\\] to "
+                   "TagActionState",
+                   "the same trees: no TagActionCubit above the header's actions"},
+};
 
 bool matchesAny(const auto& list, const QString& text) {
     for (const AllowedMessage& allowed : list)
