@@ -25,6 +25,7 @@ import Pelnari.Core
 import Pelnari.Main
 import Pelnari.Widgets
 import Pelnari.Chat
+import Pelnari.Home
 Window {
     id: window
     visible: true
@@ -34,6 +35,16 @@ Window {
     BuyersCubit { objectName: "buyersHolder" }
     AISettingCubit { objectName: "aiSettingHolder" }
     AIAssistCubit { objectName: "aiAssistHolder" }
+    // What the header reaches, as the chat page and the frame declare it.
+    AttachmentPinnedCubit { objectName: "attachmentPinnedHolder" }
+    TagsCubit { objectName: "tagsHolder" }
+    TagActionCubit { objectName: "tagActionHolder" }
+    SetAssignCubit { objectName: "setAssignHolder" }
+    CloseChatCubit { objectName: "closeChatHolder" }
+    SyncBuyerCubit { objectName: "syncBuyerHolder" }
+    MonitorSyncCubit { objectName: "monitorSyncHolder" }
+    MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
+    BuyerListDriver { objectName: "buyerListDriver" }
     Column {
         anchors.fill: parent
         spacing: 8

@@ -45,8 +45,12 @@ QImage grabWithToast(QQuickWindow* window, bool success, const QString& text) {
         CustomToast::instance().showSuccess(text);
     else
         CustomToast::instance().showError(text);
-    QTest::qWait(CustomToast::instance().slideMs() + 150);
-    return window->grabWindow();
+    // Grabbed once it has slid in.
+    const bool placed = QTest::qWaitFor([window] {
+        const QObject* box = LoadedRoot::findItem(window->contentItem(), u"customToast"_s);
+        return box && box->property("slide").toDouble() == 0.0;
+    });
+    return placed ? window->grabWindow() : QImage();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "login_tree.h"
+#include "support/qml_messages.h"
 #include "ui_support/field_typing.h"
 #include "ui_support/settled_centre.h"
 
@@ -58,6 +59,7 @@ Window {
                                .replace("ROUTE", '"' + route.toUtf8() + '"');
     PageTree tree;
     tree.engine = std::make_unique<QQmlEngine>();
+    watchQmlMessages();
     tree.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(tree.engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/auth_test/Tree.qml")));
@@ -113,7 +115,10 @@ bool PageTree::type(const char* objectName, const QString& text) const {
 
 void PageTree::resize(int width, int height) const {
     window()->resize(width, height);
-    QTest::qWait(30);
+    QVERIFY(QTest::qWaitFor([&] {
+        const QQuickItem* content = window()->contentItem();
+        return content->width() == width && content->height() == height;
+    }));
 }
 
 void PageTree::screenshots(const QString& name, const QString& lightSuffix) const {

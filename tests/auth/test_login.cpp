@@ -254,7 +254,10 @@ private slots:
         QTRY_COMPARE(CustomToast::instance().message(), u"Email atau kata sandi salah"_s);
         QVERIFY(CustomToast::instance().showing());
         QCOMPARE(CustomToast::instance().kind(), int(CustomToast::Error));
-        QTest::qWait(CustomToast::instance().slideMs() + 100);
+        QTRY_VERIFY([&] { // the toast has slid in
+            const QObject* box = tree.find("customToast");
+            return box && box->property("slide").toDouble() == 0.0;
+        }());
         tree.screenshots(u"auth_login_error"_s);
         QCOMPARE(world.requestCount(u"auth/signin"_s), 1);
 

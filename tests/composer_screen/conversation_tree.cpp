@@ -35,6 +35,14 @@ Window {
     UnreadCountCubit { objectName: "unreadCountHolder" }
     StickersCubit { objectName: "stickersHolder" }
     CloseChatCubit { objectName: "closeChatHolder" }
+    // What the header's conversation actions reach, as the chat page declares them.
+    TagsCubit { objectName: "tagsHolder" }
+    TagActionCubit { objectName: "tagActionHolder" }
+    SetAssignCubit { objectName: "setAssignHolder" }
+    SyncBuyerCubit { objectName: "syncBuyerHolder" }
+    SyncGlobalCubit { objectName: "syncGlobalHolder" }
+    MonitorSyncCubit { objectName: "monitorSyncHolder" }
+    BuyerListDriver { objectName: "buyerListDriver" }
     InboxListeners { objectName: "inboxListeners" }
     CenterContentPage { anchors.fill: parent; anchors.margins: 8 }
     CustomToastHost { anchors.fill: parent }

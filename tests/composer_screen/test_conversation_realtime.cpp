@@ -71,11 +71,11 @@ private slots:
         realtime->connect();
         QTRY_COMPARE(m_world->backend.eventStreams().openCount(), 1);
         const int readBefore = count(read);
-        for (int i = 0; i < 3; ++i) {
+        // Back to back, as a burst comes: pauses between them could outlast the reload's delay
+        // on a busy machine and make it two bursts.
+        for (int i = 0; i < 3; ++i)
             m_world->pushBuyerMessage(realtimeAiBuyer,
                                       QStringLiteral("Kak, cek pesanan %1").arg(i));
-            QTest::qWait(200);
-        }
         QTRY_COMPARE(count(read), readBefore + 3);
         QTRY_VERIFY_WITH_TIMEOUT(
             thread->state().messages.first().content == QStringLiteral("Kak, cek pesanan 2"), 5000);

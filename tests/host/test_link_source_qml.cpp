@@ -1,5 +1,6 @@
 #include "core/platform/link_source.h"
 #include "qml_plugin_imports.h"
+#include "support/qml_messages.h"
 #include "support/test_registry.h"
 
 #include <QQmlComponent>
@@ -12,6 +13,7 @@ class LinkSourceQmlTest : public QObject {
 private slots:
     void screensHearOfLinks() {
         QQmlEngine engine;
+        watchQmlMessages();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Pelnari.Core\n"

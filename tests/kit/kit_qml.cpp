@@ -1,4 +1,5 @@
 #include "kit_qml.h"
+#include "support/qml_messages.h"
 
 #include "qml_plugin_imports.h"
 
@@ -33,6 +34,7 @@ QObject* KitTree::find(const char* objectName) const {
 KitTree loadTree(const QByteArray& qml, QString* errors) {
     KitTree tree;
     tree.engine = std::make_unique<QQmlEngine>();
+    watchQmlMessages();
     tree.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(tree.engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/kit_test/Tree.qml")));

@@ -340,7 +340,10 @@ private slots:
         kit.backend.injectFault("GET", listPattern, FakeFault::dropped());
         screen.holder->load();
         QTRY_VERIFY(shown(screen.tree, "exampleInboxError"));
-        QTest::qWait(CustomToast::instance().slideMs() + 100);
+        QTRY_VERIFY([&] { // the toast has slid in
+            const QObject* box = screen.tree.find("customToast");
+            return box && box->property("slide").toDouble() == 0.0;
+        }());
         saveScreenshot(screen.tree.window(), QStringLiteral("kit_example_inbox_error_dark.png"));
         AppTheme::instance().setDark(false);
         saveScreenshot(screen.tree.window(), QStringLiteral("kit_example_inbox_error.png"));

@@ -6,6 +6,7 @@
 #include "qml_plugin_imports.h"
 #include "support/http_fixture.h"
 #include "support/memory_token_store.h"
+#include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 
@@ -208,6 +209,7 @@ private slots:
             });
         }
         m_engine = std::make_unique<QQmlEngine>();
+        watchQmlMessages();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(m_engine.get());
         component.setData(galleryQml, QUrl(QStringLiteral("qrc:/kit_pickers/Gallery.qml")));

@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "main/qml/app_locale.h"
 #include "qml_plugin_imports.h"
+#include "support/qml_messages.h"
 #include "support/test_registry.h"
 #include "ui_support/ui_test_env.h"
 
@@ -49,6 +50,7 @@ private slots:
 
         // qsTrId in QML and the texts of the navigator handle speak the root's language.
         QQmlEngine engine;
+        watchQmlMessages();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(QByteArrayLiteral("import QtQuick\nimport Pelnari.Main\n"

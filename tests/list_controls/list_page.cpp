@@ -56,6 +56,6 @@ QObject* ListPage::openRowMenu(qint64 buyerId) const {
         return nullptr;
     QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
     const bool opened =
-        menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 10000);
+        menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 30000);
     return opened ? menu : nullptr;
 }

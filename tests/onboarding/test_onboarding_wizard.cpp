@@ -37,8 +37,9 @@ qsizetype readsOf(const OnboardingWorld& world, const QString& prefix) {
 // Past the introduction, on the personal-information step.
 OnboardingTree openWizard() {
     OnboardingTree tree = OnboardingTree::load();
-    if (tree.window() && tree.click("onboardingStart"))
-        QTest::qWait(20);
+    if (tree.window() && tree.click("onboardingStart") &&
+        !QTest::qWaitFor([&] { return tree.shown("onboardingWizard"); }, 30000))
+        qWarning("the onboarding wizard did not open");
     return tree;
 }
 

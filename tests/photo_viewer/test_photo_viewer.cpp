@@ -5,6 +5,7 @@
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
 #include "seed_folder.h"
+#include "support/qml_messages.h"
 #include "support/recording_crash_reporter.h"
 #include "support/recording_file_dialogs.h"
 #include "support/test_paths.h"
@@ -163,6 +164,7 @@ private slots:
             m_backend.injectFault(QStringLiteral("files/kucing.png"), FakeFault::withStatus(404));
 
         m_engine = std::make_unique<QQmlEngine>();
+        watchQmlMessages();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(m_engine.get());
         component.setData(windowQml, QUrl(QStringLiteral("qrc:/photo_viewer/Window.qml")));

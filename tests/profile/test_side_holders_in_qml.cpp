@@ -1,4 +1,5 @@
 #include "qml_plugin_imports.h"
+#include "support/qml_messages.h"
 
 #include "core/abstract/cubit_base.h"
 #include "core/services/local/preference_store.h"
@@ -47,6 +48,7 @@ private slots:
                "        property int stickerGroups: StickersCubit.state.shopee.length\n"
                "        property int menu: MenuAttachmentCubit.state.menu\n    }\n}\n";
         QQmlEngine engine;
+        watchQmlMessages();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/side_holders_test/Page.qml")));

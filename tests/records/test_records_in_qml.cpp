@@ -1,5 +1,6 @@
 #include "full_records.h"
 #include "support/json_fixtures.h"
+#include "support/qml_messages.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -82,6 +83,7 @@ class RecordsInQmlTest : public QObject {
 
 private slots:
     void initTestCase() {
+        watchQmlMessages();
         QQmlComponent component(&m_engine);
         component.setData(screen, QUrl(u"qrc:/RecordScreen.qml"_s));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));

@@ -1,4 +1,5 @@
 #include "qml_plugin_imports.h"
+#include "support/qml_messages.h"
 
 #include "core/abstract/cubit_base.h"
 #include "core/services/local/preference_store.h"
@@ -43,6 +44,7 @@ private slots:
             qml += QByteArray("    ") + name + " { objectName: \"" + name + "\" }\n";
         qml += "    property int picked: SelectionBuyerCubit.state.buyerIds.length\n}\n";
         QQmlEngine engine;
+        watchQmlMessages();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/inbox_actions_test/Page.qml")));

@@ -187,7 +187,12 @@ private slots:
         QCOMPARE(statusOf(*updater), status);
         QVERIFY(effects.isEmpty()); // not forced: no dialog by itself
         updater->startUpdate();
-        QTest::qWait(50);
+        // A newer version downloads; otherwise the button checks again at once, and a download
+        // would have shown itself in the state.
+        if (status == SelfUpdateStatus::availableWithChangelog)
+            QTRY_COMPARE(installerRequests(world.backend), 1);
+        else
+            QCOMPARE(statusOf(*updater), status);
         QCOMPARE(installerRequests(world.backend),
                  status == SelfUpdateStatus::availableWithChangelog ? 1 : 0);
     }

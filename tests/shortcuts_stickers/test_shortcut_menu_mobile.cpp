@@ -44,6 +44,13 @@ Window {
     AISettingCubit {}
     FeaturesFlagCubit {}
     UnreadCountCubit {}
+    // What the header's conversation actions reach, as the chat page declares them.
+    TagsCubit {}
+    TagActionCubit {}
+    SetAssignCubit {}
+    CloseChatCubit {}
+    MonitorSyncCubit {}
+    BuyerListDriver {}
     ChatDetailPage { anchors.fill: parent; buyerId: 90002; storeId: 502; buyerName: "Wahyu A." }
     CustomToastHost { anchors.fill: parent }
 }

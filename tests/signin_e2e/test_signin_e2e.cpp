@@ -7,6 +7,7 @@
 #include "core/host_session.h"
 #include "fake_backend.h"
 #include "seed_folder.h"
+#include "support/qml_messages.h"
 #include "ui_support/field_typing.h"
 #include "ui_support/qml_tree.h"
 #include "ui_support/settled_centre.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,7 +120,7 @@ private slots:
 
     void everySeededUserSignsInAndOut() {
         // A view that cannot make its header or delegate says so on every layout.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready")));
+        watchQmlMessages();
         const QString dataFolder = qEnvironmentVariable("PELNARI_E2E_DATA_DIR");
         QVERIFY(!dataFolder.isEmpty());
         {

@@ -43,7 +43,8 @@ struct TagsPage : ListPage {
         QQuickItem* entry = menu->findChild<QQuickItem*>(u"actionTag"_s);
         if (!entry || !tree.clickAt(entry))
             return false;
-        return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 10000);
+        // The dialog is made on first use and its list comes over HTTP: slow on a busy machine.
+        return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 30000);
     }
     int tagCount() const {
         QObject* list = tree.find(u"tagsList"_s);

@@ -3,6 +3,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/toast.h"
 #include "qml_plugin_imports.h"
+#include "support/qml_messages.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
@@ -58,6 +59,7 @@ struct Host {
 
 Host makeHost(int width) {
     Host host;
+    watchQmlMessages();
     host.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(host.engine.get());
     component.setData(hostQml, QUrl());
@@ -144,11 +146,10 @@ private slots:
             toast.showSuccess(text);
         else
             toast.showInfo(text);
-        QTest::qWait(toast.slideMs() + 100);
-
         QQuickItem* shown = host.box();
         QVERIFY(shown && shown->isVisible());
-        QCOMPARE(host.field->hasActiveFocus(), !takesFocus);
+        QTRY_COMPARE(host.field->hasActiveFocus(), !takesFocus);
+        QTRY_COMPARE(shown->property("slide").toDouble(), 0.0); // slid in
         const QRectF box = shown->mapRectToScene(shown->boundingRect());
         if (atTop) {
             QVERIFY(box.top() >= 0 && box.bottom() < host.window->height() / 2.0);
@@ -167,9 +168,9 @@ private slots:
         QVERIFY(host.window);
         QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
         CustomToast::instance().showInfo(QStringLiteral("no internet"));
-        QTest::qWait(CustomToast::instance().slideMs() + 100);
         QQuickItem* shown = host.box();
         QVERIFY(shown);
+        QTRY_COMPARE(shown->property("slide").toDouble(), 0.0); // slid in
         const QPoint centre = settledCentre(shown);
         QQuickItem* hit = host.window->contentItem()->childAt(centre.x(), centre.y());
         // Whatever lies under the point, nothing in the toast takes the press.
@@ -208,6 +209,7 @@ private slots:
     void toastsShowOverAnOpenSheet() {
         QFETCH(bool, plain);
         QQmlEngine engine;
+        watchQmlMessages();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(underSheetQml, QUrl());

@@ -1,8 +1,10 @@
 #include "feature/presentation/widgets/toast.h"
+#include "support/qml_messages.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,6 +36,7 @@ class PlainToastTest : public QObject {
 private slots:
     void init() {
         m_engine = std::make_unique<QQmlEngine>();
+        watchQmlMessages();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(m_engine.get());
         component.setData(plainHostQml, QUrl());
@@ -76,12 +79,17 @@ private slots:
     void secondShowRestartsTheTime() {
         Toast& toast = Toast::instance();
         toast.show(QStringLiteral("first"));
-        QTest::qWait(1500);
+        QTest::qWait(1500); // three quarters of the first one's time
         toast.show(QStringLiteral("second"));
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
         QCOMPARE(toast.message(), QStringLiteral("second"));
         QCOMPARE(m_box->opacity(), 0.7);
-        QTest::qWait(1000); // 2.5 s after the first: it would be fading by now
-        QCOMPARE(m_box->opacity(), 0.7);
+        // Fading starts a full display time after the second show, not half a second after
+        // it as the first one's time would have it (coarse timers may fire 5 % early).
+        QTRY_VERIFY_WITH_TIMEOUT(m_box->opacity() < 0.7, 20000);
+        QVERIFY2(sinceSecond.elapsed() >= toast.displayMs() * 9 / 10,
+                 qPrintable(QString::number(sinceSecond.elapsed())));
     }
 
     void dismissHidesIt() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/configs/qml/app_theme.h"
+#include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
@@ -42,6 +43,7 @@ struct KitWindow {
 inline KitWindow loadKitWindow(const QByteArray& qml) {
     KitWindow kit;
     kit.engine = std::make_unique<QQmlEngine>();
+    watchQmlMessages();
     kit.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(kit.engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/kit_test/Window.qml")));

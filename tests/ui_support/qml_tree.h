@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
 
@@ -9,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <memory>
@@ -103,7 +103,10 @@ struct QmlTree {
 
     void resize(int width, int height = 720) const {
         window()->resize(width, height);
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitFor([&] {
+            const QQuickItem* content = window()->contentItem();
+            return content->width() == width && content->height() == height;
+        }));
     }
 
     // Saves the window under the build tree's screenshot folder as `fileName` once it has
@@ -149,9 +152,8 @@ protected:
     // Makes `qml` (a Window) in a fresh engine with the app's import path, at that size.
     static void loadInto(QmlTree& tree, const QByteArray& qml, const QString& url, int width,
                          int height) {
-        // A component that cannot be made leaves a hole in the screen without failing it.
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("Component is not ready")));
         tree.engine = std::make_unique<QQmlEngine>();
+        watchQmlMessages();
         tree.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(tree.engine.get());
         component.setData(qml, QUrl(url));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/qml_messages.h"
+
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -64,6 +66,7 @@ struct LoadedRoot {
 inline LoadedRoot loadAppRoot() {
     LoadedRoot root;
     root.engine = std::make_unique<QQmlApplicationEngine>();
+    watchQmlMessages();
     root.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     root.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pelnari/Main/AppMain.qml")));
     if (!root.engine->rootObjects().isEmpty())

@@ -1,4 +1,5 @@
 #include "gallery_window.h"
+#include "support/qml_messages.h"
 #include "ui_support/settled_centre.h"
 
 #include "qml_plugin_imports.h"
@@ -66,6 +67,7 @@ GalleryWindow loadGallery(const QString& pageType, int width, int height,
                           const QVariantMap& properties) {
     GalleryWindow gallery;
     gallery.engine = std::make_unique<QQmlEngine>();
+    watchQmlMessages();
     gallery.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     const QString qml = QStringLiteral(R"(
 import QtQuick

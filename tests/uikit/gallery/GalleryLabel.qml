@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.KitGallery
 
 // A caption over a row of the gallery.
 Text {

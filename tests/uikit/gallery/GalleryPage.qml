@@ -1,7 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
-import Pelnari.KitGallery
 
 // The frame of every gallery page: the theme's background and a padded area.
 Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import Pelnari.Widgets
 
 // The toast glyphs: a check mark, or an outlined letter i in a circle.
 Shape {

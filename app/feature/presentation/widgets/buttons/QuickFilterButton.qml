@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // A filter chip: primary with a white label when selected, the quiet look otherwise; an
 // optional picture goes in front of the label.

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // A placeholder block with a light sweeping across it.
 Rectangle {

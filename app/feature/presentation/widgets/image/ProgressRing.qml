@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import Pelnari.Widgets
 
 // An indeterminate progress ring: a turning arc over an optional track.
 Item {

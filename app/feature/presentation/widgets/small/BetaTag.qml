@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The "BETA" badge, smaller in the phone layout.
 Rectangle {

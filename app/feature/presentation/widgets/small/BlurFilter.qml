@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Widgets
 
 // Shows its picture, blurred while `isBlur` is set: the picture is drawn into a small texture
 // and scaled back up smoothly.

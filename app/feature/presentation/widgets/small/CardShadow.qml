@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Widgets
 
 // One soft shadow ring of a card.
 Rectangle {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // Its content opens a menu right under it on a tap. `items` are the entries' texts; choosing
 // one reports its index, closing the menu without a choice reports `canceled`.

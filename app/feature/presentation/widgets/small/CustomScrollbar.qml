@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The kit's thin scrollbar for a list: attach it with `ScrollBar.vertical: CustomScrollbar {}`.
 ScrollBar {

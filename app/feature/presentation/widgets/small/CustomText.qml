@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // One text in one style that never wraps softly and ends in an ellipsis when it overflows;
 // `maxLines` limits its lines (explicit line breaks), none by default. Always plain text: a

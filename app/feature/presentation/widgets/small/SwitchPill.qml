@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The look of the kit's switches: a pill, orange with the knob right when on, the off grey
 // with the knob left when off.

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Home
 
 // Flags that failed to load: the message and a reload button.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Home
 
 // The module list of the feature page, by the flags: the failure with a reload, a skeleton

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The light/dark switch of the header: a pill with a white circle holding a moon while the
 // theme is dark, a sun otherwise. It follows the theme holder, so a theme chosen elsewhere

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Home
 
 // The chat icon with the unread total in a red circle at its upper right corner, hidden below

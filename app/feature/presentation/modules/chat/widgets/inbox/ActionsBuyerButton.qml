@@ -16,9 +16,6 @@ Item {
     // Made the first time it opens: a list shows many rows and most menus are never opened.
     property ActionsBuyerMenu menu: null
     readonly property bool menuOpen: menu !== null && menu.opened
-    // What the menu is waiting for before it closes itself.
-    property bool awaitingTags: false
-    property bool awaitingClose: false
 
     implicitWidth: Scaled.r(20) + 2 * margin
     implicitHeight: Scaled.r(20)
@@ -33,20 +30,18 @@ Item {
     // Held here: inside the menu no holder is found.
     readonly property CloseChatCubit closeChat: CloseChatCubit
     readonly property tagActionState tagPanel: TagActionCubit.state
-    onTagPanelChanged: if (awaitingTags && tagPanel.action === -1) { awaitingTags = false; closeMenu() }
+    onTagPanelChanged: if (menu && menu.awaitingTags && tagPanel.action === -1) {
+        menu.awaitingTags = false
+        closeMenu()
+    }
     Connections {
         target: button.closeChat
         function onStateChanged() {
-            if (button.awaitingClose && button.closeChat.state.kind === 2) {
-                button.awaitingClose = false
+            if (button.menu && button.menu.awaitingClose && button.closeChat.state.kind === 2) {
+                button.menu.awaitingClose = false
                 button.closeMenu()
             }
         }
-    }
-
-    function stopAwaiting() {
-        awaitingTags = false
-        awaitingClose = false
     }
 
     function closeMenu() {
@@ -57,9 +52,7 @@ Item {
     function openMenu() {
         if (!menu) {
             menu = menuComponent.createObject(button, { actions: actions })
-            // A method, not a closure over ids: the menu also closes while the row goes away.
-            menu.closed.connect(button.stopAwaiting)
-            menu.tagsRequested.connect(() => { button.awaitingTags = true; actions.showTags() })
+            menu.tagsRequested.connect(() => { button.menu.awaitingTags = true; actions.showTags() })
             menu.assignRequested.connect(button.openAssign)
             menu.closeRequested.connect(button.openClose)
         }
@@ -69,7 +62,7 @@ Item {
     function openClose() {
         if (actions.closing)
             return
-        button.awaitingClose = true
+        button.menu.awaitingClose = true
         const dialog = closeDialog.createObject(button, {
             closeChat: button.closeChat, buyerId: button.buyerId,
             buyerName: actions.buyerName, conversationClosed: actions.closed })

@@ -10,6 +10,15 @@ Menu {
     objectName: "actionsBuyerMenu"
 
     required property ConversationActions actions
+    // What it waits for before it closes itself (see ActionsBuyerButton). Forgotten by its own
+    // handler when it closes: it also closes while its row goes away, when a connection made
+    // from the row would run in the row's ended context.
+    property bool awaitingTags: false
+    property bool awaitingClose: false
+    onClosed: {
+        menu.awaitingTags = false
+        menu.awaitingClose = false
+    }
 
     // Entries that leave the menu open until what they start has ended.
     signal tagsRequested()

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 
 // The phone's form of the desktop left column's panels: the filter panel, the saved views and

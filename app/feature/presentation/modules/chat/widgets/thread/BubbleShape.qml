@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Chat
 
 // A bubble's background: corners rounded by 16 units, the one on the writer's side by 4.
 // A see-through colour is drawn once over the whole shape, not twice where its parts meet.

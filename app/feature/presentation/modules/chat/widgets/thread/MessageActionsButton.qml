@@ -1,7 +1,6 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Chat
 
 // The red mark beside an own message that did not arrive. On desktop it opens the menu of
 // Resend, Edit (when the message may be edited) and Delete; on phones it is the mark alone.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Chat
 
 // A voucher message as a coupon: the marketplace's icon on the stub, then the discount, title,
 // code and validity. An incomplete voucher puts "Voucher Code" before whatever code it has.

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Chat
 
 // The day title between groups of messages: "Today", "Yesterday" or the date (dd-MM-yyyy).
 Item {
