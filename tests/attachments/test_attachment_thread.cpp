@@ -81,7 +81,9 @@ private:
     bool shown(const char* name) const { return m_tree.shown(QLatin1String(name)); }
     QString text(const char* name) const { return m_tree.text(QLatin1String(name)); }
     QObject* listView() const { return m_tree.find(QStringLiteral("messageListView")); }
+    // Scrolls as the user would: away from the newest end the list no longer keeps it in view.
     void positionAt(const char* where) const {
+        listView()->setProperty("atNewest", qstrcmp(where, "positionViewAtBeginning") == 0);
         QVERIFY(QMetaObject::invokeMethod(listView(), where));
     }
     void screenshots(const QString& name) const {
@@ -164,6 +166,7 @@ private slots:
     // screen pauses it.
     void videoPlaysFullScreen() {
         // The newest of the older messages, under the conversation's own seven.
+        listView()->setProperty("atNewest", false);
         QVERIFY(QMetaObject::invokeMethod(listView(), "positionViewAtIndex", Q_ARG(int, 7),
                                           Q_ARG(int, 1)));
         QTRY_VERIFY_WITH_TIMEOUT(shown("messageVideoDuration"), 15000);

@@ -185,10 +185,38 @@ private slots:
     void anOrderMessageOpensItsDetail() {
         PhoneConversation page;
         QVERIFY(page.open(aiBuyer));
-        QQuickItem* order = nullptr;
-        QTRY_VERIFY((order = page.tree.shownItem(u"messageAttachmentOrder"_s)) != nullptr);
-        QVERIFY(page.tree.clickAt(order));
-        QTRY_VERIFY(page.tree.shown(u"orderDetailDialog"_s));
+        QQuickItem* view = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((view = page.tree.shownItem(u"messageListView"_s)) != nullptr,
+                                 20000);
+        // The card's centre where the user sees it: inside the list, not under the panels below.
+        const auto card = [&]() -> QQuickItem* {
+            QQuickItem* order = page.tree.shownItem(u"messageAttachmentOrder"_s);
+            const QRectF seen = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            return order && seen.contains(
+                                order->mapToScene(QPointF(order->width() / 2, order->height() / 2)))
+                       ? order
+                       : nullptr;
+        };
+        // Older than the newest rows, the card may lie above what the list shows beside the AI
+        // panel: the user scrolls it to the middle.
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (row = page.tree.shownItem(u"messageAttachmentOrder"_s)) != nullptr, 20000);
+        QQuickItem* rows = view->property("contentItem").value<QQuickItem*>();
+        while (row && row->parentItem() != rows)
+            row = row->parentItem();
+        QVERIFY(row);
+        view->setProperty("atNewest", false);
+        QVERIFY(QMetaObject::invokeMethod(view, "positionViewAtIndex",
+                                          Q_ARG(int, row->property("index").toInt()),
+                                          Q_ARG(int, 1)));
+        QTRY_VERIFY_WITH_TIMEOUT(card() != nullptr, 20000);
+        // The thread may still settle at its end as rows and panels take their sizes: a tap
+        // that found the card moving is tried again (once the dialog is up, its surround takes
+        // any further tap).
+        QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"orderDetailDialog"_s) ||
+                                     (card() && page.tree.clickAt(card()) && false),
+                                 20000);
     }
 
     // A closed conversation's page ends in the note band; Start Chat opens it again on the

@@ -44,7 +44,6 @@ Item {
     Responsive {
         id: layout
         anchors.fill: parent
-        enabled: !connectDialogs.showing
         mobile: Component { ChannelMobileScreen {} }
         tablet: Component { ChannelScreen {} }
     }

@@ -45,7 +45,6 @@ Item {
         StoreMobileScreen {
             id: storeScreen
             anchors.fill: parent
-            enabled: !connectDialogs.showing
             channelId: page.channelId
             channelName: page.channelName
             channelType: page.channelType

@@ -8,11 +8,6 @@ Item {
     id: dispatcher
     objectName: "marketplaceConnect"
 
-    // Taps on a dialog still reach tap handlers of the page beneath (a phone sheet's Yes sits
-    // over the page's own buttons): the page takes none while one is open.
-    property int openCount: 0
-    readonly property bool showing: openCount > 0
-
     function showIntegrateMarketplaceDialog(channelId: int, successAction: var) {
         // The same kinds as a store's re-authorisation: 1 Shopee, 2 TikTok Shop, 3 Lazada,
         // 4 Tokopedia.
@@ -39,8 +34,6 @@ Item {
     function show(dialog: CustomIntegrateDialog, successAction: var) {
         if (typeof successAction === "function")
             dialog.succeeded.connect(successAction)
-        dispatcher.openCount += 1
-        dialog.closed.connect(() => { dispatcher.openCount -= 1 })
         dialog.open()
     }
 
