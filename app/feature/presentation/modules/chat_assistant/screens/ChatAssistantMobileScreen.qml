@@ -22,7 +22,7 @@ Item {
     // The preview chat over the detail (1) or the form (2); 0 none.
     property int previewFrom: 0
     // The open form's model, which the preview over it asks with.
-    property var formPrompts: null
+    property CollectionPromptsCubit formPrompts: null
 
     ChatAssistantTable {
         id: assistantTable
