@@ -1,17 +1,24 @@
 #include "paged_list_world.h"
 
 #include "cubits/agent_list/agent_list_cubit.h"
+#include "cubits/auto_reply/auto_reply_cubit.h"
 #include "cubits/category_list/category_list_cubit.h"
 #include "cubits/category_quick_reply/category_quick_reply_cubit.h"
+#include "cubits/delete_auto_reply/delete_auto_reply_cubit.h"
 #include "cubits/group/group_cubit.h"
 #include "cubits/quick_reply/quick_reply_cubit.h"
 #include "cubits/quick_reply_list/quick_reply_list_cubit.h"
 #include "cubits/update_category/update_category_cubit.h"
 #include "cubits/update_quick_reply/update_quick_reply_cubit.h"
+#include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
+#include "feature/domain/usecases/auto_reply/delete_auto_reply_use_case.h"
+#include "feature/domain/usecases/auto_reply/delete_multi_auto_reply_use_case.h"
+#include "feature/domain/usecases/auto_reply/get_auto_reply_list_use_case.h"
 #include "feature/domain/usecases/category/add_category_use_case.h"
 #include "feature/domain/usecases/category/delete_category_use_case.h"
 #include "feature/domain/usecases/category/edit_category_use_case.h"
 #include "feature/domain/usecases/category/get_category_list_use_case.h"
+#include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "feature/domain/usecases/group/agent_group_use_case.h"
 #include "feature/domain/usecases/group/delete_group_use_case.h"
 #include "feature/domain/usecases/group/delete_multi_group_use_case.h"
@@ -179,6 +186,50 @@ PagedList templates(AgentWorld& world) {
             holders};
 }
 
+struct AutoReplyHolders {
+    AutoReplyCubit list;
+    DeleteAutoReplyCubit deletes;
+
+    explicit AutoReplyHolders(AgentWorld& world)
+        : list(world.get<GetChannelStoresUseCase>(), world.get<GetAutoReplyListUseCase>(),
+               world.get<ChangeStatusAutoReplyUseCase>())
+        , deletes(world.get<DeleteAutoReplyUseCase>(), world.get<DeleteMultiAutoReplyUseCase>()) {
+        // As the screen does: a done delete takes its rows out of the list.
+        QObject::connect(&deletes, &CubitBase::stateChanged, &list, [this] {
+            if (deletes.state().succeeded())
+                list.removeTemplates(deletes.state().ids);
+        });
+    }
+};
+
+PagedList autoReplies(AgentWorld& world) {
+    FakeWorld* backend = &world.backend().world();
+    backend->autoReplies.removeWhere([](const QJsonObject&) { return true; });
+    for (int n = 1; n <= 40; ++n)
+        backend->autoReplies.insert({{u"channel_id"_s, 64},
+                                     {u"store_id"_s, 601},
+                                     {u"store_name"_s, u"Batik Nusantara"_s},
+                                     {u"content"_s, u"Balasan %1"_s.arg(n)},
+                                     {u"image"_s, QJsonValue::Null},
+                                     {u"type_reply"_s, u"responder"_s},
+                                     {u"is_active"_s, true}});
+    auto holders = std::make_shared<AutoReplyHolders>(world);
+    AutoReplyHolders* h = holders.get();
+    return {u"autoreply"_s,
+            u"autoreply"_s,
+            [backend] { return idsOf(backend->autoReplies, "auto_reply_id"); },
+            [h] { h->list.getAutoReplyData(); },
+            [h] { h->list.loadMore(); },
+            [h] {
+                return h->list.state().kind == AutoReplyState::listData &&
+                       !h->list.state().loadingMore && !h->deletes.state().loading();
+            },
+            [h] { return h->list.state().hasMore; },
+            [h] { return keys(h->list.state().templates, [](auto& t) { return t.autoReplyId; }); },
+            [h](qint64 id) { h->deletes.deleteAutoReply(id); },
+            holders};
+}
+
 } // namespace
 
 PagedList pagedList(AgentWorld& world, const QString& kind) {
@@ -188,5 +239,7 @@ PagedList pagedList(AgentWorld& world, const QString& kind) {
         return agents(world);
     if (kind == u"categories")
         return categories(world);
-    return templates(world);
+    if (kind == u"templates")
+        return templates(world);
+    return autoReplies(world);
 }

@@ -28,5 +28,5 @@ struct PagedList {
 };
 
 // "groups" (30 at 25 a page), "agents" (30 at 10), "categories" (40 at 15), "templates" (40
-// at 25), each seeded into `world`.
+// at 25), "auto replies" (40 at 25), each seeded into `world`.
 PagedList pagedList(AgentWorld& world, const QString& kind);

@@ -41,7 +41,8 @@ void verifyComplete(const PagedList& list) {
 
 void addKinds() {
     QTest::addColumn<QString>("kind");
-    for (const QString& kind : {u"groups"_s, u"agents"_s, u"categories"_s, u"templates"_s})
+    for (const QString& kind :
+         {u"groups"_s, u"agents"_s, u"categories"_s, u"templates"_s, u"auto replies"_s})
         QTest::newRow(qPrintable(kind)) << kind;
 }
 
@@ -57,7 +58,8 @@ private slots:
     void deletesThenPagesToTheEnd_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QList<int>>("deletedRows");
-        for (const QString& kind : {u"groups"_s, u"agents"_s, u"categories"_s, u"templates"_s}) {
+        for (const QString& kind :
+             {u"groups"_s, u"agents"_s, u"categories"_s, u"templates"_s, u"auto replies"_s}) {
             QTest::newRow(qPrintable(kind + u": the third row"_s)) << kind << QList<int>{2};
             QTest::newRow(qPrintable(kind + u": two rows"_s)) << kind << QList<int>{2, 4};
             QTest::newRow(qPrintable(kind + u": the page's last row"_s)) << kind << QList<int>{-1};

@@ -1,5 +1,6 @@
 #include "cubits/auto_reply/auto_reply_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "cubits/auto_reply/auto_reply_failure.h"
 #include "cubits/auto_reply/every_auto_reply_store.h"
 #include "feature/domain/entities/auto_reply/auto_reply_status_param.h"
@@ -64,12 +65,19 @@ void AutoReplyCubit::getAutoReplyData(const QString& channelId, int page, const 
     param.storeId = storeId;
     param.typeReply = replyType;
     param.search = search;
-    param.page = qMax(1, page);
     m_query = param;
+    requestPage(page <= 1);
+}
+
+void AutoReplyCubit::requestPage(bool first) {
+    AutoReplyListParam param = m_query;
+    param.page =
+        first ? 1
+              : numbered_pages::nextPage(state().templates.size(), AutoReplyListParam::pageSize);
     AutoReplyState next = state();
     next.page = int(param.page);
-    next.replyType = replyType;
-    if (param.page == 1) {
+    next.replyType = param.typeReply;
+    if (first) {
         next.kind = AutoReplyState::loadingKind;
         next.hasMore = true;
         next.loadingMore = false;
@@ -84,8 +92,10 @@ void AutoReplyCubit::getAutoReplyData(const QString& channelId, int page, const 
         [this, asked](const RequestFailure& failure) {
             fail(autoReplyFailureText(failure));
             if (asked > 1) {
+                // Back to the last page the rows shown reach.
                 AutoReplyState back = state();
-                back.page = asked - 1;
+                const qint64 size = AutoReplyListParam::pageSize;
+                back.page = int(qMax<qint64>(1, (back.templates.size() + size - 1) / size));
                 emitState(std::move(back));
             }
         });
@@ -97,22 +107,20 @@ void AutoReplyCubit::arrived(const QList<AutoReplyEntity>& rows, int page) {
     next.pageFailed = false;
     next.lastPage = rows;
     if (page == 1)
-        next.templates = RowList<AutoReplyEntity>(rows);
-    else
-        next.templates.append(rows);
-    if (rows.size() < AutoReplyListParam::pageSize) {
-        next.hasMore = false;
-        if (rows.isEmpty() && page > 1)
-            next.page = page - 1;
-    }
+        next.templates = RowList<AutoReplyEntity>();
+    const qsizetype shown = next.templates.size();
+    next.hasMore =
+        numbered_pages::append(next.templates, rows, AutoReplyListParam::pageSize,
+                               [](const AutoReplyEntity& row) { return row.autoReplyId; });
+    if (next.templates.size() == shown && page > 1)
+        next.page = page - 1;
     emitState(std::move(next));
 }
 
 void AutoReplyCubit::loadMore() {
     if (!state().hasMore || state().loading() || state().loadingMore)
         return;
-    getAutoReplyData(m_query.channelId, state().page + 1, m_query.typeReply, m_query.search,
-                     m_query.storeId);
+    requestPage(false);
 }
 
 void AutoReplyCubit::getChannelData() {
@@ -175,7 +183,11 @@ void AutoReplyCubit::removeTemplates(const QList<qint64>& ids) {
     AutoReplyState next = state();
     next.templates.removeIf(
         [&](const AutoReplyEntity& row) { return ids.contains(row.autoReplyId); });
+    const bool pageTravels = state().loadingMore;
     emitState(std::move(next));
+    // The page on its way was read where the rows were before the delete.
+    if (pageTravels)
+        requestPage(false);
 }
 
 void AutoReplyCubit::setSelected(qint64 id, bool selected) {

@@ -11,9 +11,10 @@ class ChangeStatusAutoReplyUseCase;
 class GetAutoReplyListUseCase;
 class GetChannelStoresUseCase;
 
-// The responder templates, 25 a page with the list's filter, their active switch, every store
-// of the seller, and which view the desktop screen shows. A newer page request drops the
-// reply of an older one; a failed later page is asked for again by the next load-more.
+// The responder templates, 25 a page with the list's filter by the rule of numbered_pages.h,
+// their active switch, every store of the seller, and which view the desktop screen shows. A
+// newer page request drops the reply of an older one; a failed later page is asked for again by
+// the next load-more.
 // Failures and the switch's success are toasts (effects) as well.
 class AutoReplyCubit : public PELNARI_CUBIT(AutoReplyState) {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
 
     KeyedListModelBase* rowModel() { return &m_rows; }
 
-    // Page 1 replaces the rows and announces loading; a later page is added to them, and an
-    // empty or short page ends the paging. Filters are texts, empty for none.
+    // Page 1 replaces the rows and announces loading; a later page asks for the next page with
+    // these filters. A short page, or one that brings no new row, ends the paging. Filters are
+    // texts, empty for none.
     Q_INVOKABLE void getAutoReplyData(const QString& channelId = {}, int page = 1,
                                       const QString& replyType = QStringLiteral("responder"),
                                       const QString& search = {}, const QString& storeId = {});
@@ -38,7 +40,7 @@ public:
     Q_INVOKABLE void getChannelData();
     // Switches a listed template at once; it goes back when the backend refuses.
     Q_INVOKABLE void changeStateAutoReply(bool isActive, qint64 id);
-    // Takes deleted templates out of the rows without asking the backend again.
+    // Takes deleted templates out of the rows; a next page on its way is asked for again.
     void removeTemplates(const QList<qint64>& ids);
     // The same with the ids as QML gives them.
     Q_INVOKABLE void removeDeleted(const QVariantList& ids);
@@ -54,6 +56,8 @@ public:
     Q_INVOKABLE void setViewAddResponder();
 
 private:
+    // Page 1, or the page holding the first row not shown, with the filter of `m_query`.
+    void requestPage(bool first);
     void arrived(const QList<AutoReplyEntity>& rows, int page);
     // Also stops the paging until the user asks again.
     void fail(const QString& text);
