@@ -23,17 +23,6 @@ constexpr std::array allowedMessages{
                    "Qt warns of every picture it could not download; the page shows its stand-in"},
 };
 
-// Temporary, until the thread area's page trees declare every holder their pages reach (its
-// locator must first provide what those holders need): remove these once they do.
-constexpr std::array temporarilyAllowedMessages{
-    AllowedMessage{"QML (CenterChatController|ChatClosedContent|ConversationActions|AIControls|"
-                   "ActionsBuyerButton): no \\w+ is declared above this object",
-                   "a thread area tree without the chat page's holders"},
-    AllowedMessage{"ActionsBuyerButton.qml:\\d+:\\d+: Unable to assign \\[undefined\\] to "
-                   "TagActionState",
-                   "the same trees: no TagActionCubit above the header's actions"},
-};
-
 bool matchesAny(const auto& list, const QString& text) {
     for (const AllowedMessage& allowed : list)
         if (text.contains(QRegularExpression(QLatin1String(allowed.pattern))))
@@ -61,8 +50,7 @@ bool isQmlFault(QtMsgType kind, const char* file, const QString& text) {
         return false;
     const bool ours = text.contains(appQml) || QLatin1String(file ? file : "").startsWith(appQml) ||
                       text.contains(QLatin1String("Component is not ready"));
-    return ours && !matchesAny(allowedMessages, text) &&
-           !matchesAny(temporarilyAllowedMessages, text);
+    return ours && !matchesAny(allowedMessages, text);
 }
 
 void watchQmlMessages() {

@@ -47,6 +47,19 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { }
+        // What the conversation's controller, header actions and AI controls reach, as the chat
+        // and home pages declare them.
+        MessageRealtimeCubit { objectName: "realtimeHolder" }
+        SyncBuyerCubit { objectName: "syncBuyerHolder" }
+        MonitorSyncCubit { objectName: "monitorSyncHolder" }
+        BuyerProfileCubit { objectName: "profileHolder" }
+        AIAssistCubit { objectName: "aiAssistHolder" }
+        AISettingCubit { objectName: "aiSettingHolder" }
+        SetAssignCubit { objectName: "setAssignHolder" }
+        CloseChatCubit { objectName: "closeChatHolder" }
+        TagsCubit { objectName: "tagsHolder" }
+        TagActionCubit { objectName: "tagActionHolder" }
+        BuyerListDriver { objectName: "buyerListDriver" }
         MessageActivityCubit { objectName: "messageActivityHolder" }
         MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
         Row {
@@ -78,6 +91,19 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { }
+        // What the conversation's controller, header actions and AI controls reach, as the chat
+        // and home pages declare them.
+        MessageRealtimeCubit { objectName: "realtimeHolder" }
+        SyncBuyerCubit { objectName: "syncBuyerHolder" }
+        MonitorSyncCubit { objectName: "monitorSyncHolder" }
+        BuyerProfileCubit { objectName: "profileHolder" }
+        AIAssistCubit { objectName: "aiAssistHolder" }
+        AISettingCubit { objectName: "aiSettingHolder" }
+        SetAssignCubit { objectName: "setAssignHolder" }
+        CloseChatCubit { objectName: "closeChatHolder" }
+        TagsCubit { objectName: "tagsHolder" }
+        TagActionCubit { objectName: "tagActionHolder" }
+        BuyerListDriver { objectName: "buyerListDriver" }
         ChatDetailPage { anchors.fill: parent; buyerId: 90005; storeId: 602; buyerName: "Yulia K." }
     }
 }

@@ -42,6 +42,19 @@ Window {
         MessagesCubit { }
         MessageCubit { }
         MonitorSyncBuyerCubit { }
+        // What the conversation's controller, header actions and AI controls reach, as the chat
+        // and home pages declare them.
+        MessageRealtimeCubit { objectName: "realtimeHolder" }
+        SyncBuyerCubit { objectName: "syncBuyerHolder" }
+        MonitorSyncCubit { objectName: "monitorSyncHolder" }
+        BuyerProfileCubit { objectName: "profileHolder" }
+        AIAssistCubit { objectName: "aiAssistHolder" }
+        AISettingCubit { objectName: "aiSettingHolder" }
+        SetAssignCubit { objectName: "setAssignHolder" }
+        CloseChatCubit { objectName: "closeChatHolder" }
+        TagsCubit { objectName: "tagsHolder" }
+        TagActionCubit { objectName: "tagActionHolder" }
+        BuyerListDriver { objectName: "buyerListDriver" }
         MessageActivityCubit { }
         MenuAttachmentCubit { }
         Row {
@@ -74,6 +87,19 @@ Window {
         MessagesCubit { }
         MessageCubit { }
         MonitorSyncBuyerCubit { }
+        // What the conversation's controller, header actions and AI controls reach, as the chat
+        // and home pages declare them.
+        MessageRealtimeCubit { objectName: "realtimeHolder" }
+        SyncBuyerCubit { objectName: "syncBuyerHolder" }
+        MonitorSyncCubit { objectName: "monitorSyncHolder" }
+        BuyerProfileCubit { objectName: "profileHolder" }
+        AIAssistCubit { objectName: "aiAssistHolder" }
+        AISettingCubit { objectName: "aiSettingHolder" }
+        SetAssignCubit { objectName: "setAssignHolder" }
+        CloseChatCubit { objectName: "closeChatHolder" }
+        TagsCubit { objectName: "tagsHolder" }
+        TagActionCubit { objectName: "tagActionHolder" }
+        BuyerListDriver { objectName: "buyerListDriver" }
         ChatDetailPage { anchors.fill: parent; buyerId: window.buyerId }
     }
 }
