@@ -50,6 +50,10 @@ function(pelnari_add_testable_library)
             "$<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>")
         target_compile_definitions(app_for_tests INTERFACE
             "$<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>")
+        # The type descriptions (metatypes.json) a test's own QML module needs to know our
+        # types' bases, as linking the library itself would bring.
+        set_property(TARGET app_for_tests APPEND PROPERTY INTERFACE_SOURCES
+            "$<TARGET_PROPERTY:${lib},INTERFACE_SOURCES>")
         get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
         foreach(dep ${deps})
             # Outside libraries only; what a library links privately stays inside the .so.

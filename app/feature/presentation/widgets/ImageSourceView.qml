@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
+import Pelnari.Widgets
 
 // The chooser between the picture library and the camera: the kit's dialog header and buttons.
 ColumnLayout {
