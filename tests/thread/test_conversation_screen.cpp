@@ -1,6 +1,7 @@
 #include "qml_plugin_imports.h"
 #include "ui_support/settled_centre.h"
 
+#include "chat_page_holders.h"
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "core/services/local/preference_store.h"
@@ -107,19 +108,7 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
-        // What the conversation's controller, header actions and AI controls reach, as the chat
-        // and home pages declare them.
-        MessageRealtimeCubit { objectName: "realtimeHolder" }
-        SyncBuyerCubit { objectName: "syncBuyerHolder" }
-        MonitorSyncCubit { objectName: "monitorSyncHolder" }
-        BuyerProfileCubit { objectName: "profileHolder" }
-        AIAssistCubit { objectName: "aiAssistHolder" }
-        AISettingCubit { objectName: "aiSettingHolder" }
-        SetAssignCubit { objectName: "setAssignHolder" }
-        CloseChatCubit { objectName: "closeChatHolder" }
-        TagsCubit { objectName: "tagsHolder" }
-        TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+)" + chatPageHolders() + R"(
         MessageActivityCubit { objectName: "messageActivityHolder" }
         MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
         Row {
@@ -152,19 +141,7 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { }
-        // What the conversation's controller, header actions and AI controls reach, as the chat
-        // and home pages declare them.
-        MessageRealtimeCubit { objectName: "realtimeHolder" }
-        SyncBuyerCubit { objectName: "syncBuyerHolder" }
-        MonitorSyncCubit { objectName: "monitorSyncHolder" }
-        BuyerProfileCubit { objectName: "profileHolder" }
-        AIAssistCubit { objectName: "aiAssistHolder" }
-        AISettingCubit { objectName: "aiSettingHolder" }
-        SetAssignCubit { objectName: "setAssignHolder" }
-        CloseChatCubit { objectName: "closeChatHolder" }
-        TagsCubit { objectName: "tagsHolder" }
-        TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+)" + chatPageHolders() + R"(
         ChatDetailPage { anchors.fill: parent; buyerId: 90002; storeId: 502; buyerName: "Wahyu A." }
     }
 }

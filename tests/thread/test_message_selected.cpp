@@ -1,5 +1,6 @@
 #include "qml_plugin_imports.h"
 
+#include "chat_page_holders.h"
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
@@ -47,19 +48,7 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { }
-        // What the conversation's controller, header actions and AI controls reach, as the chat
-        // and home pages declare them.
-        MessageRealtimeCubit { objectName: "realtimeHolder" }
-        SyncBuyerCubit { objectName: "syncBuyerHolder" }
-        MonitorSyncCubit { objectName: "monitorSyncHolder" }
-        BuyerProfileCubit { objectName: "profileHolder" }
-        AIAssistCubit { objectName: "aiAssistHolder" }
-        AISettingCubit { objectName: "aiSettingHolder" }
-        SetAssignCubit { objectName: "setAssignHolder" }
-        CloseChatCubit { objectName: "closeChatHolder" }
-        TagsCubit { objectName: "tagsHolder" }
-        TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+)" + chatPageHolders() + R"(
         MessageActivityCubit { objectName: "messageActivityHolder" }
         MenuAttachmentCubit { objectName: "menuAttachmentHolder" }
         Row {
@@ -91,19 +80,7 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { objectName: "messageHolder" }
         MonitorSyncBuyerCubit { }
-        // What the conversation's controller, header actions and AI controls reach, as the chat
-        // and home pages declare them.
-        MessageRealtimeCubit { objectName: "realtimeHolder" }
-        SyncBuyerCubit { objectName: "syncBuyerHolder" }
-        MonitorSyncCubit { objectName: "monitorSyncHolder" }
-        BuyerProfileCubit { objectName: "profileHolder" }
-        AIAssistCubit { objectName: "aiAssistHolder" }
-        AISettingCubit { objectName: "aiSettingHolder" }
-        SetAssignCubit { objectName: "setAssignHolder" }
-        CloseChatCubit { objectName: "closeChatHolder" }
-        TagsCubit { objectName: "tagsHolder" }
-        TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+)" + chatPageHolders() + R"(
         ChatDetailPage { anchors.fill: parent; buyerId: 90005; storeId: 602; buyerName: "Yulia K." }
     }
 }

@@ -1,3 +1,4 @@
+#include "chat_page_holders.h"
 #include "qml_plugin_imports.h"
 #include "thread_screen_locator.h"
 #include "ui_support/settled_centre.h"
@@ -42,19 +43,7 @@ Window {
         MessagesCubit { }
         MessageCubit { }
         MonitorSyncBuyerCubit { }
-        // What the conversation's controller, header actions and AI controls reach, as the chat
-        // and home pages declare them.
-        MessageRealtimeCubit { objectName: "realtimeHolder" }
-        SyncBuyerCubit { objectName: "syncBuyerHolder" }
-        MonitorSyncCubit { objectName: "monitorSyncHolder" }
-        BuyerProfileCubit { objectName: "profileHolder" }
-        AIAssistCubit { objectName: "aiAssistHolder" }
-        AISettingCubit { objectName: "aiSettingHolder" }
-        SetAssignCubit { objectName: "setAssignHolder" }
-        CloseChatCubit { objectName: "closeChatHolder" }
-        TagsCubit { objectName: "tagsHolder" }
-        TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+)" + chatPageHolders() + R"(
         MessageActivityCubit { }
         MenuAttachmentCubit { }
         Row {
@@ -87,19 +76,7 @@ Window {
         MessagesCubit { }
         MessageCubit { }
         MonitorSyncBuyerCubit { }
-        // What the conversation's controller, header actions and AI controls reach, as the chat
-        // and home pages declare them.
-        MessageRealtimeCubit { objectName: "realtimeHolder" }
-        SyncBuyerCubit { objectName: "syncBuyerHolder" }
-        MonitorSyncCubit { objectName: "monitorSyncHolder" }
-        BuyerProfileCubit { objectName: "profileHolder" }
-        AIAssistCubit { objectName: "aiAssistHolder" }
-        AISettingCubit { objectName: "aiSettingHolder" }
-        SetAssignCubit { objectName: "setAssignHolder" }
-        CloseChatCubit { objectName: "closeChatHolder" }
-        TagsCubit { objectName: "tagsHolder" }
-        TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+)" + chatPageHolders() + R"(
         ChatDetailPage { anchors.fill: parent; buyerId: window.buyerId }
     }
 }
