@@ -1,10 +1,13 @@
 #include "center_content/center_chat_controller.h"
 #include "conversation_tree.h"
 #include "cubits/ai_assist/ai_assist_cubit.h"
+#include "cubits/ai_setting/ai_setting_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
+#include "feature/domain/account/account_helper.h"
 #include "home/home_world.h"
+#include "injection/service_locator.h"
 #include "streaming/event_streams.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
@@ -82,6 +85,30 @@ private slots:
         QTRY_COMPARE(count(suggestions), 2);
         QTest::qWait(800);
         QCOMPARE(count(suggestions), 2);
+    }
+
+    // The flags re-emit when only the user changes (a sign-out clears him): the open conversation
+    // asks its AI setting and suggestions again only when the AI flag itself turns.
+    void userChangeAsksNoAiAgain() {
+        auto* buyers = m_tree.find<BuyersCubit>(QStringLiteral("buyersHolder"));
+        auto* setting = m_tree.find<AISettingCubit>(QStringLiteral("aiSettingHolder"));
+        QObject* flags = m_tree.find(QStringLiteral("featuresFlagHolder"));
+        QVERIFY(QMetaObject::invokeMethod(flags, "getFeaturesFlag"));
+        awaitTask(buyers->getConversationList(std::nullopt, true));
+        buyers->selectBuyerById(realtimeAiBuyer, int(BuyerOngoingEnum::selecting));
+        buyers->selectBuyerById(realtimeAiBuyer, int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY_WITH_TIMEOUT(setting->state().loaded(), 20000);
+        const QString settingPath = QStringLiteral("chat/session/%1/ai-chat-setting");
+        const int asked = count(settingPath);
+
+        AccountHelper& account = di().get<AccountHelper>();
+        const std::optional<UserEntity> user = account.user();
+        account.setUser(std::nullopt);
+        // A new ask would show at once: the setting goes back to loading before it sends.
+        QVERIFY(setting->state().loaded());
+        account.setUser(user);
+        QVERIFY(setting->state().loaded());
+        QCOMPARE(count(settingPath), asked);
     }
 
     // A message the stream delivers again (a replay, around a block that is not UTF-8) adds

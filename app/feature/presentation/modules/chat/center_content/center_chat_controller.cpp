@@ -312,8 +312,13 @@ void CenterChatController::getChatAssist(const ConversationEntity* conversation)
 }
 
 void CenterChatController::onFeaturesFlag() {
-    if (m_featuresFlag.state("hasData").toBool())
-        getChatAssist(active());
+    if (!m_featuresFlag.state("hasData").toBool())
+        return;
+    const bool aiOn = m_featuresFlag.ask("haveAiChatAssistant");
+    if (m_aiFlagSeen == aiOn)
+        return;
+    m_aiFlagSeen = aiOn;
+    getChatAssist(active());
 }
 
 // ---- listeners

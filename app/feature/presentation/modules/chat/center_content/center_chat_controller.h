@@ -207,4 +207,6 @@ private:
     std::unique_ptr<PendingTimer> m_focus;
     qint64 m_lastSenderSequence = 0;
     qint64 m_lastRealtimeSequence = 0;
+    // The AI flag last acted on: the flags re-emit when only the user changes (at sign-out too).
+    std::optional<bool> m_aiFlagSeen;
 };
