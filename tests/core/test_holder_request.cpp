@@ -76,32 +76,35 @@ private slots:
     void cleanup() { setUncaughtErrorHandler({}); }
 
     // Failures keep the server's or the transport's text; anything else shows the general
-    // text and is logged as a fault.
+    // text and is logged as a fault. Only a server's refusal gives the server's own text.
     void failureBecomesTheTextForTheUser_data() {
         QTest::addColumn<std::exception_ptr>("error");
         QTest::addColumn<QString>("message");
         QTest::addColumn<std::optional<int>>("statusCode");
         QTest::addColumn<bool>("logged");
+        QTest::addColumn<std::optional<QString>>("serverMessage");
         const QString unknown = qtTrId("error_unknown");
         QTest::newRow("server message")
             << std::make_exception_ptr(ServerException(QStringLiteral("Toko tidak ditemukan"), 404))
-            << "Toko tidak ditemukan" << std::optional(404) << false;
+            << "Toko tidak ditemukan" << std::optional(404) << false
+            << std::optional(QStringLiteral("Toko tidak ditemukan"));
         QTest::newRow("server without message")
             << std::make_exception_ptr(ServerException(std::nullopt, std::nullopt)) << unknown
-            << std::optional<int>() << false;
+            << std::optional<int>() << false << std::optional<QString>();
         QTest::newRow("transport")
             << std::make_exception_ptr(TransportError(TransportErrorKind::receiveTimeout))
             << transportErrorText(TransportErrorKind::receiveTimeout) << std::optional<int>()
-            << false;
+            << false << std::optional<QString>();
         QTest::newRow("box store")
             << std::make_exception_ptr(BoxException(QStringLiteral("[getAll] BOX: rusak")))
-            << unknown << std::optional<int>() << true;
+            << unknown << std::optional<int>() << true << std::optional<QString>();
     }
     void failureBecomesTheTextForTheUser() {
         QFETCH(std::exception_ptr, error);
         QFETCH(QString, message);
         QFETCH(std::optional<int>, statusCode);
         QFETCH(bool, logged);
+        QFETCH(std::optional<QString>, serverMessage);
         int reported = 0;
         setUncaughtErrorHandler([&reported](std::exception_ptr) { ++reported; });
         ProbeCubit holder;
@@ -110,6 +113,7 @@ private slots:
         QCOMPARE(holder.state().failure->message, message);
         QCOMPARE(holder.state().failure->statusCode, statusCode);
         QCOMPARE(reported, logged ? 1 : 0);
+        QCOMPARE(holder.state().failure->serverMessage(), serverMessage);
     }
 
     // A newer request on a lane drops the older one's reply, even when the older one ends

@@ -23,8 +23,12 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
     } catch (const UnknownOutcomeError&) {
         return {qtTrId("error_outcome_unknown"), std::nullopt, true, true, true};
     } catch (const ServerException& server) {
-        return {server.message().value_or(unknownErrorText()), server.statusCode(), true,
-                server.message().has_value()};
+        return {server.message().value_or(unknownErrorText()),
+                server.statusCode(),
+                true,
+                server.message().has_value(),
+                false,
+                true};
     } catch (const TransportError& transport) {
         return {transportErrorText(transport.kind()), std::nullopt, true, true};
     } catch (...) {

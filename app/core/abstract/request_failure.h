@@ -19,6 +19,18 @@ struct RequestFailure {
     // (UnknownOutcomeError): the change may be stored. `message` then says so; holders show it
     // as unknown, not as failed, and read back before sending again.
     bool outcomeUnknown = false;
+    // The server refused (with or without a text of its own); transport and local failures
+    // are not the server's. Some holders treat a refusal apart from everything else.
+    bool fromServer = false;
+
+    // The server's own text, when the server refused and said why.
+    std::optional<QString> serverMessage() const {
+        return fromServer && ownText ? std::optional(message) : std::nullopt;
+    }
+    // The server's text when it sent one, else `fixedText`.
+    QString serverMessageOr(const QString& fixedText) const {
+        return serverMessage().value_or(fixedText);
+    }
 
     // ServerException keeps the server's or the transport's text, UnknownOutcomeError gives
     // the text of an unknown outcome; any other error gives the general text of the current
