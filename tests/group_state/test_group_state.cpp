@@ -10,6 +10,7 @@
 #include "feature/domain/usecases/group/remove_agent_from_group_use_case.h"
 #include "feature/domain/usecases/group/update_group_use_case.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
+#include "support/manual_clock.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -27,10 +28,10 @@ std::unique_ptr<GroupCubit> groupList(AgentWorld& world) {
         world.get<DeleteMultiGroupUseCase>(), world.get<AccountHelper>());
 }
 
-std::unique_ptr<GroupDetailCubit> groupDetail(AgentWorld& world) {
+std::unique_ptr<GroupDetailCubit> groupDetail(AgentWorld& world, Clock& clock = Clock::system()) {
     return std::make_unique<GroupDetailCubit>(world.get<AgentListUseCase>(),
                                               world.get<RemoveAgentFromGroupUseCase>(),
-                                              world.get<AccountHelper>());
+                                              world.get<AccountHelper>(), clock);
 }
 
 std::unique_ptr<AddGroupCubit> groupForm(AgentWorld& world) {
@@ -171,6 +172,25 @@ private slots:
         detail->search(u"agu"_s);
         QTRY_COMPARE(world.queriesTo(u"user/list"_s).size(), before + 1);
         QCOMPARE(world.queriesTo(u"user/list"_s).last().queryItemValue(u"search"_s), u"agu"_s);
+    }
+
+    // A search typed for one group never runs in the next group opened.
+    void searchStaysWithItsGroup() {
+        AgentWorld world;
+        ManualClock clock;
+        auto detail = groupDetail(world, clock);
+        detail->open(seededGroup(world, 1));
+        QTRY_VERIFY(detail->state().list.status == DataStatusEnum::loaded);
+        detail->search(u"agu"_s);
+        QCOMPARE(clock.pendingDelays().size(), std::size_t(1));
+        detail->open(seededGroup(world, 2));
+        QVERIFY(clock.pendingDelays().empty());
+        QTRY_VERIFY(detail->state().list.status == DataStatusEnum::loaded);
+        clock.advance(std::chrono::milliseconds(GroupDetailCubit::searchDelayMs));
+        QVERIFY(detail->state().list.filter.search.isEmpty());
+        for (const QUrlQuery& query : world.queriesTo(u"user/list"_s))
+            QVERIFY(!query.hasQueryItem(u"search"_s) ||
+                    query.queryItemValue(u"search"_s).isEmpty());
     }
 
     // Back from an agent's form: the count drops by one only when he left this group, never

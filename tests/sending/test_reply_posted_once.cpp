@@ -1,5 +1,9 @@
 #include "support/test_registry.h"
+
 #include "thread_fixture.h"
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 
 // One press of Send posts one reply, even when the connection closes after the backend stored
 // it; the row turns failed, and once the history shows the reply it is delivered after all.
@@ -37,16 +41,21 @@ private slots:
     // A reply whose answer was lost is unknown, not failed. Sending it again first reads the
     // thread's latest page: one the server stored is confirmed without a second post; one it
     // never stored goes again; when the page cannot be read nothing goes and it stays unknown.
+    // An image reply is looked for the same way, among the thread's images.
     void resendAfterALostAnswer_data() {
+        QTest::addColumn<bool>("image");
         QTest::addColumn<bool>("storedBeforeTheDrop");
         QTest::addColumn<bool>("pageReadable");
         QTest::addColumn<int>("postsAfterResend");
         QTest::addColumn<bool>("sentAfterResend");
-        QTest::newRow("stored: confirmed, not sent again") << true << true << 1 << true;
-        QTest::newRow("not stored: sent again") << false << true << 2 << true;
-        QTest::newRow("page unreadable: nothing sent") << true << false << 1 << false;
+        QTest::newRow("stored: confirmed, not sent again") << false << true << true << 1 << true;
+        QTest::newRow("not stored: sent again") << false << false << true << 2 << true;
+        QTest::newRow("page unreadable: nothing sent") << false << true << false << 1 << false;
+        QTest::newRow("image stored: confirmed") << true << true << true << 1 << true;
+        QTest::newRow("image not stored: sent again") << true << false << true << 2 << true;
     }
     void resendAfterALostAnswer() {
+        QFETCH(bool, image);
         QFETCH(bool, storedBeforeTheDrop);
         QFETCH(bool, pageReadable);
         QFETCH(int, postsAfterResend);
@@ -55,11 +64,50 @@ private slots:
         QVERIFY(fx.load(ThreadFixture::buyer));
         FakeBackend& backend = fx.app.http.backend;
         const QString replyPath = QStringLiteral("chat/session/%1/reply").arg(ThreadFixture::buyer);
-        const QString content = QStringLiteral("Pesanan dikirim besok kak");
+        const QString content = image ? QString() : QStringLiteral("Pesanan dikirim besok kak");
+        const auto isImage = [](const QJsonObject& extra) {
+            return !extra.value(QStringLiteral("image_url")).toString().isEmpty();
+        };
+        // The server's rows and the thread's rows that are this reply.
+        const auto storedCount = [&] {
+            int count = 0;
+            for (const QJsonObject& row : backend.world().messages.rows())
+                count +=
+                    row.value(QStringLiteral("content")).toString() == content &&
+                            (!image || isImage(row.value(QStringLiteral("extra_info")).toObject()))
+                        ? 1
+                        : 0;
+            return count;
+        };
+        QSet<qint64> shownBefore;
+        for (const MessageEntity& row : fx.thread->state().messages)
+            shownBefore.insert(row.messageId.value_or(0));
+        // Rows new to the thread: a page may push older ones off its end.
+        const auto shownCount = [&] {
+            const QList<MessageEntity> rows = fx.thread->state().messages;
+            return std::count_if(rows.begin(), rows.end(), [&](const MessageEntity& row) {
+                return !shownBefore.contains(row.messageId.value_or(0)) &&
+                       row.content.value_or(QString()) == content;
+            });
+        };
+        const int storedBefore = storedCount();
+
         backend.injectFault("POST", replyPath,
                             storedBeforeTheDrop ? FakeFault::handledThenDropped()
                                                 : FakeFault::dropped());
-        fx.sendText(content);
+        QTemporaryDir folder;
+        if (image) {
+            MessageCubit::Reply reply;
+            reply.imagePath = folder.filePath(QStringLiteral("foto.png"));
+            QFile file(*reply.imagePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
+            file.close();
+            awaitTask(fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer,
+                                                           ThreadFixture::store, reply));
+        } else {
+            fx.sendText(content);
+        }
         const MessageEntity unknown = fx.thread->state().messages.first();
         QCOMPARE(unknown.isSendMessage, MessageEntity::failed);
         QCOMPARE(unknown.logMessage, QStringLiteral("outcome_unknown"));
@@ -74,12 +122,9 @@ private slots:
         QTRY_VERIFY(fx.sender->state().kind == MessageState::updateReply);
 
         QCOMPARE(int(backend.requestsTo(replyPath).size()), postsAfterResend);
-        int stored = 0;
-        for (const QJsonObject& row : backend.world().messages.rows())
-            stored += row.value(QStringLiteral("content")).toString() == content ? 1 : 0;
-        QCOMPARE(stored, storedBeforeTheDrop || sentAfterResend ? 1 : 0);
+        QCOMPARE(storedCount() - storedBefore, storedBeforeTheDrop || sentAfterResend ? 1 : 0);
         const MessageEntity shown = fx.thread->state().messages.first();
-        QCOMPARE(shown.content, content);
+        QCOMPARE(shown.content.value_or(QString()), content);
         if (sentAfterResend) {
             QCOMPARE(shown.isSendMessage, MessageEntity::sent);
             QVERIFY(shown.messageId.value_or(0) > 0);
@@ -91,10 +136,7 @@ private slots:
 
         backend.clearFaults();
         QVERIFY(fx.load(ThreadFixture::buyer));
-        const QList<MessageEntity> rows = fx.thread->state().messages;
-        QCOMPARE(std::count_if(rows.begin(), rows.end(),
-                               [&](const MessageEntity& row) { return row.content == content; }),
-                 1);
+        QCOMPARE(shownCount(), 1);
     }
 };
 

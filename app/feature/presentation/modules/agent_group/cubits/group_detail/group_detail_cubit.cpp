@@ -25,14 +25,15 @@ QCoro::Task<QString> groupDetailRemove(RemoveAgentFromGroupUseCase& remove,
 
 GroupDetailCubit::GroupDetailCubit(QObject* parent)
     : GroupDetailCubit(di().get<AgentListUseCase>(), di().get<RemoveAgentFromGroupUseCase>(),
-                       di().get<AccountHelper>(), parent) {}
+                       di().get<AccountHelper>(), Clock::system(), parent) {}
 
 GroupDetailCubit::GroupDetailCubit(AgentListUseCase& agents, RemoveAgentFromGroupUseCase& remove,
-                                   AccountHelper& account, QObject* parent)
+                                   AccountHelper& account, Clock& clock, QObject* parent)
     : Cubit(GroupDetailState{}, parent)
     , m_agents(agents)
     , m_remove(remove)
     , m_account(account)
+    , m_clock(clock)
     , m_rows([](const UserEntity& agent) { return agent.userId; }, this) {
     m_selectedRole = m_rows.addExtraRole(
         "selected", [this](const UserEntity& a, int) { return state().list.isSelected(a.userId); });
@@ -44,20 +45,13 @@ GroupDetailCubit::GroupDetailCubit(AgentListUseCase& agents, RemoveAgentFromGrou
     m_rows.addExtraRole("groupNames", [](const UserEntity& a, int) {
         return QVariant(agent_labels::groupNames(a.usersGroups));
     });
-    m_searchTimer.setSingleShot(true);
-    m_searchTimer.setInterval(searchDelayMs);
-    connect(&m_searchTimer, &QTimer::timeout, this, [this] {
-        AgentFilter filter = state().list.filter;
-        filter.search = m_pendingSearch;
-        requestPage(state().list.loadingFirstPage(std::move(filter)));
-    });
     connect(&m_rows, &KeyedListModelBase::fetchMoreRequested, this, &GroupDetailCubit::loadMore);
     connect(this, &CubitBase::stateChanged, this, &GroupDetailCubit::showRows);
 }
 
 void GroupDetailCubit::open(const QVariantMap& group) {
     // A search typed for the group shown before is not this group's.
-    m_searchTimer.stop();
+    m_searchTimer.reset();
     GroupDetailState next;
     next.groupId = group.value(QStringLiteral("groupId")).toLongLong();
     next.groupName = group.value(QStringLiteral("groupName")).toString();
@@ -71,8 +65,11 @@ void GroupDetailCubit::open(const QVariantMap& group) {
 }
 
 void GroupDetailCubit::search(const QString& text) {
-    m_pendingSearch = text;
-    m_searchTimer.start();
+    m_searchTimer = m_clock.singleShot(std::chrono::milliseconds(searchDelayMs), [this, text] {
+        AgentFilter filter = state().list.filter;
+        filter.search = text;
+        requestPage(state().list.loadingFirstPage(std::move(filter)));
+    });
 }
 
 void GroupDetailCubit::load() {

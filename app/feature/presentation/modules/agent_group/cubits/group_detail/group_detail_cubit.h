@@ -2,9 +2,10 @@
 
 #include "core/abstract/keyed_list_model.h"
 #include "core/configs/qml/state_holder.h"
+#include "core/utils/clock.h"
 #include "group_detail_state.h"
 
-#include <QTimer>
+#include <memory>
 
 class AccountHelper;
 class AgentListUseCase;
@@ -27,7 +28,7 @@ public:
 
     explicit GroupDetailCubit(QObject* parent = nullptr);
     GroupDetailCubit(AgentListUseCase& agents, RemoveAgentFromGroupUseCase& remove,
-                     AccountHelper& account, QObject* parent = nullptr);
+                     AccountHelper& account, Clock& clock, QObject* parent = nullptr);
 
     RowModel& rows() { return m_rows; }
     KeyedListModelBase* rowModel() { return &m_rows; }
@@ -53,9 +54,10 @@ private:
     AgentListUseCase& m_agents;
     RemoveAgentFromGroupUseCase& m_remove;
     AccountHelper& m_account;
+    Clock& m_clock;
     RowModel m_rows;
-    QTimer m_searchTimer;
-    QString m_pendingSearch;
+    // The search waiting for the last keystroke.
+    std::unique_ptr<PendingTimer> m_searchTimer;
     RequestLane m_removeLane;
     int m_selectedRole = -1;
     bool m_phone = false;

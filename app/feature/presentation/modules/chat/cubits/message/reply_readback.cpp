@@ -12,8 +12,14 @@ QCoro::Task<std::optional<MessageEntity>> serverCopyOfReply(GetHistoryConversati
     const MessageListResponse page = co_await history.invoke(latest);
     const QList<MessageEntity> rows = page.data.value_or(QList<MessageEntity>());
     // Newest first on the page: the oldest copy is the one this reply became.
+    // An image reply's copy carries the uploaded image, so an own text or sticker sent in the
+    // same minutes is not taken for it.
+    const auto carriesImage = [](const MessageEntity& row) {
+        return row.extraInfo &&
+               !row.extraInfo->value(QStringLiteral("image_url")).toString().isEmpty();
+    };
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (thread_merge::isServerCopyOf(*row, reply))
+        if (thread_merge::isServerCopyOf(*row, reply) && (!reply.imagePath || carriesImage(*row)))
             co_return *row;
     co_return std::nullopt;
 }

@@ -10,7 +10,8 @@ class GetHistoryConversationUseCase;
 // A reply whose answer was lost may be on the server: before it goes again, the thread's
 // latest page is read and the server's copy of it looked for, matched as the thread merges
 // rows (thread_merge::isServerCopyOf), the oldest copy first. Throws when the page cannot be
-// read: then nobody knows, and the reply must not go again.
+// read: then nobody knows, and the reply must not go again. An image reply's copy must also
+// carry an image.
 QCoro::Task<std::optional<MessageEntity>> serverCopyOfReply(GetHistoryConversationUseCase& history,
                                                             MessageEntity reply);
 

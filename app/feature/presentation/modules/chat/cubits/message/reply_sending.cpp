@@ -65,10 +65,10 @@ QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam par
     co_return sent;
 }
 
-// The same reply as the one whose answer was lost (not an edited text).
+// The same reply as the one whose answer was lost (not an edited text or another image).
 bool repeatsUnknownReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
     return replaced && replyOutcomeUnknown(*replaced) && replaced->content == reply.content &&
-           replaced->extraInfo == reply.extraInfo && !reply.imagePath;
+           replaced->extraInfo == reply.extraInfo && replaced->imagePath == reply.imagePath;
 }
 
 // What the server holds of a reply whose answer was lost: its copy, or nothing; an error
