@@ -1,5 +1,6 @@
 #include "cubits/agents_buyer/agents_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/whole_list/lookup_failure.h"
 #include "cubits/whole_list/whole_list.h"
@@ -30,7 +31,7 @@ QCoro::Task<> AgentsBuyerCubit::getAllAgent() {
     emitState({DataStatusEnum::loading, {}, {}});
     AgentListUseCase* agents = &m_agents;
     co_await awaitedRequest(
-        m_requests, whole_list::read<UserEntity>([agents](qint64 page) {
+        *this, m_requests, whole_list::read<UserEntity>([agents](qint64 page) {
             return agentsBuyerPage(*agents, page);
         }),
         [this](QList<UserEntity> rows) {

@@ -1,5 +1,6 @@
 #include "cubits/ai_assist/ai_assist_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/usecases/chat/get_ai_chat_assist_use_case.h"
@@ -15,7 +16,7 @@ AIAssistCubit::AIAssistCubit(GetAIChatAssistUseCase& suggestions, QObject* paren
 QCoro::Task<> AIAssistCubit::getAIChatAssist(qint64 buyerId) {
     emitState({DataStatusEnum::loading, {}, {}});
     co_await awaitedRequest(
-        m_requests, m_suggestions.invoke(buyerId),
+        *this, m_requests, m_suggestions.invoke(buyerId),
         [this, buyerId](QList<AIAssistEntity> suggestions) {
             if (m_buyerId != buyerId)
                 emitState(AIAssistState{});

@@ -1,5 +1,6 @@
 #include "cubits/ai_setting/ai_setting_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/ai_assist/ai_chat_setting_param.h"
@@ -20,7 +21,7 @@ QCoro::Task<> AISettingCubit::getAIChatSetting(qint64 buyerId) {
     placeholder.hasTemplate = false;
     emitState({placeholder, DataStatusEnum::loading, std::nullopt});
     co_await awaitedRequest(
-        m_requests, m_get.invoke(buyerId),
+        *this, m_requests, m_get.invoke(buyerId),
         [this, buyerId](AIChatSettingEntity setting) {
             if (m_buyerId != buyerId)
                 emitState({std::nullopt, DataStatusEnum::idle, std::nullopt});
@@ -47,7 +48,7 @@ QCoro::Task<> AISettingCubit::setAIChatSetting(bool active, qint64 buyerId) {
     param.active = active;
     param.buyerId = buyerId;
     co_await awaitedRequest(
-        m_updates, invokeKeeping(m_update, param),
+        *this, m_updates, invokeKeeping(m_update, param),
         [this, active, buyerId, switched](const AIChatSettingEntity& changed) {
             if (m_buyerId != buyerId)
                 return;

@@ -1,5 +1,6 @@
 #include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -34,7 +35,7 @@ QCoro::Task<> AttachmentPinnedCubit::getPinnedAttachment(qint64 buyerId) {
     // A refresh started before this load belongs to the earlier query.
     m_refreshes.advance();
     co_await awaitedRequest(
-        m_requests, m_pinned.invoke(buyerId),
+        *this, m_requests, m_pinned.invoke(buyerId),
         [this](AttachmentPinnedEntity pinned) {
             emitState(
                 AttachmentPinnedState::loaded(std::move(pinned.product), std::move(pinned.order)));
@@ -44,7 +45,7 @@ QCoro::Task<> AttachmentPinnedCubit::getPinnedAttachment(qint64 buyerId) {
 
 QCoro::Task<> AttachmentPinnedCubit::refreshPinnedAttachment(qint64 buyerId) {
     co_await awaitedRequest(
-        m_refreshes, m_pinned.invoke(buyerId),
+        *this, m_refreshes, m_pinned.invoke(buyerId),
         [this, buyerId](const AttachmentPinnedEntity& pinned) {
             if (!isLoadedBuyer(buyerId))
                 return;

@@ -1,5 +1,6 @@
 #include "cubits/buyer_profile/buyer_profile_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "feature/domain/entities/profile/profile_param.h"
 #include "feature/domain/usecases/buyer/get_buyer_profile_use_case.h"
@@ -19,7 +20,7 @@ QCoro::Task<> BuyerProfileCubit::getProfile(qint64 buyerId) {
     ProfileParam param;
     param.buyerId = buyerId;
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_profile, param),
+        *this, m_requests, invokeKeeping(m_profile, param),
         [this](BuyerProfileEntity profile) {
             emitState({DataStatusEnum::loaded, std::move(profile), {}});
         },

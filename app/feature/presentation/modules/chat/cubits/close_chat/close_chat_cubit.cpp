@@ -1,5 +1,6 @@
 #include "cubits/close_chat/close_chat_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -49,7 +50,7 @@ QCoro::Task<> CloseChatCubit::setStatusCloseChat(qint64 buyerId, QString buyerNa
         co_return;
     }
     co_await awaitedRequest(
-        m_changes[buyerId], invokeKeeping(m_changeStatus, CloseChatParam{buyerId, isClosed}),
+        *this, m_changes[buyerId], invokeKeeping(m_changeStatus, CloseChatParam{buyerId, isClosed}),
         [this, buyerId, buyerName, isClosed](StatusChatResponseEntity changed) {
             emitState({CloseChatState::success, buyerId, successText(buyerName, isClosed),
                        std::move(changed)});

@@ -1,5 +1,6 @@
 #include "cubits/groups_buyer/groups_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/whole_list/lookup_failure.h"
 #include "cubits/whole_list/whole_list.h"
@@ -30,7 +31,7 @@ QCoro::Task<> GroupsBuyerCubit::getGroups() {
     emitState({DataStatusEnum::loading, {}, {}});
     AgentGroupUseCase* groups = &m_groups;
     co_await awaitedRequest(
-        m_requests, whole_list::read<GroupEntity>([groups](qint64 page) {
+        *this, m_requests, whole_list::read<GroupEntity>([groups](qint64 page) {
             return groupsBuyerPage(*groups, page);
         }),
         [this](QList<GroupEntity> rows) {

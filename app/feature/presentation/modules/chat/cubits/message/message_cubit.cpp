@@ -1,5 +1,6 @@
 #include "cubits/message/message_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
@@ -111,7 +112,7 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
     const qint64 key = ++m_replyCount;
     // The services are locator singletons: they outlive the holder, so the box work always ends.
     co_await awaitedRequest(
-        m_replies[key], sendReply(m_services, std::move(param), optimistic, replaced),
+        *this, m_replies[key], sendReply(m_services, std::move(param), optimistic, replaced),
         [this, key, replaced, announced](const ReplyOutcome& outcome) {
             m_replies.erase(key);
             announce(MessageState::updateReply, outcome.message, outcome.success, replaced);
@@ -185,7 +186,7 @@ QCoro::Task<> MessageCubit::change(int loading, int succeeded, MessageEntity mes
     announce(loading, message);
     const qint64 id = *message.messageId;
     co_await awaitedRequest(
-        m_changes[id], std::move(work),
+        *this, m_changes[id], std::move(work),
         [this, succeeded, message](const QString&) { announce(succeeded, message); },
         [this, message](const RequestFailure&) {
             announce(MessageState::failedUpdateStatus, message);

@@ -1,5 +1,6 @@
 #include "cubits/monitor_sync/monitor_sync_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "feature/domain/account/account_helper.h"
@@ -25,7 +26,7 @@ QCoro::Task<> MonitorSyncCubit::listeningSyncGlobal() {
         emitState({MonitorSyncState::updated, std::move(status)});
         scheduleRecheck();
     };
-    co_await awaitedRequest(m_requests, m_monitor.invoke(), answered,
+    co_await awaitedRequest(*this, m_requests, m_monitor.invoke(), answered,
                             [this, answered](const RequestFailure&) {
                                 // A failed check counts as not running.
                                 answered(syncGlobal().copyWith(false));

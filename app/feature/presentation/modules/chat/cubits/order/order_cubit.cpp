@@ -1,5 +1,6 @@
 #include "cubits/order/order_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/order/order_detail_param.h"
@@ -26,7 +27,7 @@ QCoro::Task<> OrderCubit::getDetailOrder(qint64 buyerId, QString orderId, qint64
     param.orderId = std::move(orderId);
     param.storeId = storeId;
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_detail, std::move(param)),
+        *this, m_requests, invokeKeeping(m_detail, std::move(param)),
         [this](OrderDetailEntity detail) {
             emitState({DataStatusEnum::loaded, std::move(detail), {}});
         },

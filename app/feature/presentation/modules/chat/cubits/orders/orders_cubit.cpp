@@ -1,5 +1,6 @@
 #include "cubits/orders/orders_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/panel_list/panel_list.h"
 #include "feature/domain/usecases/order/get_orders_use_case.h"
@@ -19,7 +20,7 @@ QCoro::Task<> OrdersCubit::getOrders(bool isRefresh, std::optional<OrderParam> p
     emitState(start->loading);
     const OrderParam asked = start->request;
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_orders, asked),
+        *this, m_requests, invokeKeeping(m_orders, asked),
         [this, asked](QList<OrderEntity> rows) {
             const bool isLastPage = rows.isEmpty();
             emitState(panel_list::loaded<OrdersState, &OrdersState::orders>(

@@ -1,5 +1,6 @@
 #include "cubits/products/products_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/panel_list/panel_list.h"
 #include "feature/domain/entities/product/product_data.h"
@@ -21,7 +22,7 @@ QCoro::Task<> ProductsCubit::getProducts(bool isRefresh, std::optional<ProductPa
     emitState(start->loading);
     const ProductParam asked = start->request;
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_products, asked),
+        *this, m_requests, invokeKeeping(m_products, asked),
         [this, asked](ProductData page) {
             const bool isLastPage = page.data.isEmpty();
             emitState(panel_list::loaded<ProductsState, &ProductsState::products>(
