@@ -113,6 +113,27 @@ private slots:
         QCOMPARE(closed->state().kind, int(CloseChatState::loading));
     }
 
+    // The agent reopens a conversation while closing it is still under way: only the newer
+    // outcome shows, whenever the older answer arrives.
+    void newerChangeOfTheSameBuyerDropsTheOlderOutcome() {
+        InboxActionFixture fixture;
+        fixture.backend().injectFault("POST", closePattern, FakeFault::hanging().limitedTo(1));
+        const QJsonObject row = fixture.conversation();
+        const qint64 buyerId = row.value(QStringLiteral("buyer_id")).toInteger();
+        CloseChatCubit cubit(fixture.get<ChangeStatusChatUseCase>());
+        QCoro::Task<> older = cubit.setStatusCloseChat(buyerId, QStringLiteral("A"), true);
+        QTRY_COMPARE(fixture.backend().heldRequestCount(), 1);
+        awaitTask(cubit.setStatusCloseChat(buyerId, QStringLiteral("A"), false));
+        QCOMPARE(cubit.state().kind, int(CloseChatState::success));
+        QCOMPARE(cubit.state().response->isClosed, false);
+
+        QSignalSpy published(&cubit, &CubitBase::stateChanged);
+        fixture.backend().releaseHeldRequests();
+        awaitTask(std::move(older));
+        QCOMPARE(published.size(), 0);
+        QCOMPARE(cubit.state().response->isClosed, false);
+    }
+
     void assign_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("isTagChange");

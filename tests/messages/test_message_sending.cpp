@@ -278,6 +278,28 @@ private slots:
             m_fx->app.http.backend.requests().last().path,
             QStringLiteral("chat/session/%1/%2").arg(ThreadFixture::buyer).arg(*sent.messageId));
     }
+
+    // An edit still under way when the same message is deleted: only the delete's outcome
+    // shows, whenever the edit's answer arrives.
+    void newerWriteOnAMessageDropsTheOlderOutcome() {
+        FakeBackend& backend = m_fx->app.http.backend;
+        m_fx->sendText(QStringLiteral("akan dihapus"));
+        MessageEntity sent = m_fx->thread->state().messages.at(0);
+        backend.injectFault("PUT", QStringLiteral("chat/session/{buyerId}/update/{messageId}"),
+                            FakeFault::hanging());
+        sent.content = QStringLiteral("sudah diubah");
+        QCoro::Task<> edit =
+            m_fx->sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, sent);
+        QTRY_COMPARE(backend.heldRequestCount(), 1);
+        awaitTask(m_fx->sender->deleteMessage(ThreadFixture::buyer, sent));
+        m_steps.clear();
+
+        backend.clearFaults();
+        backend.releaseHeldRequests();
+        awaitTask(std::move(edit));
+        QCOMPARE(kinds(m_steps), QList<int>());
+        QCOMPARE(m_fx->sender->state().kind, int(MessageState::successDelete));
+    }
 };
 
 PELNARI_TEST(MessageSendingTest)

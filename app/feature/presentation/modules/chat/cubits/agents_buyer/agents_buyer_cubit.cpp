@@ -1,5 +1,6 @@
 #include "cubits/agents_buyer/agents_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/whole_list/lookup_failure.h"
 #include "cubits/whole_list/whole_list.h"
@@ -28,17 +29,17 @@ AgentsBuyerCubit::AgentsBuyerCubit(AgentListUseCase& agents, QObject* parent)
 
 QCoro::Task<> AgentsBuyerCubit::getAllAgent() {
     emitState({DataStatusEnum::loading, {}, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
     AgentListUseCase* agents = &m_agents;
-    QCoro::Task<ActionOutcome<QList<UserEntity>>> work = attempt(whole_list::read<UserEntity>(
-        [agents](qint64 page) { return agentsBuyerPage(*agents, page); }));
-    ActionOutcome<QList<UserEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value)
-        emitState({DataStatusEnum::loaded, std::move(*outcome.value), {}});
-    else
-        emitState({DataStatusEnum::failed, {}, lookupFailureText(*outcome.failure)});
+    co_await awaitedRequest(
+        *this, m_requests, whole_list::read<UserEntity>([agents](qint64 page) {
+            return agentsBuyerPage(*agents, page);
+        }),
+        [this](QList<UserEntity> rows) {
+            emitState({DataStatusEnum::loaded, std::move(rows), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({DataStatusEnum::failed, {}, lookupFailureText(failure)});
+        });
 }
 
 void AgentsBuyerCubit::load() {

@@ -1,7 +1,8 @@
 #include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/attachment/attachment_pinned_entity.h"
 #include "feature/domain/usecases/chat/get_attachment_pinned_use_case.h"
@@ -10,10 +11,10 @@
 namespace {
 
 // The banners only disappear on a failure; the word is never shown.
-AttachmentPinnedState pinnedFailure(const ActionFailure& failure) {
+AttachmentPinnedState pinnedFailure(const RequestFailure& failure) {
     AttachmentPinnedState failed;
     failed.status = DataStatusEnum::failed;
-    failed.message = failure.messageOr(screen_texts::failedWithoutScreen());
+    failed.message = failure.serverMessageOr(screen_texts::failedWithoutScreen());
     return failed;
 }
 
@@ -32,31 +33,29 @@ QCoro::Task<> AttachmentPinnedCubit::getPinnedAttachment(qint64 buyerId) {
     loading.status = DataStatusEnum::loading;
     emitState(loading);
     // A refresh started before this load belongs to the earlier query.
-    takeTicket(m_refreshes);
-    const RequestTicket ticket = takeTicket(m_requests);
-    QCoro::Task<ActionOutcome<AttachmentPinnedEntity>> work = attempt(m_pinned.invoke(buyerId));
-    ActionOutcome<AttachmentPinnedEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value)
-        emitState(AttachmentPinnedState::loaded(std::move(outcome.value->product),
-                                                std::move(outcome.value->order)));
-    else
-        emitState(pinnedFailure(*outcome.failure));
+    m_refreshes.advance();
+    co_await awaitedRequest(
+        *this, m_requests, m_pinned.invoke(buyerId),
+        [this](AttachmentPinnedEntity pinned) {
+            emitState(
+                AttachmentPinnedState::loaded(std::move(pinned.product), std::move(pinned.order)));
+        },
+        [this](const RequestFailure& failure) { emitState(pinnedFailure(failure)); });
 }
 
 QCoro::Task<> AttachmentPinnedCubit::refreshPinnedAttachment(qint64 buyerId) {
-    const RequestTicket ticket = takeTicket(m_refreshes);
-    QCoro::Task<ActionOutcome<AttachmentPinnedEntity>> work = attempt(m_pinned.invoke(buyerId));
-    const ActionOutcome<AttachmentPinnedEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent() || !isLoadedBuyer(buyerId))
-        co_return;
-    if (!outcome.value) {
-        emitState(pinnedFailure(*outcome.failure));
-        co_return;
-    }
-    if (std::optional<AttachmentPinnedState> next = afterRefresh(state(), *outcome.value))
-        emitState(std::move(*next));
+    co_await awaitedRequest(
+        *this, m_refreshes, m_pinned.invoke(buyerId),
+        [this, buyerId](const AttachmentPinnedEntity& pinned) {
+            if (!isLoadedBuyer(buyerId))
+                return;
+            if (std::optional<AttachmentPinnedState> next = afterRefresh(state(), pinned))
+                emitState(std::move(*next));
+        },
+        [this, buyerId](const RequestFailure& failure) {
+            if (isLoadedBuyer(buyerId))
+                emitState(pinnedFailure(failure));
+        });
 }
 
 std::optional<AttachmentPinnedState>
@@ -98,7 +97,7 @@ void AttachmentPinnedCubit::refresh(qint64 buyerId) {
 
 void AttachmentPinnedCubit::reset() {
     m_buyerId.reset();
-    takeTicket(m_requests);
-    takeTicket(m_refreshes);
+    m_requests.advance();
+    m_refreshes.advance();
     emitState(AttachmentPinnedState{});
 }

@@ -1,7 +1,7 @@
 #include "cubits/buyer_profile/buyer_profile_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "feature/domain/entities/profile/profile_param.h"
 #include "feature/domain/usecases/buyer/get_buyer_profile_use_case.h"
 #include "injection/service_locator.h"
@@ -17,18 +17,17 @@ BuyerProfileCubit::BuyerProfileCubit(GetBuyerProfileUseCase& profile, QObject* p
 
 QCoro::Task<> BuyerProfileCubit::getProfile(qint64 buyerId) {
     emitState({DataStatusEnum::loading, std::nullopt, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
     ProfileParam param;
     param.buyerId = buyerId;
-    QCoro::Task<ActionOutcome<BuyerProfileEntity>> work = attempt(m_profile.invoke(param));
-    ActionOutcome<BuyerProfileEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value)
-        emitState({DataStatusEnum::loaded, std::move(outcome.value), {}});
-    else
-        emitState({DataStatusEnum::failed, std::nullopt,
-                   outcome.failure->messageOr(qtTrId("error_unknown"))});
+    co_await awaitedRequest(
+        *this, m_requests, invokeKeeping(m_profile, param),
+        [this](BuyerProfileEntity profile) {
+            emitState({DataStatusEnum::loaded, std::move(profile), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({DataStatusEnum::failed, std::nullopt,
+                       failure.serverMessageOr(qtTrId("error_unknown"))});
+        });
 }
 
 void BuyerProfileCubit::loadProfile(qint64 buyerId) {

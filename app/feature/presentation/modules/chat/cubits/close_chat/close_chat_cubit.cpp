@@ -1,23 +1,15 @@
 #include "cubits/close_chat/close_chat_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/message/close_chat_param.h"
 #include "feature/domain/usecases/chat/change_status_chat_use_case.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 
-#include <QPointer>
-
 namespace {
-
-QCoro::Task<ActionOutcome<StatusChatResponseEntity>>
-sendStatus(ChangeStatusChatUseCase& changeStatus, CloseChatParam param) {
-    if (!isRealId(param.buyerId))
-        return refusedAction<StatusChatResponseEntity>();
-    return attempt(changeStatus.invoke(param));
-}
 
 QString actionWord(const AppLocalizations& texts, bool isClosed) {
     return isClosed ? texts.text("close_chat_solved") : texts.text("close_chat_started");
@@ -30,10 +22,10 @@ QString successText(const QString& buyerName, bool isClosed) {
     return texts->text("close_chat_success").arg(buyerName, actionWord(*texts, isClosed));
 }
 
-QString failedText(const ActionFailure& failure, const QString& buyerName, bool isClosed) {
+QString failedText(const RequestFailure& failure, const QString& buyerName, bool isClosed) {
     const AppLocalizations* texts = screen_texts::current();
     if (failure.fromServer || !texts)
-        return failure.messageOr(screen_texts::failedWithoutScreen());
+        return failure.serverMessageOr(screen_texts::failedWithoutScreen());
     return texts->text("close_chat_failed").arg(actionWord(*texts, isClosed), buyerName);
 }
 
@@ -47,19 +39,23 @@ CloseChatCubit::CloseChatCubit(ChangeStatusChatUseCase& changeStatus, QObject* p
     , m_changeStatus(changeStatus) {}
 
 QCoro::Task<> CloseChatCubit::setStatusCloseChat(qint64 buyerId, QString buyerName, bool isClosed) {
-    QPointer<CloseChatCubit> self(this);
     emitState({CloseChatState::loading, buyerId, {}, std::nullopt});
-    QCoro::Task<ActionOutcome<StatusChatResponseEntity>> work =
-        sendStatus(m_changeStatus, CloseChatParam{buyerId, isClosed});
-    const ActionOutcome<StatusChatResponseEntity> outcome = co_await std::move(work);
-    if (!self)
-        co_return;
-    if (outcome.failure) {
-        emitState({CloseChatState::failed, buyerId,
-                   failedText(*outcome.failure, buyerName, isClosed), std::nullopt});
+    const auto failed = [this, buyerId, buyerName, isClosed](const RequestFailure& failure) {
+        emitState({CloseChatState::failed, buyerId, failedText(failure, buyerName, isClosed),
+                   std::nullopt});
+    };
+    // An id the server never gave would address a made-up conversation: nothing is sent.
+    if (buyerId <= 0) {
+        failed(RequestFailure{});
         co_return;
     }
-    emitState({CloseChatState::success, buyerId, successText(buyerName, isClosed), outcome.value});
+    co_await awaitedRequest(
+        *this, m_changes[buyerId], invokeKeeping(m_changeStatus, CloseChatParam{buyerId, isClosed}),
+        [this, buyerId, buyerName, isClosed](StatusChatResponseEntity changed) {
+            emitState({CloseChatState::success, buyerId, successText(buyerName, isClosed),
+                       std::move(changed)});
+        },
+        failed);
 }
 
 void CloseChatCubit::closeChat(qint64 buyerId, const QString& buyerName, bool isClosed) {

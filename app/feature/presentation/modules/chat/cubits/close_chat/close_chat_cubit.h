@@ -4,11 +4,13 @@
 #include "cubits/close_chat/close_chat_state.h"
 
 #include <QCoro/QCoroTask>
+#include <map>
 
 class ChangeStatusChatUseCase;
 
 // Finishes a conversation or starts it again and reports the outcome; the inbox screen applies
-// a success to its list. Calls run side by side and each outcome is published.
+// a success to its list. Calls for different buyers run side by side and each outcome is
+// published; a newer call for the same buyer drops the outcome of the older one.
 class CloseChatCubit : public PELNARI_CUBIT(CloseChatState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(CloseChatCubit, CloseChatState)
@@ -23,4 +25,6 @@ public:
 
 private:
     ChangeStatusChatUseCase& m_changeStatus;
+    // One lane per buyer.
+    std::map<qint64, RequestLane> m_changes;
 };

@@ -1,5 +1,6 @@
 #include "cubits/groups_buyer/groups_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "cubits/whole_list/lookup_failure.h"
 #include "cubits/whole_list/whole_list.h"
@@ -28,17 +29,17 @@ GroupsBuyerCubit::GroupsBuyerCubit(AgentGroupUseCase& groups, QObject* parent)
 
 QCoro::Task<> GroupsBuyerCubit::getGroups() {
     emitState({DataStatusEnum::loading, {}, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
     AgentGroupUseCase* groups = &m_groups;
-    QCoro::Task<ActionOutcome<QList<GroupEntity>>> work = attempt(whole_list::read<GroupEntity>(
-        [groups](qint64 page) { return groupsBuyerPage(*groups, page); }));
-    ActionOutcome<QList<GroupEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value)
-        emitState({DataStatusEnum::loaded, std::move(*outcome.value), {}});
-    else
-        emitState({DataStatusEnum::failed, {}, lookupFailureText(*outcome.failure)});
+    co_await awaitedRequest(
+        *this, m_requests, whole_list::read<GroupEntity>([groups](qint64 page) {
+            return groupsBuyerPage(*groups, page);
+        }),
+        [this](QList<GroupEntity> rows) {
+            emitState({DataStatusEnum::loaded, std::move(rows), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({DataStatusEnum::failed, {}, lookupFailureText(failure)});
+        });
 }
 
 void GroupsBuyerCubit::load() {

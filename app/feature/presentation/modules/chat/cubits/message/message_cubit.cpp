@@ -1,5 +1,6 @@
 #include "cubits/message/message_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
@@ -14,7 +15,6 @@
 #include "injection/service_locator.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 namespace {
 
@@ -99,7 +99,7 @@ void MessageCubit::replyText(qint64 buyerId, qint64 storeId, const QString& cont
 }
 
 QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
-                                  std::optional<MessageEntity> replaced) {
+                                  std::optional<MessageEntity> replaced, bool* announced) {
     ReplyMessageParam param;
     param.buyerId = buyerId;
     param.storeId = storeId;
@@ -109,20 +109,28 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
     param.storeName = reply.storeName;
     const MessageEntity optimistic = optimisticMessage(buyerId, storeId, reply, senderName());
     announce(MessageState::initialReply, optimistic);
-    QPointer<MessageCubit> self(this);
+    const qint64 key = ++m_replyCount;
     // The services are locator singletons: they outlive the holder, so the box work always ends.
-    const ReplyServices services = m_services;
-    const ReplyOutcome outcome = co_await sendReply(services, param, optimistic, replaced);
-    if (self)
-        self->announce(MessageState::updateReply, outcome.message, outcome.success, replaced);
+    co_await awaitedRequest(
+        *this, m_replies[key], sendReply(m_services, std::move(param), optimistic, replaced),
+        [this, key, replaced, announced](const ReplyOutcome& outcome) {
+            m_replies.erase(key);
+            announce(MessageState::updateReply, outcome.message, outcome.success, replaced);
+            if (announced)
+                *announced = true;
+        },
+        [this, key](const RequestFailure&) { m_replies.erase(key); });
 }
 
 QCoro::Task<> MessageCubit::replyEach(qint64 buyerId, qint64 storeId, QList<Reply> replies) {
-    QPointer<MessageCubit> self(this);
+    if (isClosed())
+        co_return;
     for (const Reply& item : replies) {
-        if (!self || self->isClosed())
+        // Not announced: the holder closed or went meanwhile, and the rest stays unsent.
+        bool announced = false;
+        co_await reply(buyerId, storeId, item, std::nullopt, &announced);
+        if (!announced)
             co_return;
-        co_await self->reply(buyerId, storeId, item, std::nullopt);
     }
 }
 
@@ -132,18 +140,9 @@ QCoro::Task<> MessageCubit::resendMessage(qint64 buyerId, MessageEntity message,
         co_return;
     }
     message = withIds(std::move(message), buyerId, storeId);
-    announce(MessageState::loadingResend, message);
-    QPointer<MessageCubit> self(this);
-    bool ok = true;
-    try {
-        const ResendChatParam param{buyerId, message.messageId.value_or(-1), std::nullopt};
-        co_await m_resend.invoke(param);
-    } catch (...) {
-        ok = false;
-    }
-    if (self)
-        self->announce(ok ? MessageState::successResend : MessageState::failedUpdateStatus,
-                       message);
+    const ResendChatParam param{buyerId, *message.messageId, std::nullopt};
+    co_await change(MessageState::loadingResend, MessageState::successResend, message,
+                    invokeKeeping(m_resend, param));
 }
 
 QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
@@ -163,22 +162,13 @@ QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageE
         co_return;
     }
     message = withIds(std::move(message), buyerId, storeId);
-    announce(MessageState::loadingResend, message);
-    QPointer<MessageCubit> self(this);
-    bool ok = true;
-    try {
-        ReplyMessageParam content;
-        content.buyerId = buyerId;
-        content.content = message.content;
-        content.extraInfo = message.extraInfo;
-        const ResendChatParam param{buyerId, message.messageId.value_or(-1), content};
-        co_await m_edit.invoke(param);
-    } catch (...) {
-        ok = false;
-    }
-    if (self)
-        self->announce(ok ? MessageState::successResend : MessageState::failedUpdateStatus,
-                       message);
+    ReplyMessageParam content;
+    content.buyerId = buyerId;
+    content.content = message.content;
+    content.extraInfo = message.extraInfo;
+    const ResendChatParam param{buyerId, *message.messageId, content};
+    co_await change(MessageState::loadingResend, MessageState::successResend, message,
+                    invokeKeeping(m_edit, param));
 }
 
 QCoro::Task<> MessageCubit::deleteMessage(qint64 buyerId, MessageEntity message) {
@@ -186,16 +176,19 @@ QCoro::Task<> MessageCubit::deleteMessage(qint64 buyerId, MessageEntity message)
         refuseWithoutId("delete");
         co_return;
     }
-    announce(MessageState::loadingDelete, message);
-    QPointer<MessageCubit> self(this);
-    bool ok = true;
-    try {
-        const ResendChatParam param{buyerId, message.messageId.value_or(-1), std::nullopt};
-        co_await m_delete.invoke(param);
-    } catch (...) {
-        ok = false;
-    }
-    if (self)
-        self->announce(ok ? MessageState::successDelete : MessageState::failedUpdateStatus,
-                       message);
+    const ResendChatParam param{buyerId, *message.messageId, std::nullopt};
+    co_await change(MessageState::loadingDelete, MessageState::successDelete, message,
+                    invokeKeeping(m_delete, param));
+}
+
+QCoro::Task<> MessageCubit::change(int loading, int succeeded, MessageEntity message,
+                                   QCoro::Task<QString> work) {
+    announce(loading, message);
+    const qint64 id = *message.messageId;
+    co_await awaitedRequest(
+        *this, m_changes[id], std::move(work),
+        [this, succeeded, message](const QString&) { announce(succeeded, message); },
+        [this, message](const RequestFailure&) {
+            announce(MessageState::failedUpdateStatus, message);
+        });
 }

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <map>
 #include <optional>
 
 class ServiceLocator;
@@ -56,8 +57,13 @@ public:
     static QString isoNow();
 
 private:
+    // `announced`, when given, is set once the outcome reached the open holder.
     QCoro::Task<> reply(qint64 buyerId, qint64 storeId, Reply reply,
-                        std::optional<MessageEntity> replaced);
+                        std::optional<MessageEntity> replaced, bool* announced = nullptr);
+    // Resend, edit or delete of a message the server holds: `loading`, then `succeeded` or the
+    // failed state. A newer change of the same message drops the outcome of an older one.
+    QCoro::Task<> change(int loading, int succeeded, MessageEntity message,
+                         QCoro::Task<QString> work);
     void announce(int kind, const MessageEntity& message, bool success = false,
                   const std::optional<MessageEntity>& replaced = std::nullopt);
     std::optional<QString> senderName() const;
@@ -68,4 +74,8 @@ private:
     EditMessageUseCase& m_edit;
     AccountHelper* m_account = nullptr;
     qint64 m_sequence = 0;
+    // One lane per reply under way (replies never drop each other) and one per message id.
+    qint64 m_replyCount = 0;
+    std::map<qint64, RequestLane> m_replies;
+    std::map<qint64, RequestLane> m_changes;
 };

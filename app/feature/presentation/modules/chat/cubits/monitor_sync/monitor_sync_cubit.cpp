@@ -1,8 +1,8 @@
 #include "cubits/monitor_sync/monitor_sync_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/usecases/chat/monitor_sync_chat_global_use_case.h"
 #include "injection/service_locator.h"
@@ -22,14 +22,15 @@ MonitorSyncCubit::~MonitorSyncCubit() = default;
 
 QCoro::Task<> MonitorSyncCubit::listeningSyncGlobal() {
     emitState({MonitorSyncState::updating, syncGlobal()});
-    const RequestTicket ticket = takeTicket(m_requests);
-    QCoro::Task<ActionOutcome<SyncGlobalEntity>> work = attempt(m_monitor.invoke());
-    const ActionOutcome<SyncGlobalEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    emitState(
-        {MonitorSyncState::updated, outcome.value ? *outcome.value : syncGlobal().copyWith(false)});
-    scheduleRecheck();
+    const auto answered = [this](SyncGlobalEntity status) {
+        emitState({MonitorSyncState::updated, std::move(status)});
+        scheduleRecheck();
+    };
+    co_await awaitedRequest(*this, m_requests, m_monitor.invoke(), answered,
+                            [this, answered](const RequestFailure&) {
+                                // A failed check counts as not running.
+                                answered(syncGlobal().copyWith(false));
+                            });
 }
 
 void MonitorSyncCubit::check() {

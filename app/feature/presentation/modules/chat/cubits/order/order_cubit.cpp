@@ -1,7 +1,7 @@
 #include "cubits/order/order_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/order/order_detail_param.h"
 #include "feature/domain/usecases/order/get_order_detail_use_case.h"
@@ -15,9 +15,9 @@ OrderCubit::OrderCubit(GetOrderDetailUseCase& detail, QObject* parent)
     , m_detail(detail) {}
 
 QCoro::Task<> OrderCubit::getDetailOrder(qint64 buyerId, QString orderId, qint64 storeId) {
-    const RequestTicket ticket = takeTicket(m_requests);
     // An order message without an order id names "-1": no such order, and no request for it.
     if (orderId == QLatin1String(kNoOrder)) {
+        m_requests.advance();
         emitState({DataStatusEnum::failed, std::nullopt, QString::fromLatin1(kNotFound)});
         co_return;
     }
@@ -26,19 +26,18 @@ QCoro::Task<> OrderCubit::getDetailOrder(qint64 buyerId, QString orderId, qint64
     param.buyerId = buyerId;
     param.orderId = std::move(orderId);
     param.storeId = storeId;
-    QCoro::Task<ActionOutcome<OrderDetailEntity>> work = attempt(m_detail.invoke(param));
-    ActionOutcome<OrderDetailEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value) {
-        emitState({DataStatusEnum::loaded, std::move(outcome.value), {}});
-        co_return;
-    }
-    const ActionFailure& failure = *outcome.failure;
-    emitState({DataStatusEnum::failed, std::nullopt,
-               failure.fromServer ? failure.serverMessage.value_or(QString())
-                                  : screen_texts::text("orders_load_failed",
-                                                       screen_texts::failedWithoutScreen())});
+    co_await awaitedRequest(
+        *this, m_requests, invokeKeeping(m_detail, std::move(param)),
+        [this](OrderDetailEntity detail) {
+            emitState({DataStatusEnum::loaded, std::move(detail), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({DataStatusEnum::failed, std::nullopt,
+                       failure.fromServer
+                           ? failure.serverMessageOr(QString())
+                           : screen_texts::text("orders_load_failed",
+                                                screen_texts::failedWithoutScreen())});
+        });
 }
 
 void OrderCubit::load(qint64 buyerId, const QString& orderId, qint64 storeId) {

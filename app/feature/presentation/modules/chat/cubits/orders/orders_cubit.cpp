@@ -1,7 +1,7 @@
 #include "cubits/orders/orders_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/panel_list/panel_list.h"
 #include "feature/domain/usecases/order/get_orders_use_case.h"
 #include "injection/service_locator.h"
@@ -18,21 +18,19 @@ QCoro::Task<> OrdersCubit::getOrders(bool isRefresh, std::optional<OrderParam> p
     if (!start)
         co_return;
     emitState(start->loading);
-    const RequestTicket ticket = takeTicket(m_requests);
     const OrderParam asked = start->request;
-    QCoro::Task<ActionOutcome<QList<OrderEntity>>> work = attempt(m_orders.invoke(asked));
-    ActionOutcome<QList<OrderEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value) {
-        const bool isLastPage = outcome.value->isEmpty();
-        emitState(panel_list::loaded<OrdersState, &OrdersState::orders>(
-            state(), asked, std::move(*outcome.value), isLastPage));
-    } else {
-        emitState(panel_list::failed(
-            state(), outcome.failure->messageOr(screen_texts::text(
-                         "orders_load_failed", screen_texts::failedWithoutScreen()))));
-    }
+    co_await awaitedRequest(
+        *this, m_requests, invokeKeeping(m_orders, asked),
+        [this, asked](QList<OrderEntity> rows) {
+            const bool isLastPage = rows.isEmpty();
+            emitState(panel_list::loaded<OrdersState, &OrdersState::orders>(
+                state(), asked, std::move(rows), isLastPage));
+        },
+        [this](const RequestFailure& failure) {
+            emitState(panel_list::failed(
+                state(), failure.serverMessageOr(screen_texts::text(
+                             "orders_load_failed", screen_texts::failedWithoutScreen()))));
+        });
 }
 
 void OrdersCubit::load(qint64 buyerId, qint64 storeId, const QString& search) {

@@ -1,7 +1,7 @@
 #include "cubits/products/products_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/panel_list/panel_list.h"
 #include "feature/domain/entities/product/product_data.h"
 #include "feature/domain/usecases/product/get_products_use_case.h"
@@ -20,21 +20,19 @@ QCoro::Task<> ProductsCubit::getProducts(bool isRefresh, std::optional<ProductPa
     if (!start)
         co_return;
     emitState(start->loading);
-    const RequestTicket ticket = takeTicket(m_requests);
     const ProductParam asked = start->request;
-    QCoro::Task<ActionOutcome<ProductData>> work = attempt(m_products.invoke(asked));
-    ActionOutcome<ProductData> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value) {
-        const bool isLastPage = outcome.value->data.isEmpty();
-        emitState(panel_list::loaded<ProductsState, &ProductsState::products>(
-            state(), asked, std::move(outcome.value->data), isLastPage));
-    } else {
-        emitState(panel_list::failed(
-            state(), outcome.failure->messageOr(screen_texts::text(
-                         "products_load_failed", screen_texts::failedWithoutScreen()))));
-    }
+    co_await awaitedRequest(
+        *this, m_requests, invokeKeeping(m_products, asked),
+        [this, asked](ProductData page) {
+            const bool isLastPage = page.data.isEmpty();
+            emitState(panel_list::loaded<ProductsState, &ProductsState::products>(
+                state(), asked, std::move(page.data), isLastPage));
+        },
+        [this](const RequestFailure& failure) {
+            emitState(panel_list::failed(
+                state(), failure.serverMessageOr(screen_texts::text(
+                             "products_load_failed", screen_texts::failedWithoutScreen()))));
+        });
 }
 
 void ProductsCubit::load(qint64 storeId, const QString& search) {
