@@ -39,15 +39,6 @@ protected:
         runHolderRequest(metaObject()->className(), takeTicket(lane), std::move(work),
                          std::move(onReply), std::move(onFailure));
     }
-    // The same for a member that its callers await (a sequence of sends, a test): the task
-    // ends once the reply half has run or the reply was dropped, and never fails.
-    template <typename T, typename OnReply, typename OnFailure>
-    QCoro::Task<> awaitedRequest(RequestLane& lane, QCoro::Task<T> work, OnReply onReply,
-                                 OnFailure onFailure) {
-        return holder_request_detail::deliver(metaObject()->className(), takeTicket(lane),
-                                              std::move(work), std::move(onReply),
-                                              std::move(onFailure));
-    }
 
 private:
     State m_state;

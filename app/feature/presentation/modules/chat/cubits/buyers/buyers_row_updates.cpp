@@ -2,6 +2,7 @@
 // closing and read marks.
 #include "cubits/buyers/buyers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
@@ -75,7 +76,7 @@ QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {
     query.pageSize = remoteLookupPageSize;
     const quint64 generation = m_queryGeneration;
     co_await awaitedRequest(
-        m_lookups[buyerId], invokeKeeping(m_list, query),
+        *this, m_lookups[buyerId], invokeKeeping(m_list, query),
         [this, buyerId, generation](const ConversationListResponse& page) {
             if (generation != m_queryGeneration)
                 return;
@@ -271,7 +272,7 @@ QCoro::Task<bool> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeAc
     param.buyerId = buyerId;
     const auto accepted = std::make_shared<bool>(false);
     co_await awaitedRequest(
-        m_unreadMarks[buyerId], markUnread(m_unread, param, accepted),
+        *this, m_unreadMarks[buyerId], markUnread(m_unread, param, accepted),
         [this, buyerId, removeActiveBuyer](const QString&) {
             RowList<ConversationEntity> rows = state().buyers;
             const int index = indexOfBuyer(rows, buyerId);

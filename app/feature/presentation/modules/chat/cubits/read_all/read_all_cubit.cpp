@@ -1,5 +1,6 @@
 #include "cubits/read_all/read_all_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -47,7 +48,7 @@ QCoro::Task<> ReadAllCubit::readChat(ReadChatParam param) {
         co_return;
     }
     co_await awaitedRequest(
-        m_reads[param.buyerIds], invokeKeeping(m_readChats, param),
+        *this, m_reads[param.buyerIds], invokeKeeping(m_readChats, param),
         [this, param](const QString&) {
             emitState({ReadAllState::success, param.buyerIds, successText(param)});
         },

@@ -1,5 +1,6 @@
 #include "cubits/sentiment_count/sentiment_count_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
@@ -23,7 +24,7 @@ SentimentCountCubit::~SentimentCountCubit() = default;
 
 QCoro::Task<> SentimentCountCubit::updateSentimentCount() {
     co_await awaitedRequest(
-        m_requests, m_count.invoke(),
+        *this, m_requests, m_count.invoke(),
         [this](std::optional<qint64> count) {
             SentimentCountState next = state();
             next.time = screen_texts::publicationTime(state().time);

@@ -1,5 +1,6 @@
 #include "cubits/set_assign/set_assign_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -52,7 +53,7 @@ QCoro::Task<> SetAssignCubit::updateTag(qint64 buyerId, std::optional<qint64> ag
     param.groupId = groupId;
     param.agentId = agentId;
     co_await awaitedRequest(
-        m_assignments[buyerId], invokeKeeping(m_updateTag, param),
+        *this, m_assignments[buyerId], invokeKeeping(m_updateTag, param),
         [this, buyerId, isTagChange](TagResponseEntity saved) {
             emitState({SetAssignState::success, buyerId, std::move(saved), isTagChange, {}});
         },

@@ -1,5 +1,6 @@
 #include "cubits/shortcut_category/shortcut_category_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/whole_list/whole_list.h"
@@ -30,7 +31,7 @@ QCoro::Task<> ShortcutCategoryCubit::getCategoryData() {
     emitState({DataStatusEnum::loading, {}, {}});
     GetCategoryListUseCase* categories = &m_categories;
     co_await awaitedRequest(
-        m_requests, whole_list::read<CategoryEntity>([categories](qint64 page) {
+        *this, m_requests, whole_list::read<CategoryEntity>([categories](qint64 page) {
             CategoryListParam param;
             param.page = page;
             param.pageSize = pageSize;

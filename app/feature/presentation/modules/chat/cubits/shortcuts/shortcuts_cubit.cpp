@@ -1,5 +1,6 @@
 #include "cubits/shortcuts/shortcuts_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "feature/domain/entities/quick_reply/shortcut_list_param.h"
@@ -21,7 +22,7 @@ QCoro::Task<> ShortcutsCubit::getShortcutData(qint64 categoryId, QString search)
     param.categoryId = categoryId;
     param.search = std::move(search);
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_shortcuts, std::move(param)),
+        *this, m_requests, invokeKeeping(m_shortcuts, std::move(param)),
         [this](QList<ShortcutEntity> shortcuts) {
             emitState({DataStatusEnum::loaded, std::move(shortcuts), {}});
         },

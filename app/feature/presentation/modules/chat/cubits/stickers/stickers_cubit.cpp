@@ -1,5 +1,6 @@
 #include "cubits/stickers/stickers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -58,7 +59,7 @@ StickersCubit::StickersCubit(GetStickersUseCase& stickers, QObject* parent)
 QCoro::Task<> StickersCubit::getStickers() {
     emitState({DataStatusEnum::loading, {}, {}, {}});
     co_await awaitedRequest(
-        m_requests, stickersOfBothChannels(m_stickers),
+        *this, m_requests, stickersOfBothChannels(m_stickers),
         [this](const StickerChannels& channels) {
             emitState({DataStatusEnum::loaded,
                        StickerGroup::byType(channels.lazada),

@@ -1,5 +1,6 @@
 #include "cubits/sync_buyer/sync_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 #include "feature/domain/usecases/chat/sync_chat_by_buyer_use_case.h"
@@ -24,7 +25,7 @@ QCoro::Task<> SyncBuyerCubit::syncByBuyer(ConversationEntity conversation) {
         co_return;
     }
     co_await awaitedRequest(
-        m_syncs[buyer.buyerId], m_syncByBuyer.invoke(buyer.buyerId),
+        *this, m_syncs[buyer.buyerId], m_syncByBuyer.invoke(buyer.buyerId),
         [this, buyer](const QString&) {
             emitState({SyncBuyerState::success, buyer, std::nullopt});
         },

@@ -1,5 +1,6 @@
 #include "cubits/sync_global/sync_global_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -16,7 +17,7 @@ SyncGlobalCubit::SyncGlobalCubit(SyncChatGlobalUseCase& syncAll, QObject* parent
 QCoro::Task<> SyncGlobalCubit::syncChatGlobal() {
     emitState({SyncGlobalState::loading, std::nullopt});
     co_await awaitedRequest(
-        m_requests, m_syncAll.invoke(),
+        *this, m_requests, m_syncAll.invoke(),
         [this](const QString&) {
             emitState(
                 {SyncGlobalState::success,

@@ -1,5 +1,6 @@
 #include "cubits/tag/tag_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -34,7 +35,7 @@ TagCubit::TagCubit(ServiceLocator& locator, QObject* parent)
 QCoro::Task<> TagCubit::publishOutcome(RequestLane& lane, QCoro::Task<QString> work,
                                        Operation operation) {
     return awaitedRequest(
-        lane, std::move(work),
+        *this, lane, std::move(work),
         [this, operation](const QString&) {
             emitState({TagState::success,
                        outcomeText(operation.successId, screen_texts::successWithoutScreen(),

@@ -1,5 +1,6 @@
 #include "cubits/tags/tags_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/inbox_action/screen_texts.h"
@@ -19,7 +20,7 @@ QCoro::Task<> TagsCubit::getTags(bool isReset) {
         emitState(TagsState{});
     const qint64 page = state().isLastPage ? state().page : state().page + 1;
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_tagList, TagsParam{page, pageSize}),
+        *this, m_requests, invokeKeeping(m_tagList, TagsParam{page, pageSize}),
         [this, page](const QList<TagEntity>& tags) {
             TagsState next = state();
             next.page = page;

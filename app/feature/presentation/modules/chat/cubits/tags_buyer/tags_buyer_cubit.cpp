@@ -1,5 +1,6 @@
 #include "cubits/tags_buyer/tags_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/tags_buyer/tag_options.h"
@@ -30,7 +31,7 @@ QCoro::Task<> TagsBuyerCubit::getAllTags(QStringList chosenIds) {
     emitState(TagsBuyerState{});
     GetTagListUseCase* tags = &m_tags;
     co_await awaitedRequest(
-        m_requests, whole_list::read<TagEntity>([tags](qint64 page) {
+        *this, m_requests, whole_list::read<TagEntity>([tags](qint64 page) {
             return tagsBuyerPage(*tags, TagsParam{page, pageSize});
         }),
         [this, chosenIds](QList<TagEntity> tags) {

@@ -1,5 +1,6 @@
 #include "cubits/view/view_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "cubits/view/view_texts.h"
 #include "feature/domain/usecases/chat/add_my_view_use_case.h"
@@ -23,7 +24,7 @@ void ViewCubit::publishFailure(const RequestFailure& failure) {
 QCoro::Task<> ViewCubit::addMyView(ViewItemEntity view) {
     emitState({ViewState::loading, {}, std::nullopt});
     co_await awaitedRequest(
-        m_requests, invokeKeeping(m_add, view),
+        *this, m_requests, invokeKeeping(m_add, view),
         [this](QString message) {
             emitState({ViewState::submitSuccess, std::move(message), std::nullopt});
         },
@@ -38,7 +39,7 @@ QCoro::Task<> ViewCubit::updateView(ViewItemEntity view) {
         co_return;
     }
     co_await awaitedRequest(
-        m_changes[*view.viewId], invokeKeeping(m_update, view),
+        *this, m_changes[*view.viewId], invokeKeeping(m_update, view),
         [this](QString message) {
             emitState({ViewState::submitSuccess, std::move(message), std::nullopt});
         },
@@ -52,7 +53,7 @@ QCoro::Task<> ViewCubit::deleteView(ViewItemEntity view) {
         co_return;
     }
     co_await awaitedRequest(
-        m_changes[*view.viewId], m_delete.invoke(*view.viewId),
+        *this, m_changes[*view.viewId], m_delete.invoke(*view.viewId),
         [this, view](QString message) {
             emitState({ViewState::deleteSuccess, std::move(message), view});
         },

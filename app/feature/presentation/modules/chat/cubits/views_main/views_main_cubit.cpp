@@ -1,5 +1,6 @@
 #include "cubits/views_main/views_main_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/view/view_texts.h"
@@ -16,7 +17,7 @@ ViewsMainCubit::ViewsMainCubit(ViewChatUseCase& viewChat, QObject* parent)
 QCoro::Task<> ViewsMainCubit::viewsDataChat() {
     emitState({ViewsMainState::loading, std::nullopt, {}});
     co_await awaitedRequest(
-        m_requests, m_viewChat.invoke(),
+        *this, m_requests, m_viewChat.invoke(),
         [this](ChatViewEntity views) {
             emitState({ViewsMainState::hasData, std::move(views), {}});
         },

@@ -1,5 +1,6 @@
 #include "cubits/views_user/views_user_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
 #include "cubits/view/view_texts.h"
@@ -38,7 +39,7 @@ ViewsUserCubit::ViewsUserCubit(GetMyViewsUseCase& myViews, QObject* parent)
 QCoro::Task<> ViewsUserCubit::myViews() {
     emitState({ViewsUserState::loading, {}, {}});
     co_await awaitedRequest(
-        m_requests, allViews(m_myViews),
+        *this, m_requests, allViews(m_myViews),
         [this](QList<ViewItemEntity> views) {
             emitState({ViewsUserState::hasData, std::move(views), {}});
         },

@@ -1,5 +1,6 @@
 #include "cubits/vouchers/vouchers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
@@ -56,7 +57,7 @@ void VouchersCubit::schedule(VoucherParam param) {
 
 QCoro::Task<> VouchersCubit::requestPage(VoucherParam asked) {
     return awaitedRequest(
-        m_requests, invokeKeeping(m_vouchers, asked),
+        *this, m_requests, invokeKeeping(m_vouchers, asked),
         [this, asked](VoucherResponseEntity page) mutable {
             QList<VoucherEntity> rows = page.data.value_or(QList<VoucherEntity>());
             const bool isLastPage = rows.isEmpty();
