@@ -308,6 +308,25 @@ private slots:
         QVERIFY(!fx.state().activeBuyerId());
     }
 
+    // Marked again while the first mark is under way, and refused: the older answer, arriving
+    // later, changes nothing either.
+    void newerMarkOfTheSameBuyerDropsTheOlderAnswer() {
+        constexpr qint64 seeded = 90002;
+        const QString pattern = QStringLiteral("chat/session/{buyerId}/unread_message");
+        BuyersFixture fx;
+        fx.loadRows({richRow(seeded)});
+        fx.backend().injectFault("GET", pattern, FakeFault::hanging().limitedTo(1));
+        QCoro::Task<bool> older = fx.cubit->updateUnreadMessage(seeded);
+        QTRY_COMPARE(fx.backend().heldRequestCount(), 1);
+        fx.backend().injectFault("GET", pattern, FakeFault::withStatus(422).limitedTo(1));
+        QVERIFY(!awaitTask(fx.cubit->updateUnreadMessage(seeded)));
+        const BuyersState before = fx.state();
+
+        fx.backend().releaseHeldRequests();
+        QVERIFY(awaitTask(std::move(older)));
+        QCOMPARE(fx.state(), before);
+    }
+
     // A refused mark changes nothing.
     void refusedMarkChangesNothing() {
         BuyersFixture fx;

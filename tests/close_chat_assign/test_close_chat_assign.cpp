@@ -211,6 +211,21 @@ private slots:
         QCOMPARE(saved.groupId, std::nullopt);
         QCOMPARE(saved.tagBuyer ? saved.tagBuyer->tagId : std::nullopt, tag);
     }
+
+    // The agent assigns a conversation again while the first save is under way: only the newer
+    // outcome shows, whenever the older answer arrives.
+    void newerAssignmentOfTheSameBuyerDropsTheOlderOutcome() {
+        InboxActionFixture fixture;
+        const qint64 buyerId =
+            fixture.conversation(1).value(QStringLiteral("buyer_id")).toInteger();
+        SetAssignCubit cubit(fixture.get<UpdateBuyerTagUseCase>());
+        QCOMPARE(
+            fixture.statesFromReplacedRequest(
+                cubit, "POST", assignPattern,
+                [&] { return cubit.updateTag(buyerId, 101, std::nullopt, false, std::nullopt); }),
+            0);
+        QCOMPARE(cubit.state().message, serverRefusalText);
+    }
 };
 
 PELNARI_TEST(CloseChatAssignTest)

@@ -133,6 +133,20 @@ private slots:
                      picked.isEmpty() ? QStringLiteral("bulk") : QStringLiteral("selected"));
         }
     }
+
+    // The same conversations are marked again while the first mark is under way: only the
+    // newer outcome shows, whenever the older answer arrives.
+    void newerMarkOfTheSameChatsDropsTheOlderOutcome() {
+        InboxActionFixture fixture;
+        ReadAllCubit cubit(fixture.get<ReadChatsUseCase>());
+        QCOMPARE(fixture.statesFromReplacedRequest(
+                     cubit, "POST", readAllPath,
+                     [&] {
+                         return cubit.readChat(ReadChatParam::fromSelection({1, 2}));
+                     }),
+                 0);
+        QCOMPARE(cubit.state().kind, int(ReadAllState::failed));
+    }
 };
 
 PELNARI_TEST(SelectionReadAllTest)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/cubit_base.h"
 #include "core/services/navigator_key.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/user/user_entity.h"
@@ -9,6 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaType>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 // How the backend answers an inbox action's request.
@@ -86,5 +90,23 @@ struct InboxActionFixture {
     // A seeded conversation.
     QJsonObject conversation(int index = 0) {
         return backend().world().conversations.rows().at(index);
+    }
+
+    // Starts a request of `holder` that the backend holds, then the same request again, which
+    // the server refuses, then lets the held answer arrive: the number of states the older
+    // answer published (-1 when the first request never reached the backend).
+    qsizetype statesFromReplacedRequest(CubitBase& holder, const QByteArray& method,
+                                        const QString& pattern,
+                                        const std::function<QCoro::Task<>()>& start) {
+        backend().injectFault(method, pattern, FakeFault::hanging().limitedTo(1));
+        QCoro::Task<> older = start();
+        if (!QTest::qWaitFor([this] { return backend().heldRequestCount() == 1; }))
+            return -1;
+        answerNext(method, pattern, ActionReply::refusedWithText);
+        awaitTask(start());
+        QSignalSpy published(&holder, &CubitBase::stateChanged);
+        backend().releaseHeldRequests();
+        awaitTask(std::move(older));
+        return published.size();
     }
 };

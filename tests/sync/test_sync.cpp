@@ -139,6 +139,32 @@ private slots:
         QCOMPARE(cubit.state().messageValue(), message);
     }
 
+    void newerSyncDropsTheOlderOutcome_data() {
+        QTest::addColumn<bool>("allStores");
+        QTest::newRow("one conversation") << false;
+        QTest::newRow("all stores") << true;
+    }
+
+    // A sync started again while the first is under way: only the newer outcome shows,
+    // whenever the older answer arrives.
+    void newerSyncDropsTheOlderOutcome() {
+        QFETCH(bool, allStores);
+        InboxActionFixture fixture;
+        const ConversationEntity conversation =
+            ConversationEntity::fromJson(fixture.conversation());
+        SyncBuyerCubit one(fixture.get<SyncChatByBuyerUseCase>());
+        SyncGlobalCubit all(fixture.get<SyncChatGlobalUseCase>());
+        const qsizetype published =
+            allStores
+                ? fixture.statesFromReplacedRequest(all, "POST",
+                                                    QStringLiteral("chat/sync/conversation"),
+                                                    [&] { return all.syncChatGlobal(); })
+                : fixture.statesFromReplacedRequest(one, "POST",
+                                                    QStringLiteral("chat/{buyerId}/sync"),
+                                                    [&] { return one.syncByBuyer(conversation); });
+        QCOMPARE(published, 0);
+    }
+
     // Checks store the server's answer; a start by the user marks it running and keeps the
     // count; a failed check is "not running"; an answer asked before the user's start is
     // dropped.

@@ -186,6 +186,26 @@ private slots:
         QCOMPARE(sent, withId || function == FunctionEnum::create ? 1 : 0);
     }
 
+    // A tag is saved again while the first save is under way: only the newer outcome shows,
+    // whenever the older answer arrives.
+    void newerSaveOfTheSameTagDropsTheOlderOutcome() {
+        InboxActionFixture fixture;
+        CreateTagParam param;
+        param.tagId = fixture.backend()
+                          .world()
+                          .tags.rows()
+                          .first()
+                          .value(QStringLiteral("tag_id"))
+                          .toInteger();
+        param.tagName = QStringLiteral("Grosir Baru");
+        TagCubit cubit(fixture.app.locator);
+        QCOMPARE(fixture.statesFromReplacedRequest(cubit, "POST",
+                                                   QStringLiteral("chat/tags/{tagId}/update"),
+                                                   [&] { return cubit.editTag(param); }),
+                 0);
+        QCOMPARE(cubit.state().message, serverRefusalText);
+    }
+
     void tagPanel() {
         TagActionCubit panel;
         ConversationEntity conversation;

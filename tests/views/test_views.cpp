@@ -220,6 +220,20 @@ private slots:
             sent += request.method == method && request.path.startsWith(viewsPath);
         QCOMPARE(sent, withId || operation == QLatin1String("add") ? 1 : 0);
     }
+
+    // A view is saved again while the first save is under way: only the newer outcome shows,
+    // whenever the older answer arrives.
+    void newerSaveOfTheSameViewDropsTheOlderOutcome() {
+        InboxActionFixture fixture;
+        const ViewItemEntity view =
+            ViewItemEntity::fromJson(fixture.backend().world().views.rows().first());
+        ViewCubit cubit(fixture.app.locator);
+        QCOMPARE(fixture.statesFromReplacedRequest(cubit, "PUT",
+                                                   QStringLiteral("chat/views/{viewId}"),
+                                                   [&] { return cubit.updateView(view); }),
+                 0);
+        QCOMPARE(cubit.state().message, serverRefusalText);
+    }
 };
 
 PELNARI_TEST(ViewsTest)

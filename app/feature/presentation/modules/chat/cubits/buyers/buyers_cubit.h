@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTask>
 #include <QStringList>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -122,6 +123,9 @@ private:
     RequestLane m_loads;
     // Bumped by every load: a remote lookup started for an older query publishes nothing.
     quint64 m_queryGeneration = 0;
+    // One lane per buyer: a newer lookup or unread mark of a buyer drops the older answer.
+    std::map<qint64, RequestLane> m_lookups;
+    std::map<qint64, RequestLane> m_unreadMarks;
     RowModel m_rows;
     int m_selectedRole = -1;
     std::optional<qint64> m_shownSelection;

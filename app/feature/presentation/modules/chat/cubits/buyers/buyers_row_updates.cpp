@@ -2,6 +2,8 @@
 // closing and read marks.
 #include "cubits/buyers/buyers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "cubits/buyers/buyers_list_rules.h"
@@ -12,7 +14,7 @@
 #include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
 #include "feature/domain/usecases/chat/unread_message_use_case.h"
 
-#include <QPointer>
+#include <memory>
 
 using namespace buyers_rules;
 
@@ -73,26 +75,26 @@ QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {
     query.cursor = 0;
     query.pageSize = remoteLookupPageSize;
     const quint64 generation = m_queryGeneration;
-    QPointer<BuyersCubit> self(this);
-    std::optional<ConversationListResponse> page;
-    try {
-        ConversationListResponse reply = co_await m_list.invoke(query);
-        page = std::move(reply);
-    } catch (...) {
+    co_await awaitedRequest(
+        *this, m_lookups[buyerId], invokeKeeping(m_list, query),
+        [this, buyerId, generation](const ConversationListResponse& page) {
+            if (generation != m_queryGeneration)
+                return;
+            const QList<ConversationEntity> data = page.data.value_or(QList<ConversationEntity>());
+            const auto found = std::find_if(data.begin(), data.end(), [buyerId](const auto& row) {
+                return row.buyerId == buyerId;
+            });
+            if (found == data.end())
+                return;
+            // Applied to the rows as they are now, so changes made meanwhile stay.
+            RowList<ConversationEntity> rows = state().buyers;
+            rows.removeIf(
+                [buyerId](const ConversationEntity& row) { return row.buyerId == buyerId; });
+            rows.prepend(*found);
+            emitState(withRows(std::move(rows)));
+        },
         // Best effort: the row comes with the next load.
-    }
-    if (!page || !self || isClosed() || generation != m_queryGeneration)
-        co_return;
-    const QList<ConversationEntity> data = page->data.value_or(QList<ConversationEntity>());
-    const auto found = std::find_if(data.begin(), data.end(),
-                                    [buyerId](const auto& row) { return row.buyerId == buyerId; });
-    if (found == data.end())
-        co_return;
-    // Applied to the rows as they are now, so changes made meanwhile stay.
-    RowList<ConversationEntity> rows = state().buyers;
-    rows.removeIf([buyerId](const ConversationEntity& row) { return row.buyerId == buyerId; });
-    rows.prepend(*found);
-    emitState(withRows(std::move(rows)));
+        [](const RequestFailure&) {});
 }
 
 QCoro::Task<> BuyersCubit::updateBuyerByMessage(const MessageEntity& message, bool updateTime,
@@ -252,33 +254,41 @@ void BuyersCubit::updateStatusConversation(qint64 buyerId, std::optional<QString
     emitState(std::move(next));
 }
 
+namespace {
+
+// Marks the conversation unread; `accepted` tells the caller whether the server took it, even
+// when the holder no longer applies the answer.
+QCoro::Task<QString> markUnread(const UnreadMessageUseCase& unread, UnreadMessageParam param,
+                                std::shared_ptr<bool> accepted) {
+    QString answer = co_await unread.invoke(param);
+    *accepted = true;
+    co_return answer;
+}
+
+} // namespace
+
 QCoro::Task<bool> BuyersCubit::updateUnreadMessage(qint64 buyerId, bool removeActiveBuyer) {
-    QPointer<BuyersCubit> self(this);
     UnreadMessageParam param;
     param.buyerId = buyerId;
-    bool accepted = false;
-    try {
-        co_await m_unread.invoke(param);
-        accepted = true;
-    } catch (...) {
+    const auto accepted = std::make_shared<bool>(false);
+    co_await awaitedRequest(
+        *this, m_unreadMarks[buyerId], markUnread(m_unread, param, accepted),
+        [this, buyerId, removeActiveBuyer](const QString&) {
+            RowList<ConversationEntity> rows = state().buyers;
+            const int index = indexOfBuyer(rows, buyerId);
+            if (index < 0)
+                return;
+            ConversationEntity row = rows.at(index);
+            row.unreadMessageCount = 1;
+            rows.replace(index, std::move(row));
+            BuyersState next = withRows(std::move(rows));
+            if (removeActiveBuyer)
+                next.buyerActive = BuyerActiveEntity{};
+            emitState(std::move(next));
+        },
         // Nothing to show: the row keeps its count.
-    }
-    if (!accepted)
-        co_return false;
-    if (!self || isClosed())
-        co_return true;
-    RowList<ConversationEntity> rows = state().buyers;
-    const int index = indexOfBuyer(rows, buyerId);
-    if (index < 0)
-        co_return true;
-    ConversationEntity row = rows.at(index);
-    row.unreadMessageCount = 1;
-    rows.replace(index, std::move(row));
-    BuyersState next = withRows(std::move(rows));
-    if (removeActiveBuyer)
-        next.buyerActive = BuyerActiveEntity{};
-    emitState(std::move(next));
-    co_return true;
+        [](const RequestFailure&) {});
+    co_return *accepted;
 }
 
 void BuyersCubit::readChats(const QList<qint64>& buyerIds) {

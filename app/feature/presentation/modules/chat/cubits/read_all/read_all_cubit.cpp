@@ -1,25 +1,17 @@
 #include "cubits/read_all/read_all_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/message/read_chat_param.h"
 #include "feature/domain/usecases/chat/read_chats_use_case.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace {
-
-QCoro::Task<ActionOutcome<QString>> sendReadMark(ReadChatsUseCase& readChats, ReadChatParam param) {
-    const bool invented = std::any_of(param.buyerIds.cbegin(), param.buyerIds.cend(),
-                                      [](qint64 id) { return id <= 0; });
-    if (invented)
-        return refusedAction<QString>();
-    return attempt(readChats.invoke(param));
-}
 
 QString successText(const ReadChatParam& param) {
     const AppLocalizations* texts = screen_texts::current();
@@ -44,16 +36,23 @@ ReadAllCubit::ReadAllCubit(ReadChatsUseCase& readChats, QObject* parent)
     , m_readChats(readChats) {}
 
 QCoro::Task<> ReadAllCubit::readChat(ReadChatParam param) {
-    QPointer<ReadAllCubit> self(this);
     emitState({ReadAllState::loading, {}, {}});
-    QCoro::Task<ActionOutcome<QString>> work = sendReadMark(m_readChats, param);
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
+    const auto failed = [this](const RequestFailure& failure) {
+        emitState({ReadAllState::failed, {}, failure.serverMessageOr(failedText())});
+    };
+    // An id the server never gave would mark a made-up conversation: nothing is sent.
+    const bool invented = std::any_of(param.buyerIds.cbegin(), param.buyerIds.cend(),
+                                      [](qint64 id) { return id <= 0; });
+    if (invented) {
+        failed(RequestFailure{});
         co_return;
-    if (outcome.failure)
-        emitState({ReadAllState::failed, {}, outcome.failure->messageOr(failedText())});
-    else
-        emitState({ReadAllState::success, param.buyerIds, successText(param)});
+    }
+    co_await awaitedRequest(
+        *this, m_reads[param.buyerIds], invokeKeeping(m_readChats, param),
+        [this, param](const QString&) {
+            emitState({ReadAllState::success, param.buyerIds, successText(param)});
+        },
+        failed);
 }
 
 void ReadAllCubit::readSelection(const SelectionBuyerState& selection) {

@@ -5,12 +5,15 @@
 #include "cubits/selection_buyer/selection_buyer_state.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
+#include <map>
 
 class ReadChatsUseCase;
 struct ReadChatParam;
 
 // Sends the read mark and reports the outcome; the caller applies it to the inbox list and
-// ends the selection.
+// ends the selection. Marks of different conversations each publish their outcome; a newer
+// mark of the same conversations drops the outcome of the older one.
 class ReadAllCubit : public PELNARI_CUBIT(ReadAllState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(ReadAllCubit, ReadAllState)
@@ -26,4 +29,6 @@ public:
 
 private:
     ReadChatsUseCase& m_readChats;
+    // One lane per set of conversations (none: all of them).
+    std::map<QList<qint64>, RequestLane> m_reads;
 };

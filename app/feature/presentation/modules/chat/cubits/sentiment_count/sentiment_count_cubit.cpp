@@ -1,8 +1,9 @@
 #include "cubits/sentiment_count/sentiment_count_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/usecases/chat/get_sentiment_count_use_case.h"
@@ -22,25 +23,28 @@ SentimentCountCubit::SentimentCountCubit(GetSentimentCountUseCase& count, Accoun
 SentimentCountCubit::~SentimentCountCubit() = default;
 
 QCoro::Task<> SentimentCountCubit::updateSentimentCount() {
-    const RequestTicket ticket = takeTicket(m_requests);
-    QCoro::Task<ActionOutcome<std::optional<qint64>>> work = attempt(m_count.invoke());
-    const ActionOutcome<std::optional<qint64>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    SentimentCountState next = state();
-    next.time = screen_texts::publicationTime(state().time);
-    if (outcome.value) {
-        next.count = *outcome.value;
-        next.message.reset();
-    } else if (outcome.failure->fromServer) {
-        // A refusal without a text keeps the text shown.
-        if (outcome.failure->serverMessage)
-            next.message = outcome.failure->serverMessage;
-    } else {
-        next.message =
-            screen_texts::text("sentiment_update_failed", screen_texts::failedWithoutScreen());
-    }
-    emitState(std::move(next));
+    co_await awaitedRequest(
+        *this, m_requests, m_count.invoke(),
+        [this](std::optional<qint64> count) {
+            SentimentCountState next = state();
+            next.time = screen_texts::publicationTime(state().time);
+            next.count = count;
+            next.message.reset();
+            emitState(std::move(next));
+        },
+        [this](const RequestFailure& failure) {
+            SentimentCountState next = state();
+            next.time = screen_texts::publicationTime(state().time);
+            if (failure.fromServer) {
+                // A refusal without a text keeps the text shown.
+                if (failure.serverMessage())
+                    next.message = failure.serverMessage();
+            } else {
+                next.message = screen_texts::text("sentiment_update_failed",
+                                                  screen_texts::failedWithoutScreen());
+            }
+            emitState(std::move(next));
+        });
 }
 
 void SentimentCountCubit::refresh() {

@@ -1,28 +1,20 @@
 #include "cubits/set_assign/set_assign_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/profile/profile_param.h"
 #include "feature/domain/usecases/buyer/update_buyer_tag_use_case.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 
-#include <QPointer>
-
 namespace {
 
-QCoro::Task<ActionOutcome<TagResponseEntity>> sendAssignment(UpdateBuyerTagUseCase& updateTag,
-                                                             ProfileParam param) {
-    if (!isRealId(param.buyerId))
-        return refusedAction<TagResponseEntity>();
-    return attempt(updateTag.invoke(param));
-}
-
 // A server refusal without a text shows the empty text.
-QString failedText(const ActionFailure& failure) {
+QString failedText(const RequestFailure& failure) {
     if (failure.fromServer)
-        return failure.serverMessage.value_or(QString());
+        return failure.serverMessageOr(QString());
     const AppLocalizations* texts = screen_texts::current();
     return texts ? texts->text("assign_failed") : screen_texts::failedWithoutScreen();
 }
@@ -45,22 +37,27 @@ SetAssignCubit::SetAssignCubit(UpdateBuyerTagUseCase& updateTag, QObject* parent
 QCoro::Task<> SetAssignCubit::updateTag(qint64 buyerId, std::optional<qint64> agentId,
                                         std::optional<qint64> groupId, bool isTagChange,
                                         std::optional<qint64> tag) {
-    QPointer<SetAssignCubit> self(this);
     emitState({SetAssignState::loading, buyerId, std::nullopt, isTagChange, {}});
+    const auto failed = [this, buyerId, isTagChange](const RequestFailure& failure) {
+        emitState(
+            {SetAssignState::failed, buyerId, std::nullopt, isTagChange, failedText(failure)});
+    };
+    // An id the server never gave would address a made-up conversation: nothing is sent.
+    if (buyerId <= 0) {
+        failed(RequestFailure{});
+        co_return;
+    }
     ProfileParam param;
     param.buyerId = buyerId;
     param.tag = tag;
     param.groupId = groupId;
     param.agentId = agentId;
-    QCoro::Task<ActionOutcome<TagResponseEntity>> work = sendAssignment(m_updateTag, param);
-    const ActionOutcome<TagResponseEntity> outcome = co_await std::move(work);
-    if (!self)
-        co_return;
-    if (outcome.failure)
-        emitState({SetAssignState::failed, buyerId, std::nullopt, isTagChange,
-                   failedText(*outcome.failure)});
-    else
-        emitState({SetAssignState::success, buyerId, outcome.value, isTagChange, {}});
+    co_await awaitedRequest(
+        *this, m_assignments[buyerId], invokeKeeping(m_updateTag, param),
+        [this, buyerId, isTagChange](TagResponseEntity saved) {
+            emitState({SetAssignState::success, buyerId, std::move(saved), isTagChange, {}});
+        },
+        failed);
 }
 
 void SetAssignCubit::saveTag(qint64 buyerId, const QVariant& agentId, const QVariant& groupId,

@@ -5,13 +5,16 @@
 
 #include <QCoro/QCoroTask>
 #include <QVariant>
+#include <map>
 #include <optional>
 
 class UpdateBuyerTagUseCase;
 
 // Saves a conversation's tag, group and agent together and reports the outcome; the inbox
 // screen applies a success to its list. The request always carries all three: callers pass
-// the conversation's current values for those they keep and none to remove one.
+// the conversation's current values for those they keep and none to remove one. Saves for
+// different buyers each publish their outcome; a newer save for the same buyer drops the
+// outcome of the older one.
 class SetAssignCubit : public PELNARI_CUBIT(SetAssignState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SetAssignCubit, SetAssignState)
@@ -30,4 +33,6 @@ public:
 
 private:
     UpdateBuyerTagUseCase& m_updateTag;
+    // One lane per buyer.
+    std::map<qint64, RequestLane> m_assignments;
 };

@@ -1,7 +1,8 @@
 #include "cubits/shortcut_category/shortcut_category_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/quick_reply/category_list_param.h"
 #include "feature/domain/usecases/category/get_category_list_use_case.h"
@@ -28,23 +29,21 @@ ShortcutCategoryCubit::ShortcutCategoryCubit(GetCategoryListUseCase& categories,
 
 QCoro::Task<> ShortcutCategoryCubit::getCategoryData() {
     emitState({DataStatusEnum::loading, {}, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
     GetCategoryListUseCase* categories = &m_categories;
-    QCoro::Task<ActionOutcome<QList<CategoryEntity>>> work =
-        attempt(whole_list::read<CategoryEntity>([categories](qint64 page) {
+    co_await awaitedRequest(
+        *this, m_requests, whole_list::read<CategoryEntity>([categories](qint64 page) {
             CategoryListParam param;
             param.page = page;
             param.pageSize = pageSize;
             return shortcutCategoryPage(*categories, param);
-        }));
-    ActionOutcome<QList<CategoryEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.value)
-        emitState({DataStatusEnum::loaded, std::move(*outcome.value), {}});
-    else
-        emitState(
-            {DataStatusEnum::failed, {}, outcome.failure->messageOr(qtTrId("error_unknown"))});
+        }),
+        [this](QList<CategoryEntity> categories) {
+            emitState({DataStatusEnum::loaded, std::move(categories), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState(
+                {DataStatusEnum::failed, {}, failure.serverMessageOr(qtTrId("error_unknown"))});
+        });
 }
 
 void ShortcutCategoryCubit::load() {

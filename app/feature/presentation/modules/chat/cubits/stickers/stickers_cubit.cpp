@@ -1,33 +1,47 @@
 #include "cubits/stickers/stickers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/usecases/sticker/get_stickers_use_case.h"
 #include "injection/service_locator.h"
 
+#include <exception>
+
 namespace {
 
 struct StickerChannels {
-    ActionOutcome<QList<StickerEntity>> shopee;
-    ActionOutcome<QList<StickerEntity>> lazada;
+    QList<StickerEntity> shopee;
+    QList<StickerEntity> lazada;
 };
 
-// Both requests leave at once; waits for both. Never touches the holder.
+// Both requests leave at once; waits for both, and fails with the Shopee failure first. Never
+// touches the holder.
 QCoro::Task<StickerChannels> stickersOfBothChannels(GetStickersUseCase& stickers) {
-    QCoro::Task<ActionOutcome<QList<StickerEntity>>> shopee =
-        attempt(stickers.invoke(StickersCubit::shopeeChannel));
-    QCoro::Task<ActionOutcome<QList<StickerEntity>>> lazada =
-        attempt(stickers.invoke(StickersCubit::lazadaChannel));
+    QCoro::Task<QList<StickerEntity>> shopee = stickers.invoke(StickersCubit::shopeeChannel);
+    QCoro::Task<QList<StickerEntity>> lazada = stickers.invoke(StickersCubit::lazadaChannel);
     StickerChannels out;
-    out.shopee = co_await std::move(shopee);
-    out.lazada = co_await std::move(lazada);
+    std::exception_ptr failure;
+    try {
+        out.shopee = co_await std::move(shopee);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        out.lazada = co_await std::move(lazada);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     co_return out;
 }
 
-QString stickersFailureText(const ActionFailure& failure) {
+QString stickersFailureText(const RequestFailure& failure) {
     if (failure.fromServer)
-        return failure.serverMessage.value_or(QString());
+        return failure.serverMessageOr(QString());
     return screen_texts::failedWithoutScreen();
 }
 
@@ -44,21 +58,17 @@ StickersCubit::StickersCubit(GetStickersUseCase& stickers, QObject* parent)
 
 QCoro::Task<> StickersCubit::getStickers() {
     emitState({DataStatusEnum::loading, {}, {}, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
-    QCoro::Task<StickerChannels> work = stickersOfBothChannels(m_stickers);
-    const StickerChannels channels = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (channels.shopee.failure || channels.lazada.failure) {
-        const ActionFailure& failure =
-            channels.shopee.failure ? *channels.shopee.failure : *channels.lazada.failure;
-        emitState({DataStatusEnum::failed, {}, {}, stickersFailureText(failure)});
-        co_return;
-    }
-    emitState({DataStatusEnum::loaded,
-               StickerGroup::byType(*channels.lazada.value),
-               StickerGroup::byType(*channels.shopee.value),
-               {}});
+    co_await awaitedRequest(
+        *this, m_requests, stickersOfBothChannels(m_stickers),
+        [this](const StickerChannels& channels) {
+            emitState({DataStatusEnum::loaded,
+                       StickerGroup::byType(channels.lazada),
+                       StickerGroup::byType(channels.shopee),
+                       {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({DataStatusEnum::failed, {}, {}, stickersFailureText(failure)});
+        });
 }
 
 void StickersCubit::load() {

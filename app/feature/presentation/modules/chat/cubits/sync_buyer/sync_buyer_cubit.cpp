@@ -1,21 +1,10 @@
 #include "cubits/sync_buyer/sync_buyer_cubit.h"
 
-#include "cubits/inbox_action/action_outcome.h"
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
 #include "feature/domain/usecases/chat/sync_chat_by_buyer_use_case.h"
 #include "injection/service_locator.h"
-
-#include <QPointer>
-
-namespace {
-
-QCoro::Task<ActionOutcome<QString>> sendSync(SyncChatByBuyerUseCase& sync, qint64 buyerId) {
-    if (!isRealId(buyerId))
-        return refusedAction<QString>();
-    return attempt(sync.invoke(buyerId));
-}
-
-} // namespace
 
 SyncBuyerCubit::SyncBuyerCubit(QObject* parent)
     : SyncBuyerCubit(di().get<SyncChatByBuyerUseCase>(), parent) {}
@@ -25,15 +14,20 @@ SyncBuyerCubit::SyncBuyerCubit(SyncChatByBuyerUseCase& syncByBuyer, QObject* par
     , m_syncByBuyer(syncByBuyer) {}
 
 QCoro::Task<> SyncBuyerCubit::syncByBuyer(ConversationEntity conversation) {
-    QPointer<SyncBuyerCubit> self(this);
     const SyncBuyerEntity buyer = SyncBuyerEntity::fromConversation(conversation);
     emitState({SyncBuyerState::loading, buyer, std::nullopt});
-    QCoro::Task<ActionOutcome<QString>> work = sendSync(m_syncByBuyer, buyer.buyerId);
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
+    const auto failed = [this, buyer](const RequestFailure& failure) {
+        emitState({SyncBuyerState::failed, buyer, failure.serverMessage()});
+    };
+    // An id the server never gave would address a made-up conversation: nothing is sent.
+    if (buyer.buyerId <= 0) {
+        failed(RequestFailure{});
         co_return;
-    if (outcome.failure)
-        emitState({SyncBuyerState::failed, buyer, outcome.failure->serverMessage});
-    else
-        emitState({SyncBuyerState::success, buyer, std::nullopt});
+    }
+    co_await awaitedRequest(
+        *this, m_syncs[buyer.buyerId], m_syncByBuyer.invoke(buyer.buyerId),
+        [this, buyer](const QString&) {
+            emitState({SyncBuyerState::success, buyer, std::nullopt});
+        },
+        failed);
 }

@@ -4,12 +4,14 @@
 #include "cubits/sync_buyer/sync_buyer_state.h"
 
 #include <QCoro/QCoroTask>
+#include <map>
 
 class SyncChatByBuyerUseCase;
 struct ConversationEntity;
 
 // Asks the backend to read one conversation from its marketplace again and reports the
-// outcome. Calls run side by side and each outcome is published.
+// outcome. Calls for different buyers run side by side and each outcome is published; a newer
+// call for the same buyer drops the outcome of the older one.
 class SyncBuyerCubit : public PELNARI_CUBIT(SyncBuyerState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SyncBuyerCubit, SyncBuyerState)
@@ -23,4 +25,6 @@ public:
 
 private:
     SyncChatByBuyerUseCase& m_syncByBuyer;
+    // One lane per buyer.
+    std::map<qint64, RequestLane> m_syncs;
 };

@@ -1,12 +1,11 @@
 #include "cubits/sync_global/sync_global_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/usecases/chat/sync_chat_global_use_case.h"
 #include "injection/service_locator.h"
-
-#include <QPointer>
 
 SyncGlobalCubit::SyncGlobalCubit(QObject* parent)
     : SyncGlobalCubit(di().get<SyncChatGlobalUseCase>(), parent) {}
@@ -16,21 +15,22 @@ SyncGlobalCubit::SyncGlobalCubit(SyncChatGlobalUseCase& syncAll, QObject* parent
     , m_syncAll(syncAll) {}
 
 QCoro::Task<> SyncGlobalCubit::syncChatGlobal() {
-    QPointer<SyncGlobalCubit> self(this);
     emitState({SyncGlobalState::loading, std::nullopt});
-    QCoro::Task<ActionOutcome<QString>> work = attempt(m_syncAll.invoke());
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
-        co_return;
-    if (!outcome.failure) {
-        emitState({SyncGlobalState::success,
-                   screen_texts::text("sync_all_success", screen_texts::successWithoutScreen())});
-    } else if (outcome.failure->fromServer) {
-        emitState({SyncGlobalState::failed, outcome.failure->serverMessage});
-    } else {
-        emitState({SyncGlobalState::failed,
-                   screen_texts::text("sync_all_failed", screen_texts::failedWithoutScreen())});
-    }
+    co_await awaitedRequest(
+        *this, m_requests, m_syncAll.invoke(),
+        [this](const QString&) {
+            emitState(
+                {SyncGlobalState::success,
+                 screen_texts::text("sync_all_success", screen_texts::successWithoutScreen())});
+        },
+        [this](const RequestFailure& failure) {
+            if (failure.fromServer)
+                emitState({SyncGlobalState::failed, failure.serverMessage()});
+            else
+                emitState(
+                    {SyncGlobalState::failed,
+                     screen_texts::text("sync_all_failed", screen_texts::failedWithoutScreen())});
+        });
 }
 
 void SyncGlobalCubit::start() {

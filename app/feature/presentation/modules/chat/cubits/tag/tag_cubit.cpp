@@ -1,7 +1,8 @@
 #include "cubits/tag/tag_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "cubits/tags/tag_rows.h"
 #include "feature/domain/entities/tag/create_tag_param.h"
@@ -10,20 +11,14 @@
 #include "feature/domain/usecases/chat/edit_tag_use_case.h"
 #include "injection/service_locator.h"
 
-#include <QPointer>
-
 namespace {
 
-QCoro::Task<ActionOutcome<QString>> sendEdit(EditTagUseCase& edit, CreateTagParam param) {
-    if (!isRealId(param.tagId))
-        return refusedAction<QString>();
-    return attempt(edit.invoke(param));
-}
-
-QCoro::Task<ActionOutcome<QString>> sendDelete(DeleteTagUseCase& remove, TagEntity tag) {
-    if (!isRealId(tag.tagId))
-        return refusedAction<QString>();
-    return attempt(remove.invoke(*tag.tagId));
+// The text of `id` in the screen's language when the outcome arrives; `name`: the tag's name,
+// for the texts that show it.
+QString outcomeText(const char* id, const QString& withoutScreen,
+                    const std::optional<QString>& name) {
+    return name ? screen_texts::text(id, withoutScreen, *name)
+                : screen_texts::text(id, withoutScreen);
 }
 
 } // namespace
@@ -37,56 +32,54 @@ TagCubit::TagCubit(ServiceLocator& locator, QObject* parent)
     , m_edit(locator.get<EditTagUseCase>())
     , m_delete(locator.get<DeleteTagUseCase>()) {}
 
-void TagCubit::publishOutcome(bool failed, QString message, FunctionEnum operation, TagEntity tag) {
-    emitState({failed ? TagState::failed : TagState::success, std::move(message), operation,
-               std::move(tag)});
+QCoro::Task<> TagCubit::publishOutcome(RequestLane& lane, QCoro::Task<QString> work,
+                                       Operation operation) {
+    return awaitedRequest(
+        *this, lane, std::move(work),
+        [this, operation](const QString&) {
+            emitState({TagState::success,
+                       outcomeText(operation.successId, screen_texts::successWithoutScreen(),
+                                   operation.name),
+                       operation.function, operation.tag});
+        },
+        [this, operation](const RequestFailure& failure) { publishFailure(operation, failure); });
+}
+
+void TagCubit::publishFailure(const Operation& operation, const RequestFailure& failure) {
+    emitState({TagState::failed,
+               failure.serverMessageOr(outcomeText(
+                   operation.failedId, screen_texts::failedWithoutScreen(), operation.name)),
+               operation.function, operation.tag});
 }
 
 QCoro::Task<> TagCubit::createTag(CreateTagParam param) {
-    QPointer<TagCubit> self(this);
-    emitState({TagState::loading, {}, FunctionEnum::create, param.toTagEntity()});
-    QCoro::Task<ActionOutcome<QString>> work = attempt(m_add.invoke(param));
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
-        co_return;
-    publishOutcome(outcome.failure.has_value(),
-                   outcome.failure ? outcome.failure->messageOr(screen_texts::text(
-                                         "tag_add_failed", screen_texts::failedWithoutScreen()))
-                                   : screen_texts::text("tag_add_success",
-                                                        screen_texts::successWithoutScreen()),
-                   FunctionEnum::create, param.toTagEntity());
+    const Operation operation{FunctionEnum::create, param.toTagEntity(), "tag_add_success",
+                              "tag_add_failed", std::nullopt};
+    emitState({TagState::loading, {}, operation.function, operation.tag});
+    co_await publishOutcome(m_requests, invokeKeeping(m_add, param), operation);
 }
 
 QCoro::Task<> TagCubit::editTag(CreateTagParam param) {
-    QPointer<TagCubit> self(this);
-    emitState({TagState::loading, {}, FunctionEnum::update, param.toTagEntity()});
-    QCoro::Task<ActionOutcome<QString>> work = sendEdit(m_edit, param);
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
+    const Operation operation{FunctionEnum::update, param.toTagEntity(), "tag_edit_success",
+                              "tag_edit_failed", std::nullopt};
+    emitState({TagState::loading, {}, operation.function, operation.tag});
+    // A tag without an id of the server's would edit a made-up record: nothing is sent.
+    if (!param.tagId || *param.tagId <= 0) {
+        publishFailure(operation, RequestFailure{});
         co_return;
-    publishOutcome(outcome.failure.has_value(),
-                   outcome.failure ? outcome.failure->messageOr(screen_texts::text(
-                                         "tag_edit_failed", screen_texts::failedWithoutScreen()))
-                                   : screen_texts::text("tag_edit_success",
-                                                        screen_texts::successWithoutScreen()),
-                   FunctionEnum::update, param.toTagEntity());
+    }
+    co_await publishOutcome(m_changes[*param.tagId], invokeKeeping(m_edit, param), operation);
 }
 
 QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
-    QPointer<TagCubit> self(this);
-    emitState({TagState::loading, {}, FunctionEnum::delete_, tag});
-    QCoro::Task<ActionOutcome<QString>> work = sendDelete(m_delete, tag);
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
+    const Operation operation{FunctionEnum::delete_, tag, "tag_delete_success", "tag_delete_failed",
+                              tag.tagName.value_or(QString())};
+    emitState({TagState::loading, {}, operation.function, operation.tag});
+    if (!tag.tagId || *tag.tagId <= 0) {
+        publishFailure(operation, RequestFailure{});
         co_return;
-    const QString name = tag.tagName.value_or(QString());
-    publishOutcome(
-        outcome.failure.has_value(),
-        outcome.failure
-            ? outcome.failure->messageOr(screen_texts::text(
-                  "tag_delete_failed", screen_texts::failedWithoutScreen(), name))
-            : screen_texts::text("tag_delete_success", screen_texts::successWithoutScreen(), name),
-        FunctionEnum::delete_, tag);
+    }
+    co_await publishOutcome(m_changes[*tag.tagId], m_delete.invoke(*tag.tagId), operation);
 }
 
 void TagCubit::save(const QVariant& tagId, const QString& name, const QString& code,

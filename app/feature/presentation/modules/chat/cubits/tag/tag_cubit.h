@@ -6,17 +6,21 @@
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
+#include <map>
+#include <optional>
 
 class AddTagUseCase;
 class EditTagUseCase;
 class DeleteTagUseCase;
 class ServiceLocator;
 struct CreateTagParam;
+struct RequestFailure;
 
 // Creates, edits and deletes one tag and reports the outcome; the tag panel reloads the list
 // and the inbox drops a deleted tag from its rows. Each operation completes once its outcome
 // is published and never fails. Editing or deleting a tag without an id of the server's is
-// refused without a request.
+// refused without a request. A newer create drops the outcome of an older one, and so does a
+// newer edit or delete of the same tag.
 class TagCubit : public PELNARI_CUBIT(TagState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(TagCubit, TagState)
@@ -34,9 +38,21 @@ public:
     Q_INVOKABLE void remove(const QVariantMap& row);
 
 private:
-    void publishOutcome(bool failed, QString message, FunctionEnum operation, TagEntity tag);
+    // What an outcome publishes: the operation, its tag and the ids of its texts.
+    struct Operation {
+        FunctionEnum function;
+        TagEntity tag;
+        const char* successId;
+        const char* failedId;
+        // The tag's name, for texts that show it.
+        std::optional<QString> name;
+    };
+    QCoro::Task<> publishOutcome(RequestLane& lane, QCoro::Task<QString> work, Operation operation);
+    void publishFailure(const Operation& operation, const RequestFailure& failure);
 
     AddTagUseCase& m_add;
     EditTagUseCase& m_edit;
     DeleteTagUseCase& m_delete;
+    // One lane per tag for edits and deletes.
+    std::map<qint64, RequestLane> m_changes;
 };

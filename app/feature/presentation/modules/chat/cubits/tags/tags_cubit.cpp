@@ -1,7 +1,8 @@
 #include "cubits/tags/tags_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/inbox_action/screen_texts.h"
 #include "feature/domain/entities/tag/tags_param.h"
 #include "feature/domain/usecases/chat/get_tag_list_use_case.h"
@@ -17,19 +18,19 @@ TagsCubit::TagsCubit(GetTagListUseCase& tagList, QObject* parent)
 QCoro::Task<> TagsCubit::getTags(bool isReset) {
     if (isReset)
         emitState(TagsState{});
-    const RequestTicket ticket = takeTicket(m_requests);
     const qint64 page = state().isLastPage ? state().page : state().page + 1;
-    QCoro::Task<ActionOutcome<QList<TagEntity>>> work =
-        attempt(m_tagList.invoke(TagsParam{page, pageSize}));
-    const ActionOutcome<QList<TagEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent() || !outcome.value)
-        co_return;
-    TagsState next = state();
-    next.page = page;
-    next.tags.append(*outcome.value);
-    next.isLastPage = outcome.value->isEmpty();
-    next.time = screen_texts::publicationTime(state().time);
-    emitState(std::move(next));
+    co_await awaitedRequest(
+        *this, m_requests, invokeKeeping(m_tagList, TagsParam{page, pageSize}),
+        [this, page](const QList<TagEntity>& tags) {
+            TagsState next = state();
+            next.page = page;
+            next.tags.append(tags);
+            next.isLastPage = tags.isEmpty();
+            next.time = screen_texts::publicationTime(state().time);
+            emitState(std::move(next));
+        },
+        // A failed page leaves the list as it was.
+        [](const RequestFailure&) {});
 }
 
 void TagsCubit::start(bool isReset) {

@@ -1,7 +1,8 @@
 #include "cubits/tags_buyer/tags_buyer_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/tags_buyer/tag_options.h"
 #include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/tag/tags_param.h"
@@ -28,26 +29,25 @@ TagsBuyerCubit::TagsBuyerCubit(GetTagListUseCase& tags, QObject* parent)
 
 QCoro::Task<> TagsBuyerCubit::getAllTags(QStringList chosenIds) {
     emitState(TagsBuyerState{});
-    const RequestTicket ticket = takeTicket(m_requests);
     GetTagListUseCase* tags = &m_tags;
-    QCoro::Task<ActionOutcome<QList<TagEntity>>> work =
-        attempt(whole_list::read<TagEntity>([tags](qint64 page) {
+    co_await awaitedRequest(
+        *this, m_requests, whole_list::read<TagEntity>([tags](qint64 page) {
             return tagsBuyerPage(*tags, TagsParam{page, pageSize});
-        }));
-    ActionOutcome<QList<TagEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    TagsBuyerState next;
-    if (outcome.value) {
-        next.status = DataStatusEnum::loaded;
-        next.tags = std::move(*outcome.value);
-        next.options = tag_options::options(next.tags);
-        next.chosen = tag_options::chosen(next.options, chosenIds);
-    } else {
-        next.status = DataStatusEnum::failed;
-        next.message = outcome.failure->messageOr(qtTrId("error_unknown"));
-    }
-    emitState(std::move(next));
+        }),
+        [this, chosenIds](QList<TagEntity> tags) {
+            TagsBuyerState next;
+            next.status = DataStatusEnum::loaded;
+            next.tags = std::move(tags);
+            next.options = tag_options::options(next.tags);
+            next.chosen = tag_options::chosen(next.options, chosenIds);
+            emitState(std::move(next));
+        },
+        [this](const RequestFailure& failure) {
+            TagsBuyerState next;
+            next.status = DataStatusEnum::failed;
+            next.message = failure.serverMessageOr(qtTrId("error_unknown"));
+            emitState(std::move(next));
+        });
 }
 
 void TagsBuyerCubit::load(const QStringList& chosenIds) {

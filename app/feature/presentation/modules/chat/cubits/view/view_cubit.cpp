@@ -1,29 +1,12 @@
 #include "cubits/view/view_cubit.h"
 
-#include "cubits/inbox_action/action_outcome.h"
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "cubits/view/view_texts.h"
 #include "feature/domain/usecases/chat/add_my_view_use_case.h"
 #include "feature/domain/usecases/chat/delete_view_use_case.h"
 #include "feature/domain/usecases/chat/update_my_view_use_case.h"
 #include "injection/service_locator.h"
-
-#include <QPointer>
-
-namespace {
-
-QCoro::Task<ActionOutcome<QString>> sendUpdate(UpdateMyViewUseCase& update, ViewItemEntity view) {
-    if (!isRealId(view.viewId))
-        return refusedAction<QString>();
-    return attempt(update.invoke(view));
-}
-
-QCoro::Task<ActionOutcome<QString>> sendDelete(DeleteViewUseCase& remove, ViewItemEntity view) {
-    if (!isRealId(view.viewId))
-        return refusedAction<QString>();
-    return attempt(remove.invoke(*view.viewId));
-}
-
-} // namespace
 
 ViewCubit::ViewCubit(QObject* parent)
     : ViewCubit(di(), parent) {}
@@ -34,41 +17,45 @@ ViewCubit::ViewCubit(ServiceLocator& locator, QObject* parent)
     , m_update(locator.get<UpdateMyViewUseCase>())
     , m_delete(locator.get<DeleteViewUseCase>()) {}
 
+void ViewCubit::publishFailure(const RequestFailure& failure) {
+    emitState({ViewState::failed, viewFailedText(failure), std::nullopt});
+}
+
 QCoro::Task<> ViewCubit::addMyView(ViewItemEntity view) {
-    QPointer<ViewCubit> self(this);
     emitState({ViewState::loading, {}, std::nullopt});
-    QCoro::Task<ActionOutcome<QString>> work = attempt(m_add.invoke(view));
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
-        co_return;
-    if (outcome.failure)
-        emitState({ViewState::failed, viewFailedText(*outcome.failure), std::nullopt});
-    else
-        emitState({ViewState::submitSuccess, *outcome.value, std::nullopt});
+    co_await awaitedRequest(
+        *this, m_requests, invokeKeeping(m_add, view),
+        [this](QString message) {
+            emitState({ViewState::submitSuccess, std::move(message), std::nullopt});
+        },
+        [this](const RequestFailure& failure) { publishFailure(failure); });
 }
 
 QCoro::Task<> ViewCubit::updateView(ViewItemEntity view) {
-    QPointer<ViewCubit> self(this);
     emitState({ViewState::loading, {}, std::nullopt});
-    QCoro::Task<ActionOutcome<QString>> work = sendUpdate(m_update, view);
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
+    // A view without an id of the server's would save a made-up record: nothing is sent.
+    if (!view.viewId || *view.viewId <= 0) {
+        publishFailure(RequestFailure{});
         co_return;
-    if (outcome.failure)
-        emitState({ViewState::failed, viewFailedText(*outcome.failure), std::nullopt});
-    else
-        emitState({ViewState::submitSuccess, *outcome.value, std::nullopt});
+    }
+    co_await awaitedRequest(
+        *this, m_changes[*view.viewId], invokeKeeping(m_update, view),
+        [this](QString message) {
+            emitState({ViewState::submitSuccess, std::move(message), std::nullopt});
+        },
+        [this](const RequestFailure& failure) { publishFailure(failure); });
 }
 
 QCoro::Task<> ViewCubit::deleteView(ViewItemEntity view) {
-    QPointer<ViewCubit> self(this);
     emitState({ViewState::loading, {}, std::nullopt});
-    QCoro::Task<ActionOutcome<QString>> work = sendDelete(m_delete, view);
-    const ActionOutcome<QString> outcome = co_await std::move(work);
-    if (!self)
+    if (!view.viewId || *view.viewId <= 0) {
+        publishFailure(RequestFailure{});
         co_return;
-    if (outcome.failure)
-        emitState({ViewState::failed, viewFailedText(*outcome.failure), std::nullopt});
-    else
-        emitState({ViewState::deleteSuccess, *outcome.value, view});
+    }
+    co_await awaitedRequest(
+        *this, m_changes[*view.viewId], m_delete.invoke(*view.viewId),
+        [this, view](QString message) {
+            emitState({ViewState::deleteSuccess, std::move(message), view});
+        },
+        [this](const RequestFailure& failure) { publishFailure(failure); });
 }

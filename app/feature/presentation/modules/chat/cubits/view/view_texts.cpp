@@ -1,10 +1,10 @@
 #include "cubits/view/view_texts.h"
 
-#include "cubits/inbox_action/action_outcome.h"
+#include "core/abstract/request_failure.h"
 #include "cubits/inbox_action/screen_texts.h"
 
-QString viewFailedText(const ActionFailure& failure) {
+QString viewFailedText(const RequestFailure& failure) {
     if (failure.fromServer)
-        return failure.serverMessage.value_or(QString());
+        return failure.serverMessageOr(QString());
     return screen_texts::text("view_failed_unknown", screen_texts::failedWithoutScreen());
 }

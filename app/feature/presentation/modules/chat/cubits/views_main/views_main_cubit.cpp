@@ -1,7 +1,8 @@
 #include "cubits/views_main/views_main_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/view/view_texts.h"
 #include "feature/domain/usecases/chat/view_chat_use_case.h"
 #include "injection/service_locator.h"
@@ -15,15 +16,14 @@ ViewsMainCubit::ViewsMainCubit(ViewChatUseCase& viewChat, QObject* parent)
 
 QCoro::Task<> ViewsMainCubit::viewsDataChat() {
     emitState({ViewsMainState::loading, std::nullopt, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
-    QCoro::Task<ActionOutcome<ChatViewEntity>> work = attempt(m_viewChat.invoke());
-    const ActionOutcome<ChatViewEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.failure)
-        emitState({ViewsMainState::failed, std::nullopt, viewFailedText(*outcome.failure)});
-    else
-        emitState({ViewsMainState::hasData, outcome.value, {}});
+    co_await awaitedRequest(
+        *this, m_requests, m_viewChat.invoke(),
+        [this](ChatViewEntity views) {
+            emitState({ViewsMainState::hasData, std::move(views), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({ViewsMainState::failed, std::nullopt, viewFailedText(failure)});
+        });
 }
 
 void ViewsMainCubit::load() {

@@ -1,7 +1,8 @@
 #include "cubits/views_user/views_user_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/view/view_texts.h"
 #include "feature/domain/entities/view/view_list_param.h"
 #include "feature/domain/usecases/chat/get_my_views_use_case.h"
@@ -37,15 +38,14 @@ ViewsUserCubit::ViewsUserCubit(GetMyViewsUseCase& myViews, QObject* parent)
 
 QCoro::Task<> ViewsUserCubit::myViews() {
     emitState({ViewsUserState::loading, {}, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
-    QCoro::Task<ActionOutcome<QList<ViewItemEntity>>> work = attempt(allViews(m_myViews));
-    const ActionOutcome<QList<ViewItemEntity>> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (outcome.failure)
-        emitState({ViewsUserState::failed, {}, viewFailedText(*outcome.failure)});
-    else
-        emitState({ViewsUserState::hasData, *outcome.value, {}});
+    co_await awaitedRequest(
+        *this, m_requests, allViews(m_myViews),
+        [this](QList<ViewItemEntity> views) {
+            emitState({ViewsUserState::hasData, std::move(views), {}});
+        },
+        [this](const RequestFailure& failure) {
+            emitState({ViewsUserState::failed, {}, viewFailedText(failure)});
+        });
 }
 
 void ViewsUserCubit::load() {

@@ -1,8 +1,9 @@
 #include "cubits/vouchers/vouchers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/action_outcome.h"
 #include "cubits/panel_list/panel_list.h"
 #include "feature/domain/entities/voucher/voucher_response_entity.h"
 #include "feature/domain/usecases/voucher/get_vouchers_use_case.h"
@@ -31,42 +32,45 @@ QCoro::Task<> VouchersCubit::getVouchers(bool isRefresh, std::optional<VoucherPa
     if (start->restarts)
         m_delayed.reset();
     emitState(start->loading);
-    RequestTicket ticket = takeTicket(m_requests);
     if (enableDelay) {
-        schedule(start->request, std::move(ticket));
+        schedule(start->request);
         return []() -> QCoro::Task<> { co_return; }();
     }
-    return requestPage(start->request, std::move(ticket));
+    return requestPage(start->request);
 }
 
 void VouchersCubit::onDelayedVouchers(VoucherParam param) {
-    schedule(std::move(param), takeTicket(m_requests));
+    schedule(std::move(param));
 }
 
-void VouchersCubit::schedule(VoucherParam param, RequestTicket ticket) {
+void VouchersCubit::schedule(VoucherParam param) {
     m_delayed.reset();
+    // Waiting counts as a request on the lane: it drops the reply of the one before, and a
+    // newer one meanwhile means it is not sent.
+    const RequestTicket waiting = takeTicket(m_requests);
     // The spent timer stays until the next one replaces it: its callback must not free itself.
-    m_delayed = m_clock.singleShot(
-        requestDelay, [this, param, ticket] { runDetached(requestPage(param, ticket)); });
+    m_delayed = m_clock.singleShot(requestDelay, [this, param, waiting] {
+        if (waiting.isCurrent())
+            runDetached(requestPage(param));
+    });
 }
 
-QCoro::Task<> VouchersCubit::requestPage(VoucherParam asked, RequestTicket ticket) {
-    QCoro::Task<ActionOutcome<VoucherResponseEntity>> work = attempt(m_vouchers.invoke(asked));
-    ActionOutcome<VoucherResponseEntity> outcome = co_await std::move(work);
-    if (!ticket.isCurrent())
-        co_return;
-    if (!outcome.value) {
-        emitState(panel_list::failed(
-            state(), outcome.failure->messageOr(screen_texts::text(
-                         "vouchers_load_failed", screen_texts::failedWithoutScreen()))));
-        co_return;
-    }
-    QList<VoucherEntity> rows = outcome.value->data.value_or(QList<VoucherEntity>());
-    const bool isLastPage = rows.isEmpty();
-    if (outcome.value->nextPageToken)
-        asked.nextPageToken = outcome.value->nextPageToken;
-    emitState(panel_list::loaded<VouchersState, &VouchersState::vouchers>(
-        state(), std::move(asked), std::move(rows), isLastPage));
+QCoro::Task<> VouchersCubit::requestPage(VoucherParam asked) {
+    return awaitedRequest(
+        *this, m_requests, invokeKeeping(m_vouchers, asked),
+        [this, asked](VoucherResponseEntity page) mutable {
+            QList<VoucherEntity> rows = page.data.value_or(QList<VoucherEntity>());
+            const bool isLastPage = rows.isEmpty();
+            if (page.nextPageToken)
+                asked.nextPageToken = page.nextPageToken;
+            emitState(panel_list::loaded<VouchersState, &VouchersState::vouchers>(
+                state(), std::move(asked), std::move(rows), isLastPage));
+        },
+        [this](const RequestFailure& failure) {
+            emitState(panel_list::failed(
+                state(), failure.serverMessageOr(screen_texts::text(
+                             "vouchers_load_failed", screen_texts::failedWithoutScreen()))));
+        });
 }
 
 void VouchersCubit::load(qint64 channelId, qint64 storeId, const QString& status,

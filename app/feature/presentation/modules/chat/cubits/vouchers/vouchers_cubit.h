@@ -45,8 +45,8 @@ protected:
     void onClosed() override;
 
 private:
-    void schedule(VoucherParam param, RequestTicket ticket);
-    QCoro::Task<> requestPage(VoucherParam asked, RequestTicket ticket);
+    void schedule(VoucherParam param);
+    QCoro::Task<> requestPage(VoucherParam asked);
 
     GetVouchersUseCase& m_vouchers;
     Clock& m_clock;
