@@ -1,5 +1,6 @@
 #include "sending_flow_fixture.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>
@@ -126,6 +127,23 @@ private slots:
         }
         QCOMPARE(ids, (QList<QString>{"31", "12", "27"}));
         QTRY_COMPARE(productMessages(MessageEntity::sent), 3);
+    }
+
+    // Items still on their way when a newer send takes the composer leave what is staged
+    // after it: once out, they clear only a composer that is still theirs.
+    void olderItemsKeepANewerStaging() {
+        m_fx->app.http.backend.injectFault("POST", QStringLiteral("chat/session/{buyerId}/reply"),
+                                           FakeFault::hanging());
+        m_fx->activity->attachProducts({composerFlowProduct(31)});
+        QCoro::Task<> items = m_fx->column->send();
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx->app.http.backend.heldRequestCount(), 1, 10000);
+        m_fx->column->setComposerText(QStringLiteral("Halo"));
+        m_fx->column->sendMessage();
+        m_fx->activity->attachProducts({composerFlowProduct(12)});
+        m_fx->app.http.backend.releaseHeldRequests();
+        awaitTask(std::move(items));
+        QTRY_COMPARE(productMessages(MessageEntity::sent), 1);
+        QCOMPARE(m_fx->activity->state().products.size(), 1);
     }
 
     // A quick reply after "/thx" replaces the query. On Tokopedia its image is not staged;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QtGlobal>
 
-class CubitBase;
-
-// The generation counter of one kind of request of a state holder (a search, a page load): a
-// request started on the lane supersedes every earlier one.
+// The generation counter of one kind of request of a state holder or of an object that drives
+// holders (a search, a page load, a send): a request started on the lane supersedes every
+// earlier one.
 class RequestLane {
 public:
     quint64 advance() { return ++m_generation; }
@@ -16,16 +16,16 @@ private:
     quint64 m_generation = 0;
 };
 
-// The right of one reply to reach its holder: it holds while the holder exists, is not
-// closed, and no newer request has started on the lane.
+// The right of one reply to reach its owner: it holds while the owner exists, is not a closed
+// holder, and no newer request has started on the lane (a member of the owner).
 class RequestTicket {
 public:
-    RequestTicket(CubitBase& holder, RequestLane& lane);
+    RequestTicket(QObject& owner, RequestLane& lane);
 
     bool isCurrent() const;
 
 private:
-    QPointer<CubitBase> m_holder;
+    QPointer<QObject> m_owner;
     const RequestLane* m_lane;
     quint64 m_generation;
 };

@@ -2,6 +2,7 @@
 
 #include "center_content/named_holder.h"
 #include "center_content/send_plan.h"
+#include "core/abstract/request_ticket.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -159,7 +160,9 @@ signals:
 private:
     void onBuyers();
     void onSelectingBuyer();
-    void onSelectedBuyer(const ConversationEntity& conversation);
+    // The conversation's profile, thread, asked-about item and AI help; `conversation` is its
+    // row, when listed.
+    void loadConversation(qint64 buyerId, const ConversationEntity* conversation);
     void getChatAssist(const ConversationEntity* conversation);
     void onRealtime();
     void onSender();
@@ -207,6 +210,8 @@ private:
     std::unique_ptr<PendingTimer> m_focus;
     qint64 m_lastSenderSequence = 0;
     qint64 m_lastRealtimeSequence = 0;
+    // The composer's sends: a newer one keeps an older one's items from clearing the composer.
+    RequestLane m_sends;
     // The AI flag last acted on: the flags re-emit when only the user changes (at sign-out too).
     std::optional<bool> m_aiFlagSeen;
 };

@@ -158,8 +158,8 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
     AutoReplyStatusParam param;
     param.id = id;
     param.isActive = isActive;
-    runHolderRequest(
-        metaObject()->className(), takeTicket(m_switches[id]), invokeKeeping(m_changeStatus, param),
+    request(
+        m_switches[id], invokeKeeping(m_changeStatus, param),
         [this, isActive](const QString&) {
             AutoReplyState next = state().with(AutoReplyState::changeStatusSuccess);
             next.isActive = isActive;

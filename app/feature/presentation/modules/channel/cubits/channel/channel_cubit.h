@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/abstract/keyed_list_model.h"
 #include "core/configs/qml/state_holder.h"
+#include "cubits/channel/channel_list_models.h"
 #include "cubits/channel/channel_state.h"
 
 #include <QHash>
@@ -41,9 +41,7 @@ class ChannelCubit : public PELNARI_CUBIT(ChannelState) {
     Q_PROPERTY(KeyedListModelBase* channels READ channelModel CONSTANT)
     Q_PROPERTY(KeyedListModelBase* omnichannelStores READ omnichannelModel CONSTANT)
 public:
-    using RowModel = KeyedListModel<ChannelStoreEntity, qint64>;
-    using ChannelModel = KeyedListModel<ChannelEntity, qint64>;
-    using OmnichannelModel = KeyedListModel<OmnichannelEntity, qint64>;
+    using RowModel = ChannelListModels::RowModel;
 
     // The store table asks for this many stores a page.
     static constexpr int storePageSize = 25;
@@ -67,10 +65,10 @@ public:
     explicit ChannelCubit(QObject* parent = nullptr);
     ChannelCubit(UseCases useCases, UrlOpener& opener, QObject* parent = nullptr);
 
-    RowModel& rows() { return m_rows; }
-    KeyedListModelBase* rowModel() { return &m_rows; }
-    KeyedListModelBase* channelModel() { return &m_channels; }
-    KeyedListModelBase* omnichannelModel() { return &m_omnichannel; }
+    RowModel& rows() { return m_models.rows; }
+    KeyedListModelBase* rowModel() { return &m_models.rows; }
+    KeyedListModelBase* channelModel() { return &m_models.channels; }
+    KeyedListModelBase* omnichannelModel() { return &m_models.omnichannel; }
 
     // One page of stores. Page 1 replaces the rows and announces loading first; a later page
     // is added to them, and an empty, short or repeated page ends the paging. A newer page
@@ -175,15 +173,12 @@ private:
     void listed(const StoreIssueEntity& issue);
     void confirmReturns(const StoreMarks& now);
     void fail(int operation, const QString& text, bool toast = true);
-    void showRows();
     std::optional<ChannelEntity> channelById(qint64 channelId) const;
     StoreMarks knownStores() const;
 
     UseCases m_useCases;
     UrlOpener& m_opener;
-    RowModel m_rows;
-    ChannelModel m_channels;
-    OmnichannelModel m_omnichannel;
+    ChannelListModels m_models;
     RequestLane m_storeLoads;
     RequestLane m_groupLoads;
     RequestLane m_issueCounts;

@@ -1,0 +1,152 @@
+#include "center_chat_controller.h"
+
+#include "center_content/conversation_reactions.h"
+#include "core/abstract/effect.h"
+#include "core/utils/clock.h"
+#include "core/utils/detached_task.h"
+#include "cubits/ai_assist/ai_assist_cubit.h"
+#include "cubits/ai_setting/ai_setting_cubit.h"
+#include "cubits/attachment_pinned/attachment_pinned_cubit.h"
+#include "cubits/buyer_profile/buyer_profile_cubit.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/menu_attachment/menu_attachment_cubit.h"
+#include "cubits/message/message_cubit.h"
+#include "cubits/message_activity/message_activity_cubit.h"
+#include "cubits/message_realtime/message_realtime_cubit.h"
+#include "cubits/messages/messages_cubit.h"
+#include "cubits/sync_buyer/sync_buyer_cubit.h"
+#include "feature/domain/entities/profile/buyer_profile_entity.h"
+#include "thread/thread_rules.h"
+
+// What the conversation column does when a holder it listens to moves on: a realtime message,
+// a send's step, a finished sync, a loaded profile.
+
+void CenterChatController::onRealtime() {
+    if (!m_realtime)
+        return;
+    const MessageRealtimeState& state = m_realtime->state();
+    if (state.sequence == m_lastRealtimeSequence || state.kind != MessageRealtimeState::hasData)
+        return;
+    m_lastRealtimeSequence = state.sequence;
+    const MessageEntity& message = state.message;
+    const ConversationEntity* conversation = active();
+    bool aiRepliesOn = false;
+    if (m_aiSetting && m_featuresFlag.ask("haveAiChatAssistant"))
+        aiRepliesOn = m_aiSetting->state().isAiActive() && m_aiSetting->state().hasTemplate();
+    if (m_fixed) {
+        onRealtimeForPage(message, aiRepliesOn);
+        return;
+    }
+    const conversation_reactions::RealtimeSteps steps =
+        conversation_reactions::realtimeSteps(message, conversation, aiRepliesOn);
+    if (steps.intoThread && m_messages)
+        m_messages->queueRealtimeUpdate(message);
+    if (steps.markRead)
+        m_unreadCount.call("readMessage", Q_ARG(qint64, conversation->buyerId));
+    if (steps.reloadAiSuggestions)
+        startAiReload();
+    if (steps.refreshPinned && m_pinned)
+        runDetached(m_pinned->refreshPinnedAttachment(conversation->buyerId));
+}
+
+// The page's own conversation takes its messages and read marks; the AI reload and the
+// asked-about item follow the active conversation, as on desktop.
+void CenterChatController::onRealtimeForPage(const MessageEntity& message, bool aiRepliesOn) {
+    const auto [buyer, store] = *m_fixed;
+    const bool fromBuyer = message.isOpposite.value_or(false);
+    if (m_messages && message.buyerId == buyer && message.storeId == store)
+        m_messages->queueRealtimeUpdate(message);
+    if (fromBuyer && message.buyerId == buyer)
+        m_unreadCount.call("readMessage", Q_ARG(qint64, buyer));
+    const ConversationEntity* conversation = active();
+    const bool ofActive = conversation && message.buyerId == conversation->buyerId;
+    if (ofActive && fromBuyer && aiRepliesOn)
+        startAiReload();
+    if (ofActive && fromBuyer && m_pinned)
+        runDetached(m_pinned->refreshPinnedAttachment(conversation->buyerId));
+}
+
+// One pending reload: a burst of buyer messages asks once, for the conversation that was open
+// when the last one came, and only while it is still open.
+void CenterChatController::startAiReload() {
+    const std::optional<qint64> buyer = m_buyers ? m_buyers->state().activeBuyerId() : std::nullopt;
+    if (!buyer)
+        return;
+    m_aiReload = m_clock.singleShot(aiReloadDelay, [this, id = *buyer] {
+        m_aiReload.reset();
+        if (!m_buyers || !m_aiAssist || m_buyers->state().activeBuyerId() != id)
+            return;
+        m_aiAssist->setCurrentBuyerId(id);
+        runDetached(m_aiAssist->getAIChatAssist(id));
+    });
+}
+
+void CenterChatController::onSender() {
+    if (!m_sender)
+        return;
+    const MessageState& step = m_sender->state();
+    if (step.sequence == m_lastSenderSequence)
+        return;
+    m_lastSenderSequence = step.sequence;
+    if (step.kind == MessageState::initialReply)
+        addNewMessage(step.message);
+    else if (step.kind == MessageState::updateReply)
+        updateMessageAfterSending(step.message, step.success, step.replaced);
+}
+
+void CenterChatController::onSyncBuyer() {
+    if (!m_syncBuyer)
+        return;
+    const SyncBuyerState& state = m_syncBuyer->state();
+    const bool ended =
+        state.kind == SyncBuyerState::success || state.kind == SyncBuyerState::failed;
+    if (m_fixed) {
+        // A finished sync of the page's conversation brings its thread up to date.
+        if (state.kind != SyncBuyerState::success || state.buyer.buyerId != m_fixed->first)
+            return;
+        if (m_messages)
+            m_messages->getMessages(m_fixed->first, true);
+        if (m_activity)
+            m_activity->reset();
+        return;
+    }
+    const ConversationEntity* conversation = active();
+    if (!ended || !conversation || state.buyer.buyerId != conversation->buyerId)
+        return;
+    if (m_activity)
+        m_activity->reset();
+    if (m_menu)
+        m_menu->closeMenu();
+}
+
+void CenterChatController::onProfile() {
+    if (!m_profile)
+        return;
+    const BuyerProfileState& state = m_profile->state();
+    if (state.hasData() && state.profile && m_buyers)
+        m_buyers->updateBuyerByProfile(*state.profile);
+    else if (state.failed())
+        emit effect(Effect::toastError(state.message));
+}
+
+void CenterChatController::addNewMessage(const MessageEntity& message) {
+    const auto ids = threadIds();
+    if (ids && m_messages && message.buyerId == ids->first && message.storeId == ids->second)
+        m_messages->addMessage(message);
+    if (m_buyers)
+        m_buyers->updateBuyerFromNewMessage(message);
+}
+
+void CenterChatController::updateMessageAfterSending(const MessageEntity& message, bool success,
+                                                     const std::optional<MessageEntity>& replaced) {
+    // A reply that may have arrived does not mark its row failed.
+    if (!success && m_buyers && !thread_rules::isOutcomeUnknown(message))
+        m_buyers->updateBuyerAfterFailedReply(message);
+    const auto ids = threadIds();
+    if (!ids || !m_messages || message.buyerId != ids->first || message.storeId != ids->second)
+        return;
+    if (success)
+        m_messages->updateSendingMessage(message, replaced);
+    else
+        m_messages->markSendingFailed(message, replaced);
+}
