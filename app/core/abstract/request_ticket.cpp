@@ -3,11 +3,16 @@
 #include "core/abstract/cubit_base.h"
 
 RequestTicket::RequestTicket(CubitBase& holder, RequestLane& lane)
-    : m_holder(&holder)
+    : RequestTicket(static_cast<QObject&>(holder), lane) {
+    m_holder = &holder;
+}
+
+RequestTicket::RequestTicket(QObject& owner, RequestLane& lane)
+    : m_owner(&owner)
     , m_lane(&lane)
     , m_generation(lane.advance()) {}
 
 bool RequestTicket::isCurrent() const {
-    // The lane is a member of the holder: read it only while the holder exists.
-    return m_holder && !m_holder->isClosed() && m_lane->current() == m_generation;
+    // The lane is a member of the owner: read it only while the owner exists.
+    return m_owner && !(m_holder && m_holder->isClosed()) && m_lane->current() == m_generation;
 }
