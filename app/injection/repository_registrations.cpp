@@ -12,6 +12,7 @@
 #include "feature/data/repositories/channel_repository_impl.h"
 #include "feature/data/repositories/chat_assistant_repository_impl.h"
 #include "feature/data/repositories/chat_repository_impl.h"
+#include "feature/data/repositories/environment_repository_impl.h"
 #include "feature/data/repositories/flag_repository_impl.h"
 #include "feature/data/repositories/marketplace_repository_impl.h"
 #include "feature/data/repositories/order_repository_impl.h"
@@ -35,6 +36,7 @@ void registerRepositories(ServiceLocator& locator) {
     locator.singleton<ChatAssistantRepository, ChatAssistantRepositoryImpl, RemoteDataSource>();
     locator.singleton<ChatRepository, ChatRepositoryImpl, RemoteDataSource, LocalDataSource,
                       AccountHelper>();
+    locator.singleton<EnvironmentRepository, EnvironmentRepositoryImpl, LocalDataSource>();
     locator.singleton<FlagRepository, FlagRepositoryImpl, RemoteDataSource>();
     locator.singleton<GroupRepository, AgentGroupRepositoryImpl, RemoteDataSource>();
     locator.singleton<MarketplaceRepository, MarketplaceRepositoryImpl, RemoteDataSource>();

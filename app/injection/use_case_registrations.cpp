@@ -2,10 +2,15 @@
 
 #include "feature/domain/usecases/account/set_password_use_case.h"
 #include "feature/domain/usecases/auth/check_migration_use_case.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
+#include "feature/domain/usecases/auth/get_login_history_use_case.h"
 #include "feature/domain/usecases/auth/login_user_use_case.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "feature/domain/usecases/auth/request_forgot_password_use_case.h"
 #include "feature/domain/usecases/auth/save_fcm_token_use_case.h"
+#include "feature/domain/usecases/auth/set_login_history_use_case.h"
+#include "feature/domain/usecases/auth/store_sign_in_use_case.h"
+#include "feature/domain/usecases/auth/store_user_use_case.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
 #include "feature/domain/usecases/auto_reply/add_auto_reply_responder_use_case.h"
 #include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
@@ -88,6 +93,8 @@
 #include "feature/domain/usecases/quick_reply/get_quick_reply_list_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/setting/get_settings_use_case.h"
+#include "feature/domain/usecases/setting/get_stored_environment_use_case.h"
+#include "feature/domain/usecases/setting/store_environment_use_case.h"
 #include "feature/domain/usecases/setting/update_chat_setting_use_case.h"
 #include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
 #include "feature/domain/usecases/sticker/get_stickers_use_case.h"
@@ -118,10 +125,15 @@ void registerUseCases(ServiceLocator& locator) {
     add<SetPasswordUseCase>(locator);
     // AuthRepository
     add<CheckMigrationUseCase>(locator);
+    add<EndLocalSessionUseCase>(locator);
+    add<GetLoginHistoryUseCase>(locator);
     add<LoginUserUseCase>(locator);
     add<LogoutUserUseCase>(locator);
     add<RequestForgotPasswordUseCase>(locator);
     add<SaveFCMTokenUseCase>(locator);
+    add<SetLoginHistoryUseCase>(locator);
+    add<StoreSignInUseCase>(locator);
+    add<StoreUserUseCase>(locator);
     add<VerifyUserUseCase>(locator);
     // AutoReplyRepository
     add<AddAutoReplyResponderUseCase>(locator);
@@ -191,6 +203,9 @@ void registerUseCases(ServiceLocator& locator) {
     add<UpdateAIChatSettingUseCase>(locator);
     add<UpdateMyViewUseCase>(locator);
     add<ViewChatUseCase>(locator);
+    // EnvironmentRepository
+    add<GetStoredEnvironmentUseCase>(locator);
+    add<StoreEnvironmentUseCase>(locator);
     // FlagRepository
     add<GetFeaturesFlagUseCase>(locator);
     // GroupRepository

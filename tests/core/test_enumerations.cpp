@@ -8,6 +8,7 @@
 #include "core/constants/enums/radio_value_enum.h"
 #include "core/constants/enums/theme_setting_enum.h"
 #include "core/constants/enums/voucher_filter_enum.h"
+#include "feature/presentation/widgets/texts/enum_labels.h"
 #include "l10n/app_localizations.h"
 #include "support/test_registry.h"
 

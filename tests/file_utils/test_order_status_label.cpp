@@ -1,4 +1,4 @@
-#include "core/utils/order_status_label.h"
+#include "feature/presentation/widgets/texts/order_status_label.h"
 #include "l10n/app_localizations.h"
 #include "support/test_registry.h"
 

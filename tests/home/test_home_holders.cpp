@@ -7,6 +7,7 @@
 #include "cubits/unread_count/unread_count_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "feature/domain/usecases/chat/get_unread_count_use_case.h"
 #include "feature/domain/usecases/chat/read_message_use_case.h"
@@ -74,7 +75,7 @@ private slots:
             world.backend.injectFault("POST", u"auth/logout"_s, FakeFault::withStatus(500));
         if (fault == 2)
             world.backend.injectFault("POST", u"auth/logout"_s, FakeFault::dropped());
-        LogoutCubit logout(di().get<LogoutUserUseCase>(), world.local());
+        LogoutCubit logout(di().get<LogoutUserUseCase>(), di().get<EndLocalSessionUseCase>());
         logout.logout();
         QVERIFY(logout.state().loading());
         QTRY_VERIFY(logout.state().ended());

@@ -2,8 +2,14 @@
 #include "core/services/http/base_api_service.h"
 #include "cubits/chat_channels/chat_channels_cubit.h"
 #include "cubits/chat_channels/chat_channels_state.h"
+#include "feature/data/remote/api_service.h"
+#include "feature/data/remote/remote_data_source.h"
+#include "feature/data/repositories/channel_repository_impl.h"
+#include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
+#include "injection/remote_data_source_registration.h"
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
+#include "support/absent_secret_store.h"
 #include "support/http_fixture.h"
 #include "support/memory_token_store.h"
 #include "support/qml_messages.h"
@@ -133,6 +139,17 @@ Window {
 }
 )";
 
+// What the store dropdown's holder reads through, over the locator's client.
+void registerStoreReading(ServiceLocator& locator) {
+    if (locator.isRegistered<GetChannelStoresUseCase>())
+        return;
+    locator.singleton<ApiService, ApiService, BaseApiService>();
+    locator.singleton<VaultApiService, AbsentSecretStore>();
+    registerRemoteDataSource(locator);
+    locator.singleton<ChannelRepository, ChannelRepositoryImpl, RemoteDataSource>();
+    locator.singleton<GetChannelStoresUseCase, GetChannelStoresUseCase, ChannelRepository>();
+}
+
 MemoryTokenStore& locatorSession() {
     static MemoryTokenStore store;
     return store;
@@ -208,6 +225,7 @@ private slots:
                 return std::make_unique<BaseApiService>(dependencies);
             });
         }
+        registerStoreReading(di());
         m_engine = std::make_unique<QQmlEngine>();
         watchQmlMessages();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -23,6 +23,7 @@
 #include "feature/domain/repositories/channel_repository.h"
 #include "feature/domain/repositories/chat_assistant_repository.h"
 #include "feature/domain/repositories/chat_repository.h"
+#include "feature/domain/repositories/environment_repository.h"
 #include "feature/domain/repositories/flag_repository.h"
 #include "feature/domain/repositories/group_repository.h"
 #include "feature/domain/repositories/marketplace_repository.h"
@@ -35,10 +36,15 @@
 #include "feature/domain/repositories/voucher_repository.h"
 #include "feature/domain/usecases/account/set_password_use_case.h"
 #include "feature/domain/usecases/auth/check_migration_use_case.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
+#include "feature/domain/usecases/auth/get_login_history_use_case.h"
 #include "feature/domain/usecases/auth/login_user_use_case.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "feature/domain/usecases/auth/request_forgot_password_use_case.h"
 #include "feature/domain/usecases/auth/save_fcm_token_use_case.h"
+#include "feature/domain/usecases/auth/set_login_history_use_case.h"
+#include "feature/domain/usecases/auth/store_sign_in_use_case.h"
+#include "feature/domain/usecases/auth/store_user_use_case.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
 #include "feature/domain/usecases/auto_reply/add_auto_reply_responder_use_case.h"
 #include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
@@ -121,6 +127,8 @@
 #include "feature/domain/usecases/quick_reply/get_quick_reply_list_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/setting/get_settings_use_case.h"
+#include "feature/domain/usecases/setting/get_stored_environment_use_case.h"
+#include "feature/domain/usecases/setting/store_environment_use_case.h"
 #include "feature/domain/usecases/setting/update_chat_setting_use_case.h"
 #include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
 #include "feature/domain/usecases/sticker/get_stickers_use_case.h"
@@ -146,6 +154,14 @@
 const QList<RegisteredType>& registeredTypes() {
     static const QList<RegisteredType> types = {
         PELNARI_RESOLVER(AddAgentUseCase),
+        PELNARI_RESOLVER(EndLocalSessionUseCase),
+        PELNARI_RESOLVER(GetLoginHistoryUseCase),
+        PELNARI_RESOLVER(SetLoginHistoryUseCase),
+        PELNARI_RESOLVER(StoreSignInUseCase),
+        PELNARI_RESOLVER(StoreUserUseCase),
+        PELNARI_RESOLVER(GetStoredEnvironmentUseCase),
+        PELNARI_RESOLVER(StoreEnvironmentUseCase),
+        PELNARI_RESOLVER(EnvironmentRepository),
         PELNARI_RESOLVER(AddAutoReplyResponderUseCase),
         PELNARI_RESOLVER(AddCategoryUseCase),
         PELNARI_RESOLVER(AddGroupUseCase),

@@ -7,6 +7,7 @@
 #include "feature/domain/entities/chat_assistant/chat_assistants_param.h"
 #include "feature/domain/entities/chat_assistant/custom_instruction_field_entity.h"
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, title);
         ChatAssistantDetailEntity entity;
         entity.scheduleDays = days;
-        QCOMPARE(entity.getDaysTitle(*AppLocalizations::lookup(language)), title);
+        QCOMPARE(record_texts::assistantDays(entity, *AppLocalizations::lookup(language)), title);
     }
 
     void timeTitle_data() {

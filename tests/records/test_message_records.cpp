@@ -6,6 +6,7 @@
 #include "feature/domain/entities/message/read_chat_param.h"
 #include "feature/domain/entities/message/reply_message_param.h"
 #include "feature/domain/entities/message/status_chat_response_entity.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
@@ -222,8 +223,8 @@ private slots:
         const auto l10n = AppLocalizations::lookup(language);
         MessageEntity m;
         m.logMessage = code;
-        QCOMPARE(m.getLogMessage(*l10n), text);
-        QCOMPARE(MessageEntity().getLogMessage(*l10n), u""_s);
+        QCOMPARE(record_texts::messageFailure(m, *l10n), text);
+        QCOMPARE(record_texts::messageFailure(MessageEntity(), *l10n), u""_s);
     }
 
     void smallRecords() {

@@ -8,6 +8,7 @@
 #include "feature/domain/entities/user/set_password_param.h"
 #include "feature/domain/entities/user/update_profile_param.h"
 #include "feature/domain/entities/user/user_entity.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
@@ -120,7 +121,7 @@ private slots:
         const auto l10n = AppLocalizations::lookup(language);
         UserEntity user;
         user.roleId = roleId;
-        QCOMPARE(user.getRoleName(*l10n), label);
+        QCOMPARE(record_texts::roleName(user, *l10n), label);
     }
 
     void groupsReadAndCopy() {

@@ -6,6 +6,7 @@
 #include "feature/domain/entities/vault/vault_action_data.h"
 #include "feature/domain/entities/vault/vault_response.h"
 #include "feature/domain/entities/version/app_version_entity.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
@@ -86,12 +87,12 @@ private slots:
 
     void dropdownOptions() {
         const auto l10n = AppLocalizations::lookup(u"en"_s);
-        const auto days = dropdown_options::weekdays(*l10n);
+        const auto days = record_texts::weekdayOptions(*l10n);
         QCOMPARE(days.size(), 7);
         QCOMPARE(days.first().value, u"1"_s);
         QCOMPARE(days.last().label, u"Sunday"_s);
 
-        const auto holidays = dropdown_options::holidays(*AppLocalizations::lookup(u"id"_s));
+        const auto holidays = record_texts::holidayOptions(*AppLocalizations::lookup(u"id"_s));
         QCOMPARE(holidays.size(), 3);
         QCOMPARE(holidays[0].value, u"6"_s);
         QCOMPARE(holidays[0].label, u"Sabtu"_s);

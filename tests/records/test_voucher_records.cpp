@@ -2,6 +2,7 @@
 #include "feature/domain/entities/voucher/voucher_entity.h"
 #include "feature/domain/entities/voucher/voucher_param.h"
 #include "feature/domain/entities/voucher/voucher_response_entity.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 #include "support/json_fixtures.h"
 #include "support/test_registry.h"
@@ -133,9 +134,9 @@ private slots:
         QFETCH(bool, complete);
         const VoucherEntity voucher = VoucherEntity::fromJson(fixtures::parse(json));
         const AppLocalizations& texts = l10n(language.constData());
-        QCOMPARE(voucher.getDiscountAmount(texts), discount);
-        QCOMPARE(voucher.getStartAndEndDate(texts), period);
-        QCOMPARE(voucher.dataComplete(texts), complete);
+        QCOMPARE(record_texts::voucherDiscount(voucher, texts), discount);
+        QCOMPARE(record_texts::voucherPeriod(voucher, texts), period);
+        QCOMPARE(record_texts::voucherComplete(voucher, texts), complete);
     }
 
     void pageTokenOnlyFromPageTwo_data() {

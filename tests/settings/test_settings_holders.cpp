@@ -13,6 +13,8 @@
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "feature/domain/usecases/setting/get_settings_use_case.h"
+#include "feature/domain/usecases/setting/get_stored_environment_use_case.h"
+#include "feature/domain/usecases/setting/store_environment_use_case.h"
 #include "feature/domain/usecases/setting/update_chat_setting_use_case.h"
 #include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
 #include "support/app_locator_fixture.h"
@@ -326,10 +328,12 @@ private slots:
         fx.signIn();
         int quits = 0;
         bool signedInAtQuit = true;
-        SettingEnvironmentCubit page(fx.local(), fx.get<LogoutUserUseCase>(), [&] {
-            ++quits;
-            signedInAtQuit = fx.secure->values.contains(SecureStorageKeys::secureStorageKeyJwt);
-        });
+        SettingEnvironmentCubit page(
+            fx.get<GetStoredEnvironmentUseCase>(), fx.get<StoreEnvironmentUseCase>(),
+            fx.get<LogoutUserUseCase>(), [&] {
+                ++quits;
+                signedInAtQuit = fx.secure->values.contains(SecureStorageKeys::secureStorageKeyJwt);
+            });
         QSignalSpy effects(&page, &CubitBase::effect);
         page.select(int(EnvironmentEnum::custom));
 

@@ -1,4 +1,5 @@
 #include "core/utils/custom_validate.h"
+#include "feature/presentation/widgets/texts/validation_texts.h"
 #include "l10n/app_localizations.h"
 #include "support/test_registry.h"
 
@@ -32,14 +33,18 @@ class CustomValidateTest : public QObject {
     Q_OBJECT
 private slots:
     void messagesInBothLanguages() {
-        QCOMPARE(CustomValidate::validateNotNull(u""_s, english()), u"Field is not empty"_s);
-        QCOMPARE(CustomValidate::validateEmail(u"a@b"_s, english()), u"Email is invalid"_s);
-        QCOMPARE(CustomValidate::validateEmail(u"a@b"_s, indonesian()), u"Email tidak valid"_s);
+        QCOMPARE(validationText(CustomValidate::validateNotNull(u""_s), english()),
+                 u"Field is not empty"_s);
+        QCOMPARE(validationText(CustomValidate::validateEmail(u"a@b"_s), english()),
+                 u"Email is invalid"_s);
+        QCOMPARE(validationText(CustomValidate::validateEmail(u"a@b"_s), indonesian()),
+                 u"Email tidak valid"_s);
         // The English digit and special-character texts carry two blanks after "Minimum".
-        QCOMPARE(CustomValidate::getPasswordErrorStringList(u""_s, english()),
+        QCOMPARE(validationTexts(CustomValidate::passwordErrors(u""_s), english()),
                  (QStringList{u"Minimum 8-30 character"_s, u"Minimum 1 capital letter (A-Z)"_s,
                               u"Minimum  1 number (0-9)"_s, u"Minimum  1 special character"_s}));
-        QCOMPARE(CustomValidate::category(u"a"_s.repeated(16), english()), u"15/15"_s);
+        QCOMPARE(validationText(CustomValidate::category(u"a"_s.repeated(16)), english()),
+                 u"15/15"_s);
     }
 
     void password_data() {
@@ -78,10 +83,10 @@ private slots:
         QFETCH(bool, isCurrentPassword);
         QFETCH(QString, message);
         QFETCH(QStringList, checklist);
-        QCOMPARE(
-            CustomValidate::password(text, indonesian(), isCurrentPassword).value_or(QString()),
-            message);
-        QCOMPARE(CustomValidate::getPasswordErrorStringList(text, indonesian()), checklist);
+        QCOMPARE(validationText(CustomValidate::password(text, isCurrentPassword), indonesian())
+                     .value_or(QString()),
+                 message);
+        QCOMPARE(validationTexts(CustomValidate::passwordErrors(text), indonesian()), checklist);
     }
 
     void categoryName_data() {
@@ -96,12 +101,13 @@ private slots:
     void categoryName() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QCOMPARE(CustomValidate::category(text, indonesian()).value_or(QString()), message);
+        QCOMPARE(validationText(CustomValidate::category(text), indonesian()).value_or(QString()),
+                 message);
     }
 
     void requiredAcceptsBlanks() {
-        QCOMPARE(CustomValidate::validateNotNull(u""_s, indonesian()), kRequiredId);
-        QVERIFY(!CustomValidate::validateNotNull(u"  "_s, indonesian()));
+        QCOMPARE(validationText(CustomValidate::validateNotNull(u""_s), indonesian()), kRequiredId);
+        QVERIFY(!validationText(CustomValidate::validateNotNull(u"  "_s), indonesian()));
     }
 
     void email_data() {
@@ -122,11 +128,12 @@ private slots:
     void email() {
         QFETCH(QString, text);
         QFETCH(bool, valid);
-        QCOMPARE(!CustomValidate::validateEmail(text, indonesian()).has_value(), valid);
+        QCOMPARE(!validationText(CustomValidate::validateEmail(text), indonesian()).has_value(),
+                 valid);
     }
 
     void emptyEmailIsRequired() {
-        QCOMPARE(CustomValidate::validateEmail(u""_s, indonesian()), kRequiredId);
+        QCOMPARE(validationText(CustomValidate::validateEmail(u""_s), indonesian()), kRequiredId);
     }
 
     void markup_data() {

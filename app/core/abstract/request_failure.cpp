@@ -11,8 +11,15 @@ Q_LOGGING_CATEGORY(lcHolderRequests, "pelnari.requests")
 
 namespace {
 
+QString textById(RequestFailureText text) {
+    return text == RequestFailureText::outcomeUnknown ? qtTrId("error_outcome_unknown")
+                                                      : qtTrId("error_unknown");
+}
+
+RequestFailure::TextSource textSource = &textById;
+
 QString unknownErrorText() {
-    return qtTrId("error_unknown");
+    return textSource(RequestFailureText::unknown);
 }
 
 } // namespace
@@ -21,7 +28,7 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const UnknownOutcomeError&) {
-        return {qtTrId("error_outcome_unknown"), std::nullopt, true, true, true};
+        return {textSource(RequestFailureText::outcomeUnknown), std::nullopt, true, true, true};
     } catch (const ServerException& server) {
         return {server.message().value_or(unknownErrorText()),
                 server.statusCode(),
@@ -34,4 +41,8 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
     } catch (...) {
         return {unknownErrorText(), std::nullopt, false};
     }
+}
+
+void RequestFailure::setTextSource(TextSource source) {
+    textSource = source ? source : &textById;
 }

@@ -4,6 +4,9 @@
 #include <exception>
 #include <optional>
 
+// The general texts of a failed request, for a failure without a text of its own.
+enum class RequestFailureText { unknown, outcomeUnknown };
+
 // A failed request as a state holder shows it: the text for the user and the server's status
 // code when the backend sent one.
 struct RequestFailure {
@@ -36,6 +39,11 @@ struct RequestFailure {
     // the text of an unknown outcome; any other error gives the general text of the current
     // language.
     static RequestFailure from(std::exception_ptr error);
+
+    // Where the general texts come from. Presentation installs its own at start; until then
+    // each is looked up by its id in the installed translation.
+    using TextSource = QString (*)(RequestFailureText text);
+    static void setTextSource(TextSource source);
 
     bool operator==(const RequestFailure&) const = default;
 };

@@ -17,7 +17,9 @@ private:
 };
 
 // The right of one reply to reach its owner: it holds while the owner exists, is not a closed
-// holder, and no newer request has started on the lane (a member of the owner).
+// holder, and no newer request has started on the lane (a member of the owner). An object that
+// is not a state holder guards its awaits the same way: a lane member, a ticket taken before
+// the await and checked after it.
 class RequestTicket {
 public:
     RequestTicket(QObject& owner, RequestLane& lane);

@@ -1,7 +1,6 @@
 #include "core/utils/custom_validate.h"
 
 #include "core/utils/json_text_form.h"
-#include "l10n/app_localizations.h"
 
 namespace {
 
@@ -28,36 +27,29 @@ bool hasPasswordLength(const QString& text) {
 
 } // namespace
 
-std::optional<QString> CustomValidate::validateNotNull(const QString& text,
-                                                       const AppLocalizations& l10n) {
+std::optional<ValidationError> CustomValidate::validateNotNull(const QString& text) {
     if (text.isEmpty())
-        return l10n.text("validate_required");
+        return ValidationError::required;
     return std::nullopt;
 }
 
-std::optional<QString> CustomValidate::validateEmail(const QString& text,
-                                                     const AppLocalizations& l10n) {
+std::optional<ValidationError> CustomValidate::validateEmail(const QString& text) {
     if (text.isEmpty())
-        return l10n.text("validate_required");
+        return ValidationError::required;
     if (!emailRegExp().match(text).hasMatch())
-        return l10n.text("validate_email_invalid");
+        return ValidationError::emailInvalid;
     return std::nullopt;
 }
 
-std::optional<QString> CustomValidate::password(const QString& text, const AppLocalizations& l10n,
-                                                bool isCurrentPassword) {
+std::optional<ValidationError> CustomValidate::password(const QString& text,
+                                                        bool isCurrentPassword) {
     if (text.isEmpty())
-        return l10n.text("validate_required");
+        return ValidationError::required;
     if (isCurrentPassword)
         return std::nullopt;
-    if (!hasPasswordLength(text))
-        return l10n.text("validate_password_length");
-    if (!hasCapitalLetter(text))
-        return l10n.text("validate_password_capital");
-    if (!hasDigit(text))
-        return l10n.text("validate_password_digit");
-    if (!hasSpecialCharacter(text))
-        return l10n.text("validate_password_special");
+    const QList<ValidationError> unmet = passwordErrors(text);
+    if (!unmet.isEmpty())
+        return unmet.first();
     return std::nullopt;
 }
 
@@ -66,26 +58,25 @@ CustomValidate::PasswordRules CustomValidate::passwordRules(const QString& text)
             hasSpecialCharacter(text)};
 }
 
-QStringList CustomValidate::getPasswordErrorStringList(const QString& text,
-                                                       const AppLocalizations& l10n) {
-    QStringList unmet;
+QList<ValidationError> CustomValidate::passwordErrors(const QString& text) {
+    QList<ValidationError> unmet;
     if (!hasPasswordLength(text))
-        unmet.append(l10n.text("validate_password_length"));
+        unmet.append(ValidationError::passwordLength);
     if (!hasCapitalLetter(text))
-        unmet.append(l10n.text("validate_password_capital"));
+        unmet.append(ValidationError::passwordCapital);
     if (!hasDigit(text))
-        unmet.append(l10n.text("validate_password_digit"));
+        unmet.append(ValidationError::passwordDigit);
     if (!hasSpecialCharacter(text))
-        unmet.append(l10n.text("validate_password_special"));
+        unmet.append(ValidationError::passwordSpecial);
     return unmet;
 }
 
-std::optional<QString> CustomValidate::category(const QString& text, const AppLocalizations& l10n) {
+std::optional<ValidationError> CustomValidate::category(const QString& text) {
     if (text.trimmed().isEmpty())
-        return l10n.text("validate_required");
+        return ValidationError::required;
     if (text.size() <= kCategoryMaxLength)
         return std::nullopt;
-    return l10n.text("validate_category_length");
+    return ValidationError::categoryLength;
 }
 
 bool CustomValidate::isHTML(const QString& text) {

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class AppLocalizations;
+// What a typed value breaks; presentation words it (texts/validation_texts).
+enum class ValidationError {
+    required,
+    emailInvalid,
+    passwordLength,
+    passwordCapital,
+    passwordDigit,
+    passwordSpecial,
+    categoryLength,
+};
 
-// The rules forms apply to what a user types. A validator gives no message for a valid value,
-// otherwise the message in the current language. Lengths count UTF-16 code units.
+// The rules forms apply to what a user types. A validator gives nothing for a valid value,
+// otherwise the rule it breaks. Lengths count UTF-16 code units.
 class CustomValidate {
 public:
     static constexpr int kPasswordMinLength = 8;
@@ -17,16 +27,14 @@ public:
     static constexpr int kCategoryMaxLength = 15;
 
     // Only the exactly empty text fails; blanks count as a value.
-    static std::optional<QString> validateNotNull(const QString& text,
-                                                  const AppLocalizations& l10n);
-    static std::optional<QString> validateEmail(const QString& text, const AppLocalizations& l10n);
+    static std::optional<ValidationError> validateNotNull(const QString& text);
+    static std::optional<ValidationError> validateEmail(const QString& text);
     // With isCurrentPassword only presence is tested; otherwise length 8 to 30, then the first
     // unmet of capital letter, digit, special character.
-    static std::optional<QString> password(const QString& text, const AppLocalizations& l10n,
-                                           bool isCurrentPassword = false);
+    static std::optional<ValidationError> password(const QString& text,
+                                                   bool isCurrentPassword = false);
     // Every unmet password rule, in the order length, capital letter, digit, special character.
-    static QStringList getPasswordErrorStringList(const QString& text,
-                                                  const AppLocalizations& l10n);
+    static QList<ValidationError> passwordErrors(const QString& text);
     // Which password rules the text meets, for checklists that mark each rule.
     struct PasswordRules {
         bool length = false;
@@ -36,7 +44,7 @@ public:
     };
     static PasswordRules passwordRules(const QString& text);
     // Blanks alone fail as empty; the untrimmed text may hold 15 characters.
-    static std::optional<QString> category(const QString& text, const AppLocalizations& l10n);
+    static std::optional<ValidationError> category(const QString& text);
 
     // A "<", anything but ">", and a ">" anywhere in the text.
     static bool isHTML(const QString& text);

@@ -1,13 +1,17 @@
 #include "app_locale.h"
 
+#include "core/abstract/request_failure.h"
 #include "core/services/navigator_key.h"
+#include "feature/presentation/widgets/request_failure_texts.h"
 #include "l10n/app_localizations.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
 
 AppLocale::AppLocale(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    RequestFailure::setTextSource(&requestFailureText);
+}
 
 AppLocale::~AppLocale() {
     uninstall();

@@ -11,8 +11,5 @@ struct EnumNames<DayEnum> {
         "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
 };
 
-class AppLocalizations;
-
 // 1 for Monday to 7 for Sunday.
 int dayNumber(DayEnum value);
-QString getString(DayEnum value, const AppLocalizations& l10n);

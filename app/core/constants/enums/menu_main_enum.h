@@ -19,7 +19,3 @@ struct EnumNames<MenuTabletEnum> {
     static constexpr std::array<std::string_view, 5> values{"agentGroup", "channel", "quickReply",
                                                             "autoReply", "aiChatAssistant"};
 };
-
-class AppLocalizations;
-
-QString getString(MenuTabletEnum value, const AppLocalizations& l10n);

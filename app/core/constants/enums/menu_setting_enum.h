@@ -10,7 +10,3 @@ struct EnumNames<MenuSettingEnum> {
     static constexpr std::array<std::string_view, 4> values{"message", "ringtoneNotification",
                                                             "theme", "environment"};
 };
-
-class AppLocalizations;
-
-QString getString(MenuSettingEnum value, const AppLocalizations& l10n);

@@ -11,9 +11,6 @@ struct EnumNames<QuickFilterBuyerEnum> {
                                                             "unReply", "needAdmin"};
 };
 
-class AppLocalizations;
-
 // The filter value and the conversation-list query field it goes into.
 QString filterValue(QuickFilterBuyerEnum value);
 QString queryField(QuickFilterBuyerEnum value);
-QString getString(QuickFilterBuyerEnum value, const AppLocalizations& l10n);

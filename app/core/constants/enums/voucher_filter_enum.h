@@ -9,7 +9,3 @@ struct EnumNames<VoucherFilterEnum> {
     static constexpr std::string_view type = "VoucherFilterEnum";
     static constexpr std::array<std::string_view, 2> values{"ongoing", "upcoming"};
 };
-
-class AppLocalizations;
-
-QString getString(VoucherFilterEnum value, const AppLocalizations& l10n);

@@ -3,13 +3,25 @@
 #include "feature/data/local/local_data_source.h"
 #include "feature/data/remote/remote_data_source.h"
 #include "feature/domain/entities/user/login_entity.h"
+#include "feature/domain/entities/user/login_history_entity.h"
 #include "feature/domain/entities/user/login_param.h"
+#include "feature/domain/entities/user/stored_sign_in.h"
 #include "feature/domain/entities/user/user_entity.h"
 #include "feature/domain/entities/user/user_save_fcm_token_param.h"
+
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <exception>
 
 Q_LOGGING_CATEGORY(lcAuthRepository, "pelnari.auth")
+
+namespace {
+
+QString userText(const UserEntity& user) {
+    return QString::fromUtf8(QJsonDocument(user.toJson()).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
 
 AuthRepositoryImpl::AuthRepositoryImpl(RemoteDataSource& remote, LocalDataSource& local)
     : m_remote(remote)
@@ -48,4 +60,30 @@ QCoro::Task<QString> AuthRepositoryImpl::saveFCMToken(const UserSaveFCMTokenPara
 
 QCoro::Task<UserEntity> AuthRepositoryImpl::verifyUser() {
     return m_remote.verifyUser();
+}
+
+QCoro::Task<> AuthRepositoryImpl::storeSignIn(StoredSignIn signIn) {
+    co_await m_local.setToken(signIn.token);
+    if (signIn.refreshToken)
+        co_await m_local.setRefreshToken(*signIn.refreshToken);
+    // No user is stored as the JSON text null, which reads back as no user.
+    const QString user = signIn.user ? userText(*signIn.user) : QStringLiteral("null");
+    co_await m_local.setUser(user);
+    co_await m_local.setWindowsId(signIn.deviceId);
+}
+
+QCoro::Task<> AuthRepositoryImpl::storeUser(const UserEntity& user) {
+    return m_local.setUser(userText(user));
+}
+
+QCoro::Task<> AuthRepositoryImpl::endLocalSession() {
+    return m_local.deleteLoginSession();
+}
+
+QCoro::Task<std::optional<LoginHistoryEntity>> AuthRepositoryImpl::getLoginHistory() {
+    return m_local.getLoginHistory();
+}
+
+QCoro::Task<> AuthRepositoryImpl::setLoginHistory(const LoginHistoryEntity& history) {
+    return m_local.setLoginHistory(history);
 }

@@ -15,6 +15,11 @@ public:
     QCoro::Task<QString> requestForgotPassword(const QString& email) override;
     QCoro::Task<QString> saveFCMToken(const UserSaveFCMTokenParam& param) override;
     QCoro::Task<UserEntity> verifyUser() override;
+    QCoro::Task<> storeSignIn(StoredSignIn signIn) override;
+    QCoro::Task<> storeUser(const UserEntity& user) override;
+    QCoro::Task<> endLocalSession() override;
+    QCoro::Task<std::optional<LoginHistoryEntity>> getLoginHistory() override;
+    QCoro::Task<> setLoginHistory(const LoginHistoryEntity& history) override;
 
 private:
     QCoro::Task<> signOut();

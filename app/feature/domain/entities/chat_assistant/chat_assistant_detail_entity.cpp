@@ -1,12 +1,8 @@
 #include "feature/domain/entities/chat_assistant/chat_assistant_detail_entity.h"
 
 #include "core/abstract/record_form.h"
-#include "core/constants/enums/day_enum.h"
 #include "feature/domain/entities/chat_assistant/chat_assistant_entity.h"
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
-#include "l10n/app_localizations.h"
-
-#include <bitset>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -106,22 +102,4 @@ QString ChatAssistantDetailEntity::getTimeTitle() const {
     if (scheduleStartTime && scheduleEndTime)
         return *scheduleStartTime + u'-' + *scheduleEndTime;
     return u"-"_s;
-}
-
-QString ChatAssistantDetailEntity::getDaysTitle(const AppLocalizations& l10n) const {
-    if (!scheduleDays)
-        return {};
-    // Every weekday must be there: seven entries with a repeat leave a day out.
-    std::bitset<7> present;
-    QStringList names;
-    for (qint64 number : *scheduleDays) {
-        if (number < 1 || number > 7)
-            continue;
-        const auto day = static_cast<DayEnum>(number - 1);
-        present.set(static_cast<std::size_t>(number - 1));
-        names.append(getString(day, l10n));
-    }
-    if (present.all())
-        return l10n.text("every_day");
-    return names.join(u", "_s);
 }

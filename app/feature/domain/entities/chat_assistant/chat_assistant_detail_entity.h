@@ -13,7 +13,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class AppLocalizations;
 struct ChatAssistantEntity;
 struct PromptAIParam;
 
@@ -65,6 +64,4 @@ public:
 
     // "00:00-23:59" all day, otherwise start and end time, "-" when either is missing.
     QString getTimeTitle() const;
-    // "Everyday" when every weekday is listed, otherwise the day names in list order.
-    QString getDaysTitle(const AppLocalizations& l10n) const;
 };

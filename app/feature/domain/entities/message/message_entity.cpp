@@ -3,7 +3,6 @@
 #include "core/abstract/record_form.h"
 #include "core/utils/json_reader.h"
 #include "feature/domain/entities/copy_changes.h"
-#include "l10n/app_localizations.h"
 
 #include <cmath>
 
@@ -166,19 +165,4 @@ MessageAttachmentEnum MessageEntity::getTypeMessage() const {
 
 bool MessageEntity::isHaveAttachment() const {
     return extraInfo && holds(*extraInfo, "attachment_type"_L1);
-}
-
-QString MessageEntity::getLogMessage(const AppLocalizations& l10n) const {
-    if (!logMessage)
-        return u""_s;
-    const QString& code = *logMessage;
-    if (code == "no_internet"_L1)
-        return l10n.text("message_failed_no_internet");
-    if (code == "server_error"_L1)
-        return l10n.text("message_failed_server_error");
-    if (code == "required_permission"_L1)
-        return l10n.text("message_failed_required_permission");
-    if (code == "unknown"_L1)
-        return l10n.text("message_failed_unknown");
-    return code;
 }

@@ -9,8 +9,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class AppLocalizations;
-
 // One chat message, and also the local record of an own message whose sending failed.
 // The field order is the order of equality, of the JSON writer and of the box record's field
 // numbers (0 to 36).
@@ -104,6 +102,4 @@ public:
     MessageAttachmentEnum getTypeMessage() const;
     bool isSticker() const { return getTypeMessage() == MessageAttachmentEnum::sticker; }
     bool isHaveAttachment() const;
-    // The sentence shown under a failed message.
-    QString getLogMessage(const AppLocalizations& l10n) const;
 };

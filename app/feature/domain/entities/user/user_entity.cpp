@@ -2,7 +2,6 @@
 
 #include "core/abstract/record_form.h"
 #include "feature/domain/entities/record_json.h"
-#include "l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,17 +55,4 @@ UserEntity UserEntity::copyWith(const Changes& changes) const {
     if (changes.nullablePicture)
         copy.picture = std::nullopt;
     return copy;
-}
-
-QString UserEntity::getRoleName(const AppLocalizations& l10n) const {
-    switch (roleId) {
-    case 1:
-        return l10n.text("role_super_admin");
-    case 3:
-        return l10n.text("role_admin");
-    case 4:
-        return l10n.text("role_agent");
-    default:
-        return {};
-    }
 }

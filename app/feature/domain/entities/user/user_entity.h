@@ -11,8 +11,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class AppLocalizations;
-
 // One user account: the signed-in user, and each agent of the agent lists. The signed-in user
 // is cached as the text of toJson and read back with fromJson, so the two must round-trip.
 struct UserEntity {
@@ -62,7 +60,4 @@ public:
     };
     // Only the name, the selection mark and the picture (cleared) change in a copy.
     UserEntity copyWith(const Changes& changes) const;
-
-    // The role label under the user's name; empty for an Account Admin and unknown roles.
-    QString getRoleName(const AppLocalizations& l10n) const;
 };

@@ -1,11 +1,7 @@
 #include "feature/domain/entities/voucher/voucher_entity.h"
 
 #include "core/abstract/record_form.h"
-#include "core/exceptions/format_error.h"
-#include "core/utils/custom_date_utils.h"
-#include "core/utils/string_extension.h"
 #include "feature/domain/entities/record_json.h"
-#include "l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,14 +17,6 @@ constexpr record_form::Description voucherEntityFields{
     RECORD_FIELD(VoucherEntity, attachmentType, "attachment_type"),
     RECORD_FIELD(VoucherEntity, enable, "enable"),
 };
-
-} // namespace
-
-namespace {
-
-bool isGiven(const std::optional<QString>& numericText) {
-    return numericText && !numericText->isEmpty() && *numericText != u"0";
-}
 
 } // namespace
 
@@ -58,33 +46,4 @@ QJsonObject VoucherEntity::toJson() const {
 
 QVariantMap VoucherEntity::toVariantMap() const {
     return record_form::toVariantMap(*this);
-}
-
-QString VoucherEntity::getDiscountAmount(const AppLocalizations& l10n) const {
-    if (isGiven(discountAmount))
-        return StringExtension::convertToRupiah(*discountAmount);
-    if (isGiven(discountPercentage))
-        return l10n.text("voucher_discount_percentage_off").arg(*discountPercentage);
-    return {};
-}
-
-QString VoucherEntity::getStartAndEndDate(const AppLocalizations& l10n) const {
-    if (!redemptionDuration || redemptionDuration->startTime.isEmpty() ||
-        redemptionDuration->endTime.isEmpty())
-        return {};
-    try {
-        return l10n.text("voucher_valid_from") + u' ' +
-               CustomDateUtils::parseDateToFullDisplayDateWithTime(redemptionDuration->startTime) +
-               u' ' + l10n.text("voucher_valid_until") + u' ' +
-               CustomDateUtils::parseDateToFullDisplayDateWithTime(redemptionDuration->endTime);
-    } catch (const FormatError&) {
-        // A period that cannot be shown counts as missing: the bubble falls back to its
-        // reduced layout instead of failing.
-        return {};
-    }
-}
-
-bool VoucherEntity::dataComplete(const AppLocalizations& l10n) const {
-    return voucherCode && !voucherCode->isEmpty() && title && !title->isEmpty() &&
-           !getDiscountAmount(l10n).isEmpty() && !getStartAndEndDate(l10n).isEmpty();
 }

@@ -11,8 +11,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class AppLocalizations;
-
 // One voucher of a store, as listed and as carried in a voucher message: toJson is exactly
 // the message's extra_info.
 struct VoucherEntity {
@@ -42,12 +40,4 @@ public:
     static VoucherEntity fromJson(const QJsonObject& json);
     static QList<VoucherEntity> toList(const QJsonValue& list);
     QJsonObject toJson() const;
-
-    // "Rp15.000" for a fixed discount, "15% OFF" for a percentage, else the empty text.
-    QString getDiscountAmount(const AppLocalizations& l10n) const;
-    // "Berlaku <start> Hingga <end>" with both ends as full dates with time; the empty text
-    // when either end is missing or no date-time.
-    QString getStartAndEndDate(const AppLocalizations& l10n) const;
-    // Code, title, discount and validity all present: the message bubble shows its full layout.
-    bool dataComplete(const AppLocalizations& l10n) const;
 };

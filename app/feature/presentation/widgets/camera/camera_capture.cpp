@@ -88,15 +88,16 @@ void CameraCapture::attachPreview(QObject* videoSink) {
 }
 
 QCoro::Task<> CameraCapture::listAndOpenFirst() {
+    const RequestTicket ticket(*this, m_choices);
     QList<CameraDescription> cameras;
     try {
         cameras = co_await m_platform.availableCameras();
     } catch (const CameraError& error) {
-        if (m_self && !m_closed)
+        if (ticket.isCurrent() && !m_closed)
             CustomToast::instance().showError(cameraFailureText("camera_failed_list", error));
         co_return;
     }
-    if (!m_self || m_closed || cameras.isEmpty())
+    if (!ticket.isCurrent() || m_closed || cameras.isEmpty())
         co_return;
     m_cameras = cameras;
     emit changed();
@@ -104,7 +105,8 @@ QCoro::Task<> CameraCapture::listAndOpenFirst() {
 }
 
 QCoro::Task<> CameraCapture::openCamera(int index) {
-    const int generation = ++m_openGeneration;
+    const RequestTicket ticket(*this, m_opens);
+    m_captures.advance();
     const CameraDescription camera = m_cameras.value(index);
     m_selected = index;
     emit changed();
@@ -112,13 +114,13 @@ QCoro::Task<> CameraCapture::openCamera(int index) {
     try {
         size = co_await m_platform.open(camera);
     } catch (const CameraError& error) {
-        if (!m_self || m_closed || generation != m_openGeneration)
+        if (!ticket.isCurrent() || m_closed)
             co_return;
         CustomToast::instance().showError(cameraFailureText("camera_failed_open", error));
         resetCamera();
         co_return;
     }
-    if (!m_self || generation != m_openGeneration)
+    if (!ticket.isCurrent())
         co_return;
     if (m_closed) {
         co_await m_platform.close();
@@ -130,7 +132,8 @@ QCoro::Task<> CameraCapture::openCamera(int index) {
 }
 
 QCoro::Task<> CameraCapture::closeCamera() {
-    ++m_openGeneration;
+    m_opens.advance();
+    m_captures.advance();
     resetCamera();
     try {
         co_await m_platform.close();
@@ -141,25 +144,25 @@ QCoro::Task<> CameraCapture::closeCamera() {
 }
 
 QCoro::Task<> CameraCapture::switchCamera(int index) {
-    const QPointer<CameraCapture> self = m_self;
+    const RequestTicket ticket(*this, m_choices);
     co_await closeCamera();
-    if (!self || m_closed)
+    if (!ticket.isCurrent() || m_closed)
         co_return;
     deletePicture();
     co_await openCamera(index);
 }
 
 QCoro::Task<> CameraCapture::capture() {
-    const int generation = m_openGeneration;
+    const RequestTicket ticket(*this, m_captures);
     QString path;
     try {
         path = co_await m_platform.takePicture();
     } catch (const CameraError& error) {
-        if (m_self && !m_closed)
+        if (ticket.isCurrent() && !m_closed)
             CustomToast::instance().showError(cameraFailureText("camera_failed_take", error));
         co_return;
     }
-    if (!m_self || m_closed || generation != m_openGeneration) {
+    if (!ticket.isCurrent() || m_closed) {
         QFile::remove(path); // nobody will see it
         co_return;
     }
@@ -171,11 +174,14 @@ void CameraCapture::onCameraFailed(const QString& description) {
     if (m_closed)
         return;
     CustomToast::instance().showError(qtTrId("camera_failed_running").arg(description));
-    runDetached([](QPointer<CameraCapture> self) -> QCoro::Task<> {
-        co_await self->closeCamera();
-        if (self && !self->m_closed)
-            co_await self->listAndOpenFirst();
-    }(m_self));
+    runDetached(reopenFirst());
+}
+
+QCoro::Task<> CameraCapture::reopenFirst() {
+    const RequestTicket ticket(*this, m_choices);
+    co_await closeCamera();
+    if (ticket.isCurrent() && !m_closed)
+        co_await listAndOpenFirst();
 }
 
 void CameraCapture::resetCamera() {

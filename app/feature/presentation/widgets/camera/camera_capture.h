@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/abstract/request_ticket.h"
 #include "core/platform/camera_platform.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +11,8 @@
 // The camera dialog's state machine: lists the cameras, opens the first, takes, deletes and
 // hands over pictures, switches cameras, and reopens the first camera after a running camera
 // fails. One platform call at a time is awaited; a result that arrives after the capture was
-// closed, or after a newer open, is dropped.
+// closed, or after a newer open or close, is dropped, as is the rest of a listing or switch
+// that a newer one replaced.
 class CameraCapture : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,17 +58,22 @@ private:
     QCoro::Task<> closeCamera();
     QCoro::Task<> switchCamera(int index);
     QCoro::Task<> capture();
+    QCoro::Task<> reopenFirst();
     void onCameraFailed(const QString& description);
     void resetCamera();
     void forgetPicture();
 
     CameraPlatform& m_platform;
-    QPointer<CameraCapture> m_self{this};
     QList<CameraDescription> m_cameras;
     int m_selected = -1;
     bool m_ready = false;
     QSize m_previewSize;
     QString m_picture;
-    int m_openGeneration = 0;
+    // Opens; a close or a newer open replaces the one under way.
+    RequestLane m_opens;
+    // Pictures; a newer picture, open or close replaces the one under way.
+    RequestLane m_captures;
+    // Listings and switches, each of which ends in an open.
+    RequestLane m_choices;
     bool m_closed = false;
 };

@@ -3,6 +3,7 @@
 #include "core/utils/custom_validate.h"
 #include "html_sanitiser.h"
 #include "l10n/app_localizations.h"
+#include "texts/validation_texts.h"
 
 namespace input_rules {
 
@@ -14,11 +15,11 @@ std::optional<QString> check(InputType type, const QString& text, bool currentPa
             return l10n.text("validate_required");
         return markupMessage(text, l10n);
     case InputType::email:
-        return CustomValidate::validateEmail(text, l10n);
+        return validationText(CustomValidate::validateEmail(text), l10n);
     case InputType::password:
-        return CustomValidate::password(text, l10n, currentPassword);
+        return validationText(CustomValidate::password(text, currentPassword), l10n);
     case InputType::category:
-        return CustomValidate::category(text, l10n);
+        return validationText(CustomValidate::category(text), l10n);
     }
     return std::nullopt;
 }

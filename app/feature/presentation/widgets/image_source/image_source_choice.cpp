@@ -19,26 +19,27 @@ void ImageSourceChoice::pickFromGallery() {
         return;
     m_busy = true;
     emit busyChanged();
-    runDetached([](FileUtils& files, QPointer<ImageSourceChoice> self) -> QCoro::Task<> {
-        std::optional<QString> picked;
-        bool failed = false;
-        try {
-            picked = co_await files.pickImage(ImageSource::gallery, imageQuality);
-        } catch (const FileDialogUnavailable&) {
-            picked.reset();
-        } catch (const std::exception&) {
-            failed = true;
-        }
-        if (!self)
-            co_return;
-        self->m_busy = false;
-        emit self->busyChanged();
-        if (failed) {
-            emit self->failed();
-            emit self->picked(QString());
-            co_return;
-        }
-        const bool accepted = picked && PickedImageLimit::accept(*picked);
-        emit self->picked(accepted ? *picked : QString());
-    }(m_files, m_self));
+    runDetached(
+        [](FileUtils& files, ImageSourceChoice* self, RequestTicket ticket) -> QCoro::Task<> {
+            std::optional<QString> picked;
+            bool failed = false;
+            try {
+                picked = co_await files.pickImage(ImageSource::gallery, imageQuality);
+            } catch (const FileDialogUnavailable&) {
+                picked.reset();
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            if (!ticket.isCurrent())
+                co_return;
+            self->m_busy = false;
+            emit self->busyChanged();
+            if (failed) {
+                emit self->failed();
+                emit self->picked(QString());
+                co_return;
+            }
+            const bool accepted = picked && PickedImageLimit::accept(*picked);
+            emit self->picked(accepted ? *picked : QString());
+        }(m_files, this, RequestTicket(*this, m_picks)));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/abstract/request_ticket.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class FileUtils;
@@ -31,6 +32,6 @@ signals:
 
 private:
     FileUtils& m_files;
-    QPointer<ImageSourceChoice> m_self{this};
+    RequestLane m_picks;
     bool m_busy = false;
 };

@@ -3,8 +3,8 @@
 #include "core/configs/environment.h"
 #include "core/services/package_version.h"
 #include "cubits/login/login_cubit.h"
-#include "feature/data/local/local_data_source.h"
 #include "feature/domain/entities/user/login_history_entity.h"
+#include "feature/domain/usecases/auth/get_login_history_use_case.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "flow/auth_texts.h"
 #include "injection/service_locator.h"
@@ -16,24 +16,24 @@
 
 namespace {
 
-QCoro::Task<> loginFormReadHistory(QPointer<LoginForm> form, LocalDataSource& local,
+QCoro::Task<> loginFormReadHistory(QPointer<LoginForm> form, GetLoginHistoryUseCase& history,
                                    std::function<void(LoginForm&, QString)> apply) {
-    const std::optional<LoginHistoryEntity> history = co_await local.getLoginHistory();
+    const std::optional<LoginHistoryEntity> last = co_await history.invoke();
     if (form)
-        apply(*form, history ? history->email.value_or(QString()) : QString());
+        apply(*form, last ? last->email.value_or(QString()) : QString());
 }
 
 } // namespace
 
 LoginForm::LoginForm(QObject* parent)
-    : LoginForm(di().get<LocalDataSource>(), parent) {}
+    : LoginForm(di().get<GetLoginHistoryUseCase>(), parent) {}
 
-LoginForm::LoginForm(LocalDataSource& local, QObject* parent)
+LoginForm::LoginForm(GetLoginHistoryUseCase& history, QObject* parent)
     : QObject(parent)
-    , m_local(local) {}
+    , m_history(history) {}
 
 void LoginForm::initialHistoryLogin() {
-    runDetached(loginFormReadHistory(this, m_local, [](LoginForm& form, QString email) {
+    runDetached(loginFormReadHistory(this, m_history, [](LoginForm& form, QString email) {
         form.m_rememberedEmail = std::move(email);
         emit form.rememberedEmailChanged();
     }));

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class LocalDataSource;
+class GetLoginHistoryUseCase;
 class LoginCubit;
 
 // The sign-in form's rules: the remembered e-mail, the password check, and what a submit
@@ -20,7 +20,7 @@ class LoginForm : public QObject {
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY changed)
 public:
     explicit LoginForm(QObject* parent = nullptr);
-    explicit LoginForm(LocalDataSource& local, QObject* parent = nullptr);
+    explicit LoginForm(GetLoginHistoryUseCase& history, QObject* parent = nullptr);
 
     const QString& rememberedEmail() const { return m_rememberedEmail; }
     bool passwordValid() const { return m_passwordValid; }
@@ -42,7 +42,7 @@ signals:
     void rememberedEmailChanged();
 
 private:
-    LocalDataSource& m_local;
+    GetLoginHistoryUseCase& m_history;
     QString m_rememberedEmail;
     bool m_emailValid = true;
     bool m_passwordValid = false;

@@ -2,6 +2,7 @@
 
 #include "core/constants/channel_ids.h"
 #include "core/utils/string_extension.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 
 #include <QLocale>
@@ -111,10 +112,10 @@ QString channelIcon(qint64 channelId) {
 QVariantMap voucherCard(const AppLocalizations& texts, const VoucherEntity& voucher,
                         qint64 channelId) {
     const QString title = voucher.title.value_or(QString());
-    return {{u"discount"_s, voucher.getDiscountAmount(texts)},
+    return {{u"discount"_s, record_texts::voucherDiscount(voucher, texts)},
             {u"title"_s, title.isEmpty() ? u"-"_s : title},
             {u"code"_s, voucher.voucherCode.value_or(QString())},
-            {u"validity"_s, voucher.getStartAndEndDate(texts)},
+            {u"validity"_s, record_texts::voucherPeriod(voucher, texts)},
             {u"enable"_s, voucher.enable},
             {u"icon"_s, channelIcon(channelId)}};
 }

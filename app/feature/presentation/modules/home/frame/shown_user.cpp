@@ -3,6 +3,7 @@
 #include "core/services/navigator_key.h"
 #include "cubits/verify_user/verify_user_cubit.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 
@@ -74,8 +75,8 @@ QString ShownUser::roleName() const {
     if (!present())
         return {};
     if (const AppLocalizations* texts = NavigatorKey::instance().localizations())
-        return m_user->getRoleName(*texts);
-    return m_user->getRoleName(*AppLocalizations::lookup(QStringLiteral("id")));
+        return record_texts::roleName(*m_user, *texts);
+    return record_texts::roleName(*m_user, *AppLocalizations::lookup(QStringLiteral("id")));
 }
 
 QStringList ShownUser::groupNames() const {

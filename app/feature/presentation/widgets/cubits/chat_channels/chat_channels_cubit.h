@@ -2,8 +2,9 @@
 
 #include "chat_channels_state.h"
 #include "core/configs/qml/state_holder.h"
+#include "feature/domain/usecases/channel/every_channel_store.h"
 
-class BaseApiService;
+class GetChannelStoresUseCase;
 
 // The connected stores, read whole (100 a page until an empty page), for the store dropdown.
 // Every load starts again from the loading state; any failure is the failed state.
@@ -11,15 +12,14 @@ class ChatChannelsCubit : public PELNARI_CUBIT(ChatChannelsState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(ChatChannelsCubit, ChatChannelsState)
 public:
-    static constexpr int kPageSize = 100;
-    static constexpr int kMaxPages = 100;
+    static constexpr int kPageSize = channelStorePageSize;
 
     explicit ChatChannelsCubit(QObject* parent = nullptr);
-    explicit ChatChannelsCubit(BaseApiService& api, QObject* parent = nullptr);
+    explicit ChatChannelsCubit(GetChannelStoresUseCase& stores, QObject* parent = nullptr);
 
     // `chosenIds`: the store ids already chosen, marked in the loaded state.
     Q_INVOKABLE void getAllChannel(const QStringList& chosenIds);
 
 private:
-    BaseApiService& m_api;
+    GetChannelStoresUseCase& m_stores;
 };

@@ -10,6 +10,7 @@
 #include "feature/domain/usecases/user/add_agent_use_case.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "feature/domain/usecases/user/update_agent_use_case.h"
+#include "feature/presentation/widgets/texts/validation_texts.h"
 #include "injection/service_locator.h"
 #include "kit_texts.h"
 
@@ -102,7 +103,7 @@ QString AddAgentCubit::emailMessage(const QString& text) const {
         return qtTrId("agent_form_email_empty");
     if (text.size() > emailMaxLength)
         return qtTrId("agent_form_email_too_long");
-    return CustomValidate::validateEmail(text, kitTexts()).value_or(QString());
+    return validationText(CustomValidate::validateEmail(text), kitTexts()).value_or(QString());
 }
 
 QString AddAgentCubit::nameMessage(const QString& text) const {

@@ -1,10 +1,10 @@
 #include "cubits/change_password/change_password_cubit.h"
 
 #include "core/abstract/request_failure.h"
-#include "feature/data/local/local_data_source.h"
 #include "feature/domain/entities/user/change_password_param.h"
 #include "feature/domain/entities/user/set_password_param.h"
 #include "feature/domain/usecases/account/set_password_use_case.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
 #include "feature/domain/usecases/auth/request_forgot_password_use_case.h"
 #include "feature/domain/usecases/user/change_password_use_case.h"
 #include "flow/auth_texts.h"
@@ -14,9 +14,9 @@ namespace {
 
 // The sign-in ends only after the backend took the new password.
 template <typename Param, typename UseCase>
-QCoro::Task<> sendThenSignOut(UseCase& useCase, LocalDataSource& local, Param param) {
+QCoro::Task<> sendThenSignOut(UseCase& useCase, EndLocalSessionUseCase& endSession, Param param) {
     co_await useCase.invoke(param);
-    co_await local.deleteLoginSession();
+    co_await endSession.invoke();
 }
 
 } // namespace
@@ -24,7 +24,7 @@ QCoro::Task<> sendThenSignOut(UseCase& useCase, LocalDataSource& local, Param pa
 ChangePasswordCubit::ChangePasswordCubit(QObject* parent)
     : ChangePasswordCubit(
           Services{di().get<ChangePasswordUseCase>(), di().get<SetPasswordUseCase>(),
-                   di().get<RequestForgotPasswordUseCase>(), di().get<LocalDataSource>()},
+                   di().get<RequestForgotPasswordUseCase>(), di().get<EndLocalSessionUseCase>()},
           parent) {}
 
 ChangePasswordCubit::ChangePasswordCubit(Services services, QObject* parent)
@@ -39,7 +39,7 @@ void ChangePasswordCubit::changePassword(const QString& oldPassword, const QStri
     param.confirmPassword = confirmation;
     emitState(ChangePasswordState::of(ChangePasswordState::loading_));
     request(
-        sendThenSignOut(m_services.change, m_services.local, std::move(param)),
+        sendThenSignOut(m_services.change, m_services.endSession, std::move(param)),
         [this] { emitState(ChangePasswordState::of(ChangePasswordState::success)); },
         [this](const RequestFailure& failure) { fail(failure); });
 }
@@ -53,7 +53,7 @@ void ChangePasswordCubit::setPassword(const QString& newPassword, const QString&
     param.isNew = isNew;
     emitState(ChangePasswordState::of(ChangePasswordState::loading_));
     request(
-        sendThenSignOut(m_services.set, m_services.local, std::move(param)),
+        sendThenSignOut(m_services.set, m_services.endSession, std::move(param)),
         [this] { emitState(ChangePasswordState::of(ChangePasswordState::success)); },
         [this](const RequestFailure& failure) { fail(failure); });
 }

@@ -5,7 +5,7 @@
 #include "cubits/change_password/change_password_state.h"
 
 class ChangePasswordUseCase;
-class LocalDataSource;
+class EndLocalSessionUseCase;
 class RequestForgotPasswordUseCase;
 class SetPasswordUseCase;
 
@@ -20,7 +20,7 @@ public:
         ChangePasswordUseCase& change;
         SetPasswordUseCase& set;
         RequestForgotPasswordUseCase& forgot;
-        LocalDataSource& local;
+        EndLocalSessionUseCase& endSession;
     };
 
     explicit ChangePasswordCubit(QObject* parent = nullptr);

@@ -1,23 +1,23 @@
 #include "cubits/generate_user/generate_user_cubit.h"
 
 #include "cubits/generate_user/verified_user.h"
-#include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/usecases/auth/store_user_use_case.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
 #include "feature/domain/usecases/user/finish_on_boarding_use_case.h"
 #include "injection/service_locator.h"
 
 GenerateUserCubit::GenerateUserCubit(QObject* parent)
     : GenerateUserCubit(di().get<FinishOnBoardingUseCase>(), di().get<VerifyUserUseCase>(),
-                        di().get<LocalDataSource>(), di().get<AccountHelper>(), parent) {}
+                        di().get<StoreUserUseCase>(), di().get<AccountHelper>(), parent) {}
 
 GenerateUserCubit::GenerateUserCubit(FinishOnBoardingUseCase& finish, VerifyUserUseCase& verify,
-                                     LocalDataSource& local, AccountHelper& account,
+                                     StoreUserUseCase& storeUser, AccountHelper& account,
                                      QObject* parent)
     : Cubit(GenerateUserState{}, parent)
     , m_finish(finish)
     , m_verify(verify)
-    , m_local(local)
+    , m_storeUser(storeUser)
     , m_account(account) {}
 
 void GenerateUserCubit::getUser() {
@@ -30,7 +30,7 @@ void GenerateUserCubit::getUser() {
 void GenerateUserCubit::verifyUser() {
     emitState(GenerateUserState::of(GenerateUserState::loading_));
     request(
-        verifyAndStoreUser(m_verify, m_local),
+        verifyAndStoreUser(m_verify, m_storeUser),
         [this](std::optional<UserEntity> user) {
             const bool newTenant = user && user->isNewTenant == true;
             emitState(GenerateUserState::of(newTenant ? GenerateUserState::onBoarding

@@ -5,7 +5,7 @@
 
 class AccountHelper;
 class FinishOnBoardingUseCase;
-class LocalDataSource;
+class StoreUserUseCase;
 class VerifyUserUseCase;
 struct RequestFailure;
 
@@ -17,7 +17,8 @@ class GenerateUserCubit : public PELNARI_CUBIT(GenerateUserState) {
 public:
     explicit GenerateUserCubit(QObject* parent = nullptr);
     GenerateUserCubit(FinishOnBoardingUseCase& finish, VerifyUserUseCase& verify,
-                      LocalDataSource& local, AccountHelper& account, QObject* parent = nullptr);
+                      StoreUserUseCase& storeUser, AccountHelper& account,
+                      QObject* parent = nullptr);
 
     // Loading, then success with the cached user (none when nobody is signed in).
     Q_INVOKABLE void getUser();
@@ -32,7 +33,7 @@ private:
 
     FinishOnBoardingUseCase& m_finish;
     VerifyUserUseCase& m_verify;
-    LocalDataSource& m_local;
+    StoreUserUseCase& m_storeUser;
     AccountHelper& m_account;
     RequestLane m_finishing;
 };

@@ -3,17 +3,19 @@
 #include "core/constants/route_names.h"
 #include "core/services/crash/crash_reporter.h"
 #include "core/utils/time_uuid.h"
-#include "feature/data/local/local_data_source.h"
 #include "feature/domain/entities/user/login_entity.h"
 #include "feature/domain/entities/user/login_history_entity.h"
 #include "feature/domain/entities/user/login_param.h"
+#include "feature/domain/entities/user/stored_sign_in.h"
 #include "feature/domain/entities/user/user_save_fcm_token_param.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
 #include "feature/domain/usecases/auth/login_user_use_case.h"
 #include "feature/domain/usecases/auth/save_fcm_token_use_case.h"
+#include "feature/domain/usecases/auth/set_login_history_use_case.h"
+#include "feature/domain/usecases/auth/store_sign_in_use_case.h"
 #include "flow/auth_texts.h"
 #include "injection/service_locator.h"
 
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <exception>
 
@@ -28,18 +30,10 @@ struct SignInOutcome {
     QString message;
 };
 
-QString loginUserText(const std::optional<UserEntity>& user) {
-    // No user is stored as the JSON text null, which reads back as no user.
-    if (!user)
-        return QStringLiteral("null");
-    return QString::fromUtf8(QJsonDocument(user->toJson()).toJson(QJsonDocument::Compact));
-}
-
-QCoro::Task<> registerDevice(SaveFCMTokenUseCase& saveToken, LocalDataSource& local,
-                             UserSaveFCMTokenParam param) {
+QCoro::Task<> registerDevice(LoginCubit::Services services, UserSaveFCMTokenParam param) {
     std::exception_ptr error;
     try {
-        co_await saveToken.invoke(param);
+        co_await services.saveToken.invoke(param);
     } catch (...) {
         error = std::current_exception();
     }
@@ -47,42 +41,36 @@ QCoro::Task<> registerDevice(SaveFCMTokenUseCase& saveToken, LocalDataSource& lo
         co_return;
     // The failure is shown as a failed sign-in: nothing of the session may stay behind.
     try {
-        co_await local.deleteLoginSession();
+        co_await services.endSession.invoke();
     } catch (...) {
     }
     std::rethrow_exception(error);
 }
 
-QCoro::Task<SignInOutcome> signIn(LoginUserUseCase& login, SaveFCMTokenUseCase& saveToken,
-                                  LocalDataSource& local, CrashReporter& crashReporter,
-                                  LoginParam param) {
-    const LoginEntity reply = co_await login.invoke(param);
+QCoro::Task<SignInOutcome> signIn(LoginCubit::Services services, LoginParam param) {
+    const LoginEntity reply = co_await services.login.invoke(param);
     if (!reply.token)
         co_return SignInOutcome{false, std::nullopt, reply.message};
 
-    co_await local.setToken(*reply.token);
-    if (reply.refreshToken)
-        co_await local.setRefreshToken(*reply.refreshToken);
-    // Arguments of awaited calls are named: GCC 12 destroys a temporary argument of a
-    // coroutine call twice.
-    const QString userText = loginUserText(reply.data);
-    co_await local.setUser(userText);
-
     // This platform has no push token; the device id alone registers the device.
-    const QString deviceId = timeBasedUuid();
-    co_await local.setWindowsId(deviceId);
+    StoredSignIn stored;
+    stored.token = *reply.token;
+    stored.refreshToken = reply.refreshToken;
+    stored.user = reply.data;
+    stored.deviceId = timeBasedUuid();
+    co_await services.storeSignIn.invoke(stored);
     UserSaveFCMTokenParam device;
     device.userId = reply.data ? reply.data->userId : -1;
-    device.deviceId = deviceId;
-    co_await registerDevice(saveToken, local, device);
+    device.deviceId = stored.deviceId;
+    co_await registerDevice(services, device);
 
     if (reply.data) {
         const CrashReportUser reportedUser{QString::number(reply.data->userId), reply.data->email,
                                            reply.data->name};
-        co_await crashReporter.setUser(reportedUser);
+        co_await services.crashReporter.setUser(reportedUser);
         LoginHistoryEntity history;
         history.email = reply.data->email;
-        co_await local.setLoginHistory(history);
+        co_await services.setHistory.invoke(history);
     }
     co_return SignInOutcome{true, reply.data, QString()};
 }
@@ -90,16 +78,14 @@ QCoro::Task<SignInOutcome> signIn(LoginUserUseCase& login, SaveFCMTokenUseCase& 
 } // namespace
 
 LoginCubit::LoginCubit(QObject* parent)
-    : LoginCubit(di().get<LoginUserUseCase>(), di().get<SaveFCMTokenUseCase>(),
-                 di().get<LocalDataSource>(), di().get<CrashReporter>(), parent) {}
+    : LoginCubit(Services{di().get<LoginUserUseCase>(), di().get<StoreSignInUseCase>(),
+                          di().get<SaveFCMTokenUseCase>(), di().get<EndLocalSessionUseCase>(),
+                          di().get<SetLoginHistoryUseCase>(), di().get<CrashReporter>()},
+                 parent) {}
 
-LoginCubit::LoginCubit(LoginUserUseCase& login, SaveFCMTokenUseCase& saveToken,
-                       LocalDataSource& local, CrashReporter& crashReporter, QObject* parent)
+LoginCubit::LoginCubit(Services services, QObject* parent)
     : Cubit(LoginState{}, parent)
-    , m_login(login)
-    , m_saveToken(saveToken)
-    , m_local(local)
-    , m_crashReporter(crashReporter) {}
+    , m_services(services) {}
 
 QString LoginCubit::routeAfterSignIn(const std::optional<UserEntity>& user) {
     // Only a user whom the backend marks as an existing tenant goes straight home.
@@ -116,7 +102,7 @@ void LoginCubit::postLogin(const QString& email, const QString& password) {
     param.email = email;
     param.password = password;
     request(
-        signIn(m_login, m_saveToken, m_local, m_crashReporter, param),
+        signIn(m_services, param),
         [this](SignInOutcome outcome) {
             if (!outcome.signedIn) {
                 qCInfo(lcSignIn).noquote() << "sign-in refused:" << outcome.message;

@@ -4,9 +4,11 @@
 #include "cubits/login/login_state.h"
 
 class CrashReporter;
-class LocalDataSource;
+class EndLocalSessionUseCase;
 class LoginUserUseCase;
 class SaveFCMTokenUseCase;
+class SetLoginHistoryUseCase;
+class StoreSignInUseCase;
 
 // Signs in: the backend's sign-in, then the session, the user and a new device id stored in
 // that order, the device registered with the backend, the crash reporter's user and the
@@ -18,9 +20,17 @@ class LoginCubit : public PELNARI_CUBIT(LoginState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(LoginCubit, LoginState)
 public:
+    struct Services {
+        LoginUserUseCase& login;
+        StoreSignInUseCase& storeSignIn;
+        SaveFCMTokenUseCase& saveToken;
+        EndLocalSessionUseCase& endSession;
+        SetLoginHistoryUseCase& setHistory;
+        CrashReporter& crashReporter;
+    };
+
     explicit LoginCubit(QObject* parent = nullptr);
-    LoginCubit(LoginUserUseCase& login, SaveFCMTokenUseCase& saveToken, LocalDataSource& local,
-               CrashReporter& crashReporter, QObject* parent = nullptr);
+    LoginCubit(Services services, QObject* parent = nullptr);
 
     // E-mail and password as typed (not trimmed). Ignored while a sign-in runs.
     Q_INVOKABLE void postLogin(const QString& email, const QString& password);
@@ -29,8 +39,5 @@ public:
     static QString routeAfterSignIn(const std::optional<UserEntity>& user);
 
 private:
-    LoginUserUseCase& m_login;
-    SaveFCMTokenUseCase& m_saveToken;
-    LocalDataSource& m_local;
-    CrashReporter& m_crashReporter;
+    Services m_services;
 };

@@ -1,21 +1,21 @@
 #include "cubits/verify_user/verify_user_cubit.h"
 
 #include "cubits/generate_user/verified_user.h"
-#include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/usecases/auth/store_user_use_case.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
 #include "flow/auth_texts.h"
 #include "injection/service_locator.h"
 
 VerifyUserCubit::VerifyUserCubit(QObject* parent)
-    : VerifyUserCubit(di().get<VerifyUserUseCase>(), di().get<LocalDataSource>(),
+    : VerifyUserCubit(di().get<VerifyUserUseCase>(), di().get<StoreUserUseCase>(),
                       di().get<AccountHelper>(), parent) {}
 
-VerifyUserCubit::VerifyUserCubit(VerifyUserUseCase& verify, LocalDataSource& local,
+VerifyUserCubit::VerifyUserCubit(VerifyUserUseCase& verify, StoreUserUseCase& storeUser,
                                  AccountHelper& account, QObject* parent)
     : Cubit(VerifyUserState{}, parent)
     , m_verify(verify)
-    , m_local(local)
+    , m_storeUser(storeUser)
     , m_account(account) {
     verifyUser();
 }
@@ -23,7 +23,7 @@ VerifyUserCubit::VerifyUserCubit(VerifyUserUseCase& verify, LocalDataSource& loc
 void VerifyUserCubit::verifyUser() {
     emitState(VerifyUserState::of(VerifyUserState::loading_));
     request(
-        verifyAndStoreUser(m_verify, m_local),
+        verifyAndStoreUser(m_verify, m_storeUser),
         [this](std::optional<UserEntity> user) {
             if (user)
                 m_user = user;

@@ -4,7 +4,7 @@
 #include "cubits/verify_user/verify_user_state.h"
 
 class AccountHelper;
-class LocalDataSource;
+class StoreUserUseCase;
 class VerifyUserUseCase;
 
 // The signed-in user as the backend last confirmed it, for the screens that show the user.
@@ -14,7 +14,7 @@ class VerifyUserCubit : public PELNARI_CUBIT(VerifyUserState) {
     PELNARI_STATE_HOLDER(VerifyUserCubit, VerifyUserState)
 public:
     explicit VerifyUserCubit(QObject* parent = nullptr);
-    VerifyUserCubit(VerifyUserUseCase& verify, LocalDataSource& local, AccountHelper& account,
+    VerifyUserCubit(VerifyUserUseCase& verify, StoreUserUseCase& storeUser, AccountHelper& account,
                     QObject* parent = nullptr);
 
     Q_INVOKABLE void verifyUser();
@@ -23,7 +23,7 @@ public:
 
 private:
     VerifyUserUseCase& m_verify;
-    LocalDataSource& m_local;
+    StoreUserUseCase& m_storeUser;
     AccountHelper& m_account;
     std::optional<UserEntity> m_user;
 };

@@ -2,10 +2,10 @@
 
 #include "core/abstract/numbered_pages.h"
 #include "cubits/auto_reply/auto_reply_failure.h"
-#include "cubits/auto_reply/every_auto_reply_store.h"
 #include "feature/domain/entities/auto_reply/auto_reply_status_param.h"
 #include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
 #include "feature/domain/usecases/auto_reply/get_auto_reply_list_use_case.h"
+#include "feature/domain/usecases/channel/every_channel_store.h"
 #include "injection/service_locator.h"
 
 #include <QCoreApplication>
@@ -125,7 +125,7 @@ void AutoReplyCubit::loadMore() {
 
 void AutoReplyCubit::getChannelData() {
     request(
-        m_storeLoads, everyAutoReplyStore(m_stores, std::nullopt),
+        m_storeLoads, everyChannelStore(m_stores, std::nullopt),
         [this](const QList<ChannelStoreEntity>& stores) {
             AutoReplyState next = state().with(AutoReplyState::channelData);
             next.stores = stores;

@@ -1,7 +1,7 @@
 #include "cubits/store_auto_reply/store_auto_reply_cubit.h"
 
 #include "cubits/auto_reply/auto_reply_failure.h"
-#include "cubits/auto_reply/every_auto_reply_store.h"
+#include "feature/domain/usecases/channel/every_channel_store.h"
 #include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "injection/service_locator.h"
 
@@ -25,7 +25,7 @@ void StoreAutoReplyCubit::getShopData(const QVariant& channelId) {
 void StoreAutoReplyCubit::getShopData(std::optional<qint64> channelId) {
     emitState({StoreAutoReplyState::loadingKind, state().stores, {}});
     request(
-        everyAutoReplyStore(m_stores, channelId),
+        everyChannelStore(m_stores, channelId),
         [this](const QList<ChannelStoreEntity>& stores) {
             emitState({StoreAutoReplyState::hasDataKind, stores, {}});
         },

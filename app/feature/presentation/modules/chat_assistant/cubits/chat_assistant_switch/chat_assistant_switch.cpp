@@ -4,6 +4,7 @@
 #include "cubits/chat_assistant_detail/chat_assistant_detail_cubit.h"
 #include "cubits/chat_assistant_view/chat_assistant_view_cubit.h"
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
+#include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,7 +73,7 @@ QVariantMap ChatAssistantSwitch::shownOf(const ChatAssistantDetailEntity& detail
         chips.append(u"Auto Reply"_s);
     if (detail.modeAssistOnly.value_or(false))
         chips.append(u"Assist Only"_s);
-    chips.append(detail.getDaysTitle(l10n) + u' ' + detail.getTimeTitle());
+    chips.append(record_texts::assistantDays(detail, l10n) + u' ' + detail.getTimeTitle());
     QVariantList stores;
     for (const ChannelStoreEntity& store : detail.stores.value_or(QList<ChannelStoreEntity>{})) {
         const QString full = store.storeName.value_or(QString());

@@ -1,6 +1,6 @@
 #include "cubits/logout/logout_cubit.h"
 
-#include "feature/data/local/local_data_source.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "injection/service_locator.h"
 
@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcSignOut, "pelnari.signout")
 
 namespace {
 
-QCoro::Task<> signOut(LogoutUserUseCase& logout, LocalDataSource& local) {
+QCoro::Task<> signOut(LogoutUserUseCase& logout, EndLocalSessionUseCase& endSession) {
     std::exception_ptr error;
     try {
         co_await logout.invoke();
@@ -21,7 +21,7 @@ QCoro::Task<> signOut(LogoutUserUseCase& logout, LocalDataSource& local) {
         co_return;
     // No session may survive a failed sign-out; the failure itself is still reported.
     try {
-        co_await local.deleteLoginSession();
+        co_await endSession.invoke();
     } catch (...) {
     }
     std::rethrow_exception(error);
@@ -30,17 +30,18 @@ QCoro::Task<> signOut(LogoutUserUseCase& logout, LocalDataSource& local) {
 } // namespace
 
 LogoutCubit::LogoutCubit(QObject* parent)
-    : LogoutCubit(di().get<LogoutUserUseCase>(), di().get<LocalDataSource>(), parent) {}
+    : LogoutCubit(di().get<LogoutUserUseCase>(), di().get<EndLocalSessionUseCase>(), parent) {}
 
-LogoutCubit::LogoutCubit(LogoutUserUseCase& logout, LocalDataSource& local, QObject* parent)
+LogoutCubit::LogoutCubit(LogoutUserUseCase& logout, EndLocalSessionUseCase& endSession,
+                         QObject* parent)
     : Cubit(LogoutState{}, parent)
     , m_logout(logout)
-    , m_local(local) {}
+    , m_endSession(endSession) {}
 
 void LogoutCubit::logout() {
     emitState(LogoutState{LogoutState::loading_, {}});
     request(
-        signOut(m_logout, m_local),
+        signOut(m_logout, m_endSession),
         [this] {
             qCInfo(lcSignOut) << "signed out";
             emitState(LogoutState{LogoutState::success, QStringLiteral("Success")});

@@ -3,7 +3,7 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/logout/logout_state.h"
 
-class LocalDataSource;
+class EndLocalSessionUseCase;
 class LogoutUserUseCase;
 
 // Signs the user out: tells the backend and deletes the session on this machine. When that
@@ -14,11 +14,12 @@ class LogoutCubit : public PELNARI_CUBIT(LogoutState) {
     PELNARI_STATE_HOLDER(LogoutCubit, LogoutState)
 public:
     explicit LogoutCubit(QObject* parent = nullptr);
-    LogoutCubit(LogoutUserUseCase& logout, LocalDataSource& local, QObject* parent = nullptr);
+    LogoutCubit(LogoutUserUseCase& logout, EndLocalSessionUseCase& endSession,
+                QObject* parent = nullptr);
 
     Q_INVOKABLE void logout();
 
 private:
     LogoutUserUseCase& m_logout;
-    LocalDataSource& m_local;
+    EndLocalSessionUseCase& m_endSession;
 };

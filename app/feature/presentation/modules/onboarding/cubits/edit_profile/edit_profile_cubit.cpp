@@ -1,17 +1,16 @@
 #include "cubits/edit_profile/edit_profile_cubit.h"
 
 #include "core/abstract/request_failure.h"
-#include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/entities/user/update_profile_param.h"
+#include "feature/domain/usecases/auth/store_user_use_case.h"
 #include "feature/domain/usecases/auth/verify_user_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
 #include "feature/domain/usecases/user/update_profile_use_case.h"
 #include "injection/service_locator.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
 
 namespace {
 
@@ -43,8 +42,7 @@ QCoro::Task<ProfileSaved> saveProfile(EditProfileCubit::Services services, UserE
     if (verifyAgain) {
         try {
             const UserEntity verified = co_await services.verify.invoke();
-            co_await services.local.setUser(
-                QString::fromUtf8(QJsonDocument(verified.toJson()).toJson(QJsonDocument::Compact)));
+            co_await services.storeUser.invoke(verified);
         } catch (...) {
             const RequestFailure failure = RequestFailure::from(std::current_exception());
             saved.verifyFailure =
@@ -58,7 +56,7 @@ QCoro::Task<ProfileSaved> saveProfile(EditProfileCubit::Services services, UserE
 
 EditProfileCubit::EditProfileCubit(QObject* parent)
     : EditProfileCubit(Services{di().get<UploadImageUseCase>(), di().get<UpdateProfileUseCase>(),
-                                di().get<VerifyUserUseCase>(), di().get<LocalDataSource>(),
+                                di().get<VerifyUserUseCase>(), di().get<StoreUserUseCase>(),
                                 di().get<AccountHelper>()},
                        parent) {}
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 class AccountHelper;
-class LocalDataSource;
+class StoreUserUseCase;
 class UpdateProfileUseCase;
 class UploadImageUseCase;
 class VerifyUserUseCase;
@@ -24,7 +24,7 @@ public:
         UpdateProfileUseCase& update;
         VerifyUserUseCase& verify;
         // Storing the user there also refreshes the cached user (AccountHelper).
-        LocalDataSource& local;
+        StoreUserUseCase& storeUser;
         // The signed-in user whose name and picture the profile form saves.
         AccountHelper& account;
     };

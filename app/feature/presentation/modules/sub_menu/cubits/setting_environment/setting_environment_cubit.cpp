@@ -2,32 +2,16 @@
 
 #include "core/constants/enums/environment_enum.h"
 #include "core/utils/loopback_host.h"
-#include "feature/data/local/local_data_source.h"
+#include "feature/domain/entities/settings/stored_environment.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
+#include "feature/domain/usecases/setting/get_stored_environment_use_case.h"
+#include "feature/domain/usecases/setting/store_environment_use_case.h"
 #include "injection/service_locator.h"
 
 #include <QCoreApplication>
 #include <QUrl>
 
 namespace {
-
-struct Stored {
-    std::optional<QString> name;
-    std::optional<QString> url;
-};
-
-QCoro::Task<Stored> readStored(LocalDataSource& local) {
-    Stored stored;
-    stored.name = co_await local.getEnvironment();
-    stored.url = co_await local.getHostUrl();
-    co_return stored;
-}
-
-QCoro::Task<> store(LocalDataSource& local, QString name, std::optional<QString> url) {
-    co_await local.setEnvironment(name);
-    if (url)
-        co_await local.setHostUrl(*url);
-}
 
 // The member named `name`, or -1.
 int environmentNamed(const std::optional<QString>& name) {
@@ -45,20 +29,23 @@ QCoro::Task<> signOut(const LogoutUserUseCase& logout) {
 
 SettingEnvironmentCubit::SettingEnvironmentCubit(QObject* parent)
     : SettingEnvironmentCubit(
-          di().get<LocalDataSource>(), di().get<LogoutUserUseCase>(),
-          [] { QCoreApplication::exit(0); }, parent) {}
+          di().get<GetStoredEnvironmentUseCase>(), di().get<StoreEnvironmentUseCase>(),
+          di().get<LogoutUserUseCase>(), [] { QCoreApplication::exit(0); }, parent) {}
 
-SettingEnvironmentCubit::SettingEnvironmentCubit(LocalDataSource& local, LogoutUserUseCase& logout,
+SettingEnvironmentCubit::SettingEnvironmentCubit(GetStoredEnvironmentUseCase& stored,
+                                                 StoreEnvironmentUseCase& store,
+                                                 LogoutUserUseCase& logout,
                                                  std::function<void()> quit, QObject* parent)
     : Cubit(SettingEnvironmentState{}, parent)
-    , m_local(local)
+    , m_stored(stored)
+    , m_store(store)
     , m_logout(logout)
     , m_quit(std::move(quit)) {}
 
 void SettingEnvironmentCubit::initialEnvironment() {
     request(
-        readStored(m_local),
-        [this](const Stored& stored) {
+        m_stored.invoke(),
+        [this](const StoredEnvironment& stored) {
             SettingEnvironmentState next = state();
             // A row chosen before the store answered stays chosen.
             if (next.selected < 0)
@@ -95,7 +82,7 @@ void SettingEnvironmentCubit::onChangedEnvironment(const QString& customUrl) {
         url = customUrl;
     }
     request(
-        store(m_local, enumName(environment), url),
+        m_store.invoke(enumName(environment), url),
         [this] {
             emitEffect(
                 Effect::dialog(QStringLiteral("restart"), qtTrId("setting_environment_restart")));

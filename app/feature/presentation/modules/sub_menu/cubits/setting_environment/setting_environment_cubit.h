@@ -5,8 +5,9 @@
 
 #include <functional>
 
-class LocalDataSource;
+class GetStoredEnvironmentUseCase;
 class LogoutUserUseCase;
+class StoreEnvironmentUseCase;
 
 // The backend a developer build starts against next time: local, staging, production or a
 // custom address, kept in the secure store. Saving asks to restart; the restart signs out
@@ -16,8 +17,9 @@ class SettingEnvironmentCubit : public PELNARI_CUBIT(SettingEnvironmentState) {
     PELNARI_STATE_HOLDER(SettingEnvironmentCubit, SettingEnvironmentState)
 public:
     explicit SettingEnvironmentCubit(QObject* parent = nullptr);
-    SettingEnvironmentCubit(LocalDataSource& local, LogoutUserUseCase& logout,
-                            std::function<void()> quit, QObject* parent = nullptr);
+    SettingEnvironmentCubit(GetStoredEnvironmentUseCase& stored, StoreEnvironmentUseCase& store,
+                            LogoutUserUseCase& logout, std::function<void()> quit,
+                            QObject* parent = nullptr);
 
     Q_INVOKABLE void initialEnvironment();
     Q_INVOKABLE void select(int environment);
@@ -31,7 +33,8 @@ public:
     Q_INVOKABLE static bool isAllowedBackendUrl(const QString& text);
 
 private:
-    LocalDataSource& m_local;
+    GetStoredEnvironmentUseCase& m_stored;
+    StoreEnvironmentUseCase& m_store;
     LogoutUserUseCase& m_logout;
     std::function<void()> m_quit;
 };

@@ -1,30 +1,6 @@
-#include "core/constants/enums/day_enum.h"
-#include "core/constants/enums/menu_main_enum.h"
-#include "core/constants/enums/menu_setting_enum.h"
-#include "core/constants/enums/quick_filter_buyer_enum.h"
-#include "core/constants/enums/voucher_filter_enum.h"
+#include "texts/enum_labels.h"
+
 #include "l10n/app_localizations.h"
-
-QString filterValue(QuickFilterBuyerEnum value) {
-    switch (value) {
-    case QuickFilterBuyerEnum::all:
-        return {};
-    case QuickFilterBuyerEnum::negativeSentiment:
-        return QStringLiteral("negative");
-    case QuickFilterBuyerEnum::unread:
-        return QStringLiteral("unread");
-    case QuickFilterBuyerEnum::unReply:
-        return QStringLiteral("unreply");
-    case QuickFilterBuyerEnum::needAdmin:
-        return QStringLiteral("need_admin");
-    }
-    return {};
-}
-
-QString queryField(QuickFilterBuyerEnum value) {
-    return value == QuickFilterBuyerEnum::negativeSentiment ? QStringLiteral("sentiment")
-                                                            : QStringLiteral("status");
-}
 
 QString getString(QuickFilterBuyerEnum value, const AppLocalizations& l10n) {
     switch (value) {
@@ -40,10 +16,6 @@ QString getString(QuickFilterBuyerEnum value, const AppLocalizations& l10n) {
         return l10n.text("quick_filter_need_admin");
     }
     return {};
-}
-
-int dayNumber(DayEnum value) {
-    return static_cast<int>(value) + 1;
 }
 
 QString getString(DayEnum value, const AppLocalizations& l10n) {

@@ -1,0 +1,11 @@
+#include "request_failure_texts.h"
+
+QString requestFailureText(RequestFailureText text) {
+    switch (text) {
+    case RequestFailureText::outcomeUnknown:
+        return qtTrId("error_outcome_unknown");
+    case RequestFailureText::unknown:
+        break;
+    }
+    return qtTrId("error_unknown");
+}
