@@ -1,8 +1,8 @@
 #include "cubits/agents_buyer/agents_buyer_cubit.h"
 
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/whole_list/lookup_failure.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/user/agent_param.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "injection/service_locator.h"
@@ -30,8 +30,8 @@ QCoro::Task<> AgentsBuyerCubit::getAllAgent() {
     emitState({DataStatusEnum::loading, {}, {}});
     const RequestTicket ticket = takeTicket(m_requests);
     AgentListUseCase* agents = &m_agents;
-    QCoro::Task<ActionOutcome<QList<UserEntity>>> work = attempt(whole_list::read<UserEntity>(
-        [agents](qint64 page) { return agentsBuyerPage(*agents, page); }));
+    QCoro::Task<ActionOutcome<QList<UserEntity>>> work = attempt(whole_pages::read<UserEntity>(
+        pageSize, [agents](qint64 page) { return agentsBuyerPage(*agents, page); }));
     ActionOutcome<QList<UserEntity>> outcome = co_await std::move(work);
     if (!ticket.isCurrent())
         co_return;

@@ -1,8 +1,8 @@
 #include "cubits/groups_buyer/groups_buyer_cubit.h"
 
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/whole_list/lookup_failure.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/group/group_list_param.h"
 #include "feature/domain/usecases/group/agent_group_use_case.h"
 #include "injection/service_locator.h"
@@ -30,8 +30,8 @@ QCoro::Task<> GroupsBuyerCubit::getGroups() {
     emitState({DataStatusEnum::loading, {}, {}});
     const RequestTicket ticket = takeTicket(m_requests);
     AgentGroupUseCase* groups = &m_groups;
-    QCoro::Task<ActionOutcome<QList<GroupEntity>>> work = attempt(whole_list::read<GroupEntity>(
-        [groups](qint64 page) { return groupsBuyerPage(*groups, page); }));
+    QCoro::Task<ActionOutcome<QList<GroupEntity>>> work = attempt(whole_pages::read<GroupEntity>(
+        pageSize, [groups](qint64 page) { return groupsBuyerPage(*groups, page); }));
     ActionOutcome<QList<GroupEntity>> outcome = co_await std::move(work);
     if (!ticket.isCurrent())
         co_return;

@@ -1,8 +1,8 @@
 #include "cubits/shortcut_category/shortcut_category_cubit.h"
 
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/inbox_action/action_outcome.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/quick_reply/category_list_param.h"
 #include "feature/domain/usecases/category/get_category_list_use_case.h"
 #include "injection/service_locator.h"
@@ -31,7 +31,7 @@ QCoro::Task<> ShortcutCategoryCubit::getCategoryData() {
     const RequestTicket ticket = takeTicket(m_requests);
     GetCategoryListUseCase* categories = &m_categories;
     QCoro::Task<ActionOutcome<QList<CategoryEntity>>> work =
-        attempt(whole_list::read<CategoryEntity>([categories](qint64 page) {
+        attempt(whole_pages::read<CategoryEntity>(pageSize, [categories](qint64 page) {
             CategoryListParam param;
             param.page = page;
             param.pageSize = pageSize;

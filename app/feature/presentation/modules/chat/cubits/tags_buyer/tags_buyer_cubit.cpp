@@ -1,9 +1,9 @@
 #include "cubits/tags_buyer/tags_buyer_cubit.h"
 
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/inbox_action/action_outcome.h"
 #include "cubits/tags_buyer/tag_options.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/tag/tags_param.h"
 #include "feature/domain/usecases/chat/get_tag_list_use_case.h"
 #include "injection/service_locator.h"
@@ -31,7 +31,7 @@ QCoro::Task<> TagsBuyerCubit::getAllTags(QStringList chosenIds) {
     const RequestTicket ticket = takeTicket(m_requests);
     GetTagListUseCase* tags = &m_tags;
     QCoro::Task<ActionOutcome<QList<TagEntity>>> work =
-        attempt(whole_list::read<TagEntity>([tags](qint64 page) {
+        attempt(whole_pages::read<TagEntity>(pageSize, [tags](qint64 page) {
             return tagsBuyerPage(*tags, TagsParam{page, pageSize});
         }));
     ActionOutcome<QList<TagEntity>> outcome = co_await std::move(work);
