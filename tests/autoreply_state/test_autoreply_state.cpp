@@ -298,7 +298,8 @@ private slots:
         }
     }
 
-    // A backend that keeps sending full pages is read 100 pages deep and no further.
+    // A list longer than 100 full pages is read 100 pages deep and no further, and fails
+    // rather than show the first 10 000 as the whole list.
     void categoriesStopAfterHundredPages() {
         AutoReplyWorld w;
         for (int i = 0; i < 100 * 100 + 5; ++i)
@@ -307,9 +308,9 @@ private slots:
         auto form = formOf(w);
         auto states = recordStates(*form);
         form->getCategoryData();
-        QTRY_COMPARE_WITH_TIMEOUT(form->state().kind, int(AddAutoReplyState::categoryData), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->state().kind, int(AddAutoReplyState::failedKind), 60000);
         QVERIFY(states->first().kind == AddAutoReplyState::categoryLoading);
-        QCOMPARE(form->state().categoryCount(), 100 * 100);
+        QCOMPARE(form->state().categoryCount(), 0);
         const auto pages = w.sent(u"category_chat"_s);
         QCOMPARE(pages.size(), 100);
         QCOMPARE(pages.first().query, QByteArray("page=1&pageSize=100&search="));

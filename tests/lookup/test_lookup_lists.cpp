@@ -127,14 +127,14 @@ private slots:
         QVERIFY(cubit.state().chosen.isEmpty());
     }
 
-    // The whole list is read page by page until an empty page; chosen ids mark options, twice
-    // when given twice, and ids without an option drop.
+    // The whole list is read page by page until an empty or short page; chosen ids mark options,
+    // twice when given twice, and ids without an option drop.
     void tagsWhole_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("pages");
         QTest::newRow("none") << 0 << "1/100";
         QTest::newRow("exactly one page") << 100 << "1/100,2/100";
-        QTest::newRow("a page and a bit") << 130 << "1/100,2/100,3/100";
+        QTest::newRow("a page and a bit") << 130 << "1/100,2/100";
     }
 
     void tagsWhole() {
@@ -219,9 +219,8 @@ private slots:
             QCOMPARE(sent.queryItemValue(QLatin1String(name)), QString());
         }
         QCOMPARE(pagesAsked(fixture.backend(), QStringLiteral("user/list")),
-                 QStringLiteral("1/100,2/100"));
-        QCOMPARE(pagesAsked(fixture.backend(), QStringLiteral("groups")),
-                 QStringLiteral("1/100,2/100"));
+                 QStringLiteral("1/100"));
+        QCOMPARE(pagesAsked(fixture.backend(), QStringLiteral("groups")), QStringLiteral("1/100"));
     }
 
     void serverFailureWithoutText() {

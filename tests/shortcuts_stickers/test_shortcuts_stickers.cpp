@@ -141,9 +141,9 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<qint64>>("pages");
         QTest::newRow("none") << 0 << QList<qint64>{1};
-        QTest::newRow("a few") << 6 << QList<qint64>{1, 2};
+        QTest::newRow("a few") << 6 << QList<qint64>{1};
         QTest::newRow("exactly one page") << 100 << QList<qint64>{1, 2};
-        QTest::newRow("two pages and a bit") << 201 << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("two pages and a bit") << 201 << QList<qint64>{1, 2, 3};
     }
 
     void categoriesWhole() {
@@ -168,27 +168,21 @@ private slots:
         QVERIFY(sent.hasQueryItem(QStringLiteral("search")));
     }
 
-    // A failure on a later page fails the load; nothing of the earlier pages shows. A backend
-    // that never sends an empty page is given up after 100 pages.
+    // A failure on a later page fails the load; nothing of the earlier pages shows. A list
+    // longer than 100 full pages is given up after 100 pages.
     void categoriesStop_data() {
         QTest::addColumn<bool>("endless");
         QTest::addColumn<int>("requests");
         QTest::newRow("failure on page 2") << false << 2;
-        QTest::newRow("no empty page ever") << true << 100;
+        QTest::newRow("more than 100 full pages") << true << 100;
     }
 
     void categoriesStop() {
         QFETCH(bool, endless);
         QFETCH(int, requests);
         InboxActionFixture fixture;
-        seedCategories(fixture.backend().world(), 150);
-        if (endless) {
-            fixture.backend().injectFault(
-                "GET", categoryPath,
-                FakeFault::withStatus(
-                    200,
-                    R"({"status":200,"message":"OK","data":[{"category_id":1,"category_name":"C","is_active":true}]})"));
-        } else {
+        seedCategories(fixture.backend().world(), endless ? 100 * 100 + 1 : 150);
+        if (!endless) {
             // Page 1 is served; the request for page 2 meets the fault.
             FakeBackend& backend = fixture.backend();
             connect(&backend, &FakeBackend::requestRecorded, this, [&backend] {

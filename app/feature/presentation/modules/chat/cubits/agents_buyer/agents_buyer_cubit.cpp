@@ -2,8 +2,8 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/whole_list/lookup_failure.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/user/agent_param.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "injection/service_locator.h"
@@ -31,7 +31,7 @@ QCoro::Task<> AgentsBuyerCubit::getAllAgent() {
     emitState({DataStatusEnum::loading, {}, {}});
     AgentListUseCase* agents = &m_agents;
     co_await awaitedRequest(
-        *this, m_requests, whole_list::read<UserEntity>([agents](qint64 page) {
+        *this, m_requests, whole_pages::read<UserEntity>(pageSize, [agents](qint64 page) {
             return agentsBuyerPage(*agents, page);
         }),
         [this](QList<UserEntity> rows) {

@@ -2,8 +2,8 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/whole_list/lookup_failure.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/group/group_list_param.h"
 #include "feature/domain/usecases/group/agent_group_use_case.h"
 #include "injection/service_locator.h"
@@ -31,7 +31,7 @@ QCoro::Task<> GroupsBuyerCubit::getGroups() {
     emitState({DataStatusEnum::loading, {}, {}});
     AgentGroupUseCase* groups = &m_groups;
     co_await awaitedRequest(
-        *this, m_requests, whole_list::read<GroupEntity>([groups](qint64 page) {
+        *this, m_requests, whole_pages::read<GroupEntity>(pageSize, [groups](qint64 page) {
             return groupsBuyerPage(*groups, page);
         }),
         [this](QList<GroupEntity> rows) {

@@ -3,7 +3,7 @@
 #include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/whole_list/whole_list.h"
+#include "core/utils/whole_pages.h"
 #include "feature/domain/entities/quick_reply/category_list_param.h"
 #include "feature/domain/usecases/category/get_category_list_use_case.h"
 #include "injection/service_locator.h"
@@ -31,7 +31,7 @@ QCoro::Task<> ShortcutCategoryCubit::getCategoryData() {
     emitState({DataStatusEnum::loading, {}, {}});
     GetCategoryListUseCase* categories = &m_categories;
     co_await awaitedRequest(
-        *this, m_requests, whole_list::read<CategoryEntity>([categories](qint64 page) {
+        *this, m_requests, whole_pages::read<CategoryEntity>(pageSize, [categories](qint64 page) {
             CategoryListParam param;
             param.page = page;
             param.pageSize = pageSize;

@@ -3,8 +3,8 @@
 #include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/tags_buyer/tag_options.h"
-#include "cubits/whole_list/whole_list.h"
 #include "feature/domain/entities/tag/tags_param.h"
 #include "feature/domain/usecases/chat/get_tag_list_use_case.h"
 #include "injection/service_locator.h"
@@ -31,7 +31,7 @@ QCoro::Task<> TagsBuyerCubit::getAllTags(QStringList chosenIds) {
     emitState(TagsBuyerState{});
     GetTagListUseCase* tags = &m_tags;
     co_await awaitedRequest(
-        *this, m_requests, whole_list::read<TagEntity>([tags](qint64 page) {
+        *this, m_requests, whole_pages::read<TagEntity>(pageSize, [tags](qint64 page) {
             return tagsBuyerPage(*tags, TagsParam{page, pageSize});
         }),
         [this, chosenIds](QList<TagEntity> tags) {
