@@ -50,10 +50,14 @@ QCoro::Task<> ReadAllCubit::readChat(ReadChatParam param) {
     const ActionOutcome<QString> outcome = co_await std::move(work);
     if (!self)
         co_return;
-    if (outcome.failure)
-        emitState({ReadAllState::failed, {}, outcome.failure->messageOr(failedText())});
-    else
-        emitState({ReadAllState::success, param.buyerIds, successText(param)});
+    ReadAllState next =
+        outcome.failure
+            ? ReadAllState{ReadAllState::failed, {}, outcome.failure->messageOr(failedText())}
+            : ReadAllState{ReadAllState::success, param.buyerIds, successText(param)};
+    // The toast first: the answer closes the dialog that shows it.
+    emitEffect(outcome.failure ? Effect::toastError(next.message)
+                               : Effect::toastSuccess(next.message));
+    emitState(std::move(next));
 }
 
 void ReadAllCubit::readSelection(const SelectionBuyerState& selection) {

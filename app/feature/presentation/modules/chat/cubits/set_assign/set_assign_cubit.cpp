@@ -56,14 +56,27 @@ QCoro::Task<> SetAssignCubit::updateTag(qint64 buyerId, std::optional<qint64> ag
     const ActionOutcome<TagResponseEntity> outcome = co_await std::move(work);
     if (!self)
         co_return;
-    if (outcome.failure)
-        emitState({SetAssignState::failed, buyerId, std::nullopt, isTagChange,
-                   failedText(*outcome.failure)});
-    else
+    // The toast first: a success closes the dialog that shows it.
+    if (outcome.failure) {
+        const QString text = failedText(*outcome.failure);
+        emitEffect(Effect::toastError(text));
+        emitState({SetAssignState::failed, buyerId, std::nullopt, isTagChange, text});
+    } else {
+        emitEffect(Effect::toastSuccess(qtTrId("inbox_assign_changed")));
         emitState({SetAssignState::success, buyerId, outcome.value, isTagChange, {}});
+    }
 }
 
 void SetAssignCubit::saveTag(qint64 buyerId, const QVariant& agentId, const QVariant& groupId,
                              bool isTagChange, const QVariant& tag) {
     runDetached(updateTag(buyerId, idOf(agentId), idOf(groupId), isTagChange, idOf(tag)));
+}
+
+void SetAssignCubit::saveChoice(qint64 buyerId, const QVariantMap& body) {
+    if (!body.value(QStringLiteral("ok")).toBool()) {
+        emitEffect(Effect::toastError(qtTrId("assign_dialog_choose")));
+        return;
+    }
+    saveTag(buyerId, body.value(QStringLiteral("agentId")), body.value(QStringLiteral("groupId")),
+            false, body.value(QStringLiteral("tag")));
 }

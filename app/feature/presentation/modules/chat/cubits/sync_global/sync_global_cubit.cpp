@@ -31,6 +31,8 @@ QCoro::Task<> SyncGlobalCubit::syncChatGlobal() {
         emitState({SyncGlobalState::failed,
                    screen_texts::text("sync_all_failed", screen_texts::failedWithoutScreen())});
     }
+    if (state().kind == SyncGlobalState::failed)
+        emitEffect(Effect::toastError(state().message.value_or(qtTrId("inbox_sync_failed"))));
 }
 
 void SyncGlobalCubit::start() {

@@ -38,6 +38,8 @@ TagCubit::TagCubit(ServiceLocator& locator, QObject* parent)
     , m_delete(locator.get<DeleteTagUseCase>()) {}
 
 void TagCubit::publishOutcome(bool failed, QString message, FunctionEnum operation, TagEntity tag) {
+    // The toast first: a success closes the form that shows it.
+    emitEffect(failed ? Effect::toastError(message) : Effect::toastSuccess(message));
     emitState({failed ? TagState::failed : TagState::success, std::move(message), operation,
                std::move(tag)});
 }
@@ -91,6 +93,10 @@ QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
 
 void TagCubit::save(const QVariant& tagId, const QString& name, const QString& code,
                     const QColor& colour) {
+    if (!colour.isValid()) {
+        emitEffect(Effect::toastError(qtTrId("tag_form_colour_missing")));
+        return;
+    }
     CreateTagParam param;
     if (!tagId.isNull() && tagId.isValid())
         param.tagId = tagId.toLongLong();
