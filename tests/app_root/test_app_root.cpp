@@ -11,6 +11,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/launch_gate.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/kit_texts.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "qml_plugin_imports.h"
@@ -189,14 +190,19 @@ private slots:
                 []() -> QCoro::Task<bool> { co_return reachable; }, Clock::system());
         });
         di().registerLazySingleton<ConnectionService>([] {
-            return std::make_unique<ConnectionService>(di().get<ConnectivityChecker>(),
-                                                       [] { ++losses; });
+            auto service = std::make_unique<ConnectionService>(di().get<ConnectivityChecker>());
+            QObject::connect(service.get(), &ConnectionService::internetLost, [] { ++losses; });
+            return service;
         });
+        CustomToast::instance().dismiss();
 
         LaunchGate::instance().open();
         reachable = false;
         di().get<ConnectivityChecker>().checkNow();
         QTRY_COMPARE(losses, 1);
+        QTRY_VERIFY(CustomToast::instance().showing());
+        QCOMPARE(CustomToast::instance().kind(), int(CustomToast::Info));
+        QCOMPARE(CustomToast::instance().message(), kitTexts().text("no_internet_connection"));
     }
 };
 

@@ -354,6 +354,16 @@ private slots:
         QCOMPARE(reader.state().message, u"Gambar tidak terbaca"_s);
         QCOMPARE(effects.size(), 1);
         QCOMPARE(third->name(), u"tetap"_s);
+
+        // A picture over 2 MB is not read: the error toast says why.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(FileUtils::maxImageBytes + 1, 'p'));
+        file.close();
+        reader.uploadImageChart();
+        QTRY_COMPARE(effects.size(), 2);
+        QCOMPARE(effects.last().first().value<Effect>().message, qtTrId("image_size_exceeds_2mb"));
+        QCOMPARE(reader.state().kind, UploadChartState::failed);
+        QCOMPARE(third->name(), u"tetap"_s);
     }
 
     // Beside the form every question checks the form first; while an answer is awaited,

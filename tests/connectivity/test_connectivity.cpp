@@ -82,7 +82,8 @@ private slots:
         probe.up = statuses.first();
         ConnectivityChecker checker(probe.probe(), clock);
         int shown = 0;
-        ConnectionService service(checker, [&] { ++shown; });
+        ConnectionService service(checker);
+        connect(&service, &ConnectionService::internetLost, this, [&] { ++shown; });
         service.listening();
         for (bool up : statuses.mid(1)) {
             probe.up = up;
@@ -97,7 +98,8 @@ private slots:
         ScriptedProbe probe;
         ConnectivityChecker checker(probe.probe(), clock);
         int shown = 0;
-        ConnectionService service(checker, [&] { ++shown; });
+        ConnectionService service(checker);
+        connect(&service, &ConnectionService::internetLost, this, [&] { ++shown; });
         service.listening();
         service.listening();
         probe.up = false;

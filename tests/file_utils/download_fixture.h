@@ -2,41 +2,43 @@
 
 #include "core/services/navigator_key.h"
 #include "fake_backend.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
 #include "seed_folder.h"
 
 #include <QNetworkAccessManager>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
 // The fake backend on 127.0.0.1 (its "files/" pictures are public), a network manager, a
-// mounted English root that records toasts, and a folder of the test's own.
+// mounted English root, the toasts shown, and a folder of the test's own.
 struct DownloadFixture {
     DownloadFixture() {
         if (!backend.loadSeed(bundledSeedFolder()) || backend.start() == 0)
             qFatal("fake backend did not start");
         NavigatorKey::instance().attachRoot(&root);
         NavigatorKey::instance().setLocalizations(english.get());
+        CustomToast& toast = CustomToast::instance();
+        toast.dismiss();
+        QObject::connect(&toast, &CustomToast::toastChanged, &root, [this, &toast] {
+            if (toast.showing())
+                shownToasts.append(toast.message());
+        });
     }
     ~DownloadFixture() {
+        CustomToast::instance().dismiss();
         NavigatorKey::instance().setLocalizations(nullptr);
         NavigatorKey::instance().detachRoot(&root);
     }
 
     QString url(const QString& path) const { return backend.baseUrl().toString() + path; }
     QString path(const QString& name) const { return folder.filePath(name); }
-    QStringList toastTexts() const {
-        QStringList texts;
-        for (const QList<QVariant>& toast : toasts)
-            texts.append(toast.at(1).toString());
-        return texts;
-    }
+    QStringList toastTexts() const { return shownToasts; }
 
     FakeBackend backend;
     QNetworkAccessManager network;
     QTemporaryDir folder;
     QObject root;
     std::unique_ptr<AppLocalizations> english = AppLocalizations::lookup(QStringLiteral("en"));
-    QSignalSpy toasts{&NavigatorKey::instance(), &NavigatorKey::toastRequested};
+    QStringList shownToasts;
 };

@@ -80,20 +80,15 @@ private slots:
             writeBytes(*fixture.dialogs.pickAnswer, QByteArray(size, 'x'));
         }
 
-        const std::optional<QString> image =
-            awaitTask(fixture.utils.getImage(ImageSource::gallery, 25));
+        const PickedImage picked = awaitTask(fixture.utils.getImage(ImageSource::gallery, 25));
+        const std::optional<QString>& image = picked.path;
 
         QCOMPARE(image.has_value(), kept);
         if (kept)
             QCOMPARE(*image, *fixture.dialogs.pickAnswer);
         QCOMPARE(fixture.dialogs.picks.size(), 1);
         QCOMPARE(fixture.dialogs.picks.first().second, std::optional<int>(25));
-        const bool oversized = size > FileUtils::maxImageBytes;
-        QCOMPARE(fixture.toastTexts(),
-                 oversized ? QStringList{QStringLiteral("Image size must not exceed 2MB")}
-                           : QStringList{});
-        if (oversized)
-            QCOMPARE(fixture.toasts.first().at(0).toInt(), int(NavigatorKey::ToastKind::error));
+        QCOMPARE(picked.tooLarge, size > FileUtils::maxImageBytes);
     }
 
     void saveImageDownloadsThenAsksWhereWithATimeName() {

@@ -1,5 +1,6 @@
 #include "core/utils/launch_url.h"
 #include "download_fixture.h"
+#include "feature/presentation/widgets/open_link.h"
 #include "support/recording_url_opener.h"
 #include "support/test_registry.h"
 
@@ -44,7 +45,7 @@ private slots:
                 qPrintable(
                     QStringLiteral("refused to open a link of scheme \"%1\"").arg(refusedScheme)));
 
-        QCOMPARE(onLaunchUrl(link, opener), opens);
+        QCOMPARE(openLinkOrTell(link, opener), opens);
 
         QCOMPARE(opener.opened.size(), opens ? 1 : 0);
         if (opens)
@@ -58,7 +59,7 @@ private slots:
         RecordingUrlOpener opener;
         opener.answer = false;
         QTest::ignoreMessage(QtWarningMsg, "nothing opened a link of scheme \"https\"");
-        QVERIFY(!onLaunchUrl(QStringLiteral("https://toko-contoh.test/"), opener));
+        QVERIFY(!openLinkOrTell(QStringLiteral("https://toko-contoh.test/"), opener));
         QCOMPARE(fixture.toastTexts(), QStringList{QStringLiteral("The URL cannot be opened")});
     }
 };

@@ -25,7 +25,7 @@ class EffectsTest : public QObject {
 private slots:
     void cleanup() { CustomToast::instance().dismiss(); }
 
-    void pageShowsTheReplyAndTheFailureAsToast() {
+    void pageShowsTheReplyTheFailureAsToastAndPassesOtherEffectsOn() {
         KitBackend kit;
         kit.backend.injectFault(
             QStringLiteral("echo/rusak"),
@@ -34,7 +34,8 @@ private slots:
         QVERIFY(tree.root);
         auto* holder = tree.find<EchoCubit>("echoHolder");
         QObject* text = tree.find("echoText");
-        QVERIFY(holder && text);
+        QObject* page = tree.find("echoPage");
+        QVERIFY(holder && text && page);
 
         holder->load(QStringLiteral("salam"));
         QVERIFY(kit.waitForReplies(1));
@@ -47,6 +48,12 @@ private slots:
         QVERIFY(CustomToast::instance().showing());
         QCOMPARE(CustomToast::instance().kind(), int(CustomToast::Error));
         QCOMPARE(CustomToast::instance().message(), QStringLiteral("Rusak"));
+
+        // Effects other than toasts pass on to the page.
+        CustomToast::instance().dismiss();
+        holder->point(QStringLiteral("qrc:/Orders.qml"));
+        QCOMPARE(page->property("followedRoute").toString(), QStringLiteral("qrc:/Orders.qml"));
+        QVERIFY(!CustomToast::instance().showing());
     }
 
     void toastEffectsShowAndOthersDoNot_data() {

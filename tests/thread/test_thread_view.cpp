@@ -143,13 +143,13 @@ private slots:
         QTRY_COMPARE(view.thread.content(), int(MessageThread::list));
         QTRY_COMPARE(view.thread.rows().items().size(), 50);
 
-        QSignalSpy toasts(&view.thread, &MessageThread::errorToast);
+        QSignalSpy toasts(&view.thread, &MessageThread::effect);
         view.backend().injectFault(
             historyPath.arg(ThreadFixture::buyer),
             FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})"));
         view.thread.scrolled(800, 800);
         QTRY_COMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Server sibuk"));
+        QCOMPARE(toasts.at(0).at(0).value<Effect>().message, QStringLiteral("Server sibuk"));
         QCOMPARE(view.thread.content(), int(MessageThread::list));
         QCOMPARE(view.thread.rows().items().size(), 50);
         QVERIFY(!view.thread.loadingMore());

@@ -2,9 +2,7 @@
 
 #include "core/exceptions/download_error.h"
 #include "core/services/crash/crash_reporter.h"
-#include "core/utils/helper_toast.h"
 #include "core/utils/http_download.h"
-#include "l10n/app_localizations.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -16,17 +14,13 @@ FileUtils::FileUtils(FileDialogs& dialogs, QNetworkAccessManager& network,
     , m_network(network)
     , m_crashReporter(crashReporter) {}
 
-QCoro::Task<std::optional<QString>> FileUtils::getImage(ImageSource source,
-                                                        std::optional<int> imageQuality) {
+QCoro::Task<PickedImage> FileUtils::getImage(ImageSource source, std::optional<int> imageQuality) {
     const std::optional<QString> picked = co_await pickImage(source, imageQuality);
     if (!picked)
-        co_return std::nullopt;
-    if (QFileInfo(*picked).size() > maxImageBytes) {
-        if (const AppLocalizations* texts = helperTexts())
-            showHelperError(texts->text("image_size_exceeds_2mb"));
-        co_return std::nullopt;
-    }
-    co_return picked;
+        co_return PickedImage{};
+    if (QFileInfo(*picked).size() > maxImageBytes)
+        co_return PickedImage{std::nullopt, true};
+    co_return PickedImage{picked, false};
 }
 
 QCoro::Task<std::optional<QString>> FileUtils::pickImage(ImageSource source,

@@ -9,6 +9,12 @@
 class CrashReporter;
 class QNetworkAccessManager;
 
+// An image the user picked: none when nothing was picked or it was too large to keep.
+struct PickedImage {
+    std::optional<QString> path;
+    bool tooLarge = false;
+};
+
 // Picking images with a size limit, and saving the chat's pictures and videos to files the
 // user chooses. Downloads are plain GETs without the session header, success only for 2xx.
 class FileUtils {
@@ -18,9 +24,9 @@ public:
     FileUtils(FileDialogs& dialogs, QNetworkAccessManager& network, CrashReporter& crashReporter);
 
     // The picked image, or none when the user picked nothing or it is larger than 2 MB (exactly
-    // 2 MB passes); an oversized image shows the error toast.
-    QCoro::Task<std::optional<QString>> getImage(ImageSource source,
-                                                 std::optional<int> imageQuality = std::nullopt);
+    // 2 MB passes, a larger one is marked too large for the screen to say so).
+    QCoro::Task<PickedImage> getImage(ImageSource source,
+                                      std::optional<int> imageQuality = std::nullopt);
     QCoro::Task<std::optional<QString>> pickImage(ImageSource source, std::optional<int> quality);
     static double getFileSizeInMb(const QString& path);
 

@@ -1,21 +1,10 @@
 #include "core/utils/launch_url.h"
 
 #include "core/platform/url_opener.h"
-#include "core/utils/helper_toast.h"
-#include "l10n/app_localizations.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcLaunchUrl, "pelnari.links")
-
-namespace {
-
-void showCannotOpen() {
-    if (const AppLocalizations* texts = helperTexts())
-        showHelperError(texts->text("url_cannot_be_opened"));
-}
-
-} // namespace
 
 bool isLaunchableUrl(const QUrl& url) {
     if (!url.isValid())
@@ -34,13 +23,11 @@ bool onLaunchUrl(const QString& link, UrlOpener& opener) {
     if (!isLaunchableUrl(url)) {
         qCWarning(lcLaunchUrl).noquote()
             << QStringLiteral("refused to open a link of scheme \"%1\"").arg(url.scheme());
-        showCannotOpen();
         return false;
     }
     if (!opener.open(url)) {
         qCWarning(lcLaunchUrl).noquote()
             << QStringLiteral("nothing opened a link of scheme \"%1\"").arg(url.scheme());
-        showCannotOpen();
         return false;
     }
     return true;

@@ -11,6 +11,6 @@ class UrlOpener;
 bool isLaunchableUrl(const QUrl& url);
 
 // Opens the link in the system's own application for it. A link that is not a valid address,
-// is not launchable or that nothing opens is logged (its scheme only) and answered with the
-// error toast. True when the link was handed over.
+// is not launchable or that nothing opens is logged (its scheme only). True when the link was
+// handed over; the screen that asked tells the user otherwise (openLinkOrTell).
 bool onLaunchUrl(const QString& link, UrlOpener& opener);

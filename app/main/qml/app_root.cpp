@@ -9,6 +9,8 @@
 #include "core/utils/launch_gate.h"
 #include "custom_toast.h"
 #include "injection/service_locator.h"
+#include "kit_texts.h"
+#include "l10n/app_localizations.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -68,9 +70,14 @@ void AppRoot::componentComplete() {
     registerNavigator();
     // Losing the internet is told once the realtime services are registered (a start-up step
     // behind the splash); the toast layer above exists by then.
-    LaunchGate::instance().callWhenOpen(this, [] {
-        if (di().isRegistered<ConnectionService>())
-            di().get<ConnectionService>().listening();
+    LaunchGate::instance().callWhenOpen(this, [this] {
+        if (!di().isRegistered<ConnectionService>())
+            return;
+        ConnectionService& connection = di().get<ConnectionService>();
+        connect(&connection, &ConnectionService::internetLost, this, [] {
+            CustomToast::instance().showInfo(kitTexts().text("no_internet_connection"));
+        });
+        connection.listening();
     });
 }
 

@@ -3,10 +3,13 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.KitProbe
 
-// A page that owns its holder: the echoed text or the failure, and the holder's toasts.
+// A page that owns its holder: the echoed text or the failure, the holder's toasts and the
+// route of its last other effect.
 Item {
     id: page
     objectName: "echoPage"
+
+    property string followedRoute: ""
 
     EchoCubit {
         id: echo
@@ -20,8 +23,8 @@ Item {
         font.pixelSize: Scaled.sp(14)
     }
 
-    Connections {
+    EffectToasts {
         target: echo
-        function onEffect(effect) { CustomToast.showEffect(effect) }
+        onOtherEffect: (effect) => page.followedRoute = effect.target
     }
 }

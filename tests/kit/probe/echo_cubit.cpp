@@ -43,3 +43,7 @@ void EchoCubit::load(const QString& word) {
 void EchoCubit::announce(const QString& message) {
     emitEffect(Effect::toastSuccess(message));
 }
+
+void EchoCubit::point(const QString& route) {
+    emitEffect(Effect::navigate(route));
+}

@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE void load(const QString& word);
     // A one-off success toast with the given text.
     Q_INVOKABLE void announce(const QString& message);
+    // A one-off navigation to `route`.
+    Q_INVOKABLE void point(const QString& route);
 
 private:
     BaseApiService& m_api;

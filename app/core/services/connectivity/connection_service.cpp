@@ -1,14 +1,10 @@
 #include "core/services/connectivity/connection_service.h"
 
 #include "core/services/connectivity/connectivity_checker.h"
-#include "core/services/navigator_key.h"
-#include "l10n/app_localizations.h"
 
-ConnectionService::ConnectionService(ConnectivityChecker& checker, ShowLoss showLoss,
-                                     QObject* parent)
+ConnectionService::ConnectionService(ConnectivityChecker& checker, QObject* parent)
     : QObject(parent)
-    , m_checker(checker)
-    , m_showLoss(showLoss ? std::move(showLoss) : ShowLoss(showNoInternetToast)) {}
+    , m_checker(checker) {}
 
 ConnectionService::~ConnectionService() {
     stopListening();
@@ -35,13 +31,5 @@ void ConnectionService::onStatus(bool reachable) {
     const bool first = m_firstStatus;
     m_firstStatus = false;
     if (!reachable && !first)
-        m_showLoss();
-}
-
-void ConnectionService::showNoInternetToast() {
-    NavigatorKey& navigator = NavigatorKey::instance();
-    if (!navigator.hasContext() || !navigator.localizations())
-        return;
-    navigator.showToast(NavigatorKey::ToastKind::info,
-                        navigator.localizations()->text("no_internet_connection"));
+        emit internetLost();
 }

@@ -39,8 +39,8 @@ public:
     Q_INVOKABLE void showSuccess(const QString& message, int duration = defaultSeconds);
     Q_INVOKABLE void showError(const QString& message, int duration = defaultSeconds);
     Q_INVOKABLE void showInfo(const QString& message);
-    // Shows a state holder's toast effect; false for an effect of another kind. Screens call
-    // it from their effect handler: `function onEffect(effect) { CustomToast.showEffect(effect) }`.
+    // Shows a state holder's toast effect; false for an effect of another kind. Screens reach
+    // it through their one connection, `EffectToasts { target: holder }`.
     Q_INVOKABLE bool showEffect(const Effect& effect);
     Q_INVOKABLE void dismiss();
 

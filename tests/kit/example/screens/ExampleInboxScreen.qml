@@ -18,10 +18,7 @@ Rectangle {
     }
     Component.onCompleted: inbox.load()
 
-    Connections {
-        target: inbox
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: inbox }
 
     Text {
         id: title

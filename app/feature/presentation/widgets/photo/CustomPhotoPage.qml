@@ -27,10 +27,7 @@ Popup {
 
     SaveImageCubit { id: saver; objectName: "saveImageHolder" }
     readonly property saveImageState saveState: saver.state
-    onSaveStateChanged: {
-        if (saveState.success) CustomToast.showSuccess(saveState.message)
-        else if (saveState.failed) CustomToast.showError(saveState.message)
-    }
+    EffectToasts { target: saver }
 
     contentItem: Item {
         CustomPhotoView {

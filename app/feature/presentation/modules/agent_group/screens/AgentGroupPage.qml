@@ -26,14 +26,8 @@ Item {
 
     AgentListCubit { id: agents; objectName: "agentListHolder" }
     GroupCubit { id: groups; objectName: "groupHolder" }
-    Connections {
-        target: agents
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
-    Connections {
-        target: groups
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: agents }
+    EffectToasts { target: groups }
 
     Item {
         id: header

@@ -11,10 +11,7 @@ Item {
 
     AgentListCubit { id: agents; objectName: "agentListHolder" }
 
-    Connections {
-        target: agents
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: agents }
 
     Responsive {
         anchors.fill: parent

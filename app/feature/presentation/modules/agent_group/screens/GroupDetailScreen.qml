@@ -18,10 +18,7 @@ Item {
     GroupDetailCubit { id: detailHolder; objectName: "groupDetailHolder" }
     Component.onCompleted: detailHolder.open(screen.group)
 
-    Connections {
-        target: detailHolder
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: detailHolder }
 
     Item {
         id: header

@@ -11,10 +11,7 @@ Item {
 
     GroupCubit { id: groups; objectName: "groupHolder" }
 
-    Connections {
-        target: groups
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: groups }
 
     Responsive {
         anchors.fill: parent

@@ -33,10 +33,10 @@ Popup {
     property bool ready: false
     Component.onCompleted: { agentForm.open(dialog.agent ?? {}); dialog.ready = true }
 
-    Connections {
+    EffectToasts {
         target: agentForm
-        function onEffect(effect) {
-            if (!CustomToast.showEffect(effect) && effect.target === "saved") {
+        onOtherEffect: (effect) => {
+            if (effect.target === "saved") {
                 dialog.saved(effect.payload.ownAccount, effect.payload.groupIds)
                 dialog.close()
             }

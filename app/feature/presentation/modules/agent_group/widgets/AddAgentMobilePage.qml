@@ -30,10 +30,10 @@ Popup {
     property bool ready: false
     Component.onCompleted: { agentForm.open(page.agent ?? {}); page.ready = true }
 
-    Connections {
+    EffectToasts {
         target: agentForm
-        function onEffect(effect) {
-            if (!CustomToast.showEffect(effect) && effect.target === "saved") {
+        onOtherEffect: (effect) => {
+            if (effect.target === "saved") {
                 page.saved(effect.payload.ownAccount, effect.payload.groupIds)
                 page.close()
             }

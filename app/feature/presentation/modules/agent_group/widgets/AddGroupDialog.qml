@@ -33,10 +33,10 @@ Popup {
     AddGroupCubit { id: groupForm; objectName: "addGroupHolder" }
     Component.onCompleted: { groupForm.open(dialog.group ?? {}); dialog.ready = true }
 
-    Connections {
+    EffectToasts {
         target: groupForm
-        function onEffect(effect) {
-            if (!CustomToast.showEffect(effect) && effect.target === "saved") {
+        onOtherEffect: (effect) => {
+            if (effect.target === "saved") {
                 dialog.saved(false, [])
                 dialog.close()
             }

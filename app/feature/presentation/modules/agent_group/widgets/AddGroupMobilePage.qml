@@ -29,10 +29,10 @@ Popup {
     AddGroupCubit { id: groupForm; objectName: "addGroupHolder" }
     Component.onCompleted: { groupForm.open(page.group ?? {}); page.ready = true }
 
-    Connections {
+    EffectToasts {
         target: groupForm
-        function onEffect(effect) {
-            if (!CustomToast.showEffect(effect) && effect.target === "saved") {
+        onOtherEffect: (effect) => {
+            if (effect.target === "saved") {
                 page.saved(false, [])
                 page.close()
             }

@@ -33,10 +33,7 @@ Popup {
     GroupDetailCubit { id: detailHolder; objectName: "groupDetailHolder"; phone: true }
     Component.onCompleted: detailHolder.open(page.group)
 
-    Connections {
-        target: detailHolder
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: detailHolder }
 
     AccountAppBar {
         id: bar

@@ -29,13 +29,12 @@ Item {
         id: resetForm
         objectName: "forgotPasswordForm"
     }
+    EffectToasts { target: resetHolder }
     Connections {
         target: resetHolder
         function onStateChanged() {
             if (resetHolder.state.succeeded)
                 page.finish(true)
-            else if (resetHolder.state.failed)
-                CustomToast.showError(resetForm.failureText(resetHolder.state.message))
         }
     }
 

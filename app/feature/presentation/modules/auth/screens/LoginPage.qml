@@ -5,7 +5,7 @@ import Pelnari.Widgets
 import Pelnari.Auth
 
 // The sign-in route: its holder, the layout switch at 600 px, the pages it opens on top of
-// itself (password reset request, set-password from a link) and the toasts they end in.
+// itself (password reset request, set-password from a link).
 Item {
     id: page
     objectName: "loginPage"
@@ -13,18 +13,14 @@ Item {
     // The navigator this page is in.
     readonly property T.StackView navigator: T.StackView.view
 
-    // The pages this one opened on top of itself, while they are open.
-    property Item forgotPage: null
-    property Item setPasswordPage: null
-
     LoginCubit {
         id: login
         objectName: "loginHolder"
     }
 
-    Connections {
+    EffectToasts {
         target: login
-        function onEffect(effect) { if (!CustomToast.showEffect(effect)) AuthNavigation.follow(effect) }
+        onOtherEffect: (effect) => AuthNavigation.follow(effect)
     }
     Connections {
         target: LinkSource
@@ -33,16 +29,6 @@ Item {
     Connections {
         target: AuthNavigation
         function onSetPasswordRequested(key, isNew) { page.openSetPassword(key, isNew) }
-    }
-    Connections {
-        target: page.forgotPage
-        ignoreUnknownSignals: true
-        function onClosed(result) { if (result) CustomToast.showSuccess(qsTrId("auth_reset_requested")) }
-    }
-    Connections {
-        target: page.setPasswordPage
-        ignoreUnknownSignals: true
-        function onClosed(result) { if (result) CustomToast.showSuccess(qsTrId("auth_password_saved")) }
     }
 
     // Once the page is in the navigator: the link the program was started with, once.
@@ -57,14 +43,13 @@ Item {
 
     function openForgotPassword(email: string) {
         if (page.navigator)
-            page.forgotPage = page.navigator.push(AuthNavigation.forgotPasswordRoute(),
-                                                  { email: email }, T.StackView.Immediate)
+            page.navigator.push(AuthNavigation.forgotPasswordRoute(), { email: email },
+                                T.StackView.Immediate)
     }
 
     function openSetPassword(key: string, isNew: bool) {
         if (page.navigator)
-            page.setPasswordPage = page.navigator.push(AuthNavigation.setPasswordRoute(),
-                                                       { token: key, isNew: isNew })
+            page.navigator.push(AuthNavigation.setPasswordRoute(), { token: key, isNew: isNew })
     }
 
     LayoutLoader {

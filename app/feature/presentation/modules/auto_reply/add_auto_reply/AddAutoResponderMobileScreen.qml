@@ -31,21 +31,13 @@ Rectangle {
         narrow: true
         stores: formStores
     }
-    Connections {
-        target: form
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: form }
+    EffectToasts { target: writer; enabled: page.visible }
     Connections {
         target: writer
         function onStateChanged() {
-            if (!page.visible)
-                return
-            if (writer.state.succeeded) {
-                CustomToast.showSuccess(qsTrId(writer.state.added ? "auto_reply_added" : "auto_reply_edited"))
+            if (page.visible && writer.state.succeeded)
                 page.closeRequested(true)
-            } else if (writer.state.failed) {
-                CustomToast.showError(writer.state.message)
-            }
         }
     }
 

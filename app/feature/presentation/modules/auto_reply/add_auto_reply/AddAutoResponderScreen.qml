@@ -29,21 +29,13 @@ Rectangle {
         objectName: "autoReplyFormHolder"
         stores: formStores
     }
-    Connections {
-        target: form
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: form }
+    EffectToasts { target: writer; enabled: panel.visible }
     Connections {
         target: writer
         function onStateChanged() {
-            if (!panel.visible)
-                return
-            if (writer.state.succeeded) {
-                CustomToast.showSuccess(qsTrId(writer.state.added ? "auto_reply_added" : "auto_reply_edited"))
+            if (panel.visible && writer.state.succeeded)
                 panel.closeRequested(true)
-            } else if (writer.state.failed) {
-                CustomToast.showError(writer.state.message)
-            }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.AutoReply
 
 // The auto-reply module: the holders of the list, of the filter's store picker and of
@@ -14,6 +15,7 @@ Item {
     AutoReplyCubit { id: templates; objectName: "autoReplyHolder" }
     StoreAutoReplyCubit { id: stores; objectName: "storeAutoReplyHolder" }
     DeleteAutoReplyCubit { id: deletions; objectName: "deleteAutoReplyHolder" }
+    EffectToasts { target: deletions }
 
     Responsive {
         id: layouts

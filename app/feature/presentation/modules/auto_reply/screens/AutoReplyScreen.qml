@@ -47,20 +47,13 @@ Item {
             screen.load()
     }
 
-    Connections {
-        target: screen.templates
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: screen.templates }
     Connections {
         target: screen.deletions
         function onStateChanged() {
             const state = screen.deletions.state
-            if (state.succeeded) {
+            if (state.succeeded)
                 screen.templates.removeDeleted(state.ids)
-                CustomToast.showSuccess(qsTrId("auto_reply_deleted"))
-            } else if (state.failed) {
-                CustomToast.showError(state.message)
-            }
         }
     }
     Component.onCompleted: {

@@ -3,7 +3,7 @@
 #include "core/configs/deployment_settings.h"
 #include "core/constants/channel_ids.h"
 #include "core/platform/url_opener.h"
-#include "core/utils/launch_url.h"
+#include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 
 namespace connect_guide {
@@ -45,5 +45,5 @@ QString ConnectGuide::getAppGuideUrl(qint64 channelId, bool narrow) const {
 }
 
 bool ConnectGuide::open(const QString& url) const {
-    return onLaunchUrl(url, di().get<UrlOpener>());
+    return openLinkOrTell(url, di().get<UrlOpener>());
 }

@@ -19,13 +19,15 @@ Item {
     ChannelCubit { id: channels; objectName: "channelPageHolder" }
     Component.onCompleted: channels.getAllChannelsGroup("MARKETPLACE")
 
-    Connections {
+    EffectToasts {
         target: channels
-        function onEffect(effect) {
-            if (!CustomToast.showEffect(effect) && effect.kind === Effect.Dialog
-                    && effect.target === "marketplaceConnect")
+        onOtherEffect: (effect) => {
+            if (effect.kind === Effect.Dialog && effect.target === "marketplaceConnect")
                 connectDialogs.showIntegrateMarketplaceDialog(effect.payload, null)
         }
+    }
+    Connections {
+        target: channels
         // A Tokopedia store is connected at once: what is shown is read again, once the
         // dialog that asked has seen the connection.
         function onStateChanged() {

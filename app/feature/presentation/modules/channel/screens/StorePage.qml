@@ -27,11 +27,10 @@ Item {
 
         ChannelCubit { id: stores; objectName: "storePageHolder" }
 
-        Connections {
+        EffectToasts {
             target: stores
-            function onEffect(effect) {
-                if (!CustomToast.showEffect(effect) && effect.kind === Effect.Dialog
-                        && effect.target === "marketplaceConnect")
+            onOtherEffect: (effect) => {
+                if (effect.kind === Effect.Dialog && effect.target === "marketplaceConnect")
                     connectDialogs.showIntegrateMarketplaceDialog(effect.payload,
                                                                   () => storeScreen.resetAfterConnect())
             }

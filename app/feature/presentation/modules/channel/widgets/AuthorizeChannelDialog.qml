@@ -56,15 +56,13 @@ Popup {
 
     RefreshTokenChannelCubit { id: refresh; objectName: "authorizeRefreshHolder" }
 
+    EffectToasts { target: refresh }
     Connections {
         target: refresh
         function onStateChanged() {
             if (refresh.state.succeeded) {
                 ChannelCubit.resetStores()
-                CustomToast.showSuccess(qsTrId("reauthorize_success"))
                 dialog.close()
-            } else if (refresh.state.failed) {
-                CustomToast.showError(qsTrId("reauthorize_failed"))
             }
         }
     }

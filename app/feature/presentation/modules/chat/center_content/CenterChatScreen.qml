@@ -14,10 +14,8 @@ Item {
 
     readonly property CenterChatController controller: controller
 
-    CenterChatController {
-        id: controller
-        onEffect: (effect) => CustomToast.showEffect(effect)
-    }
+    CenterChatController { id: controller }
+    EffectToasts { target: controller }
     ConversationHeader { id: conversation }
 
     // A tap that no inner control takes drops the keyboard focus and the side menu.

@@ -6,10 +6,10 @@
 #include "commerce/order_view.h"
 #include "core/configs/qml/holder_scope.h"
 #include "core/platform/url_opener.h"
-#include "core/utils/launch_url.h"
 #include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 
@@ -74,5 +74,5 @@ bool PinnedItem::openProduct() {
         CustomToast::instance().showError(commerceTexts().text("commerce_product_link_missing"));
         return false;
     }
-    return onLaunchUrl(*link, di().get<UrlOpener>());
+    return openLinkOrTell(*link, di().get<UrlOpener>());
 }

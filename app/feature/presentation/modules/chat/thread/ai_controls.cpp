@@ -79,8 +79,10 @@ void AIControls::attach(BuyersCubit* buyers, AISettingCubit* setting, AIAssistCu
 
 void AIControls::onSetting() {
     emit changed();
-    if (m_setting && m_setting->state().failed())
-        emit settingFailed(m_setting->state().messageText());
+    if (!m_setting || !m_setting->state().failed())
+        return;
+    const QString text = m_setting->state().messageText();
+    emit effect(Effect::toastError(text.isEmpty() ? qtTrId("ai_setting_update_failed") : text));
 }
 
 void AIControls::setBuyerIdNumber(double id) {

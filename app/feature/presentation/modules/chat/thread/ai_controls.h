@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -87,8 +89,8 @@ public:
 
 signals:
     void changed();
-    // A fetch or a change of the setting failed; the switch tells the agent.
-    void settingFailed(const QString& message);
+    // The error toast of a failed fetch or change of the setting; the switch shows it.
+    void effect(const Effect& effect);
 
 private:
     const ConversationEntity* active() const;

@@ -4,9 +4,9 @@
 #include "core/platform/url_opener.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
-#include "core/utils/launch_url.h"
 #include "core/utils/string_extension.h"
 #include "cubits/save_image/saved_file_name.h"
+#include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 #include "video/video_address.h"
 
@@ -149,5 +149,5 @@ void AttachmentRules::pickVideoSaveLocation(const QString& senderName) {
 }
 
 void AttachmentRules::openCodecHelp() const {
-    onLaunchUrl(DeploymentSettings::load().videoCodecHelpUrl, di().get<UrlOpener>());
+    openLinkOrTell(DeploymentSettings::load().videoCodecHelpUrl, di().get<UrlOpener>());
 }

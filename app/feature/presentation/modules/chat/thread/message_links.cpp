@@ -62,3 +62,10 @@ bool MessageLinks::open(const QString& link) const {
         return false;
     return di().get<UrlOpener>().open(url);
 }
+
+void MessageLinks::openProduct(const QString& link) {
+    if (link.isEmpty())
+        emit effect(Effect::toastError(qtTrId("thread_product_link_missing")));
+    else
+        open(link);
+}

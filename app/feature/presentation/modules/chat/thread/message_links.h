@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -55,4 +57,9 @@ public:
     // Hands an http, https or mailto link to the system; anything else is refused. False when
     // nothing was opened.
     Q_INVOKABLE bool open(const QString& link) const;
+    // A product message's page; a product without one says so with an error toast.
+    Q_INVOKABLE void openProduct(const QString& link);
+
+signals:
+    void effect(const Effect& effect);
 };

@@ -96,7 +96,7 @@ void MessageThread::onMessagesState() {
     follow();
     const MessagesState& state = m_messages->state();
     if (state.messageError && !state.messages.isEmpty())
-        emit errorToast(*state.messageError);
+        emit effect(Effect::toastError(*state.messageError));
 }
 
 void MessageThread::onSenderState() {

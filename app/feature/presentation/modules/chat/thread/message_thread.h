@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "core/abstract/keyed_list_model.h"
 #include "thread/thread_row.h"
 
@@ -82,7 +83,8 @@ signals:
     void storeIdChanged();
     void viewChanged();
     void followRepliesChanged();
-    void errorToast(const QString& text);
+    // The error toast of a failed later page: the rows shown stay.
+    void effect(const Effect& effect);
 
 private:
     void follow();

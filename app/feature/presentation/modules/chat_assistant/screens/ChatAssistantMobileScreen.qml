@@ -29,9 +29,8 @@ Item {
         objectName: "chatAssistantTable"
         list: screen.list
         deletes: DeleteChatAssistantCubit
-        onToastSuccess: text => CustomToast.showSuccess(text)
-        onToastError: text => CustomToast.showError(text)
     }
+    EffectToasts { target: assistantTable }
     ChatAssistantSwitch {
         id: moves
         detail: screen.detail

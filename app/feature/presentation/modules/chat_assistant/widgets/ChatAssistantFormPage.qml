@@ -45,10 +45,7 @@ Rectangle {
         detail: page.detail
         onSaved: (detail, isNew) => page.savedAssistant(isNew)
     }
-    Connections {
-        target: prompts
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: prompts }
     Component.onCompleted: {
         if (editing)
             formSave.startFromDetail(page.detail)

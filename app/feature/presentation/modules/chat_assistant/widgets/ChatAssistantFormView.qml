@@ -35,10 +35,7 @@ Item {
         updates: updates
         moves: moves
     }
-    Connections {
-        target: prompts
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: prompts }
     // The form model is filled before the sections read their starting values.
     Component.onCompleted: {
         formSave.startFromView(ChatAssistantViewCubit)

@@ -22,10 +22,7 @@ Rectangle {
     border.color: "#D4D5D6"
 
     ChartReading { id: reading; row: box.row }
-    Connections {
-        target: box.reader
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: box.reader }
 
     MouseArea {
         anchors.fill: parent

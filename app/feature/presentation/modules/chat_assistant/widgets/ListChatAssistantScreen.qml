@@ -29,9 +29,8 @@ Item {
         objectName: "chatAssistantTable"
         list: area.list
         deletes: DeleteChatAssistantCubit
-        onToastSuccess: text => CustomToast.showSuccess(text)
-        onToastError: text => CustomToast.showError(text)
     }
+    EffectToasts { target: assistantTable }
     // The question lives with the list, not with the row, which a change may replace.
     function askDelete(id: var, title: string) {
         Confirmation.show(qsTrId("assistant_delete_question").arg(title),

@@ -13,13 +13,7 @@ Column {
 
     spacing: Scaled.h(12)
 
-    function addRow() {
-        if (rows.length >= 5) {
-            CustomToast.showError(qsTrId("assistant_max_chart"))
-            return
-        }
-        form.addChartRow()
-    }
+    function addRow() { form.addChartRow() }
     function askDelete(row: var) {
         Confirmation.show(qsTrId("assistant_delete_chart"), () => {
             const at = list.rows.indexOf(row)

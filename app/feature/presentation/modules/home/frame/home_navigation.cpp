@@ -6,7 +6,7 @@
 #include "core/platform/main_window_controller.h"
 #include "core/platform/url_opener.h"
 #include "core/services/navigator_key.h"
-#include "core/utils/launch_url.h"
+#include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 
 #include <QQuickWindow>
@@ -20,7 +20,7 @@ QString HomeNavigation::signInRoute() {
 }
 
 void HomeNavigation::openGuide() {
-    onLaunchUrl(DeploymentSettings::load().helpGuideUrl, di().get<UrlOpener>());
+    openLinkOrTell(DeploymentSettings::load().helpGuideUrl, di().get<UrlOpener>());
 }
 
 void HomeNavigation::closeAboveHome(QQuickItem* from) {

@@ -44,10 +44,7 @@ Item {
     // handed to it whichever frame is shown.
     ChannelCubit { id: channels; objectName: "channelHolder" }
     Component.onCompleted: channels.getStoresIssue()
-    Connections {
-        target: channels
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: channels }
     Connections {
         target: LinkSource
         function onLinkReceived(link) { channels.authorisationReturned(link) }

@@ -20,7 +20,7 @@ Item {
     }
     Component.onCompleted: chooseFirst()
     onFlagsChanged: chooseFirst()
-    onChoiceChanged: if (screen.choice.kind === 3) CustomToast.showError(screen.choice.message)
+    EffectToasts { target: MenuFeatureCubit }
 
     MenuOptionFeatures {
         id: options

@@ -14,11 +14,7 @@ Item {
 
     implicitHeight: Scaled.h(40)
 
-    readonly property syncGlobalState syncGlobal: SyncGlobalCubit.state
-    onSyncGlobalChanged: {
-        if (syncGlobal.kind === 3)
-            CustomToast.showError(syncGlobal.message ?? qsTrId("inbox_sync_failed"))
-    }
+    EffectToasts { target: SyncGlobalCubit }
 
     Row {
         anchors.right: parent.right

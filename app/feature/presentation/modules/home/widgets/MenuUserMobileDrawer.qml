@@ -28,10 +28,7 @@ Drawer {
     AccountPageOpener {
         id: accountPages
         from: drawer.contentItem
-        onProfileSaved: {
-            user.resetToCached()
-            CustomToast.showSuccess(qsTrId("account_changes_saved"))
-        }
+        onProfileSaved: user.resetToCached()
     }
 
     onAboutToShow: {

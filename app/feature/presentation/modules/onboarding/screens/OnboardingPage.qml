@@ -12,10 +12,7 @@ Item {
     EditProfileCubit { id: profile; objectName: "editProfileHolder" }
     OnboardingCubit { id: onboarding; objectName: "onboardingHolder"; profile: profile }
     Component.onCompleted: onboarding.getUser()
-    Connections {
-        target: onboarding
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: onboarding }
 
     Responsive {
         anchors.fill: parent

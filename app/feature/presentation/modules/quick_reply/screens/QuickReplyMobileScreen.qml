@@ -36,14 +36,8 @@ Item {
         categories: screen.categories
         writes: screen.categoryWrites
     }
-    Connections {
-        target: templateList
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
-    Connections {
-        target: categoryList
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: templateList }
+    EffectToasts { target: categoryList }
     Connections {
         target: screen.templateWrites
         function onStateChanged() {

@@ -35,10 +35,7 @@ Item {
                 screen.showForm = false
         }
     }
-    Connections {
-        target: templateList
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: templateList }
     Component.onCompleted: {
         screen.categories.getAllCategoryList()
         templateList.reload()

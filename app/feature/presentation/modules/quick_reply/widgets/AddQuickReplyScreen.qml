@@ -28,10 +28,7 @@ Rectangle {
         id: form
         objectName: "quickReplyFormHolder"
     }
-    Connections {
-        target: form
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: form }
     // Each showing starts afresh: with the template to edit, or none to add one.
     function start(quickReply) {
         panel.categories.getAllCategoryList()

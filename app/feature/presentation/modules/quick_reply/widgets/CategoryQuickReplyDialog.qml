@@ -42,10 +42,7 @@ Popup {
         categories: dialog.categories
         writes: dialog.writes
     }
-    Connections {
-        target: list
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: list }
     Connections {
         target: dialog.writes
         function onStateChanged() {

@@ -29,13 +29,12 @@ Item {
         id: holder
         objectName: "changePasswordHolder"
     }
+    EffectToasts { target: holder }
     // The shown layout's answer to the holder's new state.
-    function react(form: PasswordForm) {
+    function react() {
         if (holder.state.succeeded)
             Confirmation.show(qsTrId("account_password_changed"), () => HomeNavigation.toSignIn(),
                               { titleSubmit: qsTrId("account_ok"), disableCancelButton: true })
-        else if (holder.state.failed)
-            CustomToast.showError(form.failureText(holder.state.message))
     }
 
     Rectangle {
@@ -56,7 +55,7 @@ Item {
             Connections {
                 target: holder
                 enabled: wideLayout.visible
-                function onStateChanged() { page.react(wideForm) }
+                function onStateChanged() { page.react() }
             }
             Row {
                 id: actions
@@ -118,7 +117,7 @@ Item {
             Connections {
                 target: holder
                 enabled: phoneLayout.visible
-                function onStateChanged() { page.react(phoneForm) }
+                function onStateChanged() { page.react() }
             }
             AccountAppBar {
                 id: bar

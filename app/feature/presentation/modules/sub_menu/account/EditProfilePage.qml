@@ -59,14 +59,16 @@ Item {
     EditProfileCubit {
         id: profile
         objectName: "editProfileHolder"
+        // The phone form closes and its opener's drawer shows what was saved; the first set-up
+        // goes on without a word.
+        savedToast: !page.mobile ? qsTrId("account_profile_updated")
+                                 : page.onboarding ? "" : qsTrId("account_changes_saved")
     }
+    EffectToasts { target: profile }
     Connections {
         target: profile
-        function onEffect(effect) { CustomToast.showEffect(effect) }
         function onStateChanged() {
-            if (profile.state.failed) {
-                CustomToast.showError(profile.state.message)
-            } else if (profile.state.success) {
+            if (profile.state.success) {
                 if (page.mobile && page.onboarding) {
                     page.pickedImage = ""
                     page.onboardingSaved()
@@ -74,7 +76,6 @@ Item {
                     page.finish(true)
                 } else {
                     page.saved()
-                    CustomToast.showSuccess(qsTrId("account_profile_updated"))
                 }
             }
         }

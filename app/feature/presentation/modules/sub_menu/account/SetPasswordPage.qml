@@ -30,12 +30,11 @@ Item {
         id: holder
         objectName: "setPasswordHolder"
     }
+    EffectToasts { target: holder }
     // The shown layout's answer to the holder's new state.
-    function react(form: PasswordForm) {
+    function react() {
         if (holder.state.succeeded)
             page.finish(true)
-        else if (holder.state.failed)
-            CustomToast.showError(form.failureText(holder.state.message))
     }
 
     Rectangle {
@@ -56,7 +55,7 @@ Item {
             Connections {
                 target: holder
                 enabled: wideLayout.visible
-                function onStateChanged() { page.react(wideForm) }
+                function onStateChanged() { page.react() }
             }
             Rectangle {
                 id: header
@@ -153,7 +152,7 @@ Item {
             Connections {
                 target: holder
                 enabled: phoneLayout.visible
-                function onStateChanged() { page.react(phoneForm) }
+                function onStateChanged() { page.react() }
             }
             AccountAppBar {
                 id: bar

@@ -17,10 +17,7 @@ Item {
         objectName: "updateSettingsHolder"
         settings: page.settings
     }
-    Connections {
-        target: update
-        function onEffect(effect) { CustomToast.showEffect(effect) }
-    }
+    EffectToasts { target: update }
 
     SettingsLayoutLoader {
         id: layout

@@ -17,14 +17,12 @@ Item {
         objectName: "settingEnvironmentHolder"
         Component.onCompleted: initialEnvironment()
     }
-    Connections {
+    EffectToasts {
         target: environment
-        function onEffect(effect) {
+        onOtherEffect: (effect) => {
             if (effect.target === "restart")
                 Confirmation.show(effect.message, () => environment.restart(),
                                   { titleSubmit: qsTrId("setting_environment_restart"), disableCancelButton: true })
-            else
-                CustomToast.showEffect(effect)
         }
     }
 

@@ -71,12 +71,14 @@ QCoro::Task<> SaveImageCubit::saveImage(QString url, std::optional<QString> name
         crashReporter.captureException(error);
     if (!ticket.isCurrent())
         co_return;
-    if (error)
-        emitState({DataStatusEnum::failed, texts.failed});
-    else if (saved)
+    if (saved && !error) {
         emitState({DataStatusEnum::loaded, texts.success});
-    else
-        emitState({DataStatusEnum::failed, texts.cancelled});
+        emitEffect(Effect::toastSuccess(texts.success));
+        co_return;
+    }
+    const QString& why = error ? texts.failed : texts.cancelled;
+    emitState({DataStatusEnum::failed, why});
+    emitEffect(Effect::toastError(why));
 }
 
 void SaveImageCubit::save(const QString& url, const QVariant& name) {

@@ -8,6 +8,7 @@
 #include "feature/domain/usecases/auth/request_forgot_password_use_case.h"
 #include "feature/domain/usecases/user/change_password_use_case.h"
 #include "flow/auth_texts.h"
+#include "flow/forgot_password_form.h"
 #include "injection/service_locator.h"
 
 namespace {
@@ -54,7 +55,11 @@ void ChangePasswordCubit::setPassword(const QString& newPassword, const QString&
     emitState(ChangePasswordState::of(ChangePasswordState::loading_));
     request(
         sendThenSignOut(m_services.set, m_services.endSession, std::move(param)),
-        [this] { emitState(ChangePasswordState::of(ChangePasswordState::success)); },
+        [this] {
+            // The toast first: the success closes the page that asked.
+            emitEffect(Effect::toastSuccess(auth_texts::text("auth_password_saved")));
+            emitState(ChangePasswordState::of(ChangePasswordState::success));
+        },
         [this](const RequestFailure& failure) { fail(failure); });
 }
 
@@ -63,6 +68,7 @@ void ChangePasswordCubit::requestForgotPassword(const QString& email) {
     request(
         m_services.forgot.invoke(email),
         [this](const QString&) {
+            emitEffect(Effect::toastSuccess(auth_texts::text("auth_reset_requested")));
             emitState(ChangePasswordState::of(ChangePasswordState::success));
         },
         [this](const RequestFailure& failure) { fail(failure); });
@@ -73,4 +79,5 @@ void ChangePasswordCubit::fail(const RequestFailure& failure) {
                              ? failure.message
                              : auth_texts::problemOccurred();
     emitState(ChangePasswordState{ChangePasswordState::failed_, text});
+    emitEffect(Effect::toastError(ForgotPasswordForm::failureText(text)));
 }

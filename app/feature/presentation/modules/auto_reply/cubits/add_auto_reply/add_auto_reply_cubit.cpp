@@ -95,10 +95,15 @@ void AddAutoReplyCubit::save(const QVariantMap& form, const QString& imagePath, 
                 newImage, edit);
 }
 
+void AddAutoReplyCubit::fail(const QString& text) {
+    emitState(state().with(AddAutoReplyState::failedKind, text));
+    emitEffect(Effect::toastError(text));
+}
+
 bool AddAutoReplyCubit::refused(const AutoReplyResponderRescuerParam& param, bool edit) {
     if (param.channelId > 0 && param.storeId > 0 && (!edit || param.id.value_or(0) > 0))
         return false;
-    emitState(state().with(AddAutoReplyState::failedKind, autoReplyGeneralFailure()));
+    fail(autoReplyGeneralFailure());
     return true;
 }
 
@@ -122,9 +127,7 @@ void AddAutoReplyCubit::uploadImage(const std::optional<QString>& imagePath,
             saveTemplate(stored, edit);
         },
         [this](const RequestFailure& failure) {
-            emitState(state().with(AddAutoReplyState::failedKind,
-                                   failure.ownText ? failure.message
-                                                   : qtTrId("autoreply_image_upload_failed")));
+            fail(failure.ownText ? failure.message : qtTrId("autoreply_image_upload_failed"));
         });
 }
 
@@ -149,11 +152,12 @@ void AddAutoReplyCubit::saveTemplate(const AutoReplyResponderRescuerParam& param
             AddAutoReplyState next = state().with(AddAutoReplyState::success,
                                                   message.isEmpty() ? u"Success"_s : message);
             next.added = !edit;
+            // The toast first: the success closes the form that shows it.
+            emitEffect(
+                Effect::toastSuccess(qtTrId(edit ? "auto_reply_edited" : "auto_reply_added")));
             emitState(std::move(next));
         },
-        [this](const RequestFailure& failure) {
-            emitState(state().with(AddAutoReplyState::failedKind, autoReplyFailureText(failure)));
-        });
+        [this](const RequestFailure& failure) { fail(autoReplyFailureText(failure)); });
 }
 
 void AddAutoReplyCubit::getShortcutData(qint64 categoryId, const QString& search) {
@@ -168,9 +172,7 @@ void AddAutoReplyCubit::getShortcutData(qint64 categoryId, const QString& search
             next.shortcuts = shortcuts;
             emitState(std::move(next));
         },
-        [this](const RequestFailure& failure) {
-            emitState(state().with(AddAutoReplyState::failedKind, autoReplyFailureText(failure)));
-        });
+        [this](const RequestFailure& failure) { fail(autoReplyFailureText(failure)); });
 }
 
 void AddAutoReplyCubit::getCategoryData() {
@@ -182,7 +184,5 @@ void AddAutoReplyCubit::getCategoryData() {
             next.categories = categories;
             emitState(std::move(next));
         },
-        [this](const RequestFailure& failure) {
-            emitState(state().with(AddAutoReplyState::failedKind, autoReplyFailureText(failure)));
-        });
+        [this](const RequestFailure& failure) { fail(autoReplyFailureText(failure)); });
 }

@@ -57,6 +57,8 @@ public:
 private:
     void saveTemplate(const AutoReplyResponderRescuerParam& param, bool edit);
     bool refused(const AutoReplyResponderRescuerParam& param, bool edit);
+    // A failed state, and the error toast with its text.
+    void fail(const QString& text);
 
     UseCases m_useCases;
     RequestLane m_saves;

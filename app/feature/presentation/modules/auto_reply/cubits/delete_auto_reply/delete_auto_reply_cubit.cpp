@@ -19,10 +19,12 @@ DeleteAutoReplyCubit::DeleteAutoReplyCubit(DeleteAutoReplyUseCase& deleteOne,
 
 void DeleteAutoReplyCubit::deleted(const QList<qint64>& ids) {
     emitState({DeleteAutoReplyState::success, QStringLiteral("responder"), ids, {}});
+    emitEffect(Effect::toastSuccess(qtTrId("auto_reply_deleted")));
 }
 
 void DeleteAutoReplyCubit::failedWith(const QString& text) {
     emitState({DeleteAutoReplyState::failedKind, {}, {}, text});
+    emitEffect(Effect::toastError(text));
 }
 
 void DeleteAutoReplyCubit::deleteAutoReply(qint64 id) {

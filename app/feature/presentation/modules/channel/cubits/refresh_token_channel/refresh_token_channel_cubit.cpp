@@ -30,24 +30,30 @@ RefreshTokenChannelCubit::RefreshTokenChannelCubit(
     , m_refresh(refresh)
     , m_connectOmnichannel(connectOmnichannel) {}
 
+void RefreshTokenChannelCubit::settle(RefreshTokenChannelState outcome) {
+    // The toast first: a success closes the dialog that shows it.
+    emitEffect(outcome.succeeded() ? Effect::toastSuccess(qtTrId("reauthorize_success"))
+                                   : Effect::toastError(qtTrId("reauthorize_failed")));
+    emitState(std::move(outcome));
+}
+
 void RefreshTokenChannelCubit::refreshTokenChannel(const ChannelStoreEntity& store) {
     emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::loadingKind));
     if (store.storeId.value_or(0) <= 0) {
-        emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
+        settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
         return;
     }
     request(
         invokeKeeping(m_refresh, store),
         [this](const QString& answer) {
-            emitState(
-                answer == renewedText
-                    ? RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText)
-                    : RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
-                                                   refusedText));
+            settle(answer == renewedText ? RefreshTokenChannelState::of(
+                                               RefreshTokenChannelState::success, renewedText)
+                                         : RefreshTokenChannelState::of(
+                                               RefreshTokenChannelState::failedKind, refusedText));
         },
         [this](const RequestFailure& failure) {
-            emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
-                                                   refreshFailureText(failure)));
+            settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
+                                                refreshFailureText(failure)));
         });
 }
 
@@ -55,17 +61,17 @@ void RefreshTokenChannelCubit::refreshTokenOmniChannel(const ChannelStoreEntity&
     emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::loadingKind));
     const auto param = ConnectOmnichannelStoresParam::forStore(store);
     if (!param || param->storeId <= 0) {
-        emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
+        settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
         return;
     }
     request(
         invokeKeeping(m_connectOmnichannel, *param),
         [this](const QString&) {
-            emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText));
+            settle(RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText));
         },
         [this](const RequestFailure& failure) {
-            emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
-                                                   refreshFailureText(failure)));
+            settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
+                                                refreshFailureText(failure)));
         });
 }
 

@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE void refreshTokenOmniChannel(qint64 omniStoreId);
 
 private:
+    // The answer's state, and its toast.
+    void settle(RefreshTokenChannelState outcome);
+
     RefreshTokenUseCase& m_refresh;
     ConnectOmnichannelStoreUseCase& m_connectOmnichannel;
 };

@@ -71,3 +71,10 @@ void MonitorSyncCubit::scheduleRecheck() {
             scheduleRecheck();
     });
 }
+
+bool MonitorSyncCubit::maySyncAll() {
+    if (!state().running())
+        return true;
+    emitEffect(Effect::toastInfo(qtTrId("inbox_sync_all_running")));
+    return false;
+}

@@ -34,6 +34,9 @@ public:
     // Completes once the answer is published; never fails.
     QCoro::Task<> listeningSyncGlobal();
     Q_INVOKABLE void check();
+    // Whether a sync of all stores may start now: while one runs, false with the information
+    // toast.
+    Q_INVOKABLE bool maySyncAll();
     // The user has just started a synchronisation of all stores; the count stays.
     Q_INVOKABLE void updateSync();
 

@@ -37,8 +37,11 @@ ReadAllCubit::ReadAllCubit(ReadChatsUseCase& readChats, QObject* parent)
 
 QCoro::Task<> ReadAllCubit::readChat(ReadChatParam param) {
     emitState({ReadAllState::loading, {}, {}});
+    // The toast first: the answer closes the dialog that shows it.
     const auto failed = [this](const RequestFailure& failure) {
-        emitState({ReadAllState::failed, {}, failure.serverMessageOr(failedText())});
+        const QString text = failure.serverMessageOr(failedText());
+        emitEffect(Effect::toastError(text));
+        emitState({ReadAllState::failed, {}, text});
     };
     // An id the server never gave would mark a made-up conversation: nothing is sent.
     const bool invented = std::any_of(param.buyerIds.cbegin(), param.buyerIds.cend(),
@@ -50,7 +53,9 @@ QCoro::Task<> ReadAllCubit::readChat(ReadChatParam param) {
     co_await awaitedRequest(
         *this, m_reads[param.buyerIds], invokeKeeping(m_readChats, param),
         [this, param](const QString&) {
-            emitState({ReadAllState::success, param.buyerIds, successText(param)});
+            const QString text = successText(param);
+            emitEffect(Effect::toastSuccess(text));
+            emitState({ReadAllState::success, param.buyerIds, text});
         },
         failed);
 }

@@ -38,9 +38,11 @@ QCoro::Task<> SetAssignCubit::updateTag(qint64 buyerId, std::optional<qint64> ag
                                         std::optional<qint64> groupId, bool isTagChange,
                                         std::optional<qint64> tag) {
     emitState({SetAssignState::loading, buyerId, std::nullopt, isTagChange, {}});
+    // The toast first: a success closes the dialog that shows it.
     const auto failed = [this, buyerId, isTagChange](const RequestFailure& failure) {
-        emitState(
-            {SetAssignState::failed, buyerId, std::nullopt, isTagChange, failedText(failure)});
+        const QString text = failedText(failure);
+        emitEffect(Effect::toastError(text));
+        emitState({SetAssignState::failed, buyerId, std::nullopt, isTagChange, text});
     };
     // An id the server never gave would address a made-up conversation: nothing is sent.
     if (buyerId <= 0) {
@@ -55,6 +57,7 @@ QCoro::Task<> SetAssignCubit::updateTag(qint64 buyerId, std::optional<qint64> ag
     co_await awaitedRequest(
         *this, m_assignments[buyerId], invokeKeeping(m_updateTag, param),
         [this, buyerId, isTagChange](TagResponseEntity saved) {
+            emitEffect(Effect::toastSuccess(qtTrId("inbox_assign_changed")));
             emitState({SetAssignState::success, buyerId, std::move(saved), isTagChange, {}});
         },
         failed);
@@ -63,4 +66,13 @@ QCoro::Task<> SetAssignCubit::updateTag(qint64 buyerId, std::optional<qint64> ag
 void SetAssignCubit::saveTag(qint64 buyerId, const QVariant& agentId, const QVariant& groupId,
                              bool isTagChange, const QVariant& tag) {
     runDetached(updateTag(buyerId, idOf(agentId), idOf(groupId), isTagChange, idOf(tag)));
+}
+
+void SetAssignCubit::saveChoice(qint64 buyerId, const QVariantMap& body) {
+    if (!body.value(QStringLiteral("ok")).toBool()) {
+        emitEffect(Effect::toastError(qtTrId("assign_dialog_choose")));
+        return;
+    }
+    saveTag(buyerId, body.value(QStringLiteral("agentId")), body.value(QStringLiteral("groupId")),
+            false, body.value(QStringLiteral("tag")));
 }

@@ -30,6 +30,9 @@ public:
     // For QML: a null or undefined id is none.
     Q_INVOKABLE void saveTag(qint64 buyerId, const QVariant& agentId, const QVariant& groupId,
                              bool isTagChange, const QVariant& tag);
+    // The assign dialog's Save: `body` as AssignChoice.body gives it; one that is not ok asks
+    // the user to choose first.
+    Q_INVOKABLE void saveChoice(qint64 buyerId, const QVariantMap& body);
 
 private:
     UpdateBuyerTagUseCase& m_updateTag;

@@ -37,19 +37,20 @@ QCoro::Task<> TagCubit::publishOutcome(RequestLane& lane, QCoro::Task<QString> w
     return awaitedRequest(
         *this, lane, std::move(work),
         [this, operation](const QString&) {
-            emitState({TagState::success,
-                       outcomeText(operation.successId, screen_texts::successWithoutScreen(),
-                                   operation.name),
-                       operation.function, operation.tag});
+            const QString text = outcomeText(
+                operation.successId, screen_texts::successWithoutScreen(), operation.name);
+            // The toast first: a success closes the form that shows it.
+            emitEffect(Effect::toastSuccess(text));
+            emitState({TagState::success, text, operation.function, operation.tag});
         },
         [this, operation](const RequestFailure& failure) { publishFailure(operation, failure); });
 }
 
 void TagCubit::publishFailure(const Operation& operation, const RequestFailure& failure) {
-    emitState({TagState::failed,
-               failure.serverMessageOr(outcomeText(
-                   operation.failedId, screen_texts::failedWithoutScreen(), operation.name)),
-               operation.function, operation.tag});
+    const QString text = failure.serverMessageOr(
+        outcomeText(operation.failedId, screen_texts::failedWithoutScreen(), operation.name));
+    emitEffect(Effect::toastError(text));
+    emitState({TagState::failed, text, operation.function, operation.tag});
 }
 
 QCoro::Task<> TagCubit::createTag(CreateTagParam param) {
@@ -84,6 +85,10 @@ QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
 
 void TagCubit::save(const QVariant& tagId, const QString& name, const QString& code,
                     const QColor& colour) {
+    if (!colour.isValid()) {
+        emitEffect(Effect::toastError(qtTrId("tag_form_colour_missing")));
+        return;
+    }
     CreateTagParam param;
     if (!tagId.isNull() && tagId.isValid())
         param.tagId = tagId.toLongLong();

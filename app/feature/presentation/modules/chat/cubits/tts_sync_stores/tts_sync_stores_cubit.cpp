@@ -20,11 +20,16 @@ void TtsSyncStoresCubit::syncTtsStoresIssue(TtsStoresIssueCubit* stores) {
     emitState(TtsSyncStoresState::of(TtsSyncStoresState::syncing));
     request(
         invokeKeeping(m_sync, ids),
-        [this](const QString&) { emitState(TtsSyncStoresState::of(TtsSyncStoresState::success)); },
+        [this](const QString&) {
+            // The toast first: the success closes the dialog that shows it.
+            emitEffect(Effect::toastSuccess(qtTrId("tts_binding_success")));
+            emitState(TtsSyncStoresState::of(TtsSyncStoresState::success));
+        },
         [this](const RequestFailure& failure) {
-            emitState(TtsSyncStoresState::of(TtsSyncStoresState::failure,
-                                             failure.ownText && !failure.message.isEmpty()
-                                                 ? failure.message
-                                                 : qtTrId("tts_binding_failed")));
+            const QString text = failure.ownText && !failure.message.isEmpty()
+                                     ? failure.message
+                                     : qtTrId("tts_binding_failed");
+            emitEffect(Effect::toastError(text));
+            emitState(TtsSyncStoresState::of(TtsSyncStoresState::failure, text));
         });
 }

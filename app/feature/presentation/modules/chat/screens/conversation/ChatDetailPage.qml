@@ -75,9 +75,9 @@ Item {
     Component {
         id: phoneComposer
         MessageTextBox {
-            controller: CenterChatController {
-                onEffect: (effect) => CustomToast.showEffect(effect)
-            }
+            id: phoneBox
+            controller: CenterChatController {}
+            EffectToasts { target: phoneBox.controller }
             actions: AttachmentMenuButton {}
             closedContent: ChatClosedContent {}
         }

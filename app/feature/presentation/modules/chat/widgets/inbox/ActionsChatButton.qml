@@ -16,6 +16,8 @@ Item {
     implicitWidth: Scaled.r(32)
     implicitHeight: Scaled.r(32)
 
+    EffectToasts { target: MonitorSyncCubit; enabled: actions.visible }
+
     Rectangle {
         objectName: "actionsChatButton"
         anchors.fill: parent
@@ -56,12 +58,7 @@ Item {
             text: qsTrId("inbox_sync_all")
             iconSource: ImagesPath.url("assets/svg/ic_sync_global.svg")
             tint: AppTheme.colors.iconColor
-            onTriggered: {
-                if (MonitorSyncCubit.state.running)
-                    CustomToast.showInfo(qsTrId("inbox_sync_all_running"))
-                else
-                    showSyncGlobalDialog()
-            }
+            onTriggered: if (MonitorSyncCubit.maySyncAll()) showSyncGlobalDialog()
             // Made under the inbox, so that it runs on the inbox's sync holders.
             function showSyncGlobalDialog() {
                 const dialog = syncGlobalDialog.createObject(actions)

@@ -42,12 +42,7 @@ Rectangle {
     function save() {
         if (content.saving || !content.agentsLoaded)
             return
-        const body = AssignChoice.body(content.selection, content.tagId)
-        if (!body.ok) {
-            CustomToast.showError(qsTrId("assign_dialog_choose"))
-            return
-        }
-        content.setAssign.saveTag(content.buyerId, body.agentId, body.groupId, false, body.tag)
+        content.setAssign.saveChoice(content.buyerId, AssignChoice.body(content.selection, content.tagId))
     }
 
     DialogHeader {

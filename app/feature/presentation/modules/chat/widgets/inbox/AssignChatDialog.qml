@@ -42,17 +42,15 @@ Popup {
     background: Item {}
     T.Overlay.modal: ModalSurround {}
 
+    EffectToasts { target: setAssign }
     Connections {
         target: setAssign
         function onStateChanged() {
             const state = setAssign.state
             if (state.kind === dialog.successKind) {
-                CustomToast.showSuccess(qsTrId("inbox_assign_changed"))
                 AssignChoice.applySaved(dialog, dialog.buyers, state)
                 dialog.saved = true
                 dialog.close()
-            } else if (state.kind === dialog.failedKind) {
-                CustomToast.showError(state.message)
             }
         }
     }

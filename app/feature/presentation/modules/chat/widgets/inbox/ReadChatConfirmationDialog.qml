@@ -36,6 +36,7 @@ Popup {
 
     ReadAllCubit { id: readAll; objectName: "readAllHolder" }
 
+    EffectToasts { target: readAll }
     Connections {
         target: readAll
         function onStateChanged() {
@@ -44,10 +45,8 @@ Popup {
                 dialog.selection.setReadChatSelection(false)
                 dialog.buyers.readChats(state.buyerIds)
                 dialog.end(true)
-                CustomToast.showSuccess(state.message)
             } else if (state.kind === dialog.failedKind) {
                 dialog.end(false)
-                CustomToast.showError(state.message)
             }
         }
     }

@@ -31,10 +31,6 @@ Popup {
         const codeOk = codeField.validateField()
         if (!nameOk || !codeOk)
             return
-        if (!pickColour.hasColour) {
-            CustomToast.showError(qsTrId("tag_form_colour_missing"))
-            return
-        }
         dialog.sent = true
         TagCubit.save(dialog.editing ? dialog.tag.tagId : null, nameField.text, codeField.text,
                       dialog.colour)
@@ -58,18 +54,14 @@ Popup {
         codeField.text = editing ? (tag.tagCode ?? "") : ""
     }
 
+    EffectToasts { target: TagCubit; enabled: dialog.sent }
     Connections {
         target: TagCubit
+        enabled: dialog.sent
         function onStateChanged() {
-            const state = TagCubit.state
-            if (!dialog.sent)
-                return
-            if (state.kind === dialog.successKind) {
-                CustomToast.showSuccess(state.message)
+            if (TagCubit.state.kind === dialog.successKind) {
                 TagsCubit.reload()
                 dialog.close()
-            } else if (state.kind === dialog.failedKind) {
-                CustomToast.showError(state.message)
             }
         }
     }

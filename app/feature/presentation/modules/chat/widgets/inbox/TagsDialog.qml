@@ -55,21 +55,17 @@ Popup {
     background: Item {}
     T.Overlay.modal: ModalSurround {}
 
+    EffectToasts { target: TagCubit }
     Connections {
         target: TagCubit
         function onStateChanged() {
             const state = TagCubit.state
-            if (state.kind === dialog.successKind) {
-                if (state.operation === dialog.deleteOperation) {
-                    TagsCubit.reload()
-                    const deletedId = state.tag.tagId ?? -1
-                    BuyersCubit.removeTagInBuyers(deletedId)
-                    if (dialog.currentTagId >= 0 && deletedId === dialog.currentTagId)
-                        dialog.choose(null)
-                }
-                CustomToast.showSuccess(state.message)
-            } else if (state.kind === dialog.failedKind) {
-                CustomToast.showError(state.message)
+            if (state.kind === dialog.successKind && state.operation === dialog.deleteOperation) {
+                TagsCubit.reload()
+                const deletedId = state.tag.tagId ?? -1
+                BuyersCubit.removeTagInBuyers(deletedId)
+                if (dialog.currentTagId >= 0 && deletedId === dialog.currentTagId)
+                    dialog.choose(null)
             }
         }
     }

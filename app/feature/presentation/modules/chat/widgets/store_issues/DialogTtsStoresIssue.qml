@@ -36,16 +36,15 @@ Popup {
     background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.dialogBackground }
 
     TtsSyncStoresCubit { id: sync; objectName: "ttsSyncStoresHolder" }
+    EffectToasts { target: sync }
     Connections {
         target: sync
         function onStateChanged() {
             if (sync.state.succeeded) {
-                CustomToast.showSuccess(qsTrId("tts_binding_success"))
                 dialog.afterSync()
                 dialog.close()
             } else if (sync.state.failed) {
                 dialog.afterSync()
-                CustomToast.showError(sync.state.message)
             }
         }
     }

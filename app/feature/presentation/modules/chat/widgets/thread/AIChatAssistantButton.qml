@@ -25,13 +25,7 @@ Item {
     AIControls { id: controls; objectName: "aiSwitchControls"; followsActive: true }
 
     // Only the switch in the layout that is shown speaks: the header holds one per layout.
-    Connections {
-        target: controls
-        enabled: button.visible
-        function onSettingFailed(message: string) {
-            CustomToast.showError(message !== "" ? message : qsTrId("ai_setting_update_failed"))
-        }
-    }
+    EffectToasts { target: controls; enabled: button.visible }
 
     Rectangle {
         id: frame

@@ -80,8 +80,7 @@ Rectangle {
     }
     TapHandler {
         objectName: "messageProductTap"
-        onTapped: card.content.productUrl !== "" ? MessageLinks.open(card.content.productUrl)
-                                                 : CustomToast.showError(qsTrId("thread_product_link_missing"))
+        onTapped: MessageLinks.openProduct(card.content.productUrl)
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

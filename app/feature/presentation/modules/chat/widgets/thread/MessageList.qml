@@ -38,8 +38,10 @@ Item {
         objectName: "messageThread"
         buyerId: list.buyerId
         storeId: list.storeId
-        onErrorToast: (text) => CustomToast.showError(text)
     }
+    EffectToasts { target: thread }
+    // The product cards' toasts, from the list that is shown.
+    EffectToasts { target: MessageLinks; enabled: list.visible }
 
     MessageShimmer {
         objectName: "messageShimmer"

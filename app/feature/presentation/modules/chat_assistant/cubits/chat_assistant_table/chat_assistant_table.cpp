@@ -79,7 +79,7 @@ void ChatAssistantTable::onListState() {
     const ChatAssistantsState& state = m_list->state();
     // A failed next page keeps the rows: say so once per failure.
     if (state.failed() && !m_failedShown && !state.chatAssistants.isEmpty() && state.messageError)
-        emit toastError(*state.messageError);
+        emit effect(Effect::toastError(*state.messageError));
     m_failedShown = state.failed();
     showRows();
     emit changed();
@@ -88,13 +88,13 @@ void ChatAssistantTable::onListState() {
 void ChatAssistantTable::onDeleteState() {
     const AssistantCallState& state = m_deletes->state();
     if (state.succeeded()) {
-        emit toastSuccess(qtTrId("assistant_deleted"));
+        emit effect(Effect::toastSuccess(qtTrId("assistant_deleted")));
         if (m_list) {
             m_list->remove(state.ids);
             clearSelection();
         }
     } else if (state.failed()) {
-        emit toastError(state.message);
+        emit effect(Effect::toastError(state.message));
     }
     emit changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "core/abstract/keyed_list_model.h"
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
 #include "cubits/delete_chat_assistant/delete_chat_assistant_cubit.h"
@@ -78,8 +79,8 @@ signals:
     void deletesChanged();
     void changed();
     void canWriteChanged();
-    void toastSuccess(const QString& text);
-    void toastError(const QString& text);
+    // The toasts of a failed next page and of deletes, shown as a holder's are.
+    void effect(const Effect& effect);
 
 private:
     void onListState();

@@ -198,6 +198,10 @@ void CollectionPromptsCubit::startNewAssistant() {
 }
 
 void CollectionPromptsCubit::addCustomInstructionRow() {
+    if (m_instructions.size() >= maxRows) {
+        emitEffect(Effect::toastError(qtTrId("assistant_max_instruction")));
+        return;
+    }
     m_instructions.append(new CustomInstructionFieldEntity({}, this));
     emit customInstructionFieldsChanged();
 }
@@ -210,6 +214,10 @@ void CollectionPromptsCubit::removeCustomInstructionRow(int index) {
 }
 
 void CollectionPromptsCubit::addChartRow() {
+    if (m_charts.size() >= maxRows) {
+        emitEffect(Effect::toastError(qtTrId("assistant_max_chart")));
+        return;
+    }
     m_charts.append(new ChartFieldEntity({}, this));
     emit chartFieldsChanged();
 }

@@ -41,6 +41,8 @@ public:
     // A new assistant: one empty row in each section.
     Q_INVOKABLE void startNewAssistant();
 
+    // A section takes up to five rows; a sixth is refused with an error toast.
+    static constexpr int maxRows = 5;
     Q_INVOKABLE void addCustomInstructionRow();
     Q_INVOKABLE void removeCustomInstructionRow(int index);
     Q_INVOKABLE void addChartRow();

@@ -8,7 +8,7 @@
 
 namespace {
 
-QCoro::Task<std::optional<QString>> pickedImage(FileUtils& files) {
+QCoro::Task<PickedImage> pickedImage(FileUtils& files) {
     co_return co_await files.getImage(ImageSource::gallery);
 }
 
@@ -37,10 +37,12 @@ void UploadChartCubit::uploadImageChart() {
     m_picking = true;
     request(
         pickedImage(m_files),
-        [this](std::optional<QString> file) {
+        [this](const PickedImage& picked) {
             m_picking = false;
-            if (file)
-                read(*file);
+            if (picked.tooLarge)
+                emitEffect(Effect::toastError(qtTrId("image_size_exceeds_2mb")));
+            else if (picked.path)
+                read(*picked.path);
         },
         [this](const RequestFailure& failure) {
             m_picking = false;

@@ -12,6 +12,7 @@ void MenuFeatureCubit::selectMenu(int entry) {
     if (entry < int(MenuTabletEnum::agentGroup) || entry > int(MenuTabletEnum::aiChatAssistant)) {
         emitState(
             MenuFeatureState{MenuFeatureState::failed, state().entry, qtTrId("error_unknown")});
+        emitEffect(Effect::toastError(state().message));
         return;
     }
     emitState(MenuFeatureState{MenuFeatureState::changed_, entry, {}});

@@ -69,6 +69,11 @@ void EditProfileCubit::publish(EditProfileState::Status status, QString message)
     next.status = status;
     next.message = std::move(message);
     next.time = std::max(QDateTime::currentMSecsSinceEpoch(), state().time + 1);
+    // The toast first: a success may close the page that shows it.
+    if (status == EditProfileState::Status::failed)
+        emitEffect(Effect::toastError(next.message));
+    else if (status == EditProfileState::Status::success && !m_savedToast.isEmpty())
+        emitEffect(Effect::toastSuccess(m_savedToast));
     emitState(std::move(next));
 }
 

@@ -18,6 +18,9 @@ class VerifyUserUseCase;
 class EditProfileCubit : public PELNARI_CUBIT(EditProfileState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(EditProfileCubit, EditProfileState)
+    // The success toast of a save that went through; none when empty. The page that holds the
+    // form sets it: what it says depends on where the form stands.
+    Q_PROPERTY(QString savedToast MEMBER m_savedToast)
 public:
     struct Services {
         UploadImageUseCase& upload;
@@ -48,4 +51,5 @@ private:
     void publish(EditProfileState::Status status, QString message = {});
 
     Services m_services;
+    QString m_savedToast;
 };
