@@ -72,6 +72,10 @@ const ThemeColors& AppTheme::colors() const {
     return current(m_dark).colors;
 }
 
+const ThemePalette& AppTheme::palette() const {
+    return current(m_dark).palette;
+}
+
 const TextThemeData& AppTheme::textTheme() const {
     return current(m_dark).textTheme;
 }

@@ -3,6 +3,7 @@
 #include "core/configs/qml/component_theme.h"
 #include "core/configs/qml/text_theme_data.h"
 #include "core/configs/qml/theme_colors.h"
+#include "core/configs/qml/theme_palette.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,6 +20,7 @@ class AppTheme : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(ThemeColors colors READ colors NOTIFY changed)
+    Q_PROPERTY(ThemePalette palette READ palette NOTIFY changed)
     Q_PROPERTY(TextThemeData textTheme READ textTheme NOTIFY changed)
     Q_PROPERTY(ComponentTheme components READ components NOTIFY changed)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
@@ -30,6 +32,7 @@ public:
     bool dark() const { return m_dark; }
     void setDark(bool dark);
     const ThemeColors& colors() const;
+    const ThemePalette& palette() const;
     const TextThemeData& textTheme() const;
     const ComponentTheme& components() const;
     // The brand family; the bundled fonts are registered on first use.

@@ -112,6 +112,7 @@ ThemeData buildLight() {
     k.background = argb(0xFFFFFFFF);
     k.onBackground = argb(0xFF000000);
 
+    t.palette = lightPalette();
     t.textTheme = textTheme(0xFF163A50, 0xFF163A50);
 
     ComponentTheme& c = t.components = sharedComponents();
@@ -208,6 +209,7 @@ ThemeData buildDark() {
     k.background = argb(0xFF121212);
     k.onBackground = argb(0xFFFFFFFF);
 
+    t.palette = darkPalette();
     t.textTheme = textTheme(0xFFFFFFFF, 0xB3FFFFFF);
 
     ComponentTheme& c = t.components = sharedComponents();

@@ -3,10 +3,12 @@
 #include "core/configs/qml/component_theme.h"
 #include "core/configs/qml/text_theme_data.h"
 #include "core/configs/qml/theme_colors.h"
+#include "core/configs/qml/theme_palette.h"
 
-// One complete theme: colours, text theme and component themes.
+// One complete theme: colours, named palette, text theme and component themes.
 struct ThemeData {
     ThemeColors colors;
+    ThemePalette palette;
     TextThemeData textTheme;
     ComponentTheme components;
 };

@@ -10,7 +10,7 @@ ColumnLayout {
     id: content
 
     readonly property alias choice: choice
-    readonly property color textColor: AppTheme.dark ? "white" : "#1F1F1F"
+    readonly property color textColor: AppTheme.palette.strongText
 
     // `colour` is the picked colour, or null for Back.
     signal closed(var colour)
@@ -132,8 +132,8 @@ ColumnLayout {
             Layout.preferredWidth: Scaled.w(80)
             Layout.preferredHeight: Scaled.h(34)
             buttonType: CustomButton.Outline
-            borderColor: "#DF4D4D"
-            textColor: "#DF4D4D"
+            borderColor: AppTheme.colors.error
+            textColor: AppTheme.colors.error
             title: qsTrId("colour_picker_back")
             onTap: content.closed(null)
         }

@@ -18,6 +18,6 @@ Rectangle {
     radius: width / 2
     color: modelData
     border.width: selected ? Scaled.r(3) : 0
-    border.color: AppTheme.dark ? "white" : "#1F1F1F"
+    border.color: AppTheme.palette.strongText
     MouseArea { anchors.fill: parent; onClicked: swatch.chosen(swatch.modelData) }
 }

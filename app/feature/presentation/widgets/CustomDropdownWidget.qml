@@ -63,7 +63,7 @@ Column {
             elide: Text.ElideRight
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
-            color: field.shownItem ? AppTheme.textTheme.bodyMedium.color : "#BCBCBC"
+            color: field.shownItem ? AppTheme.textTheme.bodyMedium.color : AppTheme.components.inputHint.color
         }
         KitArrow {
             id: arrow
@@ -117,7 +117,7 @@ Column {
                         maximumLineCount: 1
                         font.family: AppTheme.fontFamily
                         font.pixelSize: Scaled.sp(14)
-                        color: dropdown.isEnabled ? AppTheme.textTheme.bodyMedium.color : "#BCBCBC"
+                        color: dropdown.isEnabled ? AppTheme.textTheme.bodyMedium.color : AppTheme.components.inputHint.color
                     }
                     MouseArea {
                         anchors.fill: parent

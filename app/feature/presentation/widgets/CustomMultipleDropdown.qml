@@ -77,7 +77,7 @@ Column {
             elide: Text.ElideRight
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
-            color: dropdown.isEnabled ? "#BCBCBC" : ColorConstants.disableTextColor
+            color: dropdown.isEnabled ? AppTheme.components.inputHint.color : ColorConstants.disableTextColor
         }
         Text {
             objectName: "multiSummary"
@@ -228,7 +228,7 @@ Column {
         textFormat: Text.PlainText
         visible: dropdown.errorShown
         text: qsTrId("picker_required_empty").arg(dropdown.label)
-        color: "red"
+        color: AppTheme.palette.requiredMark
         font.pixelSize: Scaled.sp(12)
     }
 }

@@ -41,7 +41,7 @@ Rectangle {
                     required property var modelData
                     required property int index
                     readonly property bool active: index <= stepper.currentStep
-                    readonly property color tint: active ? "#E47425" : "#D1D1D0"
+                    readonly property color tint: active ? AppTheme.colors.primary : AppTheme.palette.stepIdle
                     objectName: "stepperStep" + index
                     width: steps.parent ? steps.parent.width - Scaled.w(40) : 0
                     height: Scaled.h(48)
@@ -51,7 +51,7 @@ Rectangle {
                         width: 2
                         height: step.height - Scaled.r(24)
                         anchors.bottom: circle.top
-                        color: "#D1D1D0"
+                        color: AppTheme.palette.stepIdle
                     }
                     Rectangle {
                         id: circle
@@ -62,7 +62,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: step.index + 1
-                            color: "white"
+                            color: AppTheme.palette.onFill
                             font.pixelSize: Scaled.sp(12)
                         }
                     }

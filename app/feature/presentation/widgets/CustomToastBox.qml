@@ -10,15 +10,15 @@ Rectangle {
     required property string message
     required property bool mobile
 
-    readonly property color textColor: kind === CustomToast.Success ? "#5C7E39"
-                                     : kind === CustomToast.Error ? "#DF4D4D" : "white"
+    readonly property color textColor: kind === CustomToast.Success ? AppTheme.palette.toastSuccessText
+                                     : kind === CustomToast.Error ? AppTheme.palette.errorOnLight : AppTheme.palette.onFill
     readonly property real sidePadding: Scaled.w(mobile ? 16 : 24)
     readonly property real verticalPadding: Scaled.h(14)
 
     implicitHeight: Math.max(icon.height, label.implicitHeight) + 2 * verticalPadding
     radius: Scaled.r(8)
-    color: kind === CustomToast.Success ? "#DFF6C7"
-         : kind === CustomToast.Error ? "#FFB8B8" : "#424242"
+    color: kind === CustomToast.Success ? AppTheme.palette.toastSuccessFill
+         : kind === CustomToast.Error ? AppTheme.palette.errorSoft : AppTheme.palette.toastInfoFill
 
     ToastIcon {
         id: icon

@@ -16,7 +16,7 @@ Popup {
     property string fileName: ""
 
     readonly property bool mobile: LayoutScale.isMobile
-    readonly property color textColor: AppTheme.dark ? "white" : "#1F1F1F"
+    readonly property color textColor: AppTheme.palette.strongText
 
     function show(address: string, path: string, name: string) {
         videoAddress = address
@@ -27,7 +27,7 @@ Popup {
     }
 
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     closePolicy: Popup.NoAutoClose
     width: mobile ? parent.width - 2 * Scaled.w(16) : Math.min(Scaled.w(300), parent.width)
     x: (parent.width - width) / 2
@@ -84,7 +84,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: saver.state.success || saver.state.failed
             text: saver.state.success ? "\u2714" : "\u26A0"
-            color: saver.state.success ? "#4CAF50" : "#DF4D4D"
+            color: saver.state.success ? AppTheme.palette.successBright : AppTheme.colors.error
             font.pixelSize: Scaled.r(34)
         }
         Text {

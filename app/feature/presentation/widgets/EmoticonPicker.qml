@@ -17,13 +17,13 @@ Rectangle {
 
     signal emojiSelected(string emoji)
 
-    readonly property color accent: "#E47425"
+    readonly property color accent: AppTheme.colors.primary
     readonly property real cellSize: width / columns
     readonly property var shown: category === 0 ? EmojiRecents.items : EmojiCatalog.emojis(category)
 
     implicitWidth: Scaled.r(24) * columns
     implicitHeight: Scaled.h(46) + Scaled.r(24) * 6
-    color: AppTheme.components.dialogBackground.a > 0 ? AppTheme.components.dialogBackground : "white"
+    color: AppTheme.components.dialogBackground.a > 0 ? AppTheme.components.dialogBackground : AppTheme.colors.cardColor
 
     Connections {
         target: picker.field

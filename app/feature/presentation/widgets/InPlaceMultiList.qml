@@ -121,7 +121,7 @@ Column {
             text: qsTrId("picker_data_not_available")
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
-            color: "#8C8C8C"
+            color: AppTheme.palette.neutralGrey
         }
         ListView {
             id: list

@@ -16,7 +16,7 @@ Rectangle {
     property real fontSize: Scaled.sp(12)
     signal removeClicked()
 
-    readonly property color fill: chipColour ?? "#E47425"
+    readonly property color fill: chipColour ?? AppTheme.colors.primary
 
     implicitHeight: Math.max(Scaled.h(24), label.implicitHeight + Scaled.h(6))
     readonly property real iconWidth: iconSource !== "" ? Scaled.r(16) + row.spacing : 0
@@ -37,7 +37,7 @@ Rectangle {
             visible: chip.iconSource !== ""
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(16); height: width; radius: Scaled.r(4)
-            color: "white"
+            color: AppTheme.palette.onFill
             Image {
                 anchors.centerIn: parent
                 width: Scaled.r(12); height: width
@@ -62,14 +62,14 @@ Rectangle {
             visible: chip.removable
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(16); height: width; radius: width / 2
-            color: "white"
+            color: AppTheme.palette.onFill
             border.width: PickerRules.chipRing(chip.chipColour) ? 1 : 0
-            border.color: "#E47425"
+            border.color: AppTheme.colors.primary
             Text {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "\u2715"
-                color: "#E47425"
+                color: AppTheme.colors.primary
                 font.pixelSize: Scaled.r(10)
             }
             MouseArea {

@@ -21,7 +21,7 @@ Row {
         textFormat: Text.PlainText
         visible: fieldLabel.isRequired
         text: "*"
-        color: "red"
+        color: AppTheme.palette.requiredMark
         font.pixelSize: Scaled.sp(12)
     }
 }

@@ -30,7 +30,7 @@ Item {
         objectName: "imageSourceDialog"
         readonly property bool mobile: LayoutScale.isMobile
         modal: true
-        T.Overlay.modal: ModalSurround { color: "#80000000" }
+        T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
         closePolicy: Popup.NoAutoClose
         width: mobile ? root.width - 2 * Scaled.w(24) : Scaled.w(250)
         x: (root.width - width) / 2

@@ -15,7 +15,7 @@ Item {
     property AudioOutput audio: null
     property real iconSize: Scaled.r(20)
     property real fontSize: Scaled.sp(12)
-    property color progressColor: "#E47425"
+    property color progressColor: AppTheme.colors.primary
     property color progressBackground: Qt.rgba(1, 1, 1, 0.3)
     property bool shown: true
     property bool fullScreen: false
@@ -60,7 +60,7 @@ Item {
             anchors.centerIn: parent
             text: controls.player.playbackState === MediaPlayer.PlayingState ? "\u23F8" : "\u25B6"
             font.pixelSize: Scaled.r(30) * 0.8
-            color: "black"
+            color: AppTheme.palette.mediaBackdrop
         }
         TapHandler {
             onTapped: controls.player.playbackState === MediaPlayer.PlayingState
@@ -110,7 +110,7 @@ Item {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: progress.positionText + " / " + progress.durationText
-                color: "white"
+                color: AppTheme.palette.onFill
                 font.pixelSize: controls.fontSize
             }
         }

@@ -18,7 +18,7 @@ Item {
         readonly property real verticalPadding: Scaled.h(10)
 
         visible: Toast.inserted
-        color: "black"
+        color: AppTheme.palette.mediaBackdrop
         radius: Scaled.r(10)
         width: Math.min(label.implicitWidth + 2 * sidePadding, host.width - 2 * sideMargin)
         height: label.implicitHeight + 2 * verticalPadding
@@ -33,7 +33,7 @@ Item {
             text: Toast.message
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            color: "white"
+            color: AppTheme.palette.onFill
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

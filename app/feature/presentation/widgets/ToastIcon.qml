@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
+import Pelnari.Core
 
 // The toast glyphs: a check mark, or an outlined letter i in a circle.
 Shape {
     id: icon
 
     property bool check: false
-    property color color: "white"
+    property color color: AppTheme.palette.onFill
     property real size: 18
 
     width: size

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelnari.Core
 
 // One white icon of the video controls.
 Text {
@@ -11,7 +12,7 @@ Text {
     signal activated()
 
     text: glyph
-    color: "white"
+    color: AppTheme.palette.onFill
     font.pixelSize: Math.max(1, size)
     width: size
     height: size

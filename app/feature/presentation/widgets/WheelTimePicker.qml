@@ -120,8 +120,8 @@ Rectangle {
                 width: parent.buttonWidth
                 height: Scaled.h(36)
                 text: qsTrId("picker_back")
-                palette.buttonText: "#E47425"
-                background: Rectangle { radius: 8; color: "transparent"; border.color: "#E47425" }
+                palette.buttonText: AppTheme.colors.primary
+                background: Rectangle { radius: 8; color: "transparent"; border.color: AppTheme.colors.primary }
                 onClicked: picker.dismissed()
             }
             Button {
@@ -129,8 +129,8 @@ Rectangle {
                 width: parent.buttonWidth
                 height: Scaled.h(36)
                 text: qsTrId("picker_save")
-                palette.buttonText: "white"
-                background: Rectangle { radius: 8; color: "#E47425" }
+                palette.buttonText: AppTheme.palette.onFill
+                background: Rectangle { radius: 8; color: AppTheme.colors.primary }
                 onClicked: picker.saved(hours.currentIndex, minutes.currentIndex)
             }
         }

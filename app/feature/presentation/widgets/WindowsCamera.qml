@@ -19,7 +19,7 @@ Rectangle {
     signal finished(string picturePath)
 
     radius: Scaled.r(16)
-    color: AppTheme.components.dialogBackground.a > 0 ? AppTheme.components.dialogBackground : "white"
+    color: AppTheme.components.dialogBackground.a > 0 ? AppTheme.components.dialogBackground : AppTheme.colors.cardColor
     implicitWidth: Scaled.w(800)
     implicitHeight: Scaled.h(560)
 
@@ -50,14 +50,14 @@ Rectangle {
                 text: qsTrId("camera_title")
                 font.pixelSize: Scaled.sp(16)
                 font.bold: true
-                color: (AppTheme.dark ? "white" : "#1F1F1F")
+                color: AppTheme.palette.strongText
             }
             ToolButton {
                 objectName: "cameraClose"
                 text: "\u2715"
                 focusPolicy: Qt.NoFocus
                 background: Item {}
-                palette.buttonText: (AppTheme.dark ? "white" : "#1F1F1F")
+                palette.buttonText: AppTheme.palette.strongText
                 onClicked: capture.dismiss()
             }
         }
@@ -66,7 +66,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: qsTrId("camera_device")
             font.pixelSize: Scaled.sp(14)
-            color: (AppTheme.dark ? "white" : "#1F1F1F")
+            color: AppTheme.palette.strongText
         }
         ComboBox {
             objectName: "cameraDevices"
@@ -106,7 +106,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTrId("camera_not_found")
                     font.pixelSize: Scaled.sp(16)
-                    color: (AppTheme.dark ? "white" : "#1F1F1F")
+                    color: AppTheme.palette.strongText
                 }
             }
             VideoOutput {
@@ -154,8 +154,8 @@ Rectangle {
                 Layout.preferredWidth: Scaled.w(120)
                 Layout.preferredHeight: Scaled.h(40)
                 text: qsTrId("camera_delete")
-                palette.buttonText: "#DF4D4D"
-                background: Rectangle { radius: Scaled.r(8); color: "transparent"; border.color: "#DF4D4D" }
+                palette.buttonText: AppTheme.colors.error
+                background: Rectangle { radius: Scaled.r(8); color: "transparent"; border.color: AppTheme.colors.error }
                 onClicked: capture.deletePicture()
             }
             Button {
@@ -164,7 +164,7 @@ Rectangle {
                 Layout.preferredWidth: Scaled.w(120)
                 Layout.preferredHeight: Scaled.h(40)
                 text: view.labelSubmit.length > 0 ? view.labelSubmit : qsTrId("camera_send")
-                palette.buttonText: "white"
+                palette.buttonText: AppTheme.palette.onFill
                 background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
                 onClicked: capture.send()
             }
@@ -174,7 +174,7 @@ Rectangle {
                 Layout.preferredWidth: Scaled.w(120)
                 Layout.preferredHeight: Scaled.h(40)
                 text: qsTrId("camera_take")
-                palette.buttonText: "white"
+                palette.buttonText: AppTheme.palette.onFill
                 background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
                 onClicked: capture.takePicture()
             }

@@ -18,7 +18,7 @@ Popup {
     width: parent ? parent.width * 0.9 : Scaled.w(800)
     height: parent ? parent.height * 0.9 : Scaled.h(560)
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     closePolicy: Popup.NoAutoClose
     padding: 0
     background: null

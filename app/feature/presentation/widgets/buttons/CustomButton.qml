@@ -14,11 +14,11 @@ Item {
     property int buttonType: CustomButton.Basic
     property bool isEnabled: true
     property bool isLoading: false
-    property color enabledColor: "#E47425"
+    property color enabledColor: AppTheme.colors.primary
     // A disabled filled button must stay readable under its white label.
-    property color disabledColor: "#8C8C8C"
-    property color borderColor: outline ? "#E47425" : "transparent"
-    property color textColor: outline ? "#E47425" : "white"
+    property color disabledColor: AppTheme.palette.neutralGrey
+    property color borderColor: outline ? AppTheme.colors.primary : "transparent"
+    property color textColor: outline ? AppTheme.colors.primary : AppTheme.palette.onFill
     property real fontSize: Scaled.sp(14)
     property real radius: Scaled.r(8)
     property url icon
@@ -31,7 +31,7 @@ Item {
     property color suffixIconColor: lookColor
 
     readonly property bool outline: buttonType === CustomButton.Outline
-    readonly property color lookColor: outline ? "#E47425" : "white"
+    readonly property color lookColor: outline ? AppTheme.colors.primary : AppTheme.palette.onFill
     readonly property bool pressed: tapper.pressed
 
     signal tap()

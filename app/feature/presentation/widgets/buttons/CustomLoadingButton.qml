@@ -5,14 +5,14 @@ import Pelnari.Widgets
 // The busy stand-in for a form's submit button while its request runs; it does nothing.
 Rectangle {
     radius: Scaled.r(8)
-    color: "#E47425"
+    color: AppTheme.colors.primary
     implicitWidth: Scaled.w(120)
     implicitHeight: Scaled.h(40)
 
     ProgressRing {
         anchors.centerIn: parent
         width: Scaled.r(18); height: width
-        color: "white"
+        color: AppTheme.palette.onFill
         strokeWidth: 1.5
     }
 }

@@ -49,7 +49,7 @@ Item {
                 objectName: "quickFilterLabel"
                 textFormat: Text.PlainText
                 text: chip.label
-                color: chip.isSelected ? "white" : AppTheme.dark ? "#BCBCBC" : "#666666"
+                color: chip.isSelected ? AppTheme.palette.onFill : AppTheme.palette.chipText
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(12)
             }

@@ -8,7 +8,7 @@ SquareIconButton {
     height: width
     radius: 8
     color: AppTheme.components.inputFill
-    border.color: AppTheme.components.inputBorder.a > 0 ? AppTheme.components.inputBorder : "grey"
+    border.color: AppTheme.components.inputBorder.a > 0 ? AppTheme.components.inputBorder : AppTheme.palette.plainGrey
     border.width: AppTheme.dark ? 0.3 : 1
     icon: ImagesPath.url("assets/images/ic_refresh.svg")
     tint: AppTheme.colors.iconColor

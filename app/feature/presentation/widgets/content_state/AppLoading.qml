@@ -13,7 +13,7 @@ Item {
         width: parent.ringWidth - 2 * Scaled.r(2)
         height: parent.ringHeight - 2 * Scaled.r(2)
         strokeWidth: Scaled.r(4)
-        trackColor: "#80E47425"
-        color: "#E47425"
+        trackColor: AppTheme.palette.primaryTrack
+        color: AppTheme.colors.primary
     }
 }

@@ -5,8 +5,8 @@ import Pelnari.Core
 Rectangle {
     id: shimmer
 
-    property color baseColor: "#2699B2C6"
-    property color highlight: "#3DFFFFFF"
+    property color baseColor: AppTheme.palette.shimmerBase
+    property color highlight: AppTheme.palette.shimmerHighlight
 
     implicitWidth: parent ? parent.width : 0
     radius: Scaled.r(4)

@@ -8,7 +8,7 @@ Flickable {
     id: thread
 
     // Opaque, so the square corners blend with their bubbles.
-    property color baseColor: AppTheme.dark ? "#929496" : "#F2F5F8"
+    property color baseColor: AppTheme.palette.shimmer
     property real padding: Scaled.r(16)
 
     contentHeight: column.implicitHeight + 2 * padding

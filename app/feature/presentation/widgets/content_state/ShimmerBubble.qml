@@ -13,7 +13,7 @@ Item {
     property real bubbleWidth: 100
     property real bubbleHeight: 30
     property real spaceBelow: 6
-    property color baseColor: "#F2F5F8"
+    property color baseColor: AppTheme.palette.shimmer
 
     width: parent ? parent.width : 0
     height: Scaled.h(bubbleHeight) + Scaled.h(spaceBelow)

@@ -64,9 +64,9 @@ Rectangle {
                 buttonType: question.mobile && !question.sheet ? CustomButton.Basic
                                                                : CustomButton.Outline
                 enabledColor: AppTheme.colors.scaffoldBackgroundColor
-                borderColor: question.mobile && !question.sheet ? "#DFDEDE" : "#E47425"
+                borderColor: question.mobile && !question.sheet ? AppTheme.palette.cancelBorder : AppTheme.colors.primary
                 textColor: question.mobile && !question.sheet ? AppTheme.textTheme.bodyMedium.color
-                                                              : "#E47425"
+                                                              : AppTheme.colors.primary
                 onTap: question.cancel()
             }
             CustomButton {

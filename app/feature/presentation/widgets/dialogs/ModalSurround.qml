@@ -5,7 +5,7 @@ import Pelnari.Core
 // it takes the presses beside the layer, and keeps the second press of a double click that
 // closed the layer off what lies beneath.
 Rectangle {
-    color: "#4D000000"
+    color: AppTheme.palette.dim
 
     ModalLayer {}
 }

@@ -52,7 +52,7 @@ Column {
         color: field.readOnly ? AppTheme.colors.disabledColor : field.fillColor
         // A hairline in the dark theme, but an error always shows a full line.
         border.width: AppTheme.dark && !field.errorLook ? 0.3 : 1
-        border.color: field.errorLook ? "#DF4D4D" : "#D4D5D6"
+        border.color: field.errorLook ? AppTheme.colors.error : AppTheme.components.inputEnabledBorder
 
         TextInput {
             id: input
@@ -67,7 +67,7 @@ Column {
             enabled: !field.readOnly
             echoMode: field.password && field.obscured ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
-            color: field.readOnly ? "#BCBCBC" : AppTheme.textTheme.bodyMedium.color
+            color: field.readOnly ? AppTheme.components.inputHint.color : AppTheme.textTheme.bodyMedium.color
             selectionColor: AppTheme.components.selectionColor
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
@@ -98,7 +98,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 text: field.hintText
                 visible: input.text === ""
-                color: "#BCBCBC"
+                color: AppTheme.components.inputHint.color
                 elide: Text.ElideRight
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(14)
@@ -148,7 +148,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(12); height: width
             picture: ImagesPath.url("assets/svg/fe_warning.svg")
-            tint: "#DF4D4D"
+            tint: AppTheme.colors.error
             visible: !validation.lengthExceeded
         }
         Text {
@@ -157,7 +157,7 @@ Column {
             width: parent.width - x
             text: validation.shownMessage
             wrapMode: Text.Wrap
-            color: validation.lengthExceeded ? "#DF4D4D" : AppTheme.colors.hintColor
+            color: validation.lengthExceeded ? AppTheme.colors.error : AppTheme.colors.hintColor
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

@@ -60,7 +60,7 @@ Column {
             textFormat: Text.PlainText
             visible: field.required
             text: "*"
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }
@@ -73,8 +73,8 @@ Column {
                                                           : Scaled.r(8)
         color: field.enabled && !field.readOnly ? AppTheme.components.inputFill : field.disabledFill
         border.width: 1
-        border.color: field.errorMessage !== "" ? "#DF4D4D"
-                      : input.activeFocus ? AppTheme.colors.primaryColor : "#D4D5D6"
+        border.color: field.errorMessage !== "" ? AppTheme.colors.error
+                      : input.activeFocus ? AppTheme.colors.primaryColor : AppTheme.components.inputEnabledBorder
 
         TextEdit {
             id: input
@@ -89,7 +89,7 @@ Column {
             wrapMode: field.maximumLines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
             clip: true
             readOnly: field.readOnly || !field.enabled
-            color: field.enabled ? AppTheme.textTheme.bodyMedium.color : "#BCBCBC"
+            color: field.enabled ? AppTheme.textTheme.bodyMedium.color : AppTheme.components.inputHint.color
             selectionColor: AppTheme.components.selectionColor
             font.family: AppTheme.fontFamily
             font.pixelSize: field.fontSize
@@ -118,7 +118,7 @@ Column {
                 text: field.hintText
                 visible: input.text === ""
                 elide: Text.ElideRight
-                color: field.enabled ? "#BCBCBC" : ColorConstants.disableTextColor
+                color: field.enabled ? AppTheme.components.inputHint.color : ColorConstants.disableTextColor
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(14)
             }
@@ -137,7 +137,7 @@ Column {
             anchors.right: counter.left
             text: field.errorMessage
             wrapMode: Text.Wrap
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

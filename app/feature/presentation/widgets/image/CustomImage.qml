@@ -53,12 +53,12 @@ Item {
                                        && image.imageType === ImageKind.Image
         anchors.fill: parent
         visible: image.failed
-        color: redBox ? "#DF4D4D" : "transparent"
+        color: redBox ? AppTheme.colors.error : "transparent"
         KitGlyph {
             anchors.centerIn: parent
             kind: KitGlyph.Warning
             size: Math.min(Scaled.r(24), parent.width * 0.6, parent.height * 0.6)
-            color: failure.redBox ? "white" : "#DF4D4D"
+            color: failure.redBox ? AppTheme.palette.onFill : AppTheme.colors.error
         }
     }
 

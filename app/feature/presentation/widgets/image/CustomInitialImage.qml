@@ -10,14 +10,14 @@ Rectangle {
     property real fontSize: Scaled.sp(14)
 
     radius: Math.min(width, height) / 2
-    color: "#E47425"
+    color: AppTheme.colors.primary
 
     Text {
         objectName: "initialsText"
         textFormat: Text.PlainText
         anchors.centerIn: parent
         text: ImageKind.initials(initial.name)
-        color: "white"
+        color: AppTheme.palette.onFill
         font.family: AppTheme.fontFamily
         font.weight: Font.Bold
         font.pixelSize: initial.fontSize

@@ -12,7 +12,7 @@ Item {
 
     property string imageUrl: ""
     property string name: ""
-    property color color: "#E47425"
+    property color color: AppTheme.colors.primary
     property real fontSize: Scaled.sp(14)
     // The generic avatar the backend hands out for users without a picture.
     property string defaultAvatarUrl: ""
@@ -77,7 +77,7 @@ Item {
             width: Scaled.r(280)
             height: Scaled.r(280)
             background: Item {}
-            T.Overlay.modal: Rectangle { color: "#4D000000" }
+            T.Overlay.modal: Rectangle { color: AppTheme.palette.dim }
             contentItem: RoundPicture { picture: largePicture }
 
             Image {

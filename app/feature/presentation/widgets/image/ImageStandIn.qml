@@ -6,12 +6,12 @@ import Pelnari.Widgets
 // dark in the dark theme so an empty picture does not glare.
 Rectangle {
     id: standIn
-    color: AppTheme.dark ? "#3A3A3C" : "#F1F1F1"
+    color: AppTheme.palette.standIn
 
     TintedImage {
         anchors.fill: parent
         anchors.margins: standIn.height / 4
         picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
-        tint: "#8D9092"
+        tint: AppTheme.palette.mutedGrey
     }
 }

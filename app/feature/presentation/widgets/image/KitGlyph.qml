@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Pelnari.Core
 import Pelnari.Widgets
 
 // Line glyphs the kit draws itself: arrows, chevrons, an open eye, a cross and a warning.
@@ -9,7 +10,7 @@ Shape {
     enum Kind { Back, Download, ChevronLeft, ChevronRight, Eye, Cross, Warning }
 
     property int kind: KitGlyph.Back
-    property color color: "white"
+    property color color: AppTheme.palette.onFill
     property real size: 20
     readonly property real s: size
 

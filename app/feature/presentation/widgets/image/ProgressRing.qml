@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Shapes
+import Pelnari.Core
 
 // An indeterminate progress ring: a turning arc over an optional track.
 Item {
     id: ring
 
-    property color color: "#E47425"
+    property color color: AppTheme.colors.primary
     property color trackColor: "transparent"
     property real strokeWidth: 2
     property bool running: visible

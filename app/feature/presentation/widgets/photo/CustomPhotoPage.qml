@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Pelnari.Core
 import Pelnari.Widgets
 
 // The photo viewer as a page over the whole window; Escape or the back button closes it.
@@ -20,7 +21,7 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: Item {}

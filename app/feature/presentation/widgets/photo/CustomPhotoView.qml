@@ -18,7 +18,7 @@ Rectangle {
     signal back()
     signal saveRequested(string downloadUrl, string photoName)
 
-    color: "black"
+    color: AppTheme.palette.mediaBackdrop
 
     Flickable {
         id: flick
@@ -70,7 +70,7 @@ Rectangle {
         anchors.centerIn: parent
         kind: KitGlyph.Warning
         size: Scaled.r(40)
-        color: "#BCBCBC"
+        color: AppTheme.components.inputHint.color
         visible: photo.status === Image.Error
     }
 
@@ -95,7 +95,7 @@ Rectangle {
         anchors.margins: Scaled.r(16)
         visible: view.saveToGallery && view.downloadUrl !== ""
         glyph: KitGlyph.Download
-        glyphColor: view.saving ? "#8C8C8C" : "white"
+        glyphColor: view.saving ? AppTheme.palette.neutralGrey : AppTheme.palette.onFill
         tip: qsTrId("kit_save_image")
         onClicked: if (!view.saving) view.saveRequested(view.downloadUrl, view.photoName)
     }

@@ -8,7 +8,7 @@ AbstractButton {
     id: button
 
     property int glyph: KitGlyph.Back
-    property color glyphColor: "white"
+    property color glyphColor: AppTheme.palette.onFill
     property string tip: ""
 
     width: Scaled.r(40)
@@ -17,7 +17,7 @@ AbstractButton {
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip
 
-    background: Rectangle { radius: width / 2; color: "#4D9E9E9E" }
+    background: Rectangle { radius: width / 2; color: AppTheme.palette.photoButton }
     contentItem: Item {
         KitGlyph {
             anchors.centerIn: parent

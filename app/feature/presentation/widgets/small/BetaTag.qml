@@ -15,7 +15,7 @@ Rectangle {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTrId("kit_beta")
-        color: "white"
+        color: AppTheme.palette.onFill
         font.family: AppTheme.fontFamily
         font.pixelSize: Scaled.sp(parent.mobile ? 8 : 12)
     }

@@ -7,7 +7,7 @@ Item {
     id: card
 
     property color color: AppTheme.components.dialogBackground.a > 0
-                          ? AppTheme.components.dialogBackground : "white"
+                          ? AppTheme.components.dialogBackground : AppTheme.colors.cardColor
     property real radius: Scaled.r(8)
 
     // The shadows: black at a few percent, spreading downwards.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelnari.Core
 
 // One soft shadow ring of a card.
 Rectangle {
@@ -12,5 +13,5 @@ Rectangle {
     width: card.width + 2 * spread
     height: card.height + 2 * spread
     radius: cornerRadius + spread
-    color: "#0A000000"
+    color: AppTheme.palette.cardShadow
 }

@@ -11,7 +11,7 @@ ScrollBar {
     contentItem: Rectangle {
         implicitWidth: Scaled.r(4)
         radius: Scaled.r(8)
-        color: "#BCBCBC"
+        color: AppTheme.components.inputHint.color
         opacity: bar.active || bar.size < 1 ? 1 : 0
     }
     background: Item {}

@@ -26,7 +26,7 @@ Item {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         width: rows.implicitWidth + 2 * padding
         height: Math.max(Scaled.h(50), Math.min(rows.implicitHeight + 2 * padding, Scaled.h(150)))
-        background: Rectangle { color: "#F2F2F3"; radius: Scaled.r(4) }
+        background: Rectangle { color: AppTheme.palette.tooltipFill; radius: Scaled.r(4) }
 
         Flickable {
             anchors.fill: parent

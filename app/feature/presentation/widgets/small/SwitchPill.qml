@@ -13,14 +13,14 @@ Rectangle {
     implicitWidth: 40
     implicitHeight: 20
     radius: 14
-    color: on ? "#E47425" : ColorConstants.colorToggleFalse
+    color: on ? AppTheme.colors.primary : ColorConstants.colorToggleFalse
     activeFocusOnTab: true
     Keys.onSpacePressed: tap()
 
     Rectangle {
         width: 15; height: 15
         radius: width / 2
-        color: "white"
+        color: AppTheme.palette.onFill
         anchors.verticalCenter: parent.verticalCenter
         x: pill.on ? pill.width - width - 2 : 2
         Behavior on x { NumberAnimation { duration: 120 } }

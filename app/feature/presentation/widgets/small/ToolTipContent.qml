@@ -25,7 +25,7 @@ Row {
         text: row.text
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: "#163A50"
+        color: AppTheme.palette.inkOnLight
         font.family: AppTheme.fontFamily
         font.pixelSize: Scaled.sp(12)
         font.weight: AppTextStyles.title.weight

@@ -77,14 +77,14 @@ Item {
                     id: label
                     anchors.centerIn: parent
                     text: tabItem.modelData
-                    color: page.tab === tabItem.index ? "#E47425" : AppTheme.textTheme.bodyMedium.color
+                    color: page.tab === tabItem.index ? AppTheme.colors.primary : AppTheme.textTheme.bodyMedium.color
                     font.weight: page.tab === tabItem.index ? Font.DemiBold : Font.Normal
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: Scaled.h(2)
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                     visible: page.tab === tabItem.index
                 }
                 TapHandler { onTapped: page.tab = tabItem.index }

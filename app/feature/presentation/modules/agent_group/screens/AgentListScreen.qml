@@ -85,7 +85,7 @@ Item {
             height: Scaled.h(34)
             title: qsTrId("agents_apply")
             prefixIcon: screen.list.filterActive ? ImagesPath.url("assets/svg/ic_check_chats.svg") : ""
-            prefixIconColor: "white"
+            prefixIconColor: AppTheme.palette.onFill
             onTap: AgentListCubit.applyFilter(search.text, screen.chosenRole, screen.chosenGroup)
         }
         CustomButton {

@@ -66,7 +66,7 @@ Item {
             width: Scaled.w(110)
             height: Scaled.h(36)
             buttonType: CustomButton.Outline
-            borderColor: "#C1C1C1"
+            borderColor: AppTheme.palette.inactiveGrey
             textColor: AppTheme.textTheme.bodyMedium.color
             title: qsTrId("kit_return")
             onTap: screen.back()

@@ -20,7 +20,7 @@ Item {
         width: formRow.width / 4
         spacing: Scaled.w(2)
         CustomText { text: formRow.label }
-        CustomText { text: "*"; color: "#DF4D4D"; visible: formRow.required }
+        CustomText { text: "*"; color: AppTheme.colors.error; visible: formRow.required }
     }
     Item {
         id: holder

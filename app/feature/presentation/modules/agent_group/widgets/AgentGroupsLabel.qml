@@ -34,7 +34,7 @@ Item {
         CustomText {
             objectName: "agentGroupCount"
             text: groups.label
-            color: "#615EF0"
+            color: AppTheme.palette.accent
             fontSize: Scaled.sp(13)
         }
     }

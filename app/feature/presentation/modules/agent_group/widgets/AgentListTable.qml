@@ -93,8 +93,8 @@ Rectangle {
                         width: Scaled.w(90)
                         height: Scaled.h(30)
                         buttonType: CustomButton.Outline
-                        borderColor: "#DF4D4D"
-                        textColor: "#DF4D4D"
+                        borderColor: AppTheme.colors.error
+                        textColor: AppTheme.colors.error
                         prefixIcon: ImagesPath.url("assets/images/delete1.png")
                         prefixIconColor: "transparent"
                         title: qsTrId("kit_delete")

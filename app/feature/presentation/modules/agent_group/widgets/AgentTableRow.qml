@@ -29,7 +29,7 @@ Rectangle {
 
     objectName: "agentRow" + index
     height: Scaled.h(56)
-    color: selected ? "#1FE47425" : "transparent"
+    color: selected ? AppTheme.palette.primaryTint : "transparent"
 
     TapHandler { onTapped: row.toggle() }
 
@@ -118,7 +118,7 @@ Rectangle {
                 visible: row.deletable && !row.locked
                 width: Scaled.r(18); height: width
                 picture: ImagesPath.url("assets/svg/ic_delete_red.svg")
-                tint: row.deleting ? "#C1C1C1" : "transparent"
+                tint: row.deleting ? AppTheme.palette.inactiveGrey : "transparent"
                 TapHandler { onTapped: if (!row.deleting) row.deleteRequested() }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
@@ -127,7 +127,7 @@ Rectangle {
                 visible: row.resendable && (row.model.canResend ?? false)
                 width: Scaled.r(18); height: width
                 picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
-                tint: row.resending || row.deleting ? "#C1C1C1" : AppTheme.colors.iconColor
+                tint: row.resending || row.deleting ? AppTheme.palette.inactiveGrey : AppTheme.colors.iconColor
                 TapHandler { onTapped: if (!row.resending && !row.deleting) row.resendRequested() }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }

@@ -99,8 +99,8 @@ Rectangle {
                         height: Scaled.h(30)
                         visible: table.canManage
                         buttonType: CustomButton.Outline
-                        borderColor: "#DF4D4D"
-                        textColor: "#DF4D4D"
+                        borderColor: AppTheme.colors.error
+                        textColor: AppTheme.colors.error
                         title: qsTrId("kit_delete")
                         isEnabled: !table.deleting
                         onTap: table.deleteSelectedRequested()

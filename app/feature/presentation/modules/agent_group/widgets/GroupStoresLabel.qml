@@ -46,7 +46,7 @@ Item {
         CustomText {
             objectName: "groupStoreCount"
             text: stores.label
-            color: "#615EF0"
+            color: AppTheme.palette.accent
             fontSize: Scaled.sp(13)
         }
     }

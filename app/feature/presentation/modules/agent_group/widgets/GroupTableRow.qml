@@ -22,7 +22,7 @@ Rectangle {
 
     objectName: "groupRow" + index
     height: Scaled.h(52)
-    color: selected ? "#1FE47425" : "transparent"
+    color: selected ? AppTheme.palette.primaryTint : "transparent"
 
     TapHandler { onTapped: row.openRequested() }
 

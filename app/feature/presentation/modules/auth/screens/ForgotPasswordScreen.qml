@@ -38,7 +38,7 @@ Item {
                 radius: Scaled.r(12)
                 color: AppTheme.colors.cardColor
                 border.width: AppTheme.dark ? 0 : 1
-                border.color: "#EDEDED"
+                border.color: AppTheme.palette.cardBorder
 
                 Column {
                     id: card

@@ -126,7 +126,7 @@ Item {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             text: form.versionLabel()
-            color: "#BCBCBC"
+            color: AppTheme.components.inputHint.color
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

@@ -8,7 +8,7 @@ Text {
 
     objectName: "forgotPasswordLink"
     text: qsTrId("auth_forgot_link")
-    color: "#4B68EF"
+    color: AppTheme.palette.link
     font.underline: true
     font.family: AppTheme.fontFamily
     font.pixelSize: Scaled.sp(14)

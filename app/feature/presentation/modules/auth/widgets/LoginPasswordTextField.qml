@@ -26,7 +26,7 @@ Column {
         color: AppTheme.components.inputFill
         // A hairline in the dark theme, as the kit's inputs, but an error shows a full line.
         border.width: AppTheme.dark && field.errorText === "" ? 0.3 : 1
-        border.color: field.errorText !== "" ? "#DF4D4D" : "#D4D5D6"
+        border.color: field.errorText !== "" ? AppTheme.colors.error : AppTheme.components.inputEnabledBorder
 
         TextInput {
             id: input
@@ -53,7 +53,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("auth_password_hint")
                 visible: input.text === ""
-                color: "#BCBCBC"
+                color: AppTheme.components.inputHint.color
                 elide: Text.ElideRight
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(14)
@@ -90,7 +90,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(12); height: width
             picture: ImagesPath.url("assets/svg/fe_warning.svg")
-            tint: "#DF4D4D"
+            tint: AppTheme.colors.error
         }
         Text {
             objectName: "loginPasswordErrorText"
@@ -98,7 +98,7 @@ Column {
             width: parent.width - x
             text: field.errorText
             wrapMode: Text.Wrap
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

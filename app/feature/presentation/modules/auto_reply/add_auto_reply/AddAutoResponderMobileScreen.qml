@@ -88,7 +88,7 @@ Rectangle {
             anchors.rightMargin: Scaled.w(16)
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("auto_reply_preview")
-            color: "#E47425"
+            color: AppTheme.colors.primary
             font.weight: Font.Bold
             MouseArea {
                 anchors.fill: parent

@@ -45,7 +45,7 @@ Item {
         radius: Scaled.r(8)
         color: AppTheme.components.inputFill
         border.width: 1
-        border.color: field.errorText !== "" ? "#DF4D4D"
+        border.color: field.errorText !== "" ? AppTheme.colors.error
                       : edit.activeFocus ? AppTheme.colors.primaryColor : ColorConstants.colorPrimaryBorder
         Flickable {
             id: flick
@@ -87,7 +87,7 @@ Item {
                     visible: edit.text === ""
                     text: qsTrId("auto_reply_message_hint")
                     textFormat: Text.PlainText
-                    color: "#BCBCBC"
+                    color: AppTheme.components.inputHint.color
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(14)
                 }

@@ -16,14 +16,14 @@ Row {
         width: Scaled.r(12)
         height: Scaled.r(12)
         picture: ImagesPath.url("assets/svg/fe_warning.svg")
-        tint: "#DF4D4D"
+        tint: AppTheme.colors.error
     }
     Text {
         objectName: line.objectName + "Text"
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         text: line.text
-        color: "#DF4D4D"
+        color: AppTheme.colors.error
         font.family: AppTheme.fontFamily
         font.pixelSize: Scaled.sp(12)
     }

@@ -38,7 +38,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     dim: !mobile
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: mobile ? parent.width - 2 * Scaled.w(12) : parent.width / 2

@@ -89,7 +89,7 @@ Item {
                 color: "transparent"
                 iconSize: Scaled.r(18)
                 icon: ImagesPath.url("assets/svg/filter_mobile.svg")
-                tint: screen.filtered ? "#E47425" : AppTheme.colors.iconColor
+                tint: screen.filtered ? AppTheme.colors.primary : AppTheme.colors.iconColor
                 onTap: {
                     screen.search = screen.appliedSearch
                     screen.channelKey = screen.appliedChannel

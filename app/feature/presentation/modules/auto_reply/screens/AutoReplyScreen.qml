@@ -128,13 +128,13 @@ Item {
                     anchors.centerIn: parent
                     text: qsTrId("auto_reply_tab")
                     font.weight: Font.Bold
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 2
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                 }
                 MouseArea {
                     anchors.fill: parent

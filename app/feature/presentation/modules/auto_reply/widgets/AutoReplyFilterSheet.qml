@@ -34,7 +34,7 @@ T.Popup {
     height: Math.max(parent.height * 0.45, column.implicitHeight + 2 * padding)
     y: parent.height - height
     padding: Scaled.r(16)
-    T.Overlay.modal: ModalSurround { color: "#66000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrimLight }
     background: Rectangle {
         radius: Scaled.r(16)
         color: AppTheme.components.dialogBackground

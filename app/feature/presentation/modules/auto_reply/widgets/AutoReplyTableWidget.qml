@@ -77,11 +77,11 @@ Item {
                     width: Scaled.w(84)
                     height: Scaled.h(28)
                     buttonType: CustomButton.Outline
-                    borderColor: "#DF4D4D"
-                    textColor: "#DF4D4D"
+                    borderColor: AppTheme.colors.error
+                    textColor: AppTheme.colors.error
                     fontSize: Scaled.sp(12)
                     prefixIcon: ImagesPath.url("assets/images/delete1.png")
-                    prefixIconColor: "#DF4D4D"
+                    prefixIconColor: AppTheme.colors.error
                     title: qsTrId("auto_reply_delete")
                     onTap: table.deleteSelectedRequested(table.selectedIds)
                 }

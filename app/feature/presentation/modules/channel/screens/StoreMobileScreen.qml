@@ -64,7 +64,7 @@ Item {
                 width: Scaled.r(24)
                 height: width
                 picture: ImagesPath.url("assets/svg/filter_mobile.svg")
-                tint: screen.stores.filtered ? "#E47425" : AppTheme.colors.iconColor
+                tint: screen.stores.filtered ? AppTheme.colors.primary : AppTheme.colors.iconColor
                 MouseArea { anchors.fill: parent; onClicked: sheet.open() }
             }
         ]

@@ -18,13 +18,13 @@ Row {
         radius: width / 2
         color: "transparent"
         border.width: 2
-        border.color: radio.checked ? "#E47425" : AppTheme.colors.disabledColor
+        border.color: radio.checked ? AppTheme.colors.primary : AppTheme.colors.disabledColor
         Rectangle {
             anchors.centerIn: parent
             width: parent.width / 2
             height: width
             radius: width / 2
-            color: "#E47425"
+            color: AppTheme.colors.primary
             visible: radio.checked
         }
     }

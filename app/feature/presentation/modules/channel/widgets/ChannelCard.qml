@@ -14,7 +14,7 @@ Item {
         anchors.topMargin: Scaled.h(2)
         radius: Scaled.r(10)
         visible: !AppTheme.colors.dark
-        color: "#26AF89FF"
+        color: AppTheme.palette.violetWash
     }
     Rectangle {
         anchors.fill: parent

@@ -52,13 +52,13 @@ ChannelCard {
             width: Scaled.r(32)
             height: width
             radius: Scaled.r(6)
-            color: "#E47425"
+            color: AppTheme.colors.primary
             TintedImage {
                 anchors.centerIn: parent
                 width: Scaled.r(16)
                 height: width
                 picture: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-                tint: "white"
+                tint: AppTheme.palette.onFill
             }
             MouseArea {
                 anchors.fill: parent

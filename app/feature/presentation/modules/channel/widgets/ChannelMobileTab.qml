@@ -15,14 +15,14 @@ Rectangle {
     CustomText {
         anchors.centerIn: parent
         text: tab.label
-        color: tab.selected ? "#E47425" : ColorConstants.colorPrimaryGreyText
+        color: tab.selected ? AppTheme.colors.primary : ColorConstants.colorPrimaryGreyText
         font.weight: tab.selected ? Font.DemiBold : Font.Normal
     }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: tab.selected ? Scaled.h(3) : 1
-        color: tab.selected ? "#E47425" : AppTheme.colors.dividerColor
+        color: tab.selected ? AppTheme.colors.primary : AppTheme.colors.dividerColor
     }
     MouseArea { anchors.fill: parent; onClicked: tab.chosen() }
 }

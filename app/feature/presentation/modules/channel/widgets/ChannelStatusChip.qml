@@ -12,13 +12,13 @@ Rectangle {
     implicitWidth: label.implicitWidth + 2 * Scaled.w(10)
     implicitHeight: Scaled.h(26)
     radius: height / 2
-    color: troubled ? "#FFB8B8" : "#DDEFDD"
+    color: troubled ? AppTheme.palette.errorSoft : AppTheme.palette.successSoft
 
     CustomText {
         id: label
         anchors.centerIn: parent
         text: " • " + (chip.troubled ? qsTrId("sync_all_troubled") : chip.word)
-        color: chip.troubled ? "#DF4D4D" : "#519B4C"
+        color: chip.troubled ? AppTheme.palette.errorOnLight : AppTheme.palette.success
         fontSize: Scaled.sp(12)
         font.weight: Font.Medium
     }

@@ -12,9 +12,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 2 * Scaled.w(12)
     implicitHeight: Scaled.h(36)
     radius: height / 2
-    color: "#FFE5E5"
+    color: AppTheme.palette.errorFaint
     border.width: 1
-    border.color: "#DF4D4D"
+    border.color: AppTheme.palette.errorOnLight
     Behavior on implicitWidth { NumberAnimation { duration: 500 } }
 
     Row {
@@ -32,7 +32,7 @@ Rectangle {
             objectName: "storeIssueCount"
             anchors.verticalCenter: parent.verticalCenter
             text: button.count
-            color: "#DF4D4D"
+            color: AppTheme.palette.errorOnLight
             font.weight: Font.Bold
         }
     }

@@ -29,8 +29,8 @@ Row {
         visible: buttons.index > 0
         height: Scaled.h(36)
         buttonType: CustomButton.Outline
-        borderColor: "#DF4D4D"
-        textColor: "#DF4D4D"
+        borderColor: AppTheme.colors.error
+        textColor: AppTheme.colors.error
         title: qsTrId("kit_delete")
         onTap: buttons.deleteRequested()
     }

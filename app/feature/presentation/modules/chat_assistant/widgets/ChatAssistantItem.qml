@@ -96,7 +96,7 @@ Rectangle {
                 width: chip.implicitWidth + Scaled.w(12)
                 height: Scaled.h(22)
                 radius: height / 2
-                color: "#E6F6EC"
+                color: AppTheme.palette.successFaint
                 ChatAssistantStores {
                     id: chip
                     anchors.centerIn: parent

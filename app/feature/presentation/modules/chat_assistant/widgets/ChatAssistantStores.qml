@@ -55,7 +55,7 @@ Item {
         items: stores.row.stores.map(store => ({ image: store.thumb, text: store.name }))
         CustomText {
             objectName: "chatAssistantStoreCountText"
-            color: "#615EF0"
+            color: AppTheme.palette.accent
             fontSize: stores.fontSize
             text: stores.count + " " + qsTrId("assistant_store")
         }

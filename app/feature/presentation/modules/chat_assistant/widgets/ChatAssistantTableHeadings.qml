@@ -52,10 +52,10 @@ Rectangle {
                 width: Scaled.w(90)
                 height: Scaled.h(30)
                 buttonType: CustomButton.Outline
-                borderColor: "#DF4D4D"
-                textColor: "#DF4D4D"
+                borderColor: AppTheme.colors.error
+                textColor: AppTheme.colors.error
                 prefixIcon: ImagesPath.url("assets/images/delete1.png")
-                prefixIconColor: "#DF4D4D"
+                prefixIconColor: AppTheme.colors.error
                 title: qsTrId("kit_delete")
                 onTap: headings.deleteSelected()
             }

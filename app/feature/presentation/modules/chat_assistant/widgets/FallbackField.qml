@@ -17,7 +17,7 @@ Item {
     property color backdrop: LayoutScale.isMobile
                              ? AppTheme.colors.scaffoldBackgroundColor
                              : AppTheme.components.dialogBackground.a > 0
-                               ? AppTheme.components.dialogBackground : "white"
+                               ? AppTheme.components.dialogBackground : AppTheme.colors.cardColor
     readonly property alias keywords: words.keywords
     // The form model's message; the form goes first when the page closes.
     readonly property string modelError: form ? form.state.fallbackError : ""
@@ -39,8 +39,8 @@ Item {
         radius: Scaled.r(8)
         color: "transparent"
         border.width: 1
-        border.color: fallback.modelError !== "" || words.error !== "" ? "#DF4D4D"
-                      : input.activeFocus ? AppTheme.colors.primaryColor : "#D4D5D6"
+        border.color: fallback.modelError !== "" || words.error !== "" ? AppTheme.colors.error
+                      : input.activeFocus ? AppTheme.colors.primaryColor : AppTheme.components.inputEnabledBorder
 
         MouseArea {
             anchors.fill: parent
@@ -101,7 +101,7 @@ Item {
                     visible: input.text === ""
                     textFormat: Text.PlainText
                     text: qsTrId("assistant_fallback_hint")
-                    color: "#BCBCBC"
+                    color: AppTheme.components.inputHint.color
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(14)
                 }
@@ -137,7 +137,7 @@ Item {
             readonly property string error: fallback.modelError !== ""
                                             ? fallback.modelError : words.error
             text: error !== "" ? error : qsTrId("assistant_fallback_help")
-            color: error !== "" ? "#DF4D4D" : AppTheme.colors.hintColor
+            color: error !== "" ? AppTheme.colors.error : AppTheme.colors.hintColor
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

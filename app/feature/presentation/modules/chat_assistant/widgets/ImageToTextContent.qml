@@ -19,7 +19,7 @@ Rectangle {
     radius: Scaled.r(8)
     color: AppTheme.components.inputFill
     border.width: 1
-    border.color: "#D4D5D6"
+    border.color: AppTheme.components.inputEnabledBorder
 
     ChartReading { id: reading; row: box.row }
     EffectToasts { target: box.reader }

@@ -141,7 +141,7 @@ Column {
             width: Scaled.r(12)
             height: width
             picture: ImagesPath.url("assets/svg/ic_ai_assistant.svg")
-            tint: "#5675F6"
+            tint: AppTheme.palette.assistantIcon
         }
         Text {
             textFormat: Text.PlainText

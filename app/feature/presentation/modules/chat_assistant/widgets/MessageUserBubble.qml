@@ -139,7 +139,7 @@ Column {
         width: bubble.width
         height: failure.implicitHeight + 2 * Scaled.h(6)
         radius: Scaled.r(8)
-        color: AppTheme.dark ? "#3A2A2A" : "#FDECEC"
+        color: AppTheme.palette.errorBubble
         Text {
             id: failure
             objectName: "userBubbleFailureText"
@@ -149,7 +149,7 @@ Column {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             text: bubble.message.errorMessage ?? ""
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
         }

@@ -31,7 +31,7 @@ Item {
         clip: true
         color: AppTheme.colors.scaffoldBackgroundColor
         border.width: AppTheme.dark ? 0 : 1
-        border.color: "#D4D5D6"
+        border.color: AppTheme.components.inputEnabledBorder
 
         StatusBarMobileHeader {
             id: statusBar

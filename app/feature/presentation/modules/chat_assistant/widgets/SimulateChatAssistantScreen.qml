@@ -175,7 +175,7 @@ Item {
             radius: Scaled.r(18)
             color: AppTheme.components.inputFill
             border.width: 1
-            border.color: "#D4D5D6"
+            border.color: AppTheme.components.inputEnabledBorder
             Flickable {
                 id: fieldScroll
                 anchors.fill: parent
@@ -216,7 +216,7 @@ Item {
                         textFormat: Text.PlainText
                         text: qsTrId("composer_hint")
                         elide: Text.ElideRight
-                        color: "#BCBCBC"
+                        color: AppTheme.components.inputHint.color
                         font: field.font
                     }
                 }
@@ -237,7 +237,7 @@ Item {
                 width: Scaled.r(18)
                 height: width
                 picture: ImagesPath.url("assets/svg/icon_send.svg")
-                tint: "white"
+                tint: AppTheme.palette.onFill
             }
             MouseArea {
                 anchors.fill: parent
@@ -252,7 +252,7 @@ Item {
         objectName: "selectedMessageContent"
         visible: screen.selectedMessage !== null
         anchors.fill: conversationArea
-        color: "#33000000"
+        color: AppTheme.palette.shade
         MouseArea {
             anchors.fill: parent
             onClicked: screen.selectedMessage = null

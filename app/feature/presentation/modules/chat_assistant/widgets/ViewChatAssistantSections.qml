@@ -37,7 +37,7 @@ Column {
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Scaled.r(6); height: width; radius: width / 2
-                color: "#615EF0"
+                color: AppTheme.palette.accent
             }
             CustomText {
                 anchors.verticalCenter: parent.verticalCenter

@@ -24,7 +24,7 @@ Rectangle {
         anchors.fill: parent
         radius: Scaled.r(20)
         color: AppTheme.components.bottomSheetBackground
-        border.color: AppTheme.dark ? "transparent" : "#EFEFEF"
+        border.color: AppTheme.dark ? "transparent" : ColorConstants.colorPrimaryBorder
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

@@ -26,7 +26,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     width: LayoutScale.windowWidth
     height: Scaled.h(roleId >= 1 && roleId <= 3 ? 300 : 180)
     x: 0

@@ -26,7 +26,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("home_no_group")
         fontSize: Scaled.sp(10)
-        color: LayoutScale.isMobile ? AppTheme.textTheme.bodyMedium.color : "white"
+        color: LayoutScale.isMobile ? AppTheme.textTheme.bodyMedium.color : AppTheme.palette.onFill
     }
     Flow {
         width: list.width > 0 ? list.width - Scaled.r(10) - list.spacing : implicitWidth
@@ -47,7 +47,7 @@ Row {
                     width: Math.min(implicitWidth, Scaled.w(82))
                     text: parent.modelData
                     fontSize: Scaled.sp(8)
-                    color: "white"
+                    color: AppTheme.palette.onFill
                 }
             }
         }
@@ -64,7 +64,7 @@ Row {
                 anchors.centerIn: parent
                 text: "+" + list.hidden
                 fontSize: Scaled.sp(8)
-                color: "white"
+                color: AppTheme.palette.onFill
             }
             TapHandler { onTapped: allGroups.visible = !allGroups.visible }
             ToolTip {

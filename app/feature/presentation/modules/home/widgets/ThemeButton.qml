@@ -13,14 +13,14 @@ Rectangle {
     implicitWidth: Scaled.w(52)
     implicitHeight: Scaled.r(30)
     radius: height / 2
-    color: dark ? "#3A3A3A" : "#FFE1CC"
+    color: AppTheme.palette.primarySoft
 
     Rectangle {
         id: knob
         width: Scaled.r(24)
         height: width
         radius: width / 2
-        color: "white"
+        color: AppTheme.palette.onFill
         anchors.verticalCenter: parent.verticalCenter
         x: button.dark ? button.width - width - Scaled.w(3) : Scaled.w(3)
         Behavior on x { NumberAnimation { duration: AppTheme.switchDuration } }
@@ -32,7 +32,7 @@ Rectangle {
             width: parent.width * 0.5
             height: width
             radius: width / 2
-            color: "#E47425"
+            color: AppTheme.colors.primary
         }
         Item {
             objectName: "themeMoon"
@@ -41,14 +41,14 @@ Rectangle {
             width: parent.width * 0.55
             height: width
             clip: true
-            Rectangle { anchors.fill: parent; radius: width / 2; color: "#5B5B8F" }
+            Rectangle { anchors.fill: parent; radius: width / 2; color: AppTheme.palette.moon }
             Rectangle {
                 x: parent.width * 0.35
                 y: -parent.height * 0.15
                 width: parent.width
                 height: width
                 radius: width / 2
-                color: "white"
+                color: AppTheme.palette.onFill
             }
         }
     }

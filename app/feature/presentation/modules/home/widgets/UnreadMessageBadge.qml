@@ -24,14 +24,14 @@ Item {
         width: Math.max(height, badgeText.implicitWidth + Scaled.w(6))
         height: Scaled.r(16)
         radius: height / 2
-        color: "#E53935"
+        color: AppTheme.palette.badge
         Text {
             id: badgeText
             objectName: "unreadBadgeText"
             textFormat: Text.PlainText
             anchors.centerIn: parent
             text: UnreadCountCubit.state.badgeText
-            color: "white"
+            color: AppTheme.palette.onFill
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(UnreadCountCubit.state.badgeFontSize)
         }

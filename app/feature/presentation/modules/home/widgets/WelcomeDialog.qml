@@ -16,7 +16,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     closePolicy: Popup.NoAutoClose
     width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16) : LayoutScale.windowWidth * 0.4
     height: mobile ? content.implicitHeight + 2 * padding : LayoutScale.windowHeight * 0.4

@@ -23,7 +23,7 @@ Item {
     // The backdrop the wizard's panels stand out from.
     Rectangle {
         anchors.fill: parent
-        color: AppTheme.dark ? AppTheme.colors.scaffoldBackgroundColor : "#EFF1F5"
+        color: AppTheme.palette.onboardingBackground
     }
 
     // The wizard is made only once it is shown: a layout laid out while hidden keeps the

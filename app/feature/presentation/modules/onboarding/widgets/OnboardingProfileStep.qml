@@ -27,7 +27,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: OnboardingCubit.state.saving
-        color: "#33000000"
+        color: AppTheme.palette.shade
         ProgressRing {
             objectName: "onboardingSaving"
             anchors.centerIn: parent

@@ -41,7 +41,7 @@ Item {
             wrapMode: Text.WordWrap
             visible: slide.subtitle !== ""
             text: slide.subtitle
-            color: slide.first ? AppTheme.textTheme.bodyMedium.color : "#999999"
+            color: slide.first ? AppTheme.textTheme.bodyMedium.color : AppTheme.palette.quietGrey
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(16)
         }

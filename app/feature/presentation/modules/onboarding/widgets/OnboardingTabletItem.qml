@@ -36,7 +36,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         visible: item.subtitle !== ""
         text: item.subtitle
-        color: "#999999"
+        color: AppTheme.palette.quietGrey
         font.family: AppTheme.fontFamily
         font.pixelSize: Scaled.sp(16)
     }

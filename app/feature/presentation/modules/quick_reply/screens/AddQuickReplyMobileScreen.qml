@@ -77,7 +77,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: form.state.mayEdit
             text: qsTrId("quick_reply_preview")
-            color: "#E47425"
+            color: AppTheme.colors.primary
             font.weight: Font.Bold
             TapHandler { onTapped: page.preview() }
         }

@@ -93,7 +93,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: screen.tabIndex === 0
                     icon: ImagesPath.url("assets/svg/filter_mobile.svg")
-                    tint: templateList.state.isFiltered ? "#E47425" : AppTheme.colors.iconColor
+                    tint: templateList.state.isFiltered ? AppTheme.colors.primary : AppTheme.colors.iconColor
                     onTap: filterPanel.openWith(templateList.state)
                 }
             }
@@ -114,13 +114,13 @@ Item {
                             anchors.centerIn: parent
                             text: parent.modelData
                             font.weight: screen.tabIndex === parent.index ? Font.Bold : Font.Normal
-                            color: screen.tabIndex === parent.index ? "#E47425" : AppTheme.textTheme.bodyMedium.color
+                            color: screen.tabIndex === parent.index ? AppTheme.colors.primary : AppTheme.textTheme.bodyMedium.color
                         }
                         Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: screen.tabIndex === parent.index ? 2 : 1
-                            color: screen.tabIndex === parent.index ? "#E47425" : AppTheme.colors.dividerColor
+                            color: screen.tabIndex === parent.index ? AppTheme.colors.primary : AppTheme.colors.dividerColor
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -18,7 +18,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     closePolicy: Popup.NoAutoClose
     width: Math.min(Scaled.w(520), parent ? parent.width - Scaled.w(40) : Scaled.w(520))
     height: Math.min(Scaled.h(560), parent ? parent.height - Scaled.h(40) : Scaled.h(560))

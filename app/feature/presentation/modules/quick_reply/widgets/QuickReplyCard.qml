@@ -76,7 +76,7 @@ Rectangle {
                 maxLines: 1
                 text: "/" + String(card.quickReply.shortcutCode).replace(/^\//, "")
                 fontSize: Scaled.sp(12)
-                color: "#1F1F1F"
+                color: AppTheme.palette.strongText
             }
         }
         Column {

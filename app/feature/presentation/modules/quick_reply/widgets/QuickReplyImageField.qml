@@ -90,13 +90,13 @@ Row {
                     width: Scaled.r(6)
                     height: width
                     radius: width / 2
-                    color: "#DF4D4D"
+                    color: AppTheme.colors.error
                 }
                 CustomText {
                     width: parent.width - dot.width - parent.spacing
                     text: parent.modelData
                     fontSize: Scaled.sp(12)
-                    color: "#DF4D4D"
+                    color: AppTheme.colors.error
                     wrapMode: Text.WordWrap
                 }
             }
@@ -120,7 +120,7 @@ Row {
         objectName: "quickReplyImageDialog"
         parent: T.Overlay.overlay
         modal: true
-        T.Overlay.modal: ModalSurround { color: "#80000000" }
+        T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
         closePolicy: Popup.CloseOnEscape
         width: imageField.mobile ? parent.width : Scaled.w(362)
         x: (parent.width - width) / 2
@@ -143,7 +143,7 @@ Row {
                 width: parent.width
                 height: Scaled.h(36)
                 buttonType: CustomButton.Outline
-                borderColor: "#D4D5D6"
+                borderColor: AppTheme.components.inputEnabledBorder
                 textColor: AppTheme.textTheme.bodyMedium.color
                 title: qsTrId("quick_reply_select_photo")
                 onTap: {
@@ -157,7 +157,7 @@ Row {
                 width: parent.width
                 height: Scaled.h(36)
                 buttonType: CustomButton.Outline
-                borderColor: "#D4D5D6"
+                borderColor: AppTheme.components.inputEnabledBorder
                 textColor: AppTheme.textTheme.bodyMedium.color
                 title: qsTrId("quick_reply_take_photo")
                 onTap: {
@@ -170,8 +170,8 @@ Row {
                 width: parent.width
                 height: Scaled.h(36)
                 buttonType: CustomButton.Outline
-                borderColor: "#D4D5D6"
-                textColor: "#DF4D4D"
+                borderColor: AppTheme.components.inputEnabledBorder
+                textColor: AppTheme.colors.error
                 title: qsTrId("quick_reply_delete_photo")
                 onTap: {
                     imageField.deleted()

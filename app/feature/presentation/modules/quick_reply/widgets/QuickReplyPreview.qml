@@ -49,7 +49,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: bubble.narrow ? 20 : 100000
             elide: Text.ElideRight
-            color: "#1F1F1F"
+            color: AppTheme.palette.strongText
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
         }
@@ -61,7 +61,7 @@ Rectangle {
                 objectName: "quickReplyPreviewTime"
                 text: QuickReplyFields.currentTime()
                 fontSize: Scaled.sp(11)
-                color: "#5F5F5F"
+                color: AppTheme.palette.secondaryText
             }
             CustomImage {
                 width: bubble.narrow ? Scaled.r(14) : Scaled.r(8)

@@ -63,12 +63,12 @@ Column {
             width: Scaled.r(12)
             height: Scaled.r(12)
             picture: ImagesPath.url("assets/svg/fe_warning.svg")
-            tint: "#DF4D4D"
+            tint: AppTheme.colors.error
         }
         CustomText {
             objectName: "quickReplyGroupError"
             text: sharing.groupError
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             fontSize: Scaled.sp(11)
         }
     }

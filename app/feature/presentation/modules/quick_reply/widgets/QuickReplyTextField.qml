@@ -46,7 +46,7 @@ Item {
         radius: Scaled.r(8)
         color: field.editable ? AppTheme.components.inputFill : AppTheme.colors.disabledColor
         border.width: 1
-        border.color: field.errorText !== "" ? "#DF4D4D"
+        border.color: field.errorText !== "" ? AppTheme.colors.error
                       : edit.activeFocus ? AppTheme.colors.primaryColor : ColorConstants.colorPrimaryBorder
         Rectangle {
             id: prefixBox
@@ -111,7 +111,7 @@ Item {
                     text: field.hint
                     textFormat: Text.PlainText
                     verticalAlignment: edit.verticalAlignment
-                    color: "#BCBCBC"
+                    color: AppTheme.components.inputHint.color
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(14)
                 }
@@ -132,7 +132,7 @@ Item {
             height: Scaled.r(12)
             anchors.verticalCenter: parent.verticalCenter
             picture: ImagesPath.url("assets/svg/fe_warning.svg")
-            tint: "#DF4D4D"
+            tint: AppTheme.colors.error
         }
         Text {
             objectName: field.objectName + "Message"
@@ -140,7 +140,7 @@ Item {
             textFormat: Text.PlainText
             text: field.errorText !== "" ? field.errorText
                   : field.touched ? QuickReplyFields.counter(edit.text, field.maximum) : ""
-            color: field.errorText !== "" ? "#DF4D4D" : ColorConstants.colorPrimaryGreyText
+            color: field.errorText !== "" ? AppTheme.colors.error : ColorConstants.colorPrimaryGreyText
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(11)
         }

@@ -15,7 +15,7 @@ Row {
     }
     CustomText {
         text: "*"
-        color: "#DF4D4D"
+        color: AppTheme.colors.error
         font.weight: Font.Bold
     }
 }

@@ -38,7 +38,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     closePolicy: Popup.NoAutoClose
     width: mobile ? (parent ? parent.width : Scaled.w(360)) : Scaled.w(440)
     x: parent ? (parent.width - width) / 2 : 0

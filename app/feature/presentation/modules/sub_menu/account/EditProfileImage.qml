@@ -74,8 +74,8 @@ Item {
             width: block.wide ? Scaled.w(157) : Scaled.w(156)
             height: block.wide ? Scaled.h(38) : Scaled.h(32)
             buttonType: CustomButton.Outline
-            borderColor: "#DF4D4D"
-            textColor: "#DF4D4D"
+            borderColor: AppTheme.colors.error
+            textColor: AppTheme.colors.error
             title: qsTrId("account_delete_photo")
             onTap: {
                 block.currentUrl = ""
@@ -92,12 +92,12 @@ Item {
         spacing: Scaled.h(2)
         CustomText {
             text: qsTrId("account_photo_size")
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             fontSize: Scaled.sp(12)
         }
         CustomText {
             text: qsTrId("account_photo_format")
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             fontSize: Scaled.sp(12)
         }
     }

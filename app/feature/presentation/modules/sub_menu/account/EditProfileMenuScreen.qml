@@ -24,7 +24,7 @@ Item {
         radius: Scaled.r(12)
         color: AppTheme.colors.cardColor
         border.width: AppTheme.dark ? 0 : 1
-        border.color: "#EDEDED"
+        border.color: AppTheme.palette.cardBorder
 
         Column {
             id: menu
@@ -53,7 +53,7 @@ Item {
                     width: menu.width
                     height: Scaled.h(40)
                     radius: Scaled.r(8)
-                    color: screen.selected === index ? "#1FE47425" : "transparent"
+                    color: screen.selected === index ? AppTheme.palette.primaryTint : "transparent"
                     CustomText {
                         anchors.fill: parent
                         anchors.leftMargin: Scaled.w(12)

@@ -289,7 +289,7 @@ Item {
                 objectName: "editProfileSaving"
                 anchors.fill: parent
                 visible: page.onboarding && profile.state.loading
-                color: "#33000000"
+                color: AppTheme.palette.shade
                 ProgressRing {
                     anchors.centerIn: parent
                     width: Scaled.r(50)

@@ -29,8 +29,8 @@ Column {
             id: row
             required property var modelData
             readonly property int mark: modelData.mark
-            readonly property color tone: mark === PasswordForm.Passed ? "#7BA84E"
-                                        : mark === PasswordForm.Failure ? "#DF4D4D" : "#999999"
+            readonly property color tone: mark === PasswordForm.Passed ? AppTheme.palette.passed
+                                        : mark === PasswordForm.Failure ? AppTheme.colors.error : AppTheme.palette.quietGrey
             objectName: modelData.name
             spacing: Scaled.w(6)
             height: Scaled.h(18)

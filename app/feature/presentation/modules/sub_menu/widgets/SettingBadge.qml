@@ -15,7 +15,8 @@ Rectangle {
     width: Scaled.r(28)
     height: width
     radius: Scaled.r(4)
-    color: ["#E47425", "#2E9E4F", "#8C8C8C", "#D93B3B"][entry] ?? "#8C8C8C"
+    color: [AppTheme.colors.primary, AppTheme.palette.positive, AppTheme.palette.neutralGrey,
+            AppTheme.palette.negative][entry] ?? AppTheme.palette.neutralGrey
 
     TintedImage {
         anchors.centerIn: parent
@@ -24,7 +25,7 @@ Rectangle {
         height: width
         picture: ImagesPath.url(badge.entry === 0 ? "assets/svg/ic_question_answer.svg"
                                                   : "assets/images/management-outlined_uselected.svg")
-        tint: "white"
+        tint: AppTheme.palette.onFill
     }
     // A bell, and a circle half filled for contrast.
     Shape {
@@ -33,9 +34,9 @@ Rectangle {
         width: badge.glyph
         height: badge.glyph
         ShapePath {
-            strokeColor: "white"
+            strokeColor: AppTheme.palette.onFill
             strokeWidth: Math.max(1, badge.glyph / 10)
-            fillColor: badge.entry === 1 ? "white" : "transparent"
+            fillColor: badge.entry === 1 ? AppTheme.palette.onFill : "transparent"
             scale: Qt.size(badge.glyph / 16, badge.glyph / 16)
             PathSvg {
                 path: badge.entry === 1
@@ -45,7 +46,7 @@ Rectangle {
         }
         ShapePath {
             strokeColor: "transparent"
-            fillColor: badge.entry === 2 ? "white" : "transparent"
+            fillColor: badge.entry === 2 ? AppTheme.palette.onFill : "transparent"
             scale: Qt.size(badge.glyph / 16, badge.glyph / 16)
             PathSvg { path: "M 8 1.5 A 6.5 6.5 0 0 1 8 14.5 Z" }
         }

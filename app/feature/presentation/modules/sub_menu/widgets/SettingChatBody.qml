@@ -29,7 +29,7 @@ Item {
             width: parent.width
             text: qsTrId("setting_chat_description")
             fontSize: body.mobile ? Scaled.sp(12) : Scaled.sp(14)
-            color: "#8D9092"
+            color: AppTheme.palette.mutedGrey
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
         }

@@ -26,7 +26,7 @@ Item {
         radius: item.mobile ? 0 : Scaled.r(8)
         color: !item.mobile && item.isSelected ? AppTheme.colors.onPrimary : "transparent"
         border.width: item.mobile ? 0 : (AppTheme.dark ? 0.3 : 1)
-        border.color: item.isSelected ? "#FFE8D8" : "#EBEBEB"
+        border.color: item.isSelected ? AppTheme.colors.onPrimary : AppTheme.palette.softBorder
 
         Row {
             anchors.left: parent.left
@@ -40,7 +40,7 @@ Item {
                 width: parent.width - badge.width - parent.spacing
                 text: SettingsMenu.label(item.entry)
                 font.weight: item.mobile ? Font.DemiBold : Font.Normal
-                color: !item.mobile && item.isSelected ? "#E47425" : AppTheme.textTheme.bodyMedium.color
+                color: !item.mobile && item.isSelected ? AppTheme.colors.primary : AppTheme.textTheme.bodyMedium.color
                 elide: Text.ElideRight
             }
         }

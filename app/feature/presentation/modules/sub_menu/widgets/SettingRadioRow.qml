@@ -33,13 +33,13 @@ Item {
             radius: width / 2
             color: "transparent"
             border.width: Math.max(1, Scaled.r(2))
-            border.color: row.checked ? "#E47425" : AppTheme.colors.hintColor
+            border.color: row.checked ? AppTheme.colors.primary : AppTheme.colors.hintColor
             Rectangle {
                 anchors.centerIn: parent
                 width: parent.width / 2
                 height: width
                 radius: width / 2
-                color: "#E47425"
+                color: AppTheme.colors.primary
                 visible: row.checked
             }
         }

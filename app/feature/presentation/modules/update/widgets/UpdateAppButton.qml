@@ -36,7 +36,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + Scaled.w(32)
     implicitHeight: Scaled.h(36)
     radius: height / 2
-    color: tapper.pressed ? Qt.darker("#E47425", 1.15) : "#E47425"
+    color: tapper.pressed ? Qt.darker(AppTheme.colors.primary, 1.15) : AppTheme.colors.primary
 
     Rectangle {
         // The raised look: a soft shadow below the button.
@@ -45,7 +45,7 @@ Rectangle {
         anchors.topMargin: Scaled.h(3)
         anchors.bottomMargin: -Scaled.h(3)
         radius: parent.radius
-        color: "#33000000"
+        color: AppTheme.palette.shade
     }
 
     Row {
@@ -66,14 +66,14 @@ Rectangle {
             visible: button.kind === SelfUpdateCubit.Downloading
             width: Scaled.r(18)
             height: Scaled.r(18)
-            color: "white"
+            color: AppTheme.palette.onFill
         }
         Text {
             objectName: "updateAppLabel"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
-            color: "white"
+            color: AppTheme.palette.onFill
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(14)
             font.weight: Font.Medium
@@ -96,9 +96,9 @@ Rectangle {
         height: tipText.implicitHeight + 2 * Scaled.h(4)
         visible: hover.hovered && button.tooltip !== "" && !tipDelay.running
         radius: Scaled.r(4)
-        color: AppTheme.dark ? "#3A3A3F" : "white"
+        color: AppTheme.palette.raisedButton
         border.width: 1
-        border.color: AppTheme.dark ? "#55555A" : "#D4D5D6"
+        border.color: AppTheme.palette.raisedButtonBorder
         Text {
             id: tipText
             textFormat: Text.PlainText

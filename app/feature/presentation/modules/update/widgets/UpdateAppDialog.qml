@@ -102,7 +102,7 @@ Popup {
                 textFormat: Text.RichText
                 text: ChangelogText.html(dialog.changelog, Scaled.sp(18), Scaled.sp(16),
                                          Scaled.sp(14), AppTheme.textTheme.bodyMedium.color,
-                                         AppTheme.dark ? "#3A3A3F" : "#F2F2F3")
+                                         AppTheme.palette.raisedFill)
                 color: AppTheme.textTheme.bodyMedium.color
                 font.family: AppTheme.fontFamily
                 font.pixelSize: Scaled.sp(14)
@@ -117,8 +117,8 @@ Popup {
                     text: qsTrId("update_later")
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(14)
-                    palette.windowText: "#E47425"
-                    palette.buttonText: "#E47425"
+                    palette.windowText: AppTheme.colors.primary
+                    palette.buttonText: AppTheme.colors.primary
                     onClicked: dialog.close()
                 }
                 Button {
@@ -127,8 +127,8 @@ Popup {
                     text: qsTrId("update_now")
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(14)
-                    palette.windowText: "#E47425"
-                    palette.buttonText: "#E47425"
+                    palette.windowText: AppTheme.colors.primary
+                    palette.buttonText: AppTheme.colors.primary
                     onClicked: { dialog.close(); dialog.startUpdate() }
                 }
             }

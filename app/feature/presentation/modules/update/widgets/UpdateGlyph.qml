@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Pelnari.Core
 import Pelnari.Update
 
 // The update button's symbols: a system update (an arrow into a tray), a check in a circle
@@ -10,7 +11,7 @@ Shape {
     enum Kind { Update, CheckCircle, Warning }
 
     property int kind: UpdateGlyph.Update
-    property color color: "white"
+    property color color: AppTheme.palette.onFill
     property real size: 18
 
     width: size

@@ -1,4 +1,5 @@
 import QtQuick
+import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
 
@@ -10,7 +11,7 @@ CustomText {
     property string url: ""
 
     visible: link.url !== ""
-    color: "#4B68EF"
+    color: AppTheme.palette.link
     wrapMode: Text.WordWrap
 
     MouseArea {

@@ -49,7 +49,7 @@ Item {
             height: width
             radius: Scaled.r(8)
             color: "transparent"
-            border.color: "#EBEBEB"
+            border.color: AppTheme.palette.softBorder
             clip: true
             CustomImage {
                 objectName: "imageMessageAttachedThumbnail"

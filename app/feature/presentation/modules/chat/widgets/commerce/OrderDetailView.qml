@@ -55,7 +55,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Scaled.r(50); height: width
             picture: ImagesPath.url("assets/svg/ic_order.svg")
-            tint: "grey"
+            tint: AppTheme.palette.plainGrey
         }
         CustomText {
             objectName: "orderDetailFailureText"
@@ -63,7 +63,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: presenter.message
-            color: "grey"
+            color: AppTheme.palette.plainGrey
         }
     }
 
@@ -103,7 +103,7 @@ Item {
                 maxLines: 3
                 fontSize: Scaled.sp(13)
                 font.weight: Font.Bold
-                color: "#E47425"
+                color: AppTheme.colors.primary
             }
             CustomText {
                 objectName: "orderDetailStruckTotal"
@@ -112,7 +112,7 @@ Item {
                 maxLines: 1
                 fontSize: Scaled.sp(12)
                 font.strikeout: true
-                color: "grey"
+                color: AppTheme.palette.plainGrey
             }
         }
         OrderDetailField {
@@ -142,7 +142,7 @@ Item {
             label: qsTrId("view_form_status")
             value: qsTrId("order_status_cancelled")
             bold: true
-            valueColor: "#DF4D4D"
+            valueColor: AppTheme.colors.error
         }
     }
 

@@ -37,7 +37,7 @@ Item {
         fontSize: Scaled.sp(12)
         font.weight: Font.DemiBold
         font.underline: field.linked
-        color: field.linked ? "#615EF0" : AppTheme.textTheme.bodyMedium.color
+        color: field.linked ? AppTheme.palette.accent : AppTheme.textTheme.bodyMedium.color
 
         ToolTip.visible: field.message !== "" && (hover.hovered || field.noticeHeld)
         ToolTip.text: field.message

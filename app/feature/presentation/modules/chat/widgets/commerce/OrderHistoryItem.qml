@@ -13,7 +13,7 @@ Item {
 
     readonly property bool phone: LayoutScale.isMobile
     readonly property bool reached: modelData.reached
-    readonly property color tone: reached ? "#E47425" : "#E5E3E3"
+    readonly property color tone: reached ? AppTheme.colors.primary : AppTheme.palette.pendingLine
     readonly property real badge: (phone ? Scaled.r(12) : Scaled.r(20)) + 2 * Scaled.r(6)
 
     objectName: "orderHistoryItem" + index
@@ -57,7 +57,7 @@ Item {
             text: step.modelData.labelId !== "" ? qsTrId(step.modelData.labelId) : ""
             fontSize: Scaled.sp(12)
             font.weight: Font.Bold
-            color: step.reached ? AppTheme.textTheme.bodyMedium.color : "#DDDCDC"
+            color: step.reached ? AppTheme.textTheme.bodyMedium.color : AppTheme.palette.pendingGrey
         }
         CustomText {
             width: step.phone ? step.width : Scaled.w(100)

@@ -30,6 +30,6 @@ Row {
         maxLines: 1
         fontSize: Scaled.sp(11)
         font.strikeout: true
-        color: "#8D9092"
+        color: AppTheme.palette.mutedGrey
     }
 }

@@ -44,7 +44,7 @@ Item {
         width: parent.width
         visible: presenter.failed
         image: ImagesPath.url("assets/svg/ic_order.svg")
-        imageColor: "grey"
+        imageColor: AppTheme.palette.plainGrey
         imageWidth: Scaled.r(80)
         imageHeight: Scaled.r(80)
         fontSize: Scaled.sp(14)

@@ -30,7 +30,7 @@ Column {
             text: texts.card.minPrice ?? ""
             maxLines: 1
             fontSize: Scaled.sp(12)
-            color: "#E47425"
+            color: AppTheme.colors.primary
         }
         CustomText {
             objectName: "productMaxPrice"
@@ -38,7 +38,7 @@ Column {
             text: texts.card.maxPrice ?? ""
             maxLines: 1
             fontSize: Scaled.sp(12)
-            color: "#E47425"
+            color: AppTheme.colors.primary
         }
     }
     CustomText {
@@ -48,6 +48,6 @@ Column {
         maxLines: 1
         fontSize: Scaled.sp(11)
         font.weight: (texts.card.outOfStock ?? false) ? Font.DemiBold : Font.Normal
-        color: (texts.card.outOfStock ?? false) ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
+        color: (texts.card.outOfStock ?? false) ? AppTheme.colors.error : AppTheme.textTheme.bodyMedium.color
     }
 }

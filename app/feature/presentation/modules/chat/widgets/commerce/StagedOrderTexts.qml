@@ -40,6 +40,6 @@ Column {
         maxLines: 1
         fontSize: Scaled.sp(11)
         font.weight: Font.DemiBold
-        color: "#E47425"
+        color: AppTheme.colors.primary
     }
 }

@@ -51,7 +51,7 @@ Rectangle {
             height: width
             radius: width / 2
             // The dark commerce icons need the light tile on a dark card too.
-            color: entry.tiled || AppTheme.dark ? "#E4E4E4" : "transparent"
+            color: entry.tiled || AppTheme.dark ? AppTheme.palette.tileFill : "transparent"
             TintedImage {
                 anchors.centerIn: parent
                 width: entry.tiled ? Scaled.r(20) : Scaled.r(40)

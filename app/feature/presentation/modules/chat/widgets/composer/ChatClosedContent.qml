@@ -62,7 +62,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             fontSize: content.mobile ? Scaled.sp(12) : Scaled.sp(14)
-            color: "#8D9092"
+            color: AppTheme.palette.mutedGrey
             text: conversation.fillClosedNote(qsTrId("chat_closed_note").replace("\\n", "\n"),
                                               conversation.closedBy, conversation.closedAt)
         }

@@ -57,7 +57,7 @@ Menu {
         height: visible ? Scaled.h(40) : 0
         text: qsTrId("actions_remove_tag")
         iconSource: ImagesPath.url("assets/svg/ic_close_red.svg")
-        tint: "#DF4D4D"
+        tint: AppTheme.colors.error
         onTriggered: menu.actions.removeTag()
     }
     MenuSeparator {
@@ -68,7 +68,7 @@ Menu {
         objectName: "actionAssignMe"
         text: menu.actions.assignedToMe ? qsTrId("actions_cancel_assign_me") : qsTrId("actions_assign_me")
         iconSource: ImagesPath.url("assets/svg/ic_assign_to_me.svg")
-        tint: menu.actions.assignedToMe ? "#DF4D4D" : AppTheme.colors.iconColor
+        tint: menu.actions.assignedToMe ? AppTheme.colors.error : AppTheme.colors.iconColor
         onTriggered: menu.actions.assignMe()
     }
     ActionsStayEntry {

@@ -50,7 +50,7 @@ Item {
             objectName: "actionsReadAll"
             text: actions.selecting ? qsTrId("inbox_cancel_read_all") : qsTrId("inbox_read_all")
             iconSource: ImagesPath.url("assets/images/bx_message-detail_uselected.svg")
-            tint: actions.selecting ? "#DF4D4D" : AppTheme.colors.iconColor
+            tint: actions.selecting ? AppTheme.colors.error : AppTheme.colors.iconColor
             onTriggered: if (BuyerListDriver.unreadPresent) SelectionBuyerCubit.setReadChatSelection(!actions.selecting)
         }
         ActionsChatEntry {

@@ -107,15 +107,15 @@ Rectangle {
                             implicitWidth: Scaled.r(18)
                             implicitHeight: Scaled.r(18)
                             radius: Scaled.r(4)
-                            color: unreadBox.checked ? "#E47425" : "transparent"
-                            border.color: unreadBox.checked ? "#E47425" : AppTheme.colors.iconColor
+                            color: unreadBox.checked ? AppTheme.colors.primary : "transparent"
+                            border.color: unreadBox.checked ? AppTheme.colors.primary : AppTheme.colors.iconColor
                             border.width: 1.5
                             Text {
                                 anchors.centerIn: parent
                                 textFormat: Text.PlainText
                                 visible: unreadBox.checked
                                 text: "\u2713"
-                                color: "white"
+                                color: AppTheme.palette.onFill
                                 font.pixelSize: Scaled.sp(13)
                                 font.bold: true
                             }
@@ -200,7 +200,7 @@ Rectangle {
         anchors.fill: parent
         radius: parent.radius
         visible: screen.saving
-        color: "#33000000"
+        color: AppTheme.palette.shade
         TapHandler {}
         AppLoading { anchors.centerIn: parent }
     }

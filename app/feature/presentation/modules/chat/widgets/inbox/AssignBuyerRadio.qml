@@ -36,13 +36,13 @@ Item {
                 radius: width / 2
                 color: "transparent"
                 border.width: 2
-                border.color: radio.on ? "#E47425" : AppTheme.colors.iconColor
+                border.color: radio.on ? AppTheme.colors.primary : AppTheme.colors.iconColor
                 Rectangle {
                     anchors.centerIn: parent
                     width: parent.width / 2
                     height: width
                     radius: width / 2
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                     visible: radio.on
                 }
             }

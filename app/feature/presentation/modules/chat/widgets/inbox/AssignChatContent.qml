@@ -123,7 +123,7 @@ Rectangle {
             anchors.bottomMargin: Scaled.h(12)
             width: Scaled.w(100)
             height: Scaled.h(36)
-            enabledColor: "#E47425"
+            enabledColor: AppTheme.colors.primary
             title: qsTrId("kit_save")
             isEnabled: content.agentsLoaded
             isLoading: content.saving

@@ -109,7 +109,7 @@ Item {
                     visible: actions.hasTag
                     text: qsTrId("actions_remove_tag")
                     iconSource: ImagesPath.url("assets/svg/ic_close_red.svg")
-                    tint: "#DF4D4D"
+                    tint: AppTheme.colors.error
                     onTapped: actions.removeTag()
                 }
                 CustomDivider { width: parent.width; visible: actions.hasTag || actions.mayAssignOthers }
@@ -118,7 +118,7 @@ Item {
                     width: parent.width
                     text: actions.assignedToMe ? qsTrId("actions_cancel_assign_me") : qsTrId("actions_assign_me")
                     iconSource: ImagesPath.url("assets/svg/ic_assign_to_me.svg")
-                    tint: actions.assignedToMe ? "#DF4D4D" : AppTheme.colors.iconColor
+                    tint: actions.assignedToMe ? AppTheme.colors.error : AppTheme.colors.iconColor
                     onTapped: actions.assignMe()
                 }
                 BuyerActionItem {

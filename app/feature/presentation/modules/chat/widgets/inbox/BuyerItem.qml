@@ -53,7 +53,7 @@ Rectangle {
         y: Scaled.h(2)
         width: row.width
         height: row.height
-        color: "#1A000000"
+        color: AppTheme.palette.shadowFaint
     }
     Rectangle {
         visible: row.phone

@@ -38,7 +38,7 @@ Item {
         height: Scaled.r(wide ? 20 : 18)
         width: Math.max(height, count.implicitWidth + Scaled.w(8))
         radius: height / 2
-        color: "#615EF0"
+        color: AppTheme.palette.accent
         CustomText {
             id: count
             objectName: "buyerBadgeUnreadText"
@@ -60,7 +60,7 @@ Item {
             objectName: "buyerBadgeWarning"
             kind: KitGlyph.Warning
             size: Scaled.r(16)
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
         }
     }
     CustomText {
@@ -72,6 +72,6 @@ Item {
         text: qsTrId("inbox_reply") + "?"
         fontSize: Scaled.sp(10)
         font.weight: Font.Bold
-        color: "#615EF0"
+        color: AppTheme.palette.accent
     }
 }

@@ -74,7 +74,7 @@ Rectangle {
                 width: (parent.width - parent.spacing) / 2
                 height: Scaled.h(36)
                 buttonType: CustomButton.Outline
-                enabledColor: "#E47425"
+                enabledColor: AppTheme.colors.primary
                 title: qsTrId("kit_cancel")
                 onTap: content.cancel()
             }
@@ -82,7 +82,7 @@ Rectangle {
                 objectName: content.namePrefix + "Confirm"
                 width: (parent.width - parent.spacing) / 2
                 height: Scaled.h(36)
-                enabledColor: "#E47425"
+                enabledColor: AppTheme.colors.primary
                 title: content.confirmTitle
                 isLoading: content.loading
                 // A second press while the request runs would send it twice.

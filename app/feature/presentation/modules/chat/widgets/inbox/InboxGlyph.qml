@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Pelnari.Core
 import Pelnari.Chat
 
 // Line glyphs of the inbox that no asset draws: search, the three-dot menu, a price tag, the
@@ -10,7 +11,7 @@ Shape {
     enum Kind { Search, Dots, Tag, Auto, Picture, Video }
 
     property int kind: InboxGlyph.Search
-    property color color: "grey"
+    property color color: AppTheme.palette.plainGrey
     property real size: 16
     readonly property real s: size
 

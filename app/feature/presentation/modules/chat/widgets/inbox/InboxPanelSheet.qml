@@ -24,7 +24,7 @@ Item {
     Rectangle {
         objectName: "inboxPanelBackdrop"
         anchors.fill: parent
-        color: "#66000000"
+        color: AppTheme.palette.scrimLight
         MouseArea {
             anchors.fill: parent
             onClicked: if (sheet.filtering) ChatActionCubit.changeChatActionTo(ChatActionCubit.BuyersView)

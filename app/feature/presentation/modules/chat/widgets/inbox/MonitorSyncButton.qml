@@ -31,7 +31,7 @@ Item {
         width: button.badgeWidth
         height: button.badgeHeight
         radius: Math.min(width, height) / 2
-        color: "#FFE1CC"
+        color: AppTheme.palette.primarySoft
 
         TintedImage {
             objectName: "monitorSyncSign"
@@ -39,7 +39,7 @@ Item {
             width: parent.width * 0.55
             height: parent.height * 0.55
             picture: ImagesPath.url("assets/svg/ic_sync.svg")
-            tint: "#E47425"
+            tint: AppTheme.colors.primary
             RotationAnimation on rotation {
                 running: button.running
                 loops: Animation.Infinite

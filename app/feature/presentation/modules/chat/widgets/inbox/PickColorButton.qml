@@ -26,7 +26,7 @@ Rectangle {
     radius: Scaled.r(8)
     color: hasColour ? colour : "transparent"
     border.width: hasColour ? 0 : 1
-    border.color: "#D4D5D6"
+    border.color: AppTheme.components.inputEnabledBorder
     activeFocusOnTab: true
 
     Column {
@@ -57,7 +57,7 @@ Rectangle {
             CustomText {
                 text: "*"
                 fontSize: Scaled.sp(9)
-                color: "#DF4D4D"
+                color: AppTheme.colors.error
             }
         }
     }

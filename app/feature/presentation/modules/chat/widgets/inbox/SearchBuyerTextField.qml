@@ -22,7 +22,7 @@ TextField {
         border.width: field.activeFocus ? 1 : (AppTheme.dark ? 0.3 : 1)
         border.color: field.activeFocus ? AppTheme.colors.primary
                                         : (AppTheme.components.inputBorder.a > 0
-                                           ? AppTheme.components.inputBorder : "grey")
+                                           ? AppTheme.components.inputBorder : AppTheme.palette.plainGrey)
     }
     onTextEdited: search.onSearch(text)
 

@@ -110,7 +110,7 @@ Popup {
                         anchors.centerIn: parent
                         visible: SyncGlobalStoresCubit.state.loadingMore
                         width: Scaled.r(20); height: width
-                        color: "#E47425"
+                        color: AppTheme.colors.primary
                     }
                 }
             }
@@ -123,7 +123,7 @@ Popup {
                 ProgressRing {
                     anchors.centerIn: parent
                     width: Scaled.r(32); height: width
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                 }
             }
         }
@@ -160,7 +160,7 @@ Popup {
                 spacing: Scaled.w(2)
                 CustomText {
                     text: "*"
-                    color: "#DF4D4D"
+                    color: AppTheme.colors.error
                     fontSize: Scaled.sp(12)
                 }
                 CustomText {

@@ -66,13 +66,13 @@ Item {
         width: pillText.implicitWidth + 2 * Scaled.w(10)
         height: pillText.implicitHeight + 2 * Scaled.h(4)
         radius: height / 2
-        color: "#26DF4D4D"
+        color: AppTheme.palette.errorWash
         CustomText {
             id: pillText
             anchors.centerIn: parent
             text: " • " + qsTrId("sync_all_troubled")
             fontSize: Scaled.sp(12)
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
         }
     }
 

@@ -8,7 +8,7 @@ Rectangle {
     id: chip
 
     property alias text: label.text
-    property color ink: "white"
+    property color ink: AppTheme.palette.onFill
     property real fontSize: Scaled.sp(8)
 
     implicitWidth: content.implicitWidth + Scaled.w(8)

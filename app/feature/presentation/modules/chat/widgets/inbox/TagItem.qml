@@ -49,13 +49,13 @@ Item {
             radius: width / 2
             color: "transparent"
             border.width: 2
-            border.color: on ? "#E47425" : AppTheme.colors.iconColor
+            border.color: on ? AppTheme.colors.primary : AppTheme.colors.iconColor
             Rectangle {
                 anchors.centerIn: parent
                 width: parent.width / 2
                 height: width
                 radius: width / 2
-                color: "#E47425"
+                color: AppTheme.colors.primary
                 visible: parent.on
             }
         }

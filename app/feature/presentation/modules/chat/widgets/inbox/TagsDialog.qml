@@ -151,9 +151,9 @@ Popup {
             width: Scaled.r(40)
             height: width
             radius: width / 2
-            color: "#E47425"
-            Rectangle { anchors.centerIn: parent; width: parent.width * 0.45; height: 2; color: "white" }
-            Rectangle { anchors.centerIn: parent; width: 2; height: parent.width * 0.45; color: "white" }
+            color: AppTheme.colors.primary
+            Rectangle { anchors.centerIn: parent; width: parent.width * 0.45; height: 2; color: AppTheme.palette.onFill }
+            Rectangle { anchors.centerIn: parent; width: 2; height: parent.width * 0.45; color: AppTheme.palette.onFill }
             // Takes the press, so the row beneath is not picked too.
             MouseArea {
                 anchors.fill: parent

@@ -63,8 +63,8 @@ ViewMainItem {
                 objectName: "viewItemDelete" + item.index
                 text: qsTrId("kit_delete")
                 iconSource: ImagesPath.url("assets/svg/ic_delete_red.svg")
-                tint: "#DF4D4D"
-                textColor: "#DF4D4D"
+                tint: AppTheme.colors.error
+                textColor: AppTheme.colors.error
                 onTriggered: afterClose.start()
             }
         }

@@ -14,8 +14,7 @@ Rectangle {
     implicitWidth: content.implicitWidth + 2 * Scaled.w(6) + 2 * margin
     implicitHeight: content.implicitHeight + 2 * Scaled.h(2)
     radius: Scaled.r(4)
-    color: AppTheme.dark ? Qt.rgba(246 / 255, 197 / 255, 197 / 255, 1)
-                         : Qt.rgba(253 / 255, 232 / 255, 232 / 255, 1)
+    color: AppTheme.palette.warningFill
 
     Row {
         id: content
@@ -25,7 +24,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             kind: KitGlyph.Warning
             size: clip.glyphSize
-            color: "#DF4D4D"
+            color: AppTheme.palette.errorOnLight
         }
         CustomText {
             objectName: "warningStatusClipText"
@@ -33,7 +32,7 @@ Rectangle {
             text: qsTrId("inbox_need_admin_intervention")
             fontSize: LayoutScale.isMobile ? Scaled.sp(6) : Scaled.sp(10)
             font.weight: Font.DemiBold
-            color: "#DF4D4D"
+            color: AppTheme.palette.errorOnLight
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
         height: button.buttonHeight
         radius: Scaled.r(6)
         color: AppTheme.colors.cardColor
-        border.color: "#DF4D4D"
+        border.color: AppTheme.colors.error
 
         CustomText {
             objectName: "needActionLabel"
@@ -39,7 +39,7 @@ Item {
             text: button.label
             fontSize: Scaled.sp(12)
             font.weight: Font.DemiBold
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             // Long counts and English texts shrink rather than lose their end.
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Scaled.sp(9)
@@ -67,7 +67,7 @@ Item {
             width: parent.width
             height: width
             radius: width / 2
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
             SequentialAnimation on scale {
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.3; to: 1; duration: 900 }
@@ -84,7 +84,7 @@ Item {
             width: parent.width * 0.33
             height: width
             radius: width / 2
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
         }
     }
 }

@@ -76,7 +76,7 @@ Popup {
                 ProgressRing {
                     anchors.centerIn: parent
                     width: Scaled.r(32); height: width
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                 }
             }
         }

@@ -55,14 +55,14 @@ Item {
             visible: row.expiryDate !== ""
             text: qsTrId("reauthorize_expired_at") + " " + row.expiryDate
             fontSize: Scaled.sp(12)
-            color: "#DF4D4D"
+            color: AppTheme.colors.error
         }
         CustomText {
             objectName: "reauthorizationStoreLink"
             text: qsTrId("reauthorize_click")
             fontSize: Scaled.sp(12)
             font.underline: true
-            color: "#2F80ED"
+            color: AppTheme.palette.infoBlue
         }
     }
 

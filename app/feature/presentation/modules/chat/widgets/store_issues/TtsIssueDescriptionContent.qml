@@ -27,7 +27,7 @@ Column {
             width: Scaled.r(20)
             height: width
             picture: ImagesPath.url("assets/svg/ic_sync.svg")
-            tint: "#E47425"
+            tint: AppTheme.colors.primary
         }
         CustomText {
             width: parent.width - Scaled.r(20) - Scaled.w(8)
@@ -51,7 +51,7 @@ Column {
             width: Scaled.r(16)
             height: width
             picture: ImagesPath.url("assets/svg/ic_quote_left.svg")
-            tint: "#8C8C8C"
+            tint: AppTheme.palette.neutralGrey
         }
         CustomText {
             id: note

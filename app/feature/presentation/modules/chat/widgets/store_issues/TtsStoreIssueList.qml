@@ -89,11 +89,11 @@ Item {
                     width: Scaled.r(14)
                     height: width
                     radius: width / 2
-                    color: "#DF4D4D"
+                    color: AppTheme.colors.error
                     CustomText {
                         anchors.centerIn: parent
                         text: "i"
-                        color: "white"
+                        color: AppTheme.palette.onFill
                         fontSize: Scaled.sp(10)
                         font.weight: Font.Bold
                     }

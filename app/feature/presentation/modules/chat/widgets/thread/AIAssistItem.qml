@@ -70,7 +70,7 @@ Item {
                 width: Scaled.r(16)
                 height: width
                 picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                tint: AppTheme.colors.dark ? "white" : "transparent"
+                tint: AppTheme.colors.dark ? AppTheme.palette.onFill : "transparent"
             }
             TapHandler { onTapped: item.editRequested(item.text) }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -86,7 +86,7 @@ Item {
                 width: Scaled.r(16)
                 height: width
                 picture: ImagesPath.url("assets/svg/icon_send.svg")
-                tint: "white"
+                tint: AppTheme.palette.onFill
             }
             TapHandler { onTapped: item.sendRequested(item.text) }
             HoverHandler { cursorShape: Qt.PointingHandCursor }

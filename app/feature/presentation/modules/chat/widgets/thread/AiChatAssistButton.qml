@@ -44,7 +44,7 @@ Item {
         width: Scaled.r(44)
         height: width
         radius: width / 2
-        color: AppTheme.colors.dark ? "#1B1B1E" : "white"
+        color: AppTheme.palette.assistButton
         border.width: 1
         border.color: ColorConstants.colorPrimaryBorder
         TintedImage {

@@ -26,13 +26,13 @@ PinnedBannerFrame {
             width: Scaled.r(36)
             height: width
             radius: Scaled.r(4)
-            color: "#EEEEEE"
+            color: AppTheme.palette.pinnedFill
             TintedImage {
                 anchors.centerIn: parent
                 width: Scaled.r(22)
                 height: width
                 picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
-                tint: "#9E9E9E"
+                tint: AppTheme.palette.iconGrey
             }
         }
         CustomText {

@@ -34,7 +34,7 @@ Item {
         width: row.implicitWidth
         height: row.implicitHeight
         radius: 20
-        color: pill.dark ? Qt.rgba(36 / 255, 35 / 255, 35 / 255, 1) : "white"
+        color: pill.dark ? Qt.rgba(36 / 255, 35 / 255, 35 / 255, 1) : AppTheme.palette.onFill
         layer.enabled: true
 
         Row {
@@ -63,7 +63,7 @@ Item {
                 height: width
                 radius: 20
                 rotation: pill.angle
-                color: pill.dark ? Qt.rgba(27 / 255, 27 / 255, 30 / 255, 1) : "white"
+                color: pill.dark ? Qt.rgba(27 / 255, 27 / 255, 30 / 255, 1) : AppTheme.palette.onFill
                 Image {
                     id: icon
                     objectName: "chatAssistLoadingIcon"

@@ -178,7 +178,7 @@ Item {
                 height: Scaled.r(34)
                 imageUrl: conversation.thumbnail
                 name: header.shownName !== "" ? header.shownName : "B"
-                color: conversation.hasConversation ? conversation.profileColor : "#E47425"
+                color: conversation.hasConversation ? conversation.profileColor : AppTheme.colors.primary
             }
             Column {
                 id: phoneLines

@@ -7,7 +7,7 @@ Rectangle {
     id: chip
 
     property string text: ""
-    property color chipColor: "#DF4D4D"
+    property color chipColor: AppTheme.colors.error
     property real fontSize: Scaled.sp(10)
 
     implicitWidth: label.implicitWidth + Scaled.w(12)

@@ -43,7 +43,7 @@ Rectangle {
             textFormat: Text.PlainText
             width: parent.width
             text: card.link
-            color: "#615EF0"
+            color: AppTheme.palette.accent
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(13)
             font.underline: true

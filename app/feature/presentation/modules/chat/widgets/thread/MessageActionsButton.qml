@@ -26,7 +26,7 @@ Item {
         width: Scaled.r(18)
         height: Scaled.r(18)
         picture: ImagesPath.url("assets/svg/fe_warning.svg")
-        tint: "#DF4D4D"
+        tint: AppTheme.colors.error
     }
     CustomMenu {
         objectName: "messageActionsMenu"

@@ -71,12 +71,12 @@ Rectangle {
                 width: statusText.implicitWidth + 2 * Scaled.w(8)
                 height: statusText.implicitHeight + 2 * Scaled.h(2)
                 radius: height / 2
-                color: AppTheme.dark ? "#3A2A1E" : "#FDEFE5"
+                color: AppTheme.palette.orderFill
                 CustomText {
                     id: statusText
                     anchors.centerIn: parent
                     fontSize: Scaled.sp(10)
-                    color: "#E47425"
+                    color: AppTheme.colors.primary
                     text: card.content.orderStatus === "-" ? "-"
                         : qsTrId("order_status_" + card.content.orderStatus.toLowerCase())
                 }
@@ -116,7 +116,7 @@ Rectangle {
                 text: card.content.originalTotalText
                 fontSize: Scaled.sp(11)
                 font.strikeout: true
-                color: "#8D9092"
+                color: AppTheme.palette.mutedGrey
             }
         }
     }

@@ -64,7 +64,7 @@ Rectangle {
             maxLines: 1
             fontSize: Scaled.sp(12)
             font.weight: Font.DemiBold
-            color: "#E47425"
+            color: AppTheme.colors.primary
         }
         CustomText {
             objectName: "messageProductStock"
@@ -73,7 +73,7 @@ Rectangle {
             maxLines: 1
             fontSize: Scaled.sp(11)
             font.weight: card.content.outOfStock ? Font.DemiBold : Font.Normal
-            color: card.content.outOfStock ? "#DF4D4D" : AppTheme.colors.hintColor
+            color: card.content.outOfStock ? AppTheme.colors.error : AppTheme.colors.hintColor
             text: card.content.outOfStock ? qsTrId("thread_product_out_of_stock")
                                           : qsTrId("thread_product_stock") + ": " + card.content.stockText
         }

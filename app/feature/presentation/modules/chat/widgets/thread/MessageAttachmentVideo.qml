@@ -48,7 +48,7 @@ Item {
             width: Scaled.r(48)
             height: Scaled.r(48)
             radius: Scaled.r(6)
-            color: video.lazada ? "#E4E4E4" : "transparent"
+            color: video.lazada ? AppTheme.palette.tileFill : "transparent"
             border.color: AppTheme.colors.dividerColor
             TintedImage {
                 visible: video.lazada
@@ -56,7 +56,7 @@ Item {
                 width: Scaled.r(24)
                 height: Scaled.r(24)
                 picture: ImagesPath.url("assets/svg/ic_camera.svg")
-                tint: "#8D9092"
+                tint: AppTheme.palette.mutedGrey
             }
         }
         CustomText {
@@ -75,7 +75,7 @@ Item {
         visible: video.boxed
         anchors.fill: parent
         radius: Scaled.r(10)
-        color: "black"
+        color: AppTheme.palette.mediaBackdrop
         clip: true
 
         Loader {
@@ -104,7 +104,7 @@ Item {
                 width: Scaled.r(32)
                 height: Scaled.r(32)
                 picture: ImagesPath.url("assets/svg/ic_camera.svg")
-                tint: "white"
+                tint: AppTheme.palette.onFill
             }
             CustomText {
                 width: parent.width
@@ -112,7 +112,7 @@ Item {
                 wrapMode: Text.Wrap
                 maxLines: 3
                 fontSize: Scaled.sp(12)
-                color: "white"
+                color: AppTheme.palette.onFill
                 text: qsTrId("thread_video_fails")
             }
         }

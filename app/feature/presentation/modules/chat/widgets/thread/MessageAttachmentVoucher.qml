@@ -127,7 +127,7 @@ Item {
             maxLines: 2
             wrapMode: Text.Wrap
             fontSize: Scaled.sp(10)
-            color: "#8D9092"
+            color: AppTheme.palette.mutedGrey
             text: qsTrId("voucher_valid_from") + " " + coupon.content.validFrom + " "
                   + qsTrId("voucher_valid_until") + " " + coupon.content.validUntil
         }

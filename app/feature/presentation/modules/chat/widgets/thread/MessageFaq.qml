@@ -21,8 +21,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.r(74)
         height: Scaled.r(74)
-        color: "#F1F1F1"
-        border.color: "#EBEBEB"
+        color: AppTheme.colors.surfaceContainer
+        border.color: AppTheme.palette.softBorder
         border.width: 1
 
         TintedImage {
@@ -30,7 +30,7 @@ Rectangle {
             width: Scaled.r(36)
             height: Scaled.r(36)
             picture: ImagesPath.url("assets/svg/ic_question_answer.svg")
-            tint: "#9E9E9E"
+            tint: AppTheme.palette.iconGrey
         }
     }
     CustomText {

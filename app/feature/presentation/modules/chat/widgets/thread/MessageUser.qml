@@ -176,7 +176,7 @@ Item {
                                 x: Scaled.w(14)
                                 fontSize: Scaled.sp(14)
                                 color: entry.modelData === "thread_delete"
-                                       ? "#DF4D4D" : AppTheme.textTheme.bodyMedium.color
+                                       ? AppTheme.colors.error : AppTheme.textTheme.bodyMedium.color
                                 text: qsTrId(entry.modelData)
                             }
                             MouseArea {
@@ -200,8 +200,8 @@ Item {
                 objectName: "messageFailureBanner"
                 width: banner.width
                 height: bannerText.implicitHeight + 2 * Scaled.h(6)
-                color: user.row.outcomeUnknown ? (AppTheme.dark ? "#4A3B1C" : "#FFF4DC")
-                                               : (AppTheme.dark ? "#4A2323" : "#FDE8E8")
+                color: user.row.outcomeUnknown ? AppTheme.palette.unknownFill
+                                               : AppTheme.palette.failureFill
 
                 Text {
                     id: bannerText
@@ -213,8 +213,8 @@ Item {
                     wrapMode: Text.Wrap
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(12)
-                    color: user.row.outcomeUnknown ? (AppTheme.dark ? "#F2C46B" : "#9A6200")
-                                                   : "#DF4D4D"
+                    color: user.row.outcomeUnknown ? AppTheme.palette.unknownText
+                                                   : AppTheme.colors.error
                     text: user.row.failureTextId !== "" ? qsTrId(user.row.failureTextId)
                                                         : user.row.failureText
                 }

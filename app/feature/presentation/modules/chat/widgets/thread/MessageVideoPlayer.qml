@@ -64,7 +64,7 @@ Item {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u25B6"
-            color: "white"
+            color: AppTheme.palette.onFill
             font.pixelSize: Scaled.r(18)
         }
     }
@@ -76,7 +76,7 @@ Item {
         visible: text !== ""
         text: view.durationLabel
         fontSize: Scaled.sp(11)
-        color: "white"
+        color: AppTheme.palette.onFill
     }
     TapHandler {
         objectName: "messageVideoTap"
@@ -93,13 +93,13 @@ Item {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         modal: true
-        T.Overlay.modal: ModalSurround { color: "#80000000" }
+        T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
         padding: 0
         // The back key leaves full screen, not the page.
         closePolicy: Popup.CloseOnEscape
         focus: true
         onClosed: if (view.fullScreen) view.leaveFullScreen()
-        background: Rectangle { color: "black" }
+        background: Rectangle { color: AppTheme.palette.mediaBackdrop }
 
         VideoOutput {
             id: fullOutput

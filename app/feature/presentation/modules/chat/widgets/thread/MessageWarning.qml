@@ -13,7 +13,7 @@ Item {
     readonly property real maxWidth: LayoutScale.isMobile
         ? LayoutScale.windowWidth * 0.75
         : Scaled.w(LayoutScale.windowWidth > 1700 ? 800 : 600)
-    readonly property color red: "#DF4D4D"
+    readonly property color red: AppTheme.palette.errorOnLight
 
     implicitHeight: box.height + Scaled.h(4)
 
@@ -23,7 +23,7 @@ Item {
         anchors.rightMargin: Scaled.w(16)
         width: Math.min(warning.maxWidth, line.implicitWidth + 2 * Scaled.w(12))
         height: line.implicitHeight + 2 * Scaled.h(10)
-        color: AppTheme.dark ? "#F6C5C5" : "#FDE8E8"
+        color: AppTheme.palette.warningFill
         sharpLeft: false
 
         Row {

@@ -38,7 +38,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, banner.parent ? banner.parent.width * 0.8 : implicitWidth)
             text: banner.description
-            color: "#163A50"
+            color: AppTheme.palette.inkOnLight
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -8,7 +8,7 @@ Rectangle {
     width: LayoutScale.windowWidth * (LayoutScale.isMobile ? 0.6 : 0.3)
     height: row.implicitHeight + 2 * Scaled.h(10)
     radius: Scaled.r(8)
-    color: "#E0DFDF"
+    color: AppTheme.palette.noticeFill
 
     Row {
         id: row
@@ -24,7 +24,7 @@ Rectangle {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            color: "#163A50"
+            color: AppTheme.palette.inkOnLight
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)
             // The text keeps its line break as the two characters "\n".

@@ -13,7 +13,7 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
-    T.Overlay.modal: ModalSurround { color: "#80000000" }
+    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
     closePolicy: Popup.NoAutoClose
     width: parent ? parent.width * 0.42 : 0
     height: parent ? parent.height * 0.5 : 0
@@ -46,7 +46,7 @@ Popup {
                 width: Scaled.r(56)
                 height: Scaled.r(56)
                 picture: ImagesPath.url("assets/svg/ic_camera.svg")
-                tint: "#8D9092"
+                tint: AppTheme.palette.mutedGrey
             }
             Text {
                 objectName: "videoErrorExplanation"
@@ -58,7 +58,7 @@ Popup {
                 font.pixelSize: Scaled.sp(14)
                 font.weight: Font.DemiBold
                 color: AppTheme.textTheme.bodyMedium.color
-                linkColor: "#615EF0"
+                linkColor: AppTheme.palette.accent
                 // Only our own texts: nothing outside reaches this markup.
                 text: qsTrId("thread_video_failed_line1") + "<br>" + qsTrId("thread_video_failed_line2")
                       + " <a href=\"codec\">" + qsTrId("thread_video_failed_link") + "</a>"
@@ -77,7 +77,7 @@ Popup {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#DDDCDC"
+                color: AppTheme.palette.pendingGrey
             }
         }
     }
