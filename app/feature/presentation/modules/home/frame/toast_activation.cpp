@@ -2,7 +2,7 @@
 
 #include "core/services/notifications/notification_service.h"
 #include "cubits/notification/notification_cubit.h"
-#include "frame/home_navigation.h"
+#include "feature/presentation/widgets/navigation/home_navigation.h"
 #include "injection/service_locator.h"
 
 #include <QJsonDocument>

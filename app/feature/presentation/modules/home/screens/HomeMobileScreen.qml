@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
+import Pelnari.Widgets
 import Pelnari.Auth
+import Pelnari.SubMenu
 import Pelnari.Chat
 import Pelnari.Home
 

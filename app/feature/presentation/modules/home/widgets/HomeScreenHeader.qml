@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
+import Pelnari.SubMenu
 import Pelnari.Home
 import Pelnari.Chat
 

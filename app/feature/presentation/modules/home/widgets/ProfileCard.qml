@@ -1,6 +1,7 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.SubMenu
 import Pelnari.Home
 
 // The user at the top of the avatar menu: picture, name, e-mail, role and groups.

@@ -1,6 +1,7 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.SubMenu
 import Pelnari.Onboarding
 
 // The first set-up of a new tenant's user. It owns the set-up's holders, so the wide and the

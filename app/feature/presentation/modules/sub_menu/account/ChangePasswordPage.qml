@@ -3,7 +3,6 @@ import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
-import Pelnari.Home
 
 // The signed-in user's password change: the desktop form in the profile menu (with Return),
 // or a page of its own on phones. A changed password ends the sign-in: after the notice the

@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Home
-import Pelnari.Onboarding
+import Pelnari.SubMenu
 
 // The signed-in user's profile: photo, name and the e-mail address (read only). On the
 // desktop (the profile menu) Save toasts and reports `saved`, and the menu re-reads the user;

@@ -1,4 +1,4 @@
-#include "frame/home_navigation.h"
+#include "feature/presentation/widgets/navigation/home_navigation.h"
 
 #include "core/configs/deployment_settings.h"
 #include "core/configs/qml/open_popups.h"

@@ -1,4 +1,4 @@
-#include "frame/shown_user.h"
+#include "account/shown_user.h"
 
 #include "core/services/navigator_key.h"
 #include "cubits/verify_user/verify_user_cubit.h"
