@@ -85,10 +85,6 @@ QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
 
 void TagCubit::save(const QVariant& tagId, const QString& name, const QString& code,
                     const QColor& colour) {
-    if (!colour.isValid()) {
-        emitEffect(Effect::toastError(qtTrId("tag_form_colour_missing")));
-        return;
-    }
     CreateTagParam param;
     if (!tagId.isNull() && tagId.isValid())
         param.tagId = tagId.toLongLong();

@@ -31,6 +31,10 @@ Popup {
         const codeOk = codeField.validateField()
         if (!nameOk || !codeOk)
             return
+        if (!pickColour.hasColour) {
+            CustomToast.showError(qsTrId("tag_form_colour_missing"))
+            return
+        }
         dialog.sent = true
         TagCubit.save(dialog.editing ? dialog.tag.tagId : null, nameField.text, codeField.text,
                       dialog.colour)
