@@ -32,7 +32,7 @@ private slots:
         QFETCH(QRgb, dark);
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Pelnari.Core\n"
+        component.setData("import QtQuick\nimport Pelnari.Core\n"
                           "QtObject { property color shown: AppTheme.palette." +
                               name + " }",
                           QUrl(QStringLiteral("qrc:/PaletteProbe.qml")));
