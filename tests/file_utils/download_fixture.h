@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "fake_backend.h"
 #include "l10n/app_localizations.h"
 #include "seed_folder.h"
@@ -16,12 +16,12 @@ struct DownloadFixture {
     DownloadFixture() {
         if (!backend.loadSeed(bundledSeedFolder()) || backend.start() == 0)
             qFatal("fake backend did not start");
-        NavigatorKey::instance().attachRoot(&root);
-        NavigatorKey::instance().setLocalizations(english.get());
+        UiContext::instance().mount(&root);
+        UiContext::instance().setLocalizations(english.get());
     }
     ~DownloadFixture() {
-        NavigatorKey::instance().setLocalizations(nullptr);
-        NavigatorKey::instance().detachRoot(&root);
+        UiContext::instance().setLocalizations(nullptr);
+        UiContext::instance().unmount(&root);
     }
 
     QString url(const QString& path) const { return backend.baseUrl().toString() + path; }
@@ -38,5 +38,5 @@ struct DownloadFixture {
     QTemporaryDir folder;
     QObject root;
     std::unique_ptr<AppLocalizations> english = AppLocalizations::lookup(QStringLiteral("en"));
-    QSignalSpy toasts{&NavigatorKey::instance(), &NavigatorKey::toastRequested};
+    QSignalSpy toasts{&UiContext::instance().toasts(), &ToastRequests::toastRequested};
 };

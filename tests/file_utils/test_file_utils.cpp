@@ -93,7 +93,7 @@ private slots:
                  oversized ? QStringList{QStringLiteral("Image size must not exceed 2MB")}
                            : QStringList{});
         if (oversized)
-            QCOMPARE(fixture.toasts.first().at(0).toInt(), int(NavigatorKey::ToastKind::error));
+            QCOMPARE(fixture.toasts.first().at(0).toInt(), int(ToastRequests::Kind::error));
     }
 
     void saveImageDownloadsThenAsksWhereWithATimeName() {

@@ -1,11 +1,11 @@
 #include "core/utils/helper_toast.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 
 const AppLocalizations* helperTexts() {
-    return NavigatorKey::instance().localizations();
+    return UiContext::instance().localizations();
 }
 
 void showHelperError(const QString& text) {
-    NavigatorKey::instance().showToast(NavigatorKey::ToastKind::error, text);
+    UiContext::instance().toasts().show(ToastRequests::Kind::error, text);
 }

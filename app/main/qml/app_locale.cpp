@@ -1,6 +1,6 @@
 #include "app_locale.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "l10n/app_localizations.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ void AppLocale::setLanguageCode(const QString& code) {
     uninstall();
     m_localizations = AppLocalizations::lookup(resolve(code));
     QCoreApplication::installTranslator(&m_localizations->translator());
-    NavigatorKey::instance().setLocalizations(m_localizations.get());
+    UiContext::instance().setLocalizations(m_localizations.get());
     // Texts already bound in QML are looked up again in the new language.
     if (QQmlEngine* engine = qmlEngine(this))
         engine->retranslate();
@@ -43,7 +43,7 @@ QString AppLocale::resolvedCode() const {
 void AppLocale::uninstall() {
     if (!m_localizations)
         return;
-    NavigatorKey::instance().setLocalizations(nullptr);
+    UiContext::instance().setLocalizations(nullptr);
     QCoreApplication::removeTranslator(&m_localizations->translator());
     m_localizations.reset();
 }

@@ -1,7 +1,7 @@
 #include "core/services/connectivity/connection_service.h"
 
 #include "core/services/connectivity/connectivity_checker.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "l10n/app_localizations.h"
 
 ConnectionService::ConnectionService(ConnectivityChecker& checker, ShowLoss showLoss,
@@ -39,9 +39,9 @@ void ConnectionService::onStatus(bool reachable) {
 }
 
 void ConnectionService::showNoInternetToast() {
-    NavigatorKey& navigator = NavigatorKey::instance();
-    if (!navigator.hasContext() || !navigator.localizations())
+    UiContext& context = UiContext::instance();
+    if (!context.localizations())
         return;
-    navigator.showToast(NavigatorKey::ToastKind::info,
-                        navigator.localizations()->text("no_internet_connection"));
+    context.toasts().show(ToastRequests::Kind::info,
+                          context.localizations()->text("no_internet_connection"));
 }

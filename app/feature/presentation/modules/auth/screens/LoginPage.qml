@@ -10,9 +10,6 @@ Item {
     id: page
     objectName: "loginPage"
 
-    // The navigator this page is in.
-    readonly property T.StackView navigator: T.StackView.view
-
     // The pages this one opened on top of itself, while they are open.
     property Item forgotPage: null
     property Item setPasswordPage: null
@@ -24,7 +21,7 @@ Item {
 
     Connections {
         target: login
-        function onEffect(effect) { if (!CustomToast.showEffect(effect)) AuthNavigation.follow(effect) }
+        function onEffect(effect) { if (!CustomToast.showEffect(effect)) Pages.follow(effect) }
     }
     Connections {
         target: LinkSource
@@ -56,15 +53,13 @@ Item {
     }
 
     function openForgotPassword(email: string) {
-        if (page.navigator)
-            page.forgotPage = page.navigator.push(AuthNavigation.forgotPasswordRoute(),
-                                                  { email: email }, T.StackView.Immediate)
+        page.forgotPage = Pages.open(AuthNavigation.forgotPasswordRoute(), { email: email },
+                                     T.StackView.Immediate)
     }
 
     function openSetPassword(key: string, isNew: bool) {
-        if (page.navigator)
-            page.setPasswordPage = page.navigator.push(AuthNavigation.setPasswordRoute(),
-                                                       { token: key, isNew: isNew })
+        page.setPasswordPage = Pages.open(AuthNavigation.setPasswordRoute(),
+                                          { token: key, isNew: isNew })
     }
 
     LayoutLoader {

@@ -1,6 +1,6 @@
 #include "frame/shown_user.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/verify_user/verify_user_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/service_locator.h"
@@ -73,7 +73,7 @@ int ShownUser::roleId() const {
 QString ShownUser::roleName() const {
     if (!present())
         return {};
-    if (const AppLocalizations* texts = NavigatorKey::instance().localizations())
+    if (const AppLocalizations* texts = UiContext::instance().localizations())
         return m_user->getRoleName(*texts);
     return m_user->getRoleName(*AppLocalizations::lookup(QStringLiteral("id")));
 }

@@ -25,13 +25,19 @@ Drawer {
     background: Rectangle { color: AppTheme.components.dialogBackground }
 
     ShownUser { id: user; verifier: drawer.verifier }
-    AccountPageOpener {
-        id: accountPages
-        from: drawer.contentItem
-        onProfileSaved: {
-            user.resetToCached()
-            CustomToast.showSuccess(qsTrId("account_changes_saved"))
-        }
+    // The profile form; its true result saved the profile.
+    function openEditProfile() {
+        const page = Pages.open("qrc:/qt/qml/Pelnari/SubMenu/account/EditProfilePage.qml", {})
+        if (page)
+            page.closed.connect((result) => {
+                if (!result)
+                    return
+                user.resetToCached()
+                CustomToast.showSuccess(qsTrId("account_changes_saved"))
+            })
+    }
+    function openChangePassword() {
+        Pages.open("qrc:/qt/qml/Pelnari/SubMenu/account/ChangePasswordPage.qml", {})
     }
 
     onAboutToShow: {
@@ -83,7 +89,7 @@ Drawer {
                                 text: qsTrId("home_edit_profile")
                                 color: AppTheme.colors.primary
                                 TapHandler {
-                                    onTapped: { drawer.close(); accountPages.openEditProfile() }
+                                    onTapped: { drawer.close(); drawer.openEditProfile() }
                                 }
                             }
                         }
@@ -109,7 +115,7 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_change_password")
                 icon: ImagesPath.url("assets/svg/menu_password.svg")
-                onChosen: { drawer.close(); accountPages.openChangePassword() }
+                onChosen: { drawer.close(); drawer.openChangePassword() }
             }
             AvatarMenuEntry {
                 objectName: "drawerGuide"
@@ -125,7 +131,11 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_settings")
                 icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
-                onChosen: { drawer.close(); SettingsNavigation.open(drawer) }
+                onChosen: {
+                    drawer.close()
+                    Pages.open(SettingsNavigation.settingsRoute(),
+                               { settings: SettingsNavigation.settingsFor(drawer) })
+                }
             }
             AvatarMenuEntry {
                 objectName: "drawerLogout"
