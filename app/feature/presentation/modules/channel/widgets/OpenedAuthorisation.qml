@@ -1,5 +1,5 @@
 import QtQuick
-import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Channel
 
 // Opens the phone authorisation page for each authorisation the holder has opened, except

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The phone inbox: the frame's app bar, the search box with the refresh button, the quick

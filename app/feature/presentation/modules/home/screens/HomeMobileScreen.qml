@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Auth
 import Pelnari.Chat
 import Pelnari.Home

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Auth
 import Pelnari.Home
 import Pelnari.SubMenu

@@ -1,5 +1,5 @@
 import QtQuick
-import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.SubMenu
 
 // The user's own settings: the menu beside the chosen page on desktop, the menu list whose
