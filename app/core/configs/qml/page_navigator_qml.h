@@ -5,7 +5,7 @@
 #include <QJSEngine>
 #include <QtQml/qqml.h>
 
-// The root page stack as the QML singleton PageNavigator; pages use the kit's `Pages`
+// The root page stack as the QML singleton PageNavigator; pages use the kit's `Pages`, which
 // reads `PageNavigator.view`.
 struct PageNavigatorForeign {
     Q_GADGET
