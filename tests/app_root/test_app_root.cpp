@@ -7,7 +7,7 @@
 #include "core/platform/main_window_controller.h"
 #include "core/services/connectivity/connection_service.h"
 #include "core/services/connectivity/connectivity_checker.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/clock.h"
 #include "core/utils/launch_gate.h"
 #include "feature/presentation/widgets/custom_toast.h"
@@ -66,9 +66,9 @@ private slots:
     }
 
     void rootMountsNavigatorShowsFirstPageAndShowsTheWindow() {
-        QVERIFY(!NavigatorKey::instance().hasContext());
-        QVERIFY(!NavigatorKey::instance().replaceStack(QStringLiteral("qrc:/nowhere.qml")));
-        QVERIFY(!NavigatorKey::instance().localizations());
+        QVERIFY(!UiContext::instance().isMounted());
+        QVERIFY(!UiContext::instance().pages().replaceStack(QStringLiteral("qrc:/nowhere.qml")));
+        QVERIFY(!UiContext::instance().localizations());
         initializeTheme();
 
         LoadedRoot root = loadAppRoot();
@@ -77,15 +77,15 @@ private slots:
         QVERIFY(root.find("vaultUpdateCubit"));
         QObject* navigator = root.find("rootNavigator");
         QVERIFY(navigator);
-        QCOMPARE(NavigatorKey::instance().root(), navigator);
-        QCOMPARE(NavigatorKey::instance().window(), root.window);
-        QVERIFY(NavigatorKey::instance().localizations());
+        QCOMPARE(UiContext::instance().pages().view(), navigator);
+        QCOMPARE(UiContext::instance().window(), root.window);
+        QVERIFY(UiContext::instance().localizations());
         QCOMPARE(MainWindowController::instance().window(), root.window);
         QTRY_VERIFY(root.window->isVisible());
         QCOMPARE(root.window->minimumSize(), QSize(800, 500));
         QCOMPARE(LayoutScale::instance().windowWidth(), qreal(root.window->width()));
 
-        // Services replace the whole page stack through the handle.
+        // Services replace the whole page stack through the UI context.
         QTemporaryDir pages;
         const QString plainPage = pages.filePath(u"PlainPage.qml"_s);
         {
@@ -94,7 +94,7 @@ private slots:
             file.write("import QtQuick\nItem {}\n");
         }
         const QString plainPageUrl = QUrl::fromLocalFile(plainPage).toString();
-        QVERIFY(NavigatorKey::instance().replaceStack(plainPageUrl));
+        QVERIFY(UiContext::instance().pages().replaceStack(plainPageUrl));
         QTRY_COMPARE(navigator->property("depth").toInt(), 1);
         QVERIFY(navigator->property("currentItem").value<QObject*>() != nullptr);
 
@@ -104,15 +104,15 @@ private slots:
             QQmlExpression(qmlContext(navigator), navigator, u"push('%1')"_s.arg(plainPageUrl))
                 .evaluate();
         QTRY_COMPARE(navigator->property("depth").toInt(), 3);
-        QVERIFY(NavigatorKey::instance().popToFirstPage());
+        QVERIFY(UiContext::instance().pages().popToFirstPage());
         QTRY_COMPARE(navigator->property("depth").toInt(), 1);
         QCOMPARE(navigator->property("currentItem").value<QObject*>(), first);
 
         root.engine.reset();
-        QVERIFY(!NavigatorKey::instance().hasContext());
-        QVERIFY(!NavigatorKey::instance().showToast(NavigatorKey::ToastKind::info,
-                                                    QStringLiteral("x")));
-        QVERIFY(!NavigatorKey::instance().popToFirstPage());
+        QVERIFY(!UiContext::instance().isMounted());
+        QVERIFY(
+            !UiContext::instance().toasts().show(ToastRequests::Kind::info, QStringLiteral("x")));
+        QVERIFY(!UiContext::instance().pages().popToFirstPage());
     }
 
     void storedDarkThemeIsInForceFromTheFirstFrame() {

@@ -4,8 +4,8 @@
 #include "core/configs/environment.h"
 #include "core/services/connectivity/connectivity_checker.h"
 #include "core/services/local/preference_store.h"
-#include "core/services/navigator_key.h"
 #include "core/services/package_version.h"
+#include "core/services/ui_context.h"
 #include "core/utils/clock.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/data/local/local_data_source.h"
@@ -60,9 +60,10 @@ AuthWorld::AuthWorld() {
     secureStorage().operations.clear();
     secureStorage().onOperation = nullptr;
     crashReporter().users.clear();
-    replaced = std::make_unique<QSignalSpy>(&NavigatorKey::instance(),
-                                            &NavigatorKey::replaceStackRequested);
-    toasts = std::make_unique<QSignalSpy>(&NavigatorKey::instance(), &NavigatorKey::toastRequested);
+    replaced = std::make_unique<QSignalSpy>(&UiContext::instance().pages(),
+                                            &PageNavigator::replaceStackRequested);
+    toasts = std::make_unique<QSignalSpy>(&UiContext::instance().toasts(),
+                                          &ToastRequests::toastRequested);
 }
 
 AuthWorld::~AuthWorld() {

@@ -31,7 +31,7 @@ public:
     // A real session of the seed user, for replies the test writes itself.
     std::pair<QString, QString> freshTokens();
     int requestCount(const QString& path) const;
-    // The routes the navigator handle was asked to replace the stack with, and the toasts it
+    // The routes the UI context was asked to replace the stack with, and the toasts it
     // was asked to show (kind, text).
     QStringList replacedRoutes() const;
     QStringList toastTexts() const;

@@ -1,5 +1,5 @@
 #include "buyers_fixture.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "support/test_registry.h"
 
 #include <QSignalSpy>
@@ -196,13 +196,13 @@ private slots:
         QCOMPARE(fx.state().messageErrorText(), QStringLiteral("Server sibuk"));
         QCOMPARE(fx.buyerIds(), (QList<qint64>{1, 2}));
 
-        NavigatorKey::instance().detachRoot(&fx.app.http.navigatorRoot);
+        UiContext::instance().unmount(&fx.app.http.navigatorRoot);
         FakeFault unreadable = FakeFault::withStatus(200, "[1,2]");
         unreadable.times = 1;
         fx.backend().injectFault(listPath, unreadable);
         QSignalSpy published(fx.cubit.get(), &CubitBase::stateChanged);
         awaitTask(fx.cubit->getConversationList(std::nullopt, false, true));
-        NavigatorKey::instance().attachRoot(&fx.app.http.navigatorRoot);
+        UiContext::instance().mount(&fx.app.http.navigatorRoot);
         QCOMPARE(published.size(), 1);
         QCOMPARE(fx.state().fetchStatus, DataStatusEnum::loading);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "fake_backend.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
@@ -16,8 +16,8 @@ struct DownloadFixture {
     DownloadFixture() {
         if (!backend.loadSeed(bundledSeedFolder()) || backend.start() == 0)
             qFatal("fake backend did not start");
-        NavigatorKey::instance().attachRoot(&root);
-        NavigatorKey::instance().setLocalizations(english.get());
+        UiContext::instance().mount(&root);
+        UiContext::instance().setLocalizations(english.get());
         CustomToast& toast = CustomToast::instance();
         toast.dismiss();
         QObject::connect(&toast, &CustomToast::toastChanged, &root, [this, &toast] {
@@ -27,8 +27,8 @@ struct DownloadFixture {
     }
     ~DownloadFixture() {
         CustomToast::instance().dismiss();
-        NavigatorKey::instance().setLocalizations(nullptr);
-        NavigatorKey::instance().detachRoot(&root);
+        UiContext::instance().setLocalizations(nullptr);
+        UiContext::instance().unmount(&root);
     }
 
     QString url(const QString& path) const { return backend.baseUrl().toString() + path; }

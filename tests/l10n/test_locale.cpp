@@ -1,6 +1,6 @@
 #include "core/configs/stored_preference.h"
 #include "core/constants/preference_keys.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/language/language_cubit.h"
 #include "l10n/app_localizations.h"
 #include "main/qml/app_locale.h"
@@ -48,7 +48,7 @@ private slots:
         LanguageCubit cubit;
         QCOMPARE(cubit.state().languageCode, state);
 
-        // qsTrId in QML and the texts of the navigator handle speak the root's language.
+        // qsTrId in QML and the texts of the UI context speak the root's language.
         QQmlEngine engine;
         watchQmlMessages();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -67,10 +67,10 @@ private slots:
         QCOMPARE(item->property("add").toString(), addText);
 
         QObject navigator;
-        NavigatorKey::instance().attachRoot(&navigator);
-        QVERIFY(NavigatorKey::instance().localizations());
-        QCOMPARE(NavigatorKey::instance().localizations()->text("add"), addText);
-        NavigatorKey::instance().detachRoot(&navigator);
+        UiContext::instance().mount(&navigator);
+        QVERIFY(UiContext::instance().localizations());
+        QCOMPARE(UiContext::instance().localizations()->text("add"), addText);
+        UiContext::instance().unmount(&navigator);
     }
 };
 

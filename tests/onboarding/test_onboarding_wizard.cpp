@@ -1,6 +1,6 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/constants/route_names.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/onboarding/onboarding_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/toast.h"
@@ -151,7 +151,7 @@ private slots:
     void stepsLeadHome() {
         OnboardingWorld world;
         OnboardingTree tree = openWizard();
-        QSignalSpy routes(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested);
+        QSignalSpy routes(&UiContext::instance().pages(), &PageNavigator::replaceStackRequested);
         QVERIFY(tree.click("wizardNext"));
         QTRY_COMPARE(wizardStep(tree), 1);
         QVERIFY(tree.shown("wizardPrevious"));
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(tree.window());
         QVERIFY(tree.click(phone ? u"onboardingMobileStart"_s : u"onboardingStart"_s));
         QTRY_VERIFY(tree.shown(u"onboardingProfileStep"_s));
-        QSignalSpy routes(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested);
+        QSignalSpy routes(&UiContext::instance().pages(), &PageNavigator::replaceStackRequested);
         for (int step = 0; step < pages.size(); ++step) {
             for (int later = step; later < pages.size(); ++later) {
                 QVERIFY2(!tree.find(pages[later]), qPrintable(pages[later]));

@@ -1,6 +1,6 @@
 #include "core/constants/route_names.h"
 #include "core/services/http/multipart_form.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/waiting_room.h"
 #include "seed_folder.h"
 #include "support/http_fixture.h"
@@ -147,7 +147,7 @@ private slots:
         // echo/a's retry waits until echo/b's failed renewal has shown the sign-in page.
         WaitingRoom signedOut;
         QMetaObject::Connection gate =
-            QObject::connect(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested,
+            QObject::connect(&UiContext::instance().pages(), &PageNavigator::replaceStackRequested,
                              [&signedOut] { signedOut.finish(true); });
         m_fx->beforeRetry = [&signedOut]() -> QCoro::Task<> { co_await signedOut.wait(); };
 
@@ -320,7 +320,7 @@ private slots:
     }
 
     void noMountedRootStillEndsTheSession() {
-        NavigatorKey::instance().detachRoot(&m_fx->navigatorRoot);
+        UiContext::instance().unmount(&m_fx->navigatorRoot);
         m_fx->tokens.refreshToken.reset();
         m_fx->backend.accounts().expireAllTokens();
         QVERIFY(run(m_fx->client->get("echo/x")).error);

@@ -23,7 +23,7 @@ struct SaveMediaFixture : DownloadFixture {
     // "en", "id", or "" for no screen at all.
     void useLanguage(const QString& code) {
         texts = code.isEmpty() ? nullptr : AppLocalizations::lookup(code);
-        NavigatorKey::instance().setLocalizations(texts.get());
+        UiContext::instance().setLocalizations(texts.get());
     }
     std::unique_ptr<AppLocalizations> texts;
 };

@@ -5,7 +5,7 @@
 #include "core/constants/enums/theme_setting_enum.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/secure_storage_keys.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/setting_environment/setting_environment_cubit.h"
 #include "cubits/setting_theme/setting_theme_cubit.h"
 #include "cubits/settings/settings_cubit.h"
@@ -270,7 +270,7 @@ private slots:
         useIsolatedSettings();
         QWindow window;
         QObject navigator;
-        NavigatorKey::instance().attachRoot(&navigator, &window);
+        UiContext::instance().mount(&navigator, &window);
         setPlatformDark(true);
         ThemeCubit theme;
         ManualClock clock;
@@ -292,7 +292,7 @@ private slots:
 
         setPlatformDark(false);
         awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
-        NavigatorKey::instance().detachRoot(&navigator);
+        UiContext::instance().unmount(&navigator);
     }
 
     void customBackendAddresses_data() {

@@ -1,6 +1,6 @@
 #include "support/http_fixture.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "seed_folder.h"
 #include "support/wait_for.h"
 
@@ -55,14 +55,14 @@ HttpFixture::HttpFixture(SessionTokenStore* tokenStore) {
     BaseApiService::options() = HttpClientOptions{};
     BaseApiService::setBaseUrl(backend.baseUrl());
     client = std::make_unique<BaseApiService>(dependencies());
-    NavigatorKey::instance().attachRoot(&navigatorRoot);
-    signInPages = std::make_unique<QSignalSpy>(&NavigatorKey::instance(),
-                                               &NavigatorKey::replaceStackRequested);
+    UiContext::instance().mount(&navigatorRoot);
+    signInPages = std::make_unique<QSignalSpy>(&UiContext::instance().pages(),
+                                               &PageNavigator::replaceStackRequested);
 }
 
 HttpFixture::~HttpFixture() {
     *m_alive = false;
-    NavigatorKey::instance().detachRoot(&navigatorRoot);
+    UiContext::instance().unmount(&navigatorRoot);
 }
 
 void HttpFixture::signIn() {

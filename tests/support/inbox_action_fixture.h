@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/abstract/cubit_base.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/user/user_entity.h"
 #include "l10n/app_localizations.h"
@@ -33,7 +33,7 @@ struct InboxActionFixture {
     std::unique_ptr<AppLocalizations> texts;
 
     InboxActionFixture() { app.signIn(); }
-    ~InboxActionFixture() { NavigatorKey::instance().setLocalizations(nullptr); }
+    ~InboxActionFixture() { UiContext::instance().setLocalizations(nullptr); }
 
     template <typename T>
     T& get() {
@@ -44,7 +44,7 @@ struct InboxActionFixture {
     // "en" or "id": a screen in that language; "": no screen (the root has no locale).
     void useScreenLanguage(const QString& code) {
         texts = code.isEmpty() ? nullptr : AppLocalizations::lookup(code);
-        NavigatorKey::instance().setLocalizations(texts.get());
+        UiContext::instance().setLocalizations(texts.get());
     }
 
     // The seed user in the account cache, as start-up leaves it after sign-in.

@@ -6,7 +6,7 @@
 #include "core/constants/images_path.h"
 #include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
 #include "ui_support/ui_test_env.h"
@@ -68,7 +68,7 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(int, setting);
         QFETCH(QString, storedAfter);
-        QVERIFY(!NavigatorKey::instance().hasContext());
+        QVERIFY(!UiContext::instance().isMounted());
         runTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::light
                                                        : ThemeSettingEnum::dark));
         storePreference(PreferenceKeys::themeMode, stored);
@@ -86,7 +86,7 @@ private slots:
     void systemChoiceFollowsThePlatformOnceARootExists() {
         QWindow window;
         QObject navigator;
-        NavigatorKey::instance().attachRoot(&navigator, &window);
+        UiContext::instance().mount(&navigator, &window);
         setSystemDark(true);
         runTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::system));
         QVERIFY(AppThemeMode::instance().isDarkMode());
@@ -95,7 +95,7 @@ private slots:
         // A later change of the system brightness leaves the flag alone.
         setSystemDark(false);
         QVERIFY(AppThemeMode::instance().isDarkMode());
-        NavigatorKey::instance().detachRoot(&navigator);
+        UiContext::instance().unmount(&navigator);
     }
 
     void themeStateIsEmittedOnlyWhenTheDarkFlagChanges() {

@@ -1,5 +1,5 @@
 #include "core/configs/qml/layout_scale.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/toast.h"
 #include "qml_plugin_imports.h"
@@ -232,18 +232,18 @@ private slots:
         QTRY_VERIFY(window->grabWindow().pixelColor(centre) != QColor(0x00, 0xff, 0x00));
     }
 
-    void servicesReachTheToastThroughTheNavigatorHandle() {
-        NavigatorKey& key = NavigatorKey::instance();
+    void servicesReachTheToastThroughTheUiContext() {
+        UiContext& context = UiContext::instance();
         CustomToast& toast = CustomToast::instance();
-        QVERIFY(!key.showToast(NavigatorKey::ToastKind::error, QStringLiteral("lost")));
+        QVERIFY(!context.toasts().show(ToastRequests::Kind::error, QStringLiteral("lost")));
         QVERIFY(!toast.showing());
         QObject navigator;
-        key.attachRoot(&navigator);
-        QVERIFY(key.showToast(NavigatorKey::ToastKind::error, QStringLiteral("failed"), 2));
+        context.mount(&navigator);
+        QVERIFY(context.toasts().show(ToastRequests::Kind::error, QStringLiteral("failed"), 2));
         QCOMPARE(toast.kind(), int(CustomToast::Error));
         QCOMPARE(toast.message(), QStringLiteral("failed"));
         QCOMPARE(toast.shownMs(), 2000);
-        key.detachRoot(&navigator);
+        context.unmount(&navigator);
     }
 };
 

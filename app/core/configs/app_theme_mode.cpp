@@ -4,7 +4,7 @@
 #include "core/constants/preference_keys.h"
 #include "core/platform/main_window_controller.h"
 #include "core/platform/system_brightness.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 
 #include <QGuiApplication>
 
@@ -72,8 +72,8 @@ void AppThemeMode::mappingTheme(ThemeSettingEnum setting) {
         break;
     case ThemeSettingEnum::system: {
         // Before the root navigator is mounted there is no window to ask: light.
-        const NavigatorKey& key = NavigatorKey::instance();
-        dark = key.hasContext() && platformPrefersDark(key.window());
+        const UiContext& context = UiContext::instance();
+        dark = context.isMounted() && platformPrefersDark(context.window());
         break;
     }
     }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Pages that code without a screen of its own opens through NavigatorKey, named by the URL of
+// Pages that code without a screen of its own opens through UiContext::pages(), named by the URL of
 // their QML component (the navigator loads the page from it).
 namespace route_names {
 

@@ -1,6 +1,6 @@
 #include "core/platform/file_dialogs.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/image_reencode.h"
 #include "core/utils/waiting_room.h"
 
@@ -30,7 +30,7 @@ QCoro::Task<std::optional<QString>> runFileDialog(QSharedPointer<QFileDialogOpti
     WaitingRoom answer;
     QObject::connect(helper, &QPlatformDialogHelper::accept, helper, [&] { answer.finish(true); });
     QObject::connect(helper, &QPlatformDialogHelper::reject, helper, [&] { answer.finish(false); });
-    if (!helper->show(Qt::Dialog, Qt::ApplicationModal, NavigatorKey::instance().window()))
+    if (!helper->show(Qt::Dialog, Qt::ApplicationModal, UiContext::instance().window()))
         throw FileDialogUnavailable("the file dialog could not be shown");
     const bool accepted = co_await answer.wait();
     helper->hide();

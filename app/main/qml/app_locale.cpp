@@ -1,7 +1,7 @@
 #include "app_locale.h"
 
 #include "core/abstract/request_failure.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "feature/presentation/widgets/request_failure_texts.h"
 #include "l10n/app_localizations.h"
 
@@ -33,7 +33,7 @@ void AppLocale::setLanguageCode(const QString& code) {
     uninstall();
     m_localizations = AppLocalizations::lookup(resolve(code));
     QCoreApplication::installTranslator(&m_localizations->translator());
-    NavigatorKey::instance().setLocalizations(m_localizations.get());
+    UiContext::instance().setLocalizations(m_localizations.get());
     // Texts already bound in QML are looked up again in the new language.
     if (QQmlEngine* engine = qmlEngine(this))
         engine->retranslate();
@@ -47,7 +47,7 @@ QString AppLocale::resolvedCode() const {
 void AppLocale::uninstall() {
     if (!m_localizations)
         return;
-    NavigatorKey::instance().setLocalizations(nullptr);
+    UiContext::instance().setLocalizations(nullptr);
     QCoreApplication::removeTranslator(&m_localizations->translator());
     m_localizations.reset();
 }

@@ -9,7 +9,7 @@ class AppLocalizations;
 
 // The locale of the application. It installs the translation of its language, so that
 // qsTrId() in QML and AppLocalizations in C++ give the same texts, and hands the texts to the
-// navigator handle for services without a screen.
+// UI context for services without a screen.
 class AppLocale : public QObject {
     Q_OBJECT
     QML_ELEMENT

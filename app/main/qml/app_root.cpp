@@ -5,7 +5,7 @@
 #include "core/constants/route_names.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/connectivity/connection_service.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/launch_gate.h"
 #include "custom_toast.h"
 #include "injection/service_locator.h"
@@ -17,9 +17,9 @@
 
 AppRoot::AppRoot(QObject* parent)
     : QObject(parent) {
-    connect(&NavigatorKey::instance(), &NavigatorKey::replaceStackRequested, this,
+    connect(&UiContext::instance().pages(), &PageNavigator::replaceStackRequested, this,
             &AppRoot::replaceStackRequested);
-    connect(&NavigatorKey::instance(), &NavigatorKey::popToFirstPageRequested, this,
+    connect(&UiContext::instance().pages(), &PageNavigator::popToFirstPageRequested, this,
             &AppRoot::popToFirstPageRequested);
     // The toast layer must exist before a service asks for a toast.
     CustomToast::instance();
@@ -31,7 +31,7 @@ QString AppRoot::signInRoute() {
 }
 
 AppRoot::~AppRoot() {
-    NavigatorKey::instance().detachRoot(m_navigator);
+    UiContext::instance().unmount(m_navigator);
     MainWindowController::instance().detachWindow(m_window);
 }
 
@@ -50,16 +50,16 @@ void AppRoot::setWindow(QQuickWindow* window) {
         if (m_complete)
             MainWindowController::instance().attachWindow(m_window);
     }
-    registerNavigator();
+    mountNavigator();
     emit windowChanged();
 }
 
 void AppRoot::setNavigator(QQuickItem* navigator) {
     if (m_navigator == navigator)
         return;
-    NavigatorKey::instance().detachRoot(m_navigator);
+    UiContext::instance().unmount(m_navigator);
     m_navigator = navigator;
-    registerNavigator();
+    mountNavigator();
     emit navigatorChanged();
 }
 
@@ -67,7 +67,7 @@ void AppRoot::componentComplete() {
     m_complete = true;
     if (m_window)
         MainWindowController::instance().attachWindow(m_window);
-    registerNavigator();
+    mountNavigator();
     // Losing the internet is told once the realtime services are registered (a start-up step
     // behind the splash); the toast layer above exists by then.
     LaunchGate::instance().callWhenOpen(this, [this] {
@@ -86,7 +86,7 @@ void AppRoot::feedWindowSize() {
         LayoutScale::instance().setWindowSize(m_window->width(), m_window->height());
 }
 
-void AppRoot::registerNavigator() {
+void AppRoot::mountNavigator() {
     if (m_complete && m_navigator)
-        NavigatorKey::instance().attachRoot(m_navigator, m_window);
+        UiContext::instance().mount(m_navigator, m_window);
 }

@@ -8,8 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Ties the app root to the process-wide services: hands the main window to the window
-// manager, feeds the layout scale with the window size, registers the root navigator with
-// the navigator handle and carries the handle's page requests to the navigator.
+// manager, feeds the layout scale with the window size, mounts the root navigator as the UI
+// context and carries the context's page requests to the navigator.
 class AppRoot : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +41,7 @@ signals:
 
 private:
     void feedWindowSize();
-    void registerNavigator();
+    void mountNavigator();
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_navigator;

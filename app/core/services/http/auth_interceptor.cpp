@@ -5,7 +5,7 @@
 #include "core/services/http/session_headers.h"
 #include "core/services/http/session_token_store.h"
 #include "core/services/http/token_renewal.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/waiting_room.h"
 
 #include <QCryptographicHash>
@@ -137,5 +137,5 @@ QCoro::Task<> AuthInterceptor::endSession() {
         // The sign-in page is shown and the waiting requests fail all the same.
         qWarning("Failed to delete the login session after a failed renewal");
     }
-    NavigatorKey::instance().replaceStack(route_names::loginPage());
+    UiContext::instance().pages().replaceStack(route_names::loginPage());
 }

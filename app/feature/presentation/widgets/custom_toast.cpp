@@ -1,7 +1,7 @@
 #include "custom_toast.h"
 
 #include "core/configs/qml/layout_scale.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 
 #include <QJSEngine>
 #include <algorithm>
@@ -21,17 +21,17 @@ CustomToast::CustomToast() {
     m_endTimer.setSingleShot(true);
     connect(&m_exitTimer, &QTimer::timeout, this, [this] { setExiting(true); });
     connect(&m_endTimer, &QTimer::timeout, this, &CustomToast::dismiss);
-    // Services without a screen reach the toast through the navigator handle.
-    connect(&NavigatorKey::instance(), &NavigatorKey::toastRequested, this,
+    // Services without a screen reach the toast through the UI context.
+    connect(&UiContext::instance().toasts(), &ToastRequests::toastRequested, this,
             [this](int kind, const QString& text, int seconds) {
-                switch (static_cast<NavigatorKey::ToastKind>(kind)) {
-                case NavigatorKey::ToastKind::success:
+                switch (static_cast<ToastRequests::Kind>(kind)) {
+                case ToastRequests::Kind::success:
                     showSuccess(text, seconds);
                     break;
-                case NavigatorKey::ToastKind::error:
+                case ToastRequests::Kind::error:
                     showError(text, seconds);
                     break;
-                case NavigatorKey::ToastKind::info:
+                case ToastRequests::Kind::info:
                     showInfo(text);
                     break;
                 }

@@ -5,15 +5,11 @@
 #include "core/constants/route_names.h"
 #include "core/platform/main_window_controller.h"
 #include "core/platform/url_opener.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 
 #include <QQuickWindow>
-
-bool HomeNavigation::toSignIn() {
-    return NavigatorKey::instance().replaceStack(route_names::loginPage());
-}
 
 QString HomeNavigation::signInRoute() {
     return route_names::loginPage();
@@ -26,7 +22,7 @@ void HomeNavigation::openGuide() {
 void HomeNavigation::closeAboveHome(QQuickItem* from) {
     if (from)
         closeOpenPopups(from->window());
-    NavigatorKey::instance().popToFirstPage();
+    UiContext::instance().pages().popToFirstPage();
 }
 
 void HomeNavigation::bringToFront() {

@@ -15,8 +15,7 @@ class HomeNavigation : public QObject {
 public:
     using QObject::QObject;
 
-    // False when no root navigator is mounted.
-    Q_INVOKABLE static bool toSignIn();
+    // The sign-in page, which every page gives way to after sign-out.
     Q_INVOKABLE static QString signInRoute();
     Q_INVOKABLE static void openGuide();
     // Closes every page above the home page and every pop-up of the window that shows `from`.

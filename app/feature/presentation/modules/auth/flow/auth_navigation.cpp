@@ -2,7 +2,6 @@
 
 #include "core/platform/link_source.h"
 #include "core/platform/main_window_controller.h"
-#include "core/services/navigator_key.h"
 #include "core/utils/error_logger.h"
 #include "flow/after_next_frame.h"
 #include "flow/auth_link.h"
@@ -27,16 +26,6 @@ AuthNavigation* AuthNavigation::create(QQmlEngine*, QJSEngine*) {
     AuthNavigation* navigation = &instance();
     QQmlEngine::setObjectOwnership(navigation, QQmlEngine::CppOwnership);
     return navigation;
-}
-
-bool AuthNavigation::follow(const Effect& effect) {
-    if (effect.kind != Effect::Navigate)
-        return false;
-    return replaceStack(effect.target);
-}
-
-bool AuthNavigation::replaceStack(const QString& route) {
-    return NavigatorKey::instance().replaceStack(route);
 }
 
 QString AuthNavigation::forgotPasswordRoute() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/abstract/effect.h"
-
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
@@ -22,9 +20,6 @@ public:
     static AuthNavigation& instance();
     static AuthNavigation* create(QQmlEngine*, QJSEngine*);
 
-    // Replaces every page by the route of a navigation effect; false for other effects.
-    Q_INVOKABLE static bool follow(const Effect& effect);
-    Q_INVOKABLE static bool replaceStack(const QString& route);
     // The forgot-password page.
     Q_INVOKABLE static QString forgotPasswordRoute();
     // The set-password page that an activation or reset link's key opens.

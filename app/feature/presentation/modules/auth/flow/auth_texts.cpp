@@ -1,6 +1,6 @@
 #include "flow/auth_texts.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "l10n/app_localizations.h"
 
 #include <memory>
@@ -8,8 +8,7 @@
 namespace auth_texts {
 
 QString text(const char* id) {
-    const NavigatorKey& key = NavigatorKey::instance();
-    if (const AppLocalizations* texts = key.hasContext() ? key.localizations() : nullptr)
+    if (const AppLocalizations* texts = UiContext::instance().localizations())
         return texts->text(id);
     // No root with a locale (yet): the default language.
     static const std::unique_ptr<AppLocalizations> fallback =

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Texts of the start checks and sign-in in the language of the mounted app root (through the
-// navigator handle); without a root, in the language the app installed last.
+// UI context); without a root, in the language the app installed last.
 namespace auth_texts {
 
 QString text(const char* id);

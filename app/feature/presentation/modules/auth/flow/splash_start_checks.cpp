@@ -1,7 +1,7 @@
 #include "flow/splash_start_checks.h"
 
 #include "core/constants/route_names.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/launch_gate.h"
 #include "core/utils/version_utils.h"
 #include "cubits/app_version/app_version_cubit.h"
@@ -94,7 +94,7 @@ void SplashStartChecks::onUserState() {
     case GenerateUserState::failed:
         if (state.serverFailure && state.statusCode == 401)
             return;
-        NavigatorKey::instance().showToast(NavigatorKey::ToastKind::error, state.message);
+        UiContext::instance().toasts().show(ToastRequests::Kind::error, state.message);
         AuthNavigation::dropLaunchLink();
         page_moves::replaceStackSoon(route_names::homePage());
         return;

@@ -10,8 +10,9 @@ Item {
     id: page
     objectName: "loginPage"
 
-    // The navigator this page is in.
-    readonly property T.StackView navigator: T.StackView.view
+    // The pages this one opened on top of itself, while they are open.
+    property Item forgotPage: null
+    property Item setPasswordPage: null
 
     LoginCubit {
         id: login
@@ -20,7 +21,7 @@ Item {
 
     EffectToasts {
         target: login
-        onOtherEffect: (effect) => AuthNavigation.follow(effect)
+        onOtherEffect: (effect) => Pages.follow(effect)
     }
     Connections {
         target: LinkSource
@@ -42,14 +43,13 @@ Item {
     }
 
     function openForgotPassword(email: string) {
-        if (page.navigator)
-            page.navigator.push(AuthNavigation.forgotPasswordRoute(), { email: email },
-                                T.StackView.Immediate)
+        page.forgotPage = Pages.open(AuthNavigation.forgotPasswordRoute(), { email: email },
+                                     T.StackView.Immediate)
     }
 
     function openSetPassword(key: string, isNew: bool) {
-        if (page.navigator)
-            page.navigator.push(AuthNavigation.setPasswordRoute(), { token: key, isNew: isNew })
+        page.setPasswordPage = Pages.open(AuthNavigation.setPasswordRoute(),
+                                          { token: key, isNew: isNew })
     }
 
     LayoutLoader {

@@ -101,11 +101,11 @@ Item {
         model: ChannelCubit.channels
         delegate: ChannelMobileItem {
             width: ListView.view.width
-            onOpenStores: (channelId, channelName) => pages.push(storePage, {
+            onOpenStores: (channelId, channelName) => Pages.openOwned(screen, storePage, {
                 channelId: channelId, channelName: channelName,
                 channelType: screen.channels.channelType, onboarding: screen.onboarding
             })
-            onOpenBackOffice: (channelId, channelName) => pages.push(backOffice, {
+            onOpenBackOffice: (channelId, channelName) => Pages.openOwned(screen, backOffice, {
                 channelId: channelId, channelName: channelName
             })
         }
@@ -119,9 +119,8 @@ Item {
         AppLoading { anchors.centerIn: parent; width: Scaled.r(50); height: width }
     }
 
-    AuthorisationPageOpener { anchors.fill: parent }
+    OpenedAuthorisation { anchors.fill: parent }
 
-    ChannelNavigator { id: pages; owner: screen }
     Component {
         id: storePage
         StorePage {}

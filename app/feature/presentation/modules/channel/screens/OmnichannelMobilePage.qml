@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Channel
 
@@ -16,8 +15,6 @@ Item {
     readonly property channelState channels: ChannelCubit.state
 
     signal back()
-    signal leftNavigator()
-    T.StackView.onRemoved: page.leftNavigator()
 
     Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
 

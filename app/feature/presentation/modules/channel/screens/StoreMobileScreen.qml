@@ -131,7 +131,7 @@ Item {
         prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
         onTap: {
             if (screen.channelId === 128)
-                pages.push(backOffice, { channelId: 128, channelName: screen.channelName })
+                Pages.openOwned(screen, backOffice, { channelId: 128, channelName: screen.channelName })
             else if (screen.channelId > 0)
                 ChannelCubit.addStore(screen.channelId, 2)
         }
@@ -147,8 +147,7 @@ Item {
         }
     }
 
-    AuthorisationPageOpener { anchors.fill: parent }
-    ChannelNavigator { id: pages; owner: screen }
+    OpenedAuthorisation { anchors.fill: parent }
 
     Component {
         id: authorizeDialog

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
@@ -17,8 +16,6 @@ Item {
     signal finished(bool returned)
 
     signal back()
-    signal leftNavigator()
-    T.StackView.onRemoved: page.leftNavigator()
 
     Rectangle { anchors.fill: parent; color: AppTheme.colors.scaffoldBackgroundColor }
 

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Templates as T
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The phone inbox: the frame's app bar, the search box with the refresh button, the quick
 // filters with the filter button, the store problems and the conversation list, with the
 // actions overlay of a long-pressed row over it. A conversation opens as a page of its own
-// on the navigator this screen is shown in; closing it leaves no conversation active. The
-// list is loaded when the screen is made, and again after a pause of 30 s or more.
+// on the navigator; closing it leaves no conversation active. The list is loaded when the
+// screen is made, and again after a pause of 30 s or more.
 Rectangle {
     id: screen
     objectName: "chatMobileScreen"
@@ -27,39 +28,25 @@ Rectangle {
     Component.onCompleted: BuyersCubit.reset()
     Component.onDestruction: {
         screen.leaving = true
-        const page = screen.conversationPage
-        const view = screen.navigator()
-        if (page && view && view.currentItem === page)
-            view.pop(T.StackView.Immediate)
-    }
-
-    // The navigator this screen is shown in: the nearest one above it.
-    function navigator(): T.StackView {
-        for (let node = screen.parent; node; node = node.parent) {
-            if (node instanceof T.StackView)
-                return node as T.StackView
-        }
-        return null
+        Pages.close(screen.conversationPage, T.StackView.Immediate)
     }
 
     // Opens the conversation page; the page finds the inbox's holders through this screen.
     function openConversation(buyerId: real, buyerName: string, storeId: real) {
-        const view = screen.navigator()
-        if (!view)
-            return
-        const page = conversationComponent.createObject(screen, {
-            buyerId: buyerId, buyerName: buyerName, storeId: storeId, visible: false })
-        if (!page)
-            return
-        page.leftNavigator.connect(() => {
-            if (screen.conversationPage === page)
-                screen.conversationPage = null
+        const page = Pages.openOwned(screen, conversationComponent, {
+            buyerId: buyerId, buyerName: buyerName, storeId: storeId })
+        if (page)
+            screen.conversationPage = page
+    }
+    Connections {
+        target: Pages
+        function onLeft(page) {
+            if (page !== screen.conversationPage)
+                return
+            screen.conversationPage = null
             if (!screen.leaving)
                 BuyersCubit.clearSelection()
-            page.destroy()
-        })
-        screen.conversationPage = page
-        view.push(page)
+        }
     }
 
     // An activated notification: every page above the frame has closed already.
@@ -69,11 +56,7 @@ Rectangle {
 
     Component {
         id: conversationComponent
-        ChatDetailPage {
-            id: detail
-            signal leftNavigator()
-            T.StackView.onRemoved: detail.leftNavigator()
-        }
+        ChatDetailPage {}
     }
 
     PauseRefresh {

@@ -16,7 +16,7 @@ Item {
     // Followed through a binding: the frame is made before it joins the page that holds the
     // holders.
     readonly property logoutState signOut: LogoutCubit.state
-    onSignOutChanged: if (signOut.ended) HomeNavigation.toSignIn()
+    onSignOutChanged: if (signOut.ended) Pages.replaceAll(HomeNavigation.signInRoute())
 
     // An activated notification closes whatever is above the frame and opens its
     // conversation once; a frame made later does not open it again.

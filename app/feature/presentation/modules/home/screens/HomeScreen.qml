@@ -20,7 +20,7 @@ Item {
     readonly property notificationState notification: NotificationCubit.state
     readonly property logoutState signOut: LogoutCubit.state
     onNotificationChanged: if (notification.selected) { HomeNavigation.closeAboveHome(screen); MenuUserCubit.selectMenu(MenuUserCubit.Chat) }
-    onSignOutChanged: if (signOut.ended) HomeNavigation.toSignIn()
+    onSignOutChanged: if (signOut.ended) Pages.replaceAll(HomeNavigation.signInRoute())
 
     focus: true
     Keys.onBackPressed: (event) => { event.accepted = true; backHint.request() }

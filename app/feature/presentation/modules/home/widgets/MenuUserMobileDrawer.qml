@@ -25,10 +25,17 @@ Drawer {
     background: Rectangle { color: AppTheme.components.dialogBackground }
 
     ShownUser { id: user; verifier: drawer.verifier }
-    AccountPageOpener {
-        id: accountPages
-        from: drawer.contentItem
-        onProfileSaved: user.resetToCached()
+    // The profile form; its true result saved the profile.
+    function openEditProfile() {
+        const page = Pages.open("qrc:/qt/qml/Pelnari/SubMenu/account/EditProfilePage.qml", {})
+        if (page)
+            page.closed.connect((result) => {
+                if (result)
+                    user.resetToCached()
+            })
+    }
+    function openChangePassword() {
+        Pages.open("qrc:/qt/qml/Pelnari/SubMenu/account/ChangePasswordPage.qml", {})
     }
 
     onAboutToShow: {
@@ -80,7 +87,7 @@ Drawer {
                                 text: qsTrId("home_edit_profile")
                                 color: AppTheme.colors.primary
                                 TapHandler {
-                                    onTapped: { drawer.close(); accountPages.openEditProfile() }
+                                    onTapped: { drawer.close(); drawer.openEditProfile() }
                                 }
                             }
                         }
@@ -106,7 +113,7 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_change_password")
                 icon: ImagesPath.url("assets/svg/menu_password.svg")
-                onChosen: { drawer.close(); accountPages.openChangePassword() }
+                onChosen: { drawer.close(); drawer.openChangePassword() }
             }
             AvatarMenuEntry {
                 objectName: "drawerGuide"
@@ -122,7 +129,11 @@ Drawer {
                 height: Scaled.h(50)
                 text: qsTrId("home_settings")
                 icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
-                onChosen: { drawer.close(); SettingsNavigation.open(drawer) }
+                onChosen: {
+                    drawer.close()
+                    Pages.open(SettingsNavigation.settingsRoute(),
+                               { settings: SettingsNavigation.settingsFor(drawer) })
+                }
             }
             AvatarMenuEntry {
                 objectName: "drawerLogout"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
@@ -12,16 +11,13 @@ Item {
     objectName: "changePasswordPage"
 
     readonly property bool mobile: LayoutScale.isMobile
-    // The navigator this page is in, when it is a page of its own.
-    readonly property T.StackView navigator: T.StackView.view
 
     // Return on the desktop form.
     signal back()
 
     // The phone page closes itself (no result).
     function close() {
-        if (page.navigator)
-            page.navigator.pop()
+        Pages.close(page)
     }
 
     ChangePasswordCubit {
@@ -32,7 +28,7 @@ Item {
     // The shown layout's answer to the holder's new state.
     function react() {
         if (holder.state.succeeded)
-            Confirmation.show(qsTrId("account_password_changed"), () => HomeNavigation.toSignIn(),
+            Confirmation.show(qsTrId("account_password_changed"), () => Pages.replaceAll(HomeNavigation.signInRoute()),
                               { titleSubmit: qsTrId("account_ok"), disableCancelButton: true })
     }
 

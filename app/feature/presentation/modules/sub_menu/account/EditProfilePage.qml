@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.SubMenu
@@ -17,8 +16,6 @@ Item {
 
     property bool onboarding: false
     readonly property bool mobile: LayoutScale.isMobile
-    // The navigator this page is in, when it is a page of its own.
-    readonly property T.StackView navigator: T.StackView.view
     // What the next save sends besides the name.
     property string pickedImage: ""
     property bool pictureRemoved: false
@@ -35,8 +32,7 @@ Item {
 
     function finish(result: bool) {
         page.closed(result)
-        if (page.navigator)
-            page.navigator.pop()
+        Pages.close(page)
     }
     function save(name: string) {
         profile.save(name, page.pickedImage, page.pictureRemoved, page.mobile, page.onboarding)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
@@ -14,16 +13,13 @@ Item {
     property bool isNew: false
 
     readonly property bool mobile: LayoutScale.isMobile
-    // The navigator this page is in, when it is a page of its own.
-    readonly property T.StackView navigator: T.StackView.view
 
     // Emitted as the page closes: true after the password was set.
     signal closed(bool result)
 
     function finish(result: bool) {
         page.closed(result)
-        if (page.navigator)
-            page.navigator.pop()
+        Pages.close(page)
     }
 
     ChangePasswordCubit {

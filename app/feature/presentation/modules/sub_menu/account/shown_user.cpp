@@ -1,6 +1,6 @@
 #include "account/shown_user.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/verify_user/verify_user_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/presentation/widgets/texts/record_texts.h"
@@ -74,7 +74,7 @@ int ShownUser::roleId() const {
 QString ShownUser::roleName() const {
     if (!present())
         return {};
-    if (const AppLocalizations* texts = NavigatorKey::instance().localizations())
+    if (const AppLocalizations* texts = UiContext::instance().localizations())
         return record_texts::roleName(*m_user, *texts);
     return record_texts::roleName(*m_user, *AppLocalizations::lookup(QStringLiteral("id")));
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Templates as T
+import Pelnari.Widgets
 import Pelnari.SubMenu
 
 // The user's own settings: the menu beside the chosen page on desktop, the menu list whose
@@ -17,7 +17,7 @@ Item {
     signal closeRequested()
 
     // Pushed on the root navigator (phones), the back arrow takes it off again.
-    onCloseRequested: if (T.StackView.view) T.StackView.view.pop()
+    onCloseRequested: Pages.close(page)
 
     SettingsLayoutLoader {
         id: layout

@@ -1,7 +1,7 @@
 #include "cubits/save_image/save_image_cubit.h"
 
 #include "core/services/crash/crash_reporter.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
 #include "cubits/save_image/saved_file_name.h"
@@ -22,8 +22,7 @@ struct SaveImageTexts {
 // The texts of the screen the save started on; without a screen nobody reads them, so they
 // stay the plain untranslated words.
 SaveImageTexts saveImageTexts() {
-    const NavigatorKey& key = NavigatorKey::instance();
-    const AppLocalizations* texts = key.hasContext() ? key.localizations() : nullptr;
+    const AppLocalizations* texts = UiContext::instance().localizations();
     if (!texts)
         return {QStringLiteral("success"), QStringLiteral("failed"), QStringLiteral("failed")};
     return {texts->text("save_image_success"), texts->text("save_image_cancelled"),

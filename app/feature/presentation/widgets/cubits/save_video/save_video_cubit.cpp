@@ -1,7 +1,7 @@
 #include "cubits/save_video/save_video_cubit.h"
 
 #include "core/services/crash/crash_reporter.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
 #include "injection/service_locator.h"
@@ -13,8 +13,7 @@ namespace {
 
 // The failure text of the screen the save started on; without a screen nobody reads it.
 QString failedText() {
-    const NavigatorKey& key = NavigatorKey::instance();
-    const AppLocalizations* texts = key.hasContext() ? key.localizations() : nullptr;
+    const AppLocalizations* texts = UiContext::instance().localizations();
     return texts ? texts->text("video_save_failed") : QStringLiteral("failed");
 }
 

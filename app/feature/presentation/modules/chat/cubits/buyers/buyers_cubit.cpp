@@ -2,7 +2,7 @@
 
 #include "core/abstract/request_failure.h"
 #include "core/exceptions/server_exception.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "cubits/buyers/buyers_list_rules.h"
@@ -134,7 +134,7 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
         co_return;
     }
     // Without a page to show it on, a failure that is not the server's publishes nothing.
-    if (!serverFailure && !NavigatorKey::instance().hasContext())
+    if (!serverFailure && !UiContext::instance().isMounted())
         co_return;
     BuyersState next = state();
     next.fetchStatus = DataStatusEnum::failed;

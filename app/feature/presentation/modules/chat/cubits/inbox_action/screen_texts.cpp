@@ -1,6 +1,6 @@
 #include "cubits/inbox_action/screen_texts.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "l10n/app_localizations.h"
 
 #include <QDateTime>
@@ -9,8 +9,7 @@
 namespace screen_texts {
 
 const AppLocalizations* current() {
-    const NavigatorKey& key = NavigatorKey::instance();
-    return key.hasContext() ? key.localizations() : nullptr;
+    return UiContext::instance().localizations();
 }
 
 // Words for a result nobody sees: never shown, so never translated.

@@ -29,8 +29,7 @@ Item {
 
     function close() {
         BuyersCubit.clearSelection()
-        if (page.StackView.view)
-            page.StackView.view.pop()
+        Pages.close(page)
     }
 
     // The layout of the window's width, made again when the width crosses 600 pixels.
@@ -52,19 +51,15 @@ Item {
     // A picker page over this one; what it staged leaves once it closes with true. It is this
     // page's child, so it stages into this page's composer activity.
     function openPicker(kind: int) {
-        const view = page.StackView.view
-        if (!view)
+        const picker = Pages.openOwned(page, commercePage, { kind: kind })
+        if (!picker)
             return
-        const picker = commercePage.createObject(page, { kind: kind })
         picker.finished.connect((staged) => {
-            if (view.currentItem === picker)
-                view.pop(StackView.Immediate)
+            Pages.close(picker, StackView.Immediate)
             const column = content.item as ConversationMobileColumn
             if (staged && column && column.controller)
                 column.controller.sendStagedItems()
-            picker.destroy()
         })
-        view.push(picker)
     }
     Component {
         id: commercePage

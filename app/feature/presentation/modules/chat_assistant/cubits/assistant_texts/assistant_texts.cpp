@@ -1,7 +1,7 @@
 #include "cubits/assistant_texts/assistant_texts.h"
 
 #include "core/abstract/request_failure.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "l10n/app_localizations.h"
 
 namespace assistant_texts {
@@ -9,8 +9,7 @@ namespace assistant_texts {
 namespace {
 
 const AppLocalizations* screenTexts() {
-    const NavigatorKey& key = NavigatorKey::instance();
-    return key.hasContext() ? key.localizations() : nullptr;
+    return UiContext::instance().localizations();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "cubits/chat_assistant_switch/chat_assistant_switch.h"
 
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/chat_assistant_detail/chat_assistant_detail_cubit.h"
 #include "cubits/chat_assistant_view/chat_assistant_view_cubit.h"
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
@@ -59,7 +59,7 @@ void ChatAssistantSwitch::setDetail(ChatAssistantDetailCubit* detail) {
 QVariantMap ChatAssistantSwitch::shown() const {
     if (!m_detail || !m_detail->state().detail)
         return {};
-    const AppLocalizations* texts = NavigatorKey::instance().localizations();
+    const AppLocalizations* texts = UiContext::instance().localizations();
     if (texts)
         return shownOf(*m_detail->state().detail, *texts);
     const std::unique_ptr<AppLocalizations> fallback = AppLocalizations::lookup(u"id"_s);

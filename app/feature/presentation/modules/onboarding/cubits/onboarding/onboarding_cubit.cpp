@@ -1,7 +1,7 @@
 #include "cubits/onboarding/onboarding_cubit.h"
 
 #include "core/constants/route_names.h"
-#include "core/services/navigator_key.h"
+#include "core/services/ui_context.h"
 #include "cubits/edit_profile/edit_profile_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/service_locator.h"
@@ -48,7 +48,7 @@ void OnboardingCubit::next() {
         return;
     }
     if (state().step >= lastStep) {
-        NavigatorKey::instance().replaceStack(route_names::homePage());
+        UiContext::instance().pages().replaceStack(route_names::homePage());
         return;
     }
     OnboardingState next = state();

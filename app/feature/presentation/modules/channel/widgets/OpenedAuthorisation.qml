@@ -1,8 +1,9 @@
 import QtQuick
+import Pelnari.Widgets
 import Pelnari.Channel
 
-// Pushes the phone authorisation page for each authorisation the holder has
-// opened, except TikTok Shop's, which the system's own application takes.
+// Opens the phone authorisation page for each authorisation the holder has opened, except
+// TikTok Shop's, which the system's own application takes.
 Item {
     id: opener
 
@@ -14,11 +15,10 @@ Item {
     onOpenedChanged: {
         if (opener.opened && ChannelCubit.state.pageAddress !== opener.shown) {
             opener.shown = ChannelCubit.state.pageAddress
-            pages.push(page, { address: opener.shown })
+            Pages.openOwned(opener, page, { address: opener.shown })
         }
     }
 
-    ChannelNavigator { id: pages; owner: opener }
     Component {
         id: page
         WebViewMobileScreen {}
