@@ -31,9 +31,9 @@ QCoro::Task<> AgentsBuyerCubit::getAllAgent() {
     emitState({DataStatusEnum::loading, {}, {}});
     AgentListUseCase* agents = &m_agents;
     co_await awaitedRequest(
-        *this, m_requests, whole_pages::read<UserEntity>(pageSize, [agents](qint64 page) {
-            return agentsBuyerPage(*agents, page);
-        }),
+        *this, m_requests,
+        whole_pages::read<UserEntity>(
+            pageSize, [agents](qint64 page) { return agentsBuyerPage(*agents, page); }),
         [this](QList<UserEntity> rows) {
             emitState({DataStatusEnum::loaded, std::move(rows), {}});
         },

@@ -31,9 +31,9 @@ QCoro::Task<> GroupsBuyerCubit::getGroups() {
     emitState({DataStatusEnum::loading, {}, {}});
     AgentGroupUseCase* groups = &m_groups;
     co_await awaitedRequest(
-        *this, m_requests, whole_pages::read<GroupEntity>(pageSize, [groups](qint64 page) {
-            return groupsBuyerPage(*groups, page);
-        }),
+        *this, m_requests,
+        whole_pages::read<GroupEntity>(
+            pageSize, [groups](qint64 page) { return groupsBuyerPage(*groups, page); }),
         [this](QList<GroupEntity> rows) {
             emitState({DataStatusEnum::loaded, std::move(rows), {}});
         },

@@ -31,12 +31,14 @@ QCoro::Task<> ShortcutCategoryCubit::getCategoryData() {
     emitState({DataStatusEnum::loading, {}, {}});
     GetCategoryListUseCase* categories = &m_categories;
     co_await awaitedRequest(
-        *this, m_requests, whole_pages::read<CategoryEntity>(pageSize, [categories](qint64 page) {
-            CategoryListParam param;
-            param.page = page;
-            param.pageSize = pageSize;
-            return shortcutCategoryPage(*categories, param);
-        }),
+        *this, m_requests,
+        whole_pages::read<CategoryEntity>(pageSize,
+                                          [categories](qint64 page) {
+                                              CategoryListParam param;
+                                              param.page = page;
+                                              param.pageSize = pageSize;
+                                              return shortcutCategoryPage(*categories, param);
+                                          }),
         [this](QList<CategoryEntity> categories) {
             emitState({DataStatusEnum::loaded, std::move(categories), {}});
         },

@@ -30,8 +30,7 @@ QCoro::Task<> SyncGlobalCubit::syncChatGlobal() {
                 emitState(
                     {SyncGlobalState::failed,
                      screen_texts::text("sync_all_failed", screen_texts::failedWithoutScreen())});
-            emitEffect(
-                Effect::toastError(state().message.value_or(qtTrId("inbox_sync_failed"))));
+            emitEffect(Effect::toastError(state().message.value_or(qtTrId("inbox_sync_failed"))));
         });
 }
 

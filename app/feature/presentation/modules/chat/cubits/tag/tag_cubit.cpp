@@ -37,8 +37,8 @@ QCoro::Task<> TagCubit::publishOutcome(RequestLane& lane, QCoro::Task<QString> w
     return awaitedRequest(
         *this, lane, std::move(work),
         [this, operation](const QString&) {
-            const QString text = outcomeText(
-                operation.successId, screen_texts::successWithoutScreen(), operation.name);
+            const QString text = outcomeText(operation.successId,
+                                             screen_texts::successWithoutScreen(), operation.name);
             // The toast first: a success closes the form that shows it.
             emitEffect(Effect::toastSuccess(text));
             emitState({TagState::success, text, operation.function, operation.tag});

@@ -31,9 +31,11 @@ QCoro::Task<> TagsBuyerCubit::getAllTags(QStringList chosenIds) {
     emitState(TagsBuyerState{});
     GetTagListUseCase* tags = &m_tags;
     co_await awaitedRequest(
-        *this, m_requests, whole_pages::read<TagEntity>(pageSize, [tags](qint64 page) {
-            return tagsBuyerPage(*tags, TagsParam{page, pageSize});
-        }),
+        *this, m_requests,
+        whole_pages::read<TagEntity>(pageSize,
+                                     [tags](qint64 page) {
+                                         return tagsBuyerPage(*tags, TagsParam{page, pageSize});
+                                     }),
         [this, chosenIds](QList<TagEntity> tags) {
             TagsBuyerState next;
             next.status = DataStatusEnum::loaded;
