@@ -4,9 +4,12 @@
 #include "cubits/messages/messages_cubit.h"
 #include "feature/data/local/box/box_codec.h"
 #include "feature/data/local/box/message_entity_codec.h"
+#include "feature/domain/usecases/auth/end_local_session_use_case.h"
 #include "feature/domain/usecases/auth/login_user_use_case.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "feature/domain/usecases/auth/save_fcm_token_use_case.h"
+#include "feature/domain/usecases/auth/set_login_history_use_case.h"
+#include "feature/domain/usecases/auth/store_sign_in_use_case.h"
 #include "support/app_locator_fixture.h"
 #include "support/manual_clock.h"
 #include "support/recording_crash_reporter.h"
@@ -45,8 +48,9 @@ public:
     AppLocatorFixture app;
 
     [[nodiscard]] bool signIn(const SignInAccount& account) {
-        LoginCubit login(app.get<LoginUserUseCase>(), app.get<SaveFCMTokenUseCase>(), app.local(),
-                         m_crashReports);
+        LoginCubit login({app.get<LoginUserUseCase>(), app.get<StoreSignInUseCase>(),
+                          app.get<SaveFCMTokenUseCase>(), app.get<EndLocalSessionUseCase>(),
+                          app.get<SetLoginHistoryUseCase>(), m_crashReports});
         login.postLogin(account.email, account.password);
         // Waited for as a whole: the caller checks the outcome.
         static_cast<void>(QTest::qWaitFor([&] { return !login.state().loading(); }, 15000));
