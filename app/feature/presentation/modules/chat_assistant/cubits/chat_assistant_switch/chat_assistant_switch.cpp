@@ -4,6 +4,7 @@
 #include "cubits/chat_assistant_detail/chat_assistant_detail_cubit.h"
 #include "cubits/chat_assistant_view/chat_assistant_view_cubit.h"
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
+#include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
 #include "feature/presentation/widgets/texts/record_texts.h"
 #include "l10n/app_localizations.h"
 
