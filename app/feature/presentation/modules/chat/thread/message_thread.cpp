@@ -8,19 +8,13 @@
 #include "thread/thread_rules.h"
 
 #include "core/utils/detached_task.h"
-#include "core/utils/error_logger.h"
 
 namespace {
 
 // Never touches the thread: the view may go while this runs.
 QCoro::Task<> threadRemoveFailed(QPointer<MessagesCubit> messages, MessageEntity message) {
-    try {
-        if (messages)
-            co_await messages->removeMessageFromLocal(std::move(message));
-    } catch (const std::exception& error) {
-        ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
-                                         QString::fromUtf8(error.what()));
-    }
+    if (messages)
+        co_await messages->removeMessageFromLocal(std::move(message));
 }
 
 } // namespace

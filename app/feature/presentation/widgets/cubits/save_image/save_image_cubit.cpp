@@ -1,15 +1,17 @@
 #include "cubits/save_image/save_image_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/services/crash/crash_reporter.h"
 #include "core/services/ui_context.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
+#include "cubits/fault_reported.h"
 #include "cubits/save_image/saved_file_name.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 
 #include <QDateTime>
-#include <exception>
 
 namespace {
 
@@ -53,31 +55,23 @@ SaveImageCubit::SaveImageCubit(FileUtils& files, CrashReporter& crashReporter, Q
 QCoro::Task<> SaveImageCubit::saveImage(QString url, std::optional<QString> name) {
     const SaveImageTexts texts = saveImageTexts();
     emitState({DataStatusEnum::loading, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
-    FileUtils& files = m_files();
-    CrashReporter& crashReporter = m_crashReporter();
     std::optional<QString> suggested;
     if (name)
         suggested = saved_file_name::stamped(*name, QDateTime::currentDateTime());
-    std::exception_ptr error;
-    bool saved = false;
-    try {
-        saved = co_await saveImageFile(files, url, suggested);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error)
-        crashReporter.captureException(error);
-    if (!ticket.isCurrent())
-        co_return;
-    if (saved && !error) {
-        emitState({DataStatusEnum::loaded, texts.success});
-        emitEffect(Effect::toastSuccess(texts.success));
-        co_return;
-    }
-    const QString& why = error ? texts.failed : texts.cancelled;
-    emitState({DataStatusEnum::failed, why});
-    emitEffect(Effect::toastError(why));
+    return awaitedRequest(
+        *this, m_requests,
+        faultReported(m_crashReporter(), saveImageFile(m_files(), url, std::move(suggested))),
+        [this, texts](std::optional<bool> saved) {
+            if (saved.value_or(false)) {
+                emitState({DataStatusEnum::loaded, texts.success});
+                emitEffect(Effect::toastSuccess(texts.success));
+                return;
+            }
+            const QString& why = saved ? texts.cancelled : texts.failed;
+            emitState({DataStatusEnum::failed, why});
+            emitEffect(Effect::toastError(why));
+        },
+        [](const RequestFailure&) {});
 }
 
 void SaveImageCubit::save(const QString& url, const QVariant& name) {

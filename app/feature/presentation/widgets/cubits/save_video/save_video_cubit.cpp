@@ -1,13 +1,14 @@
 #include "cubits/save_video/save_video_cubit.h"
 
+#include "core/abstract/awaited_request.h"
+#include "core/abstract/request_failure.h"
 #include "core/services/crash/crash_reporter.h"
 #include "core/services/ui_context.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
+#include "cubits/fault_reported.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
-
-#include <exception>
 
 namespace {
 
@@ -38,22 +39,16 @@ SaveVideoCubit::SaveVideoCubit(FileUtils& files, CrashReporter& crashReporter, Q
 QCoro::Task<> SaveVideoCubit::saveVideo(QString savePath, QString url) {
     const QString failed = failedText();
     emitState({DataStatusEnum::loading, {}});
-    const RequestTicket ticket = takeTicket(m_requests);
-    CrashReporter& crashReporter = m_crashReporter;
-    std::exception_ptr error;
-    try {
-        co_await downloadSavedVideo(m_files, url, savePath);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error)
-        crashReporter.captureException(error);
-    if (!ticket.isCurrent())
-        co_return;
-    if (error)
-        emitState({DataStatusEnum::failed, failed});
-    else
-        emitState({DataStatusEnum::loaded, {}});
+    return awaitedRequest(
+        *this, m_requests,
+        faultReported(m_crashReporter, downloadSavedVideo(m_files, url, savePath)),
+        [this, failed](std::optional<bool> saved) {
+            if (saved)
+                emitState({DataStatusEnum::loaded, {}});
+            else
+                emitState({DataStatusEnum::failed, failed});
+        },
+        [](const RequestFailure&) {});
 }
 
 void SaveVideoCubit::save(const QString& savePath, const QString& url) {

@@ -1,7 +1,7 @@
 #include "cubits/buyers/buyers_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
-#include "core/exceptions/server_exception.h"
 #include "core/services/ui_context.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
@@ -110,41 +110,24 @@ void BuyersCubit::onDelayedConversations(const ConversationParam& param) {
 }
 
 QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
-    const RequestTicket ticket = takeTicket(m_loads);
-    std::optional<ConversationListResponse> page;
-    std::optional<RequestFailure> failure;
-    bool serverFailure = false;
-    std::optional<QString> serverText;
-    try {
-        ConversationListResponse reply = co_await m_list.invoke(param);
-        page = std::move(reply);
-    } catch (const ServerException& error) {
-        serverFailure = true;
-        serverText = error.message();
-        failure = RequestFailure::from(std::current_exception());
-    } catch (...) {
-        failure = RequestFailure::from(std::current_exception());
-        if (!failure->expected)
-            reportUncaughtError(std::current_exception());
-    }
-    if (!ticket.isCurrent())
-        co_return;
-    if (page) {
-        applyPage(param, *page);
-        co_return;
-    }
-    // Without a page to show it on, a failure that is not the server's publishes nothing.
-    if (!serverFailure && !UiContext::instance().isMounted())
-        co_return;
-    BuyersState next = state();
-    next.fetchStatus = DataStatusEnum::failed;
-    next.time = nextTime();
-    // The server's text when it gave one; without one the text shown before stays.
-    if (serverFailure && serverText)
-        next.messageError = serverText;
-    else if (!serverFailure)
-        next.messageError = qtTrId("buyers_list_failed");
-    emitState(std::move(next));
+    return awaitedRequest(
+        *this, m_loads, invokeKeeping(m_list, param),
+        [this, param](const ConversationListResponse& page) { applyPage(param, page); },
+        [this](const RequestFailure& failure) {
+            // Without a page to show it on, a failure that is not the server's publishes
+            // nothing.
+            if (!failure.fromServer && !UiContext::instance().isMounted())
+                return;
+            BuyersState next = state();
+            next.fetchStatus = DataStatusEnum::failed;
+            next.time = nextTime();
+            // The server's text when it gave one; without one the text shown before stays.
+            if (!failure.fromServer)
+                next.messageError = qtTrId("buyers_list_failed");
+            else if (const std::optional<QString> text = failure.serverMessage())
+                next.messageError = *text;
+            emitState(std::move(next));
+        });
 }
 
 void BuyersCubit::applyPage(const ConversationParam& param, const ConversationListResponse& page) {

@@ -1,5 +1,6 @@
 #include "cubits/messages/messages_cubit.h"
 
+#include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/exceptions/server_exception.h"
 #include "core/utils/clock.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QPointer>
 #include <exception>
 
 namespace {
@@ -262,15 +262,22 @@ void MessagesCubit::removeMessageById(qint64 messageId) {
 }
 
 QCoro::Task<> MessagesCubit::removeMessageFromLocal(MessageEntity message) {
-    QPointer<MessagesCubit> self(this);
-    co_await m_deleteLocal.invoke(message);
-    if (!self)
-        co_return;
-    QList<MessageEntity> list = state().messages;
-    const qsizetype at = list.indexOf(message);
-    if (at >= 0)
-        list.removeAt(at);
-    emitList(std::move(list));
+    // Removals never drop each other's reply: each waits on a lane of its own.
+    RequestLane ownLane;
+    co_await awaitedRequest(
+        *this, ownLane, invokeKeeping(m_deleteLocal, message),
+        [this, message](bool) {
+            QList<MessageEntity> list = state().messages;
+            const qsizetype at = list.indexOf(message);
+            if (at >= 0)
+                list.removeAt(at);
+            emitList(std::move(list));
+        },
+        [](const RequestFailure& failure) {
+            // The row stays where the user sees it, and can be removed again.
+            ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
+                                             failure.message);
+        });
 }
 
 void MessagesCubit::updateMessageValue(qint64 messageId, const ValueChanges& changes) {

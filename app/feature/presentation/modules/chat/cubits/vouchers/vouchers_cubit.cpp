@@ -20,7 +20,7 @@ VouchersCubit::VouchersCubit(GetVouchersUseCase& vouchers, Clock& clock, QObject
 VouchersCubit::~VouchersCubit() = default;
 
 void VouchersCubit::onClosed() {
-    m_delayed.reset();
+    m_delayed.cancel();
 }
 
 QCoro::Task<> VouchersCubit::getVouchers(bool isRefresh, std::optional<VoucherParam> param,
@@ -30,7 +30,7 @@ QCoro::Task<> VouchersCubit::getVouchers(bool isRefresh, std::optional<VoucherPa
     if (!start)
         return []() -> QCoro::Task<> { co_return; }();
     if (start->restarts)
-        m_delayed.reset();
+        m_delayed.cancel();
     emitState(start->loading);
     if (enableDelay) {
         schedule(start->request);
@@ -44,15 +44,8 @@ void VouchersCubit::onDelayedVouchers(VoucherParam param) {
 }
 
 void VouchersCubit::schedule(VoucherParam param) {
-    m_delayed.reset();
-    // Waiting counts as a request on the lane: it drops the reply of the one before, and a
-    // newer one meanwhile means it is not sent.
-    const RequestTicket waiting = takeTicket(m_requests);
-    // The spent timer stays until the next one replaces it: its callback must not free itself.
-    m_delayed = m_clock.singleShot(requestDelay, [this, param, waiting] {
-        if (waiting.isCurrent())
-            runDetached(requestPage(param));
-    });
+    m_delayed.schedule(*this, m_requests, m_clock, requestDelay,
+                       [this, param] { runDetached(requestPage(param)); });
 }
 
 QCoro::Task<> VouchersCubit::requestPage(VoucherParam asked) {

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/abstract/delayed_request.h"
 #include "core/configs/qml/state_holder.h"
 #include "cubits/vouchers/vouchers_state.h"
 
 #include <QCoro/QCoroTask>
 #include <chrono>
-#include <memory>
 #include <optional>
 
 class Clock;
 class GetVouchersUseCase;
-class PendingTimer;
 
 // The open conversation store's vouchers for the commerce panel, one page per call (see
 // panel_list.h), continuing page by page with the token each page gives. A change of the
@@ -50,5 +49,5 @@ private:
 
     GetVouchersUseCase& m_vouchers;
     Clock& m_clock;
-    std::unique_ptr<PendingTimer> m_delayed;
+    DelayedRequest m_delayed;
 };
