@@ -13,7 +13,7 @@ Item {
     EditProfileCubit { id: profile; objectName: "editProfileHolder" }
     OnboardingCubit { id: onboarding; objectName: "onboardingHolder"; profile: profile }
     Component.onCompleted: onboarding.getUser()
-    EffectToasts { target: onboarding }
+    EffectToasts { target: onboarding; onOtherEffect: (effect) => Pages.follow(effect) }
 
     Responsive {
         anchors.fill: parent

@@ -1,7 +1,6 @@
 #include "cubits/onboarding/onboarding_cubit.h"
 
 #include "core/constants/route_names.h"
-#include "core/services/ui_context.h"
 #include "cubits/edit_profile/edit_profile_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/service_locator.h"
@@ -48,7 +47,7 @@ void OnboardingCubit::next() {
         return;
     }
     if (state().step >= lastStep) {
-        UiContext::instance().pages().replaceStack(route_names::homePage());
+        emitEffect(Effect::navigate(route_names::homePage()));
         return;
     }
     OnboardingState next = state();
