@@ -31,10 +31,7 @@ Popup {
         const codeOk = codeField.validateField()
         if (!nameOk || !codeOk)
             return
-        if (!pickColour.hasColour) {
-            CustomToast.showError(qsTrId("tag_form_colour_missing"))
-            return
-        }
+        // Its toasts from now on: the holder refuses a save without a colour.
         dialog.sent = true
         TagCubit.save(dialog.editing ? dialog.tag.tagId : null, nameField.text, codeField.text,
                       dialog.colour)
