@@ -59,6 +59,11 @@ struct TagsPage : ListPage {
         // The dialog is made on first use and its list comes over HTTP: slow on a busy machine.
         return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 30000);
     }
+    // The list's add button: the form opens, and the list has closed before typing starts.
+    bool openNewTagForm() const {
+        return tree.click(u"tagsAddButton"_s) &&
+               QTest::qWaitFor([&] { return dialog("tagFormDialog") && closed("tagsDialog"); });
+    }
     int tagCount() const {
         QObject* list = tree.find(u"tagsList"_s);
         return list ? list->property("count").toInt() : -1;
@@ -242,10 +247,7 @@ private slots:
     void createTag() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
-        QVERIFY(page.tree.click(u"tagsAddButton"_s));
-        QTRY_VERIFY(page.dialog("tagFormDialog"));
-        // The list goes once closed; typing starts after that.
-        QTRY_VERIFY(page.closed("tagsDialog"));
+        QVERIFY(page.openNewTagForm());
         QCOMPARE(page.formTitle(), u"Buat Tag"_s);
 
         QVERIFY(page.typeInto("tagNameField", u"Komplain"_s));
@@ -283,9 +285,7 @@ private slots:
     void closingTheFormReturnsToTheList() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
-        QVERIFY(page.tree.click(u"tagsAddButton"_s));
-        QTRY_VERIFY(page.dialog("tagFormDialog"));
-        QTRY_VERIFY(page.closed("tagsDialog"));
+        QVERIFY(page.openNewTagForm());
         QVERIFY(page.closeForm());
         QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
         QVERIFY(!page.dialog("tagFormDialog"));
@@ -298,9 +298,7 @@ private slots:
     void reopenedFormStartsAfresh() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
-        QVERIFY(page.tree.click(u"tagsAddButton"_s));
-        QTRY_VERIFY(page.dialog("tagFormDialog"));
-        QTRY_VERIFY(page.closed("tagsDialog"));
+        QVERIFY(page.openNewTagForm());
         QVERIFY(page.tree.click(u"tagFormSave"_s));
         QTRY_VERIFY(!page.fieldError("tagNameField").isEmpty());
         QVERIFY(page.typeInto("tagCodeField", u"ab"_s));
@@ -311,8 +309,7 @@ private slots:
         QVERIFY(page.closeForm());
 
         QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
-        QVERIFY(page.tree.click(u"tagsAddButton"_s));
-        QTRY_VERIFY(page.dialog("tagFormDialog"));
+        QVERIFY(page.openNewTagForm());
         QCOMPARE(page.formTitle(), u"Buat Tag"_s);
         QCOMPARE(page.fieldText("tagCodeField"), QString());
         QCOMPARE(page.fieldError("tagNameField"), QString());

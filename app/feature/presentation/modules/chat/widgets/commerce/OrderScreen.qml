@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Core
 import Pelnari.Chat
 
 // The order picker: the order search over the active buyer's orders.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Core
 import Pelnari.Chat
 
 // The product picker: the product search over the store's products.

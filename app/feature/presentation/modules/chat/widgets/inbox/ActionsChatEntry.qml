@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // One entry of the inbox's actions menu: an icon and a text.
 MenuItem {

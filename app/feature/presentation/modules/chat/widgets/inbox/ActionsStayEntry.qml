@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // A menu entry that leaves its menu open when tapped: the menu closes itself once what the
 // entry opened (the tag list, a dialog) has ended. It looks like the other entries.

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // A store row of the store dialogs: the channel's icon, then `texts` one above the other,
 // over a divider. Whatever else it holds (a pill, a tap) is laid out by its user, with

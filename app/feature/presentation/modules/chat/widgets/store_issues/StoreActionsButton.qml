@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 
 // Both kinds of store problems behind one button: its menu counts the stores in each list
