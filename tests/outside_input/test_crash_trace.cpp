@@ -12,6 +12,20 @@
 
 namespace {
 
+// Under AddressSanitizer a bad access is the sanitizer's to report, after our line is logged;
+// the suite's sanitizer settings then end the process by abort.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 QString crashTraceDayLog(const QString& documents) {
     QFile file(documents + QStringLiteral("/PelnariChat/.logs/") +
                log_format::fileName(QDate::currentDate()));
@@ -29,7 +43,8 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("named");
         QTest::newRow("abort") << "abort" << SIGABRT << "SIGABRT (abort)";
-        QTest::newRow("segfault") << "segfault" << SIGSEGV << "SIGSEGV (invalid memory access)";
+        QTest::newRow("segfault") << "segfault" << (addressSanitizer ? SIGABRT : SIGSEGV)
+                                  << "SIGSEGV (invalid memory access)";
     }
     void crashIsLoggedBeforeTheProcessEnds() {
         QFETCH(QString, crash);
