@@ -112,6 +112,13 @@ struct AgentPage {
         }
         return nullptr;
     }
+    // Clicks `part` of the row whose name part reads `name`, once it shows: rows fill in their
+    // texts after the list's count.
+    bool clickPartOfRow(const QString& prefix, const char* namePart, const QString& name,
+                        const char* part) const {
+        return QTest::qWaitFor([&] { return partShown(rowNamed(prefix, namePart, name), part); }) &&
+               clickPart(rowNamed(prefix, namePart, name), part);
+    }
     bool clickPart(QQuickItem* row, const char* part) const {
         auto* found = row ? row->findChild<QQuickItem*>(QLatin1String(part)) : nullptr;
         return found && QmlTree::shownUp(found) && tree.clickAt(found);

@@ -124,8 +124,7 @@ private slots:
         QCOMPARE(created.value(u"store_id"_s).toArray(), QJsonArray{501});
         QTRY_VERIFY(page.rowNamed(u"groupRow"_s, "groupRowName", u"Tim Promo"_s));
 
-        QVERIFY(page.clickPart(page.rowNamed(u"groupRow"_s, "groupRowName", u"CS Pagi"_s),
-                               "groupRowEdit"));
+        QVERIFY(page.clickPartOfRow(u"groupRow"_s, "groupRowName", u"CS Pagi"_s, "groupRowEdit"));
         QTRY_VERIFY(page.tree.shown(u"addGroupDialog"_s));
         QTRY_VERIFY(page.tree.find(u"addGroupSave"_s)->property("isEnabled").toBool());
         QTRY_COMPARE(page.tree.text(u"groupNameField"_s), u"CS Pagi"_s);
@@ -221,8 +220,8 @@ private slots:
         QQuickItem* card = nullptr;
         if (phone) {
             QTRY_COMPARE(countOf(page, u"groupCardList"_s), 5);
-            QVERIFY(page.clickPart(page.rowNamed(u"groupItem"_s, "groupItemName", u"CS Pagi"_s),
-                                   "groupItemName"));
+            QVERIFY(page.clickPartOfRow(u"groupItem"_s, "groupItemName", u"CS Pagi"_s,
+                                        "groupItemName"));
             QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
             QTRY_VERIFY((card = page.rowNamed(u"agentItem"_s, "agentItemName", u"Agus Pratama"_s)));
             QVERIFY(page.clickPart(card, "agentItemDelete"));
@@ -290,8 +289,8 @@ private slots:
         QFETCH(int, cards);
         AgentPage page(500, 1, u"groupMobileScreen"_s);
         QTRY_COMPARE(countOf(page, u"groupCardList"_s), 5);
-        QVERIFY(page.clickPart(page.rowNamed(u"groupItem"_s, "groupItemName", u"CS Pagi"_s),
-                               "groupItemName"));
+        QVERIFY(
+            page.clickPartOfRow(u"groupItem"_s, "groupItemName", u"CS Pagi"_s, "groupItemName"));
         QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
         QTRY_COMPARE(countOf(page, u"groupDetailCards"_s), 3);
         QCOMPARE(page.tree.shownItem(u"appBarTitle"_s)->property("text").toString(),
