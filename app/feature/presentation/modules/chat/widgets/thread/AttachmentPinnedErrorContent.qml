@@ -18,17 +18,22 @@ PinnedBannerFrame {
         radius: Scaled.r(6)
         color: AppTheme.components.inputFill
 
-        IconTile {
+        Rectangle {
             id: logo
             anchors.left: parent.left
             anchors.leftMargin: Scaled.w(6)
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(36)
+            height: width
             radius: Scaled.r(4)
             color: AppTheme.palette.pinnedFill
-            picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
-            pictureSize: Scaled.r(22)
-            tint: AppTheme.palette.iconGrey
+            TintedImage {
+                anchors.centerIn: parent
+                width: Scaled.r(22)
+                height: width
+                picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
+                tint: AppTheme.palette.iconGrey
+            }
         }
         CustomText {
             objectName: "attachmentPinnedErrorMessage"
