@@ -73,6 +73,8 @@ Rectangle {
     TagDialogsHost {
         objectName: "tagDialogsHost"
         listeners: listeners
+        tagsDialog: Component { TagsDialog {} }
+        tagFormDialog: Component { TagFormDialog {} }
     }
     Connections {
         target: BuyerListDriver

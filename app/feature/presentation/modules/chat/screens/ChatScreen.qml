@@ -20,6 +20,8 @@ Rectangle {
     TagDialogsHost {
         objectName: "tagDialogsHost"
         listeners: listeners
+        tagsDialog: Component { TagsDialog {} }
+        tagFormDialog: Component { TagFormDialog {} }
     }
 
     LeftContentScreen {

@@ -3,6 +3,7 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/tag/tag_state.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
 #include <map>
@@ -30,10 +31,9 @@ public:
     QCoro::Task<> createTag(CreateTagParam param);
     QCoro::Task<> editTag(CreateTagParam param);
     QCoro::Task<> deleteTag(TagEntity tag);
-    // The form's save: a new tag without `tagId` (null), otherwise an edit of that tag. Without
-    // a colour (null) nothing is sent and the user is asked to pick one.
+    // The form's save: a new tag without `tagId` (null), otherwise an edit of that tag.
     Q_INVOKABLE void save(const QVariant& tagId, const QString& name, const QString& code,
-                          const QVariant& colour);
+                          const QColor& colour);
     // A tag list row (or a tag's map).
     Q_INVOKABLE void remove(const QVariantMap& row);
 

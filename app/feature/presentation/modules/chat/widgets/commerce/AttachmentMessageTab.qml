@@ -12,6 +12,7 @@ Item {
     // The marketplace's tab rules, given once it is made.
     property AttachmentTabs tabs: null
 
+
     AttachmentTabBar {
         id: bar
         width: parent.width
@@ -32,23 +33,41 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
 
-        AttachmentPageSlot {
+        Loader {
+            readonly property bool selected: tabView.tabs !== null && tabView.tabs.current === 0
+            // Made the first time its tab shows, then kept.
+            property bool shown: false
+            objectName: "attachmentPage0"
             anchors.fill: parent
-            tabs: tabView.tabs
-            tab: 0
+            visible: selected
+            active: shown && tabView.tabs !== null && tabView.tabs.tabCount > 0
             sourceComponent: Component { OrderScreen {} }
+            onSelectedChanged: if (selected) shown = true
+            Component.onCompleted: shown = selected
         }
-        AttachmentPageSlot {
+        Loader {
+            readonly property bool selected: tabView.tabs !== null && tabView.tabs.current === 1
+            // Made the first time its tab shows, then kept.
+            property bool shown: false
+            objectName: "attachmentPage1"
             anchors.fill: parent
-            tabs: tabView.tabs
-            tab: 1
+            visible: selected
+            active: shown && tabView.tabs !== null && tabView.tabs.tabCount > 1
             sourceComponent: Component { ProductScreen {} }
+            onSelectedChanged: if (selected) shown = true
+            Component.onCompleted: shown = selected
         }
-        AttachmentPageSlot {
+        Loader {
+            readonly property bool selected: tabView.tabs !== null && tabView.tabs.current === 2
+            // Made the first time its tab shows, then kept.
+            property bool shown: false
+            objectName: "attachmentPage2"
             anchors.fill: parent
-            tabs: tabView.tabs
-            tab: 2
+            visible: selected
+            active: shown && tabView.tabs !== null && tabView.tabs.tabCount > 2
             sourceComponent: Component { VoucherScreen {} }
+            onSelectedChanged: if (selected) shown = true
+            Component.onCompleted: shown = selected
         }
     }
 }

@@ -56,26 +56,23 @@ Item {
                     source: card.modelData.image !== "" ? card.modelData.image : null
                 }
             }
-            // The product's or the order's texts, between the picture and the cross.
-            Item {
+            ProductTexts {
+                visible: strip.kind === 0
                 anchors.left: frame.right
                 anchors.leftMargin: Scaled.w(8)
                 anchors.right: close.left
                 anchors.rightMargin: Scaled.w(4)
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                ProductTexts {
-                    visible: strip.kind === 0
-                    width: parent.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    card: card.modelData
-                }
-                StagedOrderTexts {
-                    visible: strip.kind === 1
-                    width: parent.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    card: card.modelData
-                }
+                anchors.verticalCenter: parent.verticalCenter
+                card: card.modelData
+            }
+            StagedOrderTexts {
+                visible: strip.kind === 1
+                anchors.left: frame.right
+                anchors.leftMargin: Scaled.w(8)
+                anchors.right: close.left
+                anchors.rightMargin: Scaled.w(4)
+                anchors.verticalCenter: parent.verticalCenter
+                card: card.modelData
             }
             TintedImage {
                 id: close

@@ -26,7 +26,13 @@ Menu {
     signal closeRequested()
 
     width: Scaled.w(240)
-    background: ActionsMenuBackground { implicitWidth: Scaled.w(240) }
+    background: Rectangle {
+        implicitWidth: Scaled.w(240)
+        radius: Scaled.r(8)
+        color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
+                                                        : AppTheme.components.dialogBackground
+        border.color: AppTheme.colors.dividerColor
+    }
 
     ActionsChatEntry {
         objectName: "actionUnread"

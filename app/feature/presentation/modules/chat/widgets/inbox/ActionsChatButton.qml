@@ -39,7 +39,12 @@ Item {
         id: menu
         objectName: "actionsChatMenu"
         width: Scaled.w(220)
-        background: ActionsMenuBackground {}
+        background: Rectangle {
+            radius: Scaled.r(8)
+            color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
+                                                            : AppTheme.components.dialogBackground
+            border.color: AppTheme.colors.dividerColor
+        }
 
         ActionsChatEntry {
             objectName: "actionsReadAll"

@@ -21,18 +21,14 @@ Item {
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Skeleton
     }
-    // The first page failed: the error text takes the list's place; refresh loads again.
-    BuyersNotice {
+    BuyersErrorContent {
         objectName: "buyersErrorContent"
-        textName: "buyersErrorText"
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Error
         text: BuyerListDriver.errorText
     }
-    // Nothing to list: "not found" under a filter or search, "no message" otherwise.
-    BuyersNotice {
+    BuyersEmptyContent {
         objectName: "buyersEmptyContent"
-        textName: "buyersEmptyText"
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Empty
         text: BuyerListDriver.emptyText

@@ -45,7 +45,12 @@ ViewMainItem {
             id: menu
             objectName: "viewItemActions"
             width: Scaled.w(140)
-            background: ActionsMenuBackground {}
+            background: Rectangle {
+                radius: Scaled.r(8)
+                color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
+                                                                : AppTheme.components.dialogBackground
+                border.color: AppTheme.colors.dividerColor
+            }
 
             ActionsChatEntry {
                 objectName: "viewItemEdit" + item.index
