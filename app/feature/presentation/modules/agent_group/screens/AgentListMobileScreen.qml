@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
@@ -47,24 +48,40 @@ Item {
         CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
     }
 
-    PhoneRecordList {
-        id: body
-        name: "agentCardList"
+    AgentsLoading {
         anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        listVisible: !screen.list.loading && !screen.list.empty
+        anchors.margins: Scaled.w(16)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: screen.list.loading
+    }
+    AgentsEmpty {
+        anchors.top: bar.bottom
+        anchors.topMargin: Scaled.h(40)
+        anchors.horizontalCenter: parent.horizontalCenter
+        pictureSize: screen.width * 0.7
+        visible: screen.list.empty
+    }
+
+    ListView {
+        id: cards
+        objectName: "agentCardList"
+        anchors.top: bar.bottom
+        anchors.bottom: add.top
+        anchors.topMargin: Scaled.h(12)
+        anchors.bottomMargin: Scaled.h(12)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        visible: !screen.list.loading && !screen.list.empty
+        clip: true
+        spacing: Scaled.h(12)
         model: AgentListCubit.rows
-        busy: screen.list.busy || screen.list.bulkDeleting
-        addName: "agentAddNew"
-        addVisible: screen.list.canManage
-        addTitle: "+  " + qsTrId("agents_add_new")
-        onRefreshRequested: AgentListCubit.load()
-        onAddTapped: { form.agent = null; form.show({ agent: null, groups: screen.list.groupItems }) }
-        view.bottomMargin: Scaled.h(60)
+        // A pull down past the top loads page 1 again.
+        onDragEnded: if (contentY < -Scaled.h(60)) AgentListCubit.load()
+
         delegate: AgentItem {
             id: card
-            width: body.view.width
+            width: cards.width
             canManage: screen.list.canManage
             onOpenRequested: if (screen.list.canManage) { form.agent = card.agent; form.show({ agent: card.agent.toVariantMap(), groups: screen.list.groupItems }) }
             onResendRequested: AgentListCubit.resendEmailVerification(card.agent.email)
@@ -72,22 +89,43 @@ Item {
                                    qsTrId("agents_confirm_delete_one").arg(card.agent.name),
                                    () => AgentListCubit.deleteAgent(card.agent.userId))
         }
+        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
+        // "ComponentBehavior: Bound".
+        bottomMargin: Scaled.h(60)
+        Item {
+            parent: cards
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: cards.bottomMargin
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: Scaled.r(20); height: width
+                running: screen.list.loadingMore
+                visible: screen.list.loadingMore
+            }
+        }
+    }
 
-        AgentsLoading {
-            anchors.top: parent.top
-            anchors.margins: body.inset
-            x: body.inset
-            width: parent.width - 2 * body.inset
-            visible: screen.list.loading
-        }
-        AgentsEmpty {
-            anchors.top: parent.top
-            anchors.topMargin: Scaled.h(40)
-            anchors.horizontalCenter: parent.horizontalCenter
-            pictureSize: screen.width * 0.7
-            visible: screen.list.empty
-        }
-        ListEndSpinner { view: body.view; busy: screen.list.loadingMore }
+    // Takes every touch while a delete or re-send runs.
+    MouseArea {
+        objectName: "agentBusyLayer"
+        anchors.fill: cards
+        visible: screen.list.busy || screen.list.bulkDeleting
+        preventStealing: true
+        AppLoading { anchors.centerIn: parent; width: Scaled.r(50); height: width }
+    }
+
+    CustomButton {
+        id: add
+        objectName: "agentAddNew"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Scaled.h(12)
+        x: Scaled.w(16)
+        width: parent.width - 2 * Scaled.w(16)
+        height: Scaled.h(40)
+        visible: screen.list.canManage
+        title: "+  " + qsTrId("agents_add_new")
+        onTap: { form.agent = null; form.show({ agent: null, groups: screen.list.groupItems }) }
     }
 
     AgentFilterSheet { id: sheet; holder: AgentListCubit }

@@ -4,7 +4,7 @@ import Pelnari.Widgets
 
 // One agent as a phone card: avatar, name and e-mail, then the role chip, the groups and the
 // round re-send and delete buttons where they apply. A tap on the card edits the agent.
-RecordCard {
+Rectangle {
     id: card
 
     required property int index
@@ -19,7 +19,13 @@ RecordCard {
 
     objectName: "agentItem" + index
     height: content.implicitHeight + 2 * Scaled.h(12)
-    onTapped: card.openRequested()
+    radius: Scaled.r(12)
+    color: AppTheme.colors.cardColor
+    border.width: AppTheme.dark ? 0 : 1
+    border.color: AppTheme.colors.dividerColor
+
+    // Mouse areas, not tap handlers: a page opened over the list must not pass taps down.
+    MouseArea { anchors.fill: parent; onClicked: card.openRequested() }
 
     Column {
         id: content
@@ -62,11 +68,20 @@ RecordCard {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Scaled.w(8)
-                PillText {
+                Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: text !== ""
-                    textName: "agentItemRole"
-                    text: card.model.roleLabel ?? ""
+                    width: role.implicitWidth + Scaled.w(16)
+                    height: Scaled.h(24)
+                    radius: height / 2
+                    color: AppTheme.colors.highlightColor
+                    visible: role.text !== ""
+                    CustomText {
+                        id: role
+                        objectName: "agentItemRole"
+                        anchors.centerIn: parent
+                        text: card.model.roleLabel ?? ""
+                        fontSize: Scaled.sp(12)
+                    }
                 }
                 AgentGroupsLabel {
                     anchors.verticalCenter: parent.verticalCenter
@@ -79,18 +94,32 @@ RecordCard {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Scaled.w(8)
-                RoundIconButton {
+                Rectangle {
                     objectName: "agentItemResend"
                     visible: card.resendable && card.canManage && (card.model.canResend ?? false)
-                    icon: ImagesPath.url("assets/svg/ic_resent_email.svg")
-                    tint: AppTheme.colors.iconColor
-                    onTap: card.resendRequested()
+                    width: Scaled.r(36); height: width
+                    radius: width / 2
+                    color: AppTheme.colors.highlightColor
+                    TintedImage {
+                        anchors.centerIn: parent
+                        width: Scaled.r(18); height: width
+                        picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
+                        tint: AppTheme.colors.iconColor
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: card.resendRequested() }
                 }
-                RoundIconButton {
+                Rectangle {
                     objectName: "agentItemDelete"
                     visible: card.canManage && !(card.model.locked ?? false)
-                    icon: ImagesPath.url("assets/svg/ic_delete_acion.svg")
-                    onTap: card.deleteRequested()
+                    width: Scaled.r(36); height: width
+                    radius: width / 2
+                    color: AppTheme.colors.highlightColor
+                    TintedImage {
+                        anchors.centerIn: parent
+                        width: Scaled.r(18); height: width
+                        picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: card.deleteRequested() }
                 }
             }
         }

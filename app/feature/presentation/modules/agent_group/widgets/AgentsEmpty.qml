@@ -2,13 +2,11 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// No agents or no groups: the illustration over "No data yet".
+// No agents: the illustration over "No data yet".
 Column {
     id: empty
 
     property real pictureSize: Scaled.r(200)
-    property string picture: "assets/svg/empty_agent.svg"
-    property alias textName: label.objectName
 
     spacing: Scaled.h(10)
 
@@ -17,10 +15,9 @@ Column {
         width: empty.pictureSize
         height: empty.pictureSize
         fillMode: Image.PreserveAspectFit
-        source: empty.picture
+        source: "assets/svg/empty_agent.svg"
     }
     CustomText {
-        id: label
         objectName: "agentsEmptyText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("agents_empty")

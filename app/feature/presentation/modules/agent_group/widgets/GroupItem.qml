@@ -4,7 +4,7 @@ import Pelnari.Widgets
 
 // One group as a phone card: its name, the agent and store chips, and the round delete and
 // edit buttons. A tap elsewhere opens the group's agents.
-RecordCard {
+Rectangle {
     id: card
 
     required property int index
@@ -18,7 +18,13 @@ RecordCard {
 
     objectName: "groupItem" + index
     height: Scaled.h(84)
-    onTapped: card.openRequested()
+    radius: Scaled.r(12)
+    color: AppTheme.colors.cardColor
+    border.width: AppTheme.dark ? 0 : 1
+    border.color: AppTheme.colors.dividerColor
+
+    // Mouse areas, not tap handlers: a page opened over the list must not pass taps down.
+    MouseArea { anchors.fill: parent; onClicked: card.openRequested() }
 
     Column {
         x: Scaled.w(12)
@@ -34,9 +40,18 @@ RecordCard {
         }
         Row {
             spacing: Scaled.w(8)
-            PillText {
-                textName: "groupItemAgents"
-                text: card.model.agentsCount ?? ""
+            Rectangle {
+                width: agents.implicitWidth + Scaled.w(16)
+                height: Scaled.h(24)
+                radius: height / 2
+                color: AppTheme.colors.highlightColor
+                CustomText {
+                    id: agents
+                    objectName: "groupItemAgents"
+                    anchors.centerIn: parent
+                    text: card.model.agentsCount ?? ""
+                    fontSize: Scaled.sp(12)
+                }
             }
             Rectangle {
                 width: stores.implicitWidth + Scaled.w(16)
@@ -60,19 +75,34 @@ RecordCard {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(8)
         visible: card.canManage
-        RoundIconButton {
+        Rectangle {
             objectName: "groupItemDelete"
-            width: Scaled.r(40)
+            width: Scaled.r(40); height: width
+            radius: width / 2
+            color: AppTheme.colors.highlightColor
             opacity: (card.model.deleting ?? false) ? 0.4 : 1
-            icon: ImagesPath.url("assets/svg/ic_delete_acion.svg")
-            onTap: if (!(card.model.deleting ?? false)) card.deleteRequested()
+            TintedImage {
+                anchors.centerIn: parent
+                width: Scaled.r(18); height: width
+                picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (!(card.model.deleting ?? false)) card.deleteRequested()
+            }
         }
-        RoundIconButton {
+        Rectangle {
             objectName: "groupItemEdit"
-            width: Scaled.r(40)
-            icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-            tint: AppTheme.colors.iconColor
-            onTap: card.editRequested()
+            width: Scaled.r(40); height: width
+            radius: width / 2
+            color: AppTheme.colors.highlightColor
+            TintedImage {
+                anchors.centerIn: parent
+                width: Scaled.r(18); height: width
+                picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
+                tint: AppTheme.colors.iconColor
+            }
+            MouseArea { anchors.fill: parent; onClicked: card.editRequested() }
         }
     }
 }

@@ -54,13 +54,28 @@ Item {
         Item {
             width: row.storeWidth
             height: parent.height
-            StoreMarkedIcon {
+            Item {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                source: row.channelIcon
-                sharp: true
-                markName: "channelStoreBackOffice"
-                marked: row.isOmnichannel === true
+                width: Scaled.r(28)
+                height: width
+                Image {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width * 2
+                    source: row.channelIcon !== "" ? ImagesPath.url(row.channelIcon) : ""
+                }
+                Image {
+                    objectName: "channelStoreBackOffice"
+                    visible: row.isOmnichannel === true
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -Scaled.r(4)
+                    width: Scaled.r(12)
+                    height: width
+                    sourceSize.width: width * 2
+                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
+                }
             }
             CustomText {
                 objectName: "channelStoreName"

@@ -36,10 +36,25 @@ Item {
         Item {
             width: row.nameWidth
             height: parent.height
-            StoreMarkedIcon {
+            Item {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                source: row.channelIcon
+                width: Scaled.r(28)
+                height: width
+                CustomImage {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: row.channelIcon !== "" ? row.channelIcon : null
+                }
+                Image {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -Scaled.r(4)
+                    width: Scaled.r(12)
+                    height: width
+                    sourceSize.width: width * 2
+                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
+                }
             }
             CustomText {
                 objectName: "omnichannelStoreName"

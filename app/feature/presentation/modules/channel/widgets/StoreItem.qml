@@ -54,12 +54,27 @@ ChannelCard {
         Item {
             width: parent.width
             height: Math.max(icon.height, toggle.height)
-            StoreMarkedIcon {
+            Item {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                source: card.channelIcon
-                markName: "storeItemBackOffice"
-                marked: card.isOmnichannel === true
+                width: Scaled.r(28)
+                height: width
+                CustomImage {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: card.channelIcon !== "" ? card.channelIcon : null
+                }
+                Image {
+                    objectName: "storeItemBackOffice"
+                    visible: card.isOmnichannel === true
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -Scaled.r(4)
+                    width: Scaled.r(12)
+                    height: width
+                    sourceSize.width: width * 2
+                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
+                }
             }
             CustomText {
                 objectName: "storeItemName"

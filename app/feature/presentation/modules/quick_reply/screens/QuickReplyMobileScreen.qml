@@ -68,15 +68,34 @@ Item {
             visible: screen.shownPage === 0
             color: AppTheme.colors.scaffoldBackgroundColor
 
-            PhoneListTitleBar {
+            Item {
                 id: titleBar
                 width: parent.width
-                title: qsTrId("quick_reply_title")
-                titleName: "quickReplyMobileTitle"
-                filterName: "quickReplyMobileFilter"
-                filterVisible: screen.tabIndex === 0
-                filtered: templateList.state.isFiltered
-                onFilterTapped: filterPanel.openWith(templateList.state)
+                height: Scaled.h(52)
+                CustomText {
+                    objectName: "quickReplyMobileTitle"
+                    anchors.left: parent.left
+                    anchors.leftMargin: Scaled.w(16)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("quick_reply_title")
+                    fontSize: Scaled.sp(18)
+                    font.weight: Font.Bold
+                }
+                SquareIconButton {
+                    width: Scaled.r(32)
+                    height: Scaled.r(32)
+                    radius: Scaled.r(8)
+                    color: "transparent"
+                    iconSize: Scaled.r(18)
+                    objectName: "quickReplyMobileFilter"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Scaled.w(12)
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.tabIndex === 0
+                    icon: ImagesPath.url("assets/svg/filter_mobile.svg")
+                    tint: templateList.state.isFiltered ? AppTheme.colors.primary : AppTheme.colors.iconColor
+                    onTap: filterPanel.openWith(templateList.state)
+                }
             }
             Row {
                 id: tabs
@@ -134,7 +153,12 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: templateList.state.categoryName
                 }
-                FlatIconButton {
+                SquareIconButton {
+                    width: Scaled.r(32)
+                    height: Scaled.r(32)
+                    radius: Scaled.r(8)
+                    color: "transparent"
+                    iconSize: Scaled.r(18)
                     objectName: "quickReplySelectedCategoryRemove"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

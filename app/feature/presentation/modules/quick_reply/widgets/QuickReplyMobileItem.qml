@@ -78,7 +78,12 @@ Rectangle {
                     fontSize: Scaled.sp(12)
                 }
             }
-            FlatIconButton {
+            SquareIconButton {
+                width: Scaled.r(32)
+                height: Scaled.r(32)
+                radius: Scaled.r(8)
+                color: "transparent"
+                iconSize: Scaled.r(18)
                 objectName: "quickReplyRowDelete"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
