@@ -66,8 +66,6 @@ Popup {
             }
         }
     }
-    // The holder tells a failure (its page shows the toasts) while the dialog watches.
-    onClosed: if (dialog.requested) ChannelCubit.connectUnwatched()
     Connections {
         target: ChannelCubit
         enabled: dialog.browser && dialog.requested
@@ -77,6 +75,7 @@ Popup {
                 dialog.close()
             } else if (ChannelCubit.state.connectFailed) {
                 dialog.requested = false
+                CustomToast.showError(qsTrId("reauthorize_failed"))
             }
         }
     }
@@ -87,8 +86,12 @@ Popup {
             return
         }
         dialog.requested = true
-        ChannelCubit.reauthorizeInBrowser(dialog.kind, dialog.store.storeName ?? "",
-                                          dialog.store.channelUserId ?? "")
+        if (dialog.kind === 1)
+            ChannelCubit.onConnectShopee()
+        else if (dialog.kind === 2)
+            ChannelCubit.onConnectTikTok()
+        else
+            ChannelCubit.onConnectLazada(dialog.store.storeName ?? "", dialog.store.channelUserId ?? "")
     }
 
     Rectangle {

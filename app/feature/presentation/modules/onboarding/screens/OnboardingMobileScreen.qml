@@ -30,7 +30,14 @@ Item {
         visible: screen.setUp.introduction
         spacing: Scaled.h(16)
 
-        WelcomeLogo {}
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Scaled.w(176)
+            height: Scaled.h(58)
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: width * 2
+            source: ImagesPath.url(ImagesPath.imagePelnariChat)
+        }
         SwipeView {
             id: slides
             objectName: "onboardingSlides"

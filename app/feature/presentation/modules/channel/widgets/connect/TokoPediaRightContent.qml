@@ -17,10 +17,12 @@ Item {
     property string integrationId: ""
     signal connect(var form)
 
-    // The holder checks that all three are there.
     function submit() {
-        content.connect({ shopType: "power_merchant", shopName: name.text,
-                          shopId: shopId.text, integrateType: content.integrationId })
+        if (name.text.length > 0 && shopId.text.length > 0 && content.integrationId !== "")
+            content.connect({ shopType: "power_merchant", shopName: name.text,
+                              shopId: shopId.text, integrateType: Number(content.integrationId) })
+        else
+            CustomToast.showError(qsTrId("account_invalid_data"))
     }
 
     implicitHeight: fields.height + 2 * fields.y
