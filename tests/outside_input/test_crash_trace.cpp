@@ -1,4 +1,5 @@
 #include "core/utils/log_format.h"
+#include "core/utils/sanitizer_build.h"
 #include "support/test_registry.h"
 
 #include <QCoreApplication>
@@ -11,20 +12,6 @@
 #include <csignal>
 
 namespace {
-
-// Under AddressSanitizer a bad access is the sanitizer's to report, after our line is logged;
-// the suite's sanitizer settings then end the process by abort.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitizer = true;
-#else
-constexpr bool addressSanitizer = false;
-#endif
-#else
-constexpr bool addressSanitizer = false;
-#endif
 
 QString crashTraceDayLog(const QString& documents) {
     QFile file(documents + QStringLiteral("/PelnariChat/.logs/") +
@@ -43,7 +30,9 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("named");
         QTest::newRow("abort") << "abort" << SIGABRT << "SIGABRT (abort)";
-        QTest::newRow("segfault") << "segfault" << (addressSanitizer ? SIGABRT : SIGSEGV)
+        // Under AddressSanitizer the sanitizer reports a bad access after our line is logged,
+        // and the suite's sanitizer settings then end the process by abort.
+        QTest::newRow("segfault") << "segfault" << (addressSanitizerBuild ? SIGABRT : SIGSEGV)
                                   << "SIGSEGV (invalid memory access)";
     }
     void crashIsLoggedBeforeTheProcessEnds() {

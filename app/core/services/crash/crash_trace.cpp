@@ -1,5 +1,7 @@
 #include "core/services/crash/crash_trace.h"
 
+#include "core/utils/sanitizer_build.h"
+
 #ifdef Q_OS_UNIX
 
 #include "core/utils/log_format.h"
@@ -113,20 +115,9 @@ void writeAll(int fd, const char* text, std::size_t size) {
     }
 }
 
-// Sanitizer builds install their own handlers before main: a bad access must reach them, so
-// they report it with its stack. Elsewhere the default action ends the process.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool sanitizerBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
-    __has_feature(memory_sanitizer)
-constexpr bool sanitizerBuild = true;
-#else
-constexpr bool sanitizerBuild = false;
-#endif
-#else
-constexpr bool sanitizerBuild = false;
-#endif
+// Sanitizer builds install their own handlers before main (`sanitizerBuild`): a bad access
+// must reach them, so they report it with its stack. Elsewhere the default action ends the
+// process.
 
 // What handled each signal before this trace: in sanitizer builds, the sanitizer's handler.
 struct sigaction g_previous[crashSignalCount] = {};
