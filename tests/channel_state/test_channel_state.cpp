@@ -328,8 +328,7 @@ private slots:
         QCOMPARE(f.opener.opened, (QList<QUrl>{page}));
     }
 
-    // A failed connect is the connect's own failure and shows no toast of the holder: the
-    // dialog that asked shows its text.
+    // A failed connect is the connect's own failure, and the holder tells its text.
     void connectFailure() {
         ChannelFixture f;
         f.answerNext("GET", u"marketplace/private/shopee/auth"_s, 422,
@@ -338,7 +337,7 @@ private slots:
         QTRY_COMPARE(f.state().kind, int(ChannelState::failed));
         QCOMPARE(f.state().failedOperation, int(ChannelState::connectOperation));
         QCOMPARE(f.state().message, u"Toko sudah terhubung"_s);
-        QVERIFY(f.effects.isEmpty());
+        QCOMPARE(f.effects, (QList<Effect>{Effect::toastError(u"Toko sudah terhubung"_s)}));
         QVERIFY(f.opener.opened.isEmpty());
     }
 

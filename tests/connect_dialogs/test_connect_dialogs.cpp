@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -51,6 +52,13 @@ struct ConnectPage {
         AppTheme::instance().setDark(true);
         tree.screenshot(u"connect_dialogs_%1_dark.png"_s.arg(name));
         AppTheme::instance().setDark(false);
+    }
+    // The next Shopee connection is refused with the backend's own text.
+    void refuseNextShopeeConnect() {
+        world.backend.injectFault(
+            "GET", shopeePath,
+            FakeFault::withStatus(422, R"({"status":422,"message":"Toko Shopee sudah terhubung"})")
+                .limitedTo(1));
     }
     // Waits for the page the holder handed to the system, with the state it issued.
     bool handedOff(const QString& marketplace) const {
@@ -233,10 +241,7 @@ private slots:
     void failureAndClose() {
         ConnectPage page;
         QVERIFY(page.open());
-        page.world.backend.injectFault(
-            "GET", shopeePath,
-            FakeFault::withStatus(422, R"({"status":422,"message":"Toko Shopee sudah terhubung"})")
-                .limitedTo(1));
+        page.refuseNextShopeeConnect();
         page.dispatch(64);
         QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
@@ -253,6 +258,29 @@ private slots:
         QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
         page.world.backend.releaseHeldRequests();
         QVERIFY(page.handedOff(u"shopee"_s));
+    }
+
+    // The holder tells a connection's failure while the dialog that asked watches it; once
+    // that dialog has closed, the failure comes without a word.
+    void failureTold_data() {
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("watched") << true;
+        QTest::newRow("dialog closed") << false;
+    }
+    void failureTold() {
+        QFETCH(bool, watched);
+        ConnectPage page;
+        QVERIFY(page.open());
+        page.refuseNextShopeeConnect();
+        QSignalSpy effects(page.channels, &ChannelCubit::effect);
+        page.channels->onConnectShopee();
+        if (!watched)
+            page.channels->connectUnwatched();
+        QTRY_VERIFY(page.channels->state().connectFailed());
+        QStringList told;
+        for (const QList<QVariant>& sent : effects)
+            told.append(sent.first().value<Effect>().message);
+        QCOMPARE(told, watched ? QStringList{u"Toko Shopee sudah terhubung"_s} : QStringList());
     }
 
     // The Tokopedia form needs a name, a Shop ID and an integration type; a connection closes

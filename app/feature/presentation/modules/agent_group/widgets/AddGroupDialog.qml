@@ -1,111 +1,26 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.AgentGroup
 
-// The desktop group form: a dialog 592 wide that only its close icon or a save closes. It
-// adds a group (`group` null) or edits one (`group`: the group's row); an edited group's
-// "Save" waits for its agents.
-Popup {
-    id: dialog
+// The group form, as a dialog (AddGroupMobilePage: as a phone page). It adds a group (`group`
+// null) or edits one (`group`: the group's row); an edited group's "Save" waits for its agents.
+FormShell {
+    id: groupForm
     objectName: "addGroupDialog"
 
     property var group: null
-    property bool ready: false
-    signal saved(bool ownAccount, var groupIds)
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: Math.min(Scaled.w(592), LayoutScale.windowWidth - 2 * Scaled.w(16))
-    // Fixed in place and at full height: a picker's list unfolding grows only the card, so
-    // nothing under the pointer moves or falls outside the dialog.
-    height: LayoutScale.windowHeight - 2 * Scaled.h(48)
-    x: (LayoutScale.windowWidth - width) / 2
-    y: Scaled.h(48)
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
-
-    AddGroupCubit { id: groupForm; objectName: "addGroupHolder" }
-    Component.onCompleted: { groupForm.open(dialog.group ?? {}); dialog.ready = true }
-
-    EffectToasts {
-        target: groupForm
-        onOtherEffect: (effect) => {
-            if (effect.target === "saved") {
-                dialog.saved(false, [])
-                dialog.close()
-            }
-        }
-    }
-
-    Rectangle {
-        id: content
-        width: parent.width
-        height: Math.min(column.implicitHeight, parent.height)
-        radius: Scaled.r(16)
-        color: AppTheme.components.dialogBackground
-
-        Flickable {
-            anchors.fill: parent
-            contentHeight: column.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            Column {
-                id: column
-                width: parent.width
-                bottomPadding: Scaled.h(16)
-
-                DialogHeader {
-                    objectName: "addGroupHeader"
-                    width: parent.width
-                    title: groupForm.state.editing ? qsTrId("groups_form_edit_title")
-                                                   : qsTrId("groups_form_add_title")
-                    onCloseClicked: dialog.close()
-                }
-                Repeater {
-                    id: fields
-                    model: dialog.ready ? 1 : 0
-                    GroupFormFields {
-                        x: Scaled.w(18)
-                        width: column.width - 2 * Scaled.w(18)
-                        holder: groupForm
-                        topPadding: Scaled.h(12)
-                        bottomPadding: Scaled.h(16)
-                    }
-                }
-                CustomDivider { width: parent.width }
-                Item {
-                    width: parent.width
-                    height: Scaled.h(52)
-                    CustomButton {
-                        objectName: "addGroupSave"
-                        visible: !groupForm.state.saving
-                        anchors.right: parent.right
-                        anchors.rightMargin: Scaled.w(18)
-                        anchors.bottom: parent.bottom
-                        width: Scaled.w(102)
-                        height: Scaled.h(36)
-                        title: qsTrId("kit_save")
-                        isEnabled: groupForm.state.canSave
-                        onTap: (fields.itemAt(0) as GroupFormFields).submit()
-                    }
-                    CustomLoadingButton {
-                        objectName: "addGroupSaving"
-                        visible: groupForm.state.saving
-                        anchors.right: parent.right
-                        anchors.rightMargin: Scaled.w(18)
-                        anchors.bottom: parent.bottom
-                        width: Scaled.w(102)
-                        height: Scaled.h(36)
-                    }
-                }
-            }
-        }
-    }
+    mobile: false
+    holder: AddGroupCubit { objectName: "addGroupHolder" }
+    record: groupForm.group
+    name: "addGroup"
+    addTitle: qsTrId("groups_form_add_title")
+    editTitle: qsTrId("groups_form_edit_title")
+    canSave: (groupForm.holder as AddGroupCubit).state.canSave
+    phoneSaveHeight: Scaled.h(36)
+    coverWhileSaving: true
+    fieldsSource: Qt.resolvedUrl("GroupFormFields.qml")
+    fieldsProperties: ({ holder: groupForm.holder, mobile: groupForm.mobile })
+    onSaveClicked: (groupForm.fieldsItem as GroupFormFields).submit()
 }

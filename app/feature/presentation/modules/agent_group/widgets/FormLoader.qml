@@ -23,7 +23,9 @@ Loader {
     Connections {
         target: opener.item
         ignoreUnknownSignals: true
-        function onSaved(ownAccount: bool, groupIds: var) { opener.saved(ownAccount, groupIds) }
+        function onSaved(payload: var) {
+            opener.saved(payload?.ownAccount ?? false, payload?.groupIds ?? [])
+        }
         function onClosed() { opener.closing = true }
     }
     // Unloaded after the form's own closed signal has run.

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Auth
 
 // The sign-in form of narrow windows: the logo and a card, scrollable, and the version in a
@@ -14,23 +13,8 @@ Item {
     signal forgotPasswordRequested(string email)
 
     function submit() {
-        form.submit(screen.holder, emailField.text, passwordField.text)
+        fields.form.submit(screen.holder, fields.email, fields.password)
         focusSink.forceActiveFocus()
-    }
-
-    LoginForm {
-        id: form
-        objectName: "loginForm"
-    }
-    Component.onCompleted: form.initialHistoryLogin()
-    Connections {
-        target: form
-        // The remembered address arrives late, from the secure store: it fills the field only
-        // while nothing was typed there, so an early keystroke is never overwritten.
-        function onRememberedEmailChanged() {
-            if (emailField.text === "" && form.rememberedEmail !== "")
-                emailField.text = form.rememberedEmail
-        }
     }
 
     Item {
@@ -73,41 +57,16 @@ Item {
                     width: parent.width - 2 * Scaled.w(16)
                     spacing: Scaled.h(12)
 
-                    FieldCaption { text: qsTrId("auth_email_label") }
-                    CustomInputTextFieldWidget {
-                        id: emailField
-                        objectName: "loginEmailField"
+                    LoginFields {
+                        id: fields
                         width: parent.width
-                        inputType: InputValidation.Email
-                        hintText: qsTrId("auth_email_hint")
-                        onValidityChanged: (valid) => form.emailValid = valid
-                    }
-                    FieldCaption { text: qsTrId("auth_password_label") }
-                    LoginPasswordTextField {
-                        id: passwordField
-                        objectName: "loginPasswordField"
-                        width: parent.width
-                        submits: false
-                        errorText: form.passwordError
-                        visibleText: form.passwordVisible
-                        onEdited: (text) => form.checkPassword(text)
-                        onToggled: (visible) => form.passwordVisible = visible
-                    }
-                    Item {
-                        width: parent.width
-                        height: forgot.implicitHeight
-                        ForgotPasswordLink {
-                            id: forgot
-                            anchors.right: parent.right
-                            onActivated: {
-                                focusSink.forceActiveFocus()
-                                screen.forgotPasswordRequested(emailField.text)
-                            }
-                        }
-                    }
-                    LoginButton {
                         holder: screen.holder
-                        onTap: screen.submit()
+                        enterSubmits: false
+                        onSubmitRequested: screen.submit()
+                        onForgotRequested: {
+                            focusSink.forceActiveFocus()
+                            screen.forgotPasswordRequested(fields.email)
+                        }
                     }
                 }
             }
@@ -125,7 +84,7 @@ Item {
             objectName: "loginVersion"
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            text: form.versionLabel()
+            text: fields.form.versionLabel()
             color: AppTheme.components.inputHint.color
             font.family: AppTheme.fontFamily
             font.pixelSize: Scaled.sp(12)

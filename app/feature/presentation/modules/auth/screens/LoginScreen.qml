@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Auth
 
 // The sign-in form of wide windows: a 600-wide card in the middle, scrollable when the window
@@ -14,24 +13,9 @@ Item {
     signal forgotPasswordRequested(string email)
 
     function submit() {
-        if (emailField.text !== "" && passwordField.text !== "")
+        if (fields.email !== "" && fields.password !== "")
             focusSink.forceActiveFocus()
-        form.submit(screen.holder, emailField.text, passwordField.text)
-    }
-
-    LoginForm {
-        id: form
-        objectName: "loginForm"
-    }
-    Component.onCompleted: form.initialHistoryLogin()
-    Connections {
-        target: form
-        // The remembered address arrives late, from the secure store: it fills the field only
-        // while nothing was typed there, so an early keystroke is never overwritten.
-        function onRememberedEmailChanged() {
-            if (emailField.text === "" && form.rememberedEmail !== "")
-                emailField.text = form.rememberedEmail
-        }
+        fields.form.submit(screen.holder, fields.email, fields.password)
     }
 
     Item {
@@ -96,45 +80,18 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
                 Item { width: 1; height: Scaled.h(8) }
-                FieldCaption { text: qsTrId("auth_email_label") }
-                CustomInputTextFieldWidget {
-                    id: emailField
-                    objectName: "loginEmailField"
+                LoginFields {
+                    id: fields
                     width: parent.width
-                    inputType: InputValidation.Email
-                    hintText: qsTrId("auth_email_hint")
-                    onValidityChanged: (valid) => form.emailValid = valid
-                    onSubmitted: screen.submit()
-                }
-                FieldCaption { text: qsTrId("auth_password_label") }
-                LoginPasswordTextField {
-                    id: passwordField
-                    objectName: "loginPasswordField"
-                    width: parent.width
-                    errorText: form.passwordError
-                    visibleText: form.passwordVisible
-                    onEdited: (text) => form.checkPassword(text)
-                    onToggled: (visible) => form.passwordVisible = visible
-                    onSubmitted: screen.submit()
-                }
-                Item {
-                    width: parent.width
-                    height: forgot.implicitHeight
-                    ForgotPasswordLink {
-                        id: forgot
-                        anchors.right: parent.right
-                        onActivated: screen.forgotPasswordRequested(emailField.text)
-                    }
-                }
-                LoginButton {
                     holder: screen.holder
-                    onTap: screen.submit()
+                    onSubmitRequested: screen.submit()
+                    onForgotRequested: screen.forgotPasswordRequested(fields.email)
                 }
                 Text {
                     objectName: "loginVersion"
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: form.versionLabel()
+                    text: fields.form.versionLabel()
                     color: AppTheme.colors.hintColor
                     font.family: AppTheme.fontFamily
                     font.pixelSize: Scaled.sp(12)

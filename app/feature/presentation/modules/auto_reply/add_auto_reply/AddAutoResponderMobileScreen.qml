@@ -54,48 +54,16 @@ Rectangle {
 
     MouseArea { anchors.fill: parent; onClicked: page.forceActiveFocus() }
 
-    Item {
+    ReplyFormMobileBar {
         id: titleBar
         width: parent.width
-        height: Scaled.h(52)
-        SquareIconButton {
-            id: back
-            objectName: "autoReplyFormMobileBack"
-            width: Scaled.r(32)
-            height: Scaled.r(32)
-            radius: Scaled.r(8)
-            color: "transparent"
-            iconSize: Scaled.r(18)
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            icon: ImagesPath.url("assets/svg/ic_close.svg")
-            tint: AppTheme.colors.iconColor
-            onTap: page.closeRequested(false)
-        }
-        CustomText {
-            objectName: "autoReplyFormMobileTitle"
-            anchors.left: back.right
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            text: form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
-            fontSize: Scaled.sp(17)
-            font.weight: Font.Bold
-        }
-        CustomText {
-            objectName: "autoReplyFormMobilePreview"
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(16)
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("auto_reply_preview")
-            color: AppTheme.colors.primary
-            font.weight: Font.Bold
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -Scaled.r(8)
-                onClicked: page.preview()
-            }
-        }
+        name: "autoReplyFormMobile"
+        title: form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
+        previewTitle: qsTrId("auto_reply_preview")
+        closeTint: AppTheme.colors.iconColor
+        previewTapMargin: Scaled.r(8)
+        onBack: page.closeRequested(false)
+        onPreview: page.preview()
     }
 
     Flickable {

@@ -66,6 +66,8 @@ Popup {
             }
         }
     }
+    // The holder tells a failure (its page shows the toasts) while the dialog watches.
+    onClosed: if (dialog.requested) ChannelCubit.connectUnwatched()
     Connections {
         target: ChannelCubit
         enabled: dialog.browser && dialog.requested
@@ -75,7 +77,6 @@ Popup {
                 dialog.close()
             } else if (ChannelCubit.state.connectFailed) {
                 dialog.requested = false
-                CustomToast.showError(qsTrId("reauthorize_failed"))
             }
         }
     }
@@ -86,12 +87,8 @@ Popup {
             return
         }
         dialog.requested = true
-        if (dialog.kind === 1)
-            ChannelCubit.onConnectShopee()
-        else if (dialog.kind === 2)
-            ChannelCubit.onConnectTikTok()
-        else
-            ChannelCubit.onConnectLazada(dialog.store.storeName ?? "", dialog.store.channelUserId ?? "")
+        ChannelCubit.reauthorizeInBrowser(dialog.kind, dialog.store.storeName ?? "",
+                                          dialog.store.channelUserId ?? "")
     }
 
     Rectangle {

@@ -59,35 +59,20 @@ Popup {
             anchors.bottom: dialog.mobile ? undefined : parent.bottom
             spacing: Scaled.h(12)
 
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Scaled.w(176)
-                height: Scaled.h(58)
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: width * 2
-                source: ImagesPath.url(ImagesPath.imagePelnariChat)
-            }
-            Text {
+            WelcomeLogo {}
+            WrappedText {
                 objectName: "welcomeTitle"
-                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
                 text: qsTrId("welcome_title")
                 color: AppTheme.textTheme.titleMedium.color
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(18)
                 font.bold: true
+                fontSize: Scaled.sp(18)
             }
-            Text {
-                textFormat: Text.PlainText
+            WrappedText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
                 text: qsTrId("welcome_text")
-                color: AppTheme.textTheme.bodyMedium.color
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(14)
             }
             Item { width: 1; height: Scaled.h(8) }
             CustomButton {

@@ -30,14 +30,7 @@ Item {
         visible: screen.setUp.introduction
         spacing: Scaled.h(16)
 
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Scaled.w(176)
-            height: Scaled.h(58)
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: width * 2
-            source: ImagesPath.url(ImagesPath.imagePelnariChat)
-        }
+        WelcomeLogo {}
         SwipeView {
             id: slides
             objectName: "onboardingSlides"

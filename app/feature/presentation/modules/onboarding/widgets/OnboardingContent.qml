@@ -13,38 +13,24 @@ Column {
 
     spacing: Scaled.h(24)
 
-    Image {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Scaled.w(176)
-        height: Scaled.h(58)
-        fillMode: Image.PreserveAspectFit
-        sourceSize.width: width * 2
-        source: ImagesPath.url(ImagesPath.imagePelnariChat)
-    }
-    Text {
+    WelcomeLogo {}
+    WrappedText {
         objectName: "onboardingWelcomeTitle"
-        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Scaled.w(560))
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
         text: qsTrId("onboarding_welcome_title")
         color: AppTheme.textTheme.titleMedium.color
-        font.family: AppTheme.fontFamily
-        font.pixelSize: Scaled.sp(24)
         font.bold: true
+        fontSize: Scaled.sp(24)
     }
-    Text {
-        textFormat: Text.PlainText
+    WrappedText {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Scaled.w(560))
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
         text: qsTrId("onboarding_welcome_text")
-        color: AppTheme.textTheme.bodyMedium.color
-        font.family: AppTheme.fontFamily
-        font.pixelSize: Scaled.sp(18)
         font.weight: Font.Medium
+        fontSize: Scaled.sp(18)
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -44,42 +44,18 @@ Rectangle {
 
     MouseArea { anchors.fill: parent; onClicked: page.forceActiveFocus() }
 
-    Item {
+    ReplyFormMobileBar {
         id: titleBar
         width: parent.width
-        height: Scaled.h(52)
-        SquareIconButton {
-            width: Scaled.r(32)
-            height: Scaled.r(32)
-            radius: Scaled.r(8)
-            color: "transparent"
-            iconSize: Scaled.r(18)
-            id: back
-            objectName: "quickReplyFormMobileBack"
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            icon: ImagesPath.url("assets/svg/ic_close.svg")
-            onTap: page.backRequested()
-        }
-        CustomText {
-            anchors.left: back.right
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            text: form.state.editing ? qsTrId("quick_reply_edit_title") : qsTrId("quick_reply_add_title")
-            fontSize: Scaled.sp(17)
-            font.weight: Font.Bold
-        }
-        CustomText {
-            objectName: "quickReplyFormMobilePreview"
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(16)
-            anchors.verticalCenter: parent.verticalCenter
-            visible: form.state.mayEdit
-            text: qsTrId("quick_reply_preview")
-            color: AppTheme.colors.primary
-            font.weight: Font.Bold
-            TapHandler { onTapped: page.preview() }
+        name: "quickReplyFormMobile"
+        title: form.state.editing ? qsTrId("quick_reply_edit_title") : qsTrId("quick_reply_add_title")
+        previewTitle: qsTrId("quick_reply_preview")
+        previewVisible: form.state.mayEdit
+        onBack: page.backRequested()
+        // The link's tap also leaves the fields, as any tap on the page does.
+        onPreview: {
+            page.forceActiveFocus()
+            page.preview()
         }
     }
     Flickable {

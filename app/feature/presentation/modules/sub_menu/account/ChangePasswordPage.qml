@@ -52,27 +52,17 @@ Item {
                 enabled: wideLayout.visible
                 function onStateChanged() { page.react() }
             }
-            Row {
+            FormButtons {
                 id: actions
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: Scaled.r(24)
-                spacing: Scaled.w(12)
-                CustomButton {
-                    objectName: "changePasswordReturn"
-                    width: Scaled.w(120)
-                    height: Scaled.h(38)
-                    buttonType: CustomButton.Outline
-                    title: qsTrId("account_return")
-                    onTap: page.back()
-                }
-                CustomButton {
-                    objectName: "changePasswordSave"
-                    width: Scaled.w(120)
-                    height: Scaled.h(38)
-                    title: qsTrId("account_save")
-                    onTap: wideForm.changePassword(holder)
-                }
+                cancelName: "changePasswordReturn"
+                saveName: "changePasswordSave"
+                cancelTitle: qsTrId("account_return")
+                saveTitle: qsTrId("account_save")
+                onCancel: page.back()
+                onSave: wideForm.changePassword(holder)
             }
             Flickable {
                 anchors.top: actions.bottom
@@ -114,46 +104,19 @@ Item {
                 enabled: phoneLayout.visible
                 function onStateChanged() { page.react() }
             }
-            AccountAppBar {
-                id: bar
-                width: parent.width
+            AccountPhoneLayout {
+                anchors.fill: parent
                 title: qsTrId("account_change_password")
+                saveName: "changePasswordSave"
+                busy: holder.state.loading
                 onBack: page.close()
-            }
-            Flickable {
-                anchors.top: bar.bottom
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                contentHeight: phoneColumn.implicitHeight + 2 * Scaled.h(16)
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Column {
-                    id: phoneColumn
-                    x: Scaled.w(16)
-                    y: Scaled.h(16)
-                    width: parent.width - 2 * Scaled.w(16)
-                    spacing: Scaled.h(24)
-                    PasswordFields {
-                        width: parent.width
-                        form: phoneForm
-                        withOldPassword: true
-                        wide: false
-                    }
-                    CustomButton {
-                        objectName: "changePasswordSave"
-                        width: parent.width
-                        height: Scaled.h(44)
-                        title: qsTrId("account_save")
-                        onTap: phoneForm.changePassword(holder)
-                    }
+                onSave: phoneForm.changePassword(holder)
+                PasswordFields {
+                    width: parent.width
+                    form: phoneForm
+                    withOldPassword: true
+                    wide: false
                 }
-            }
-            ProgressRing {
-                anchors.centerIn: parent
-                width: Scaled.r(28)
-                height: width
-                visible: holder.state.loading
             }
         }
     }

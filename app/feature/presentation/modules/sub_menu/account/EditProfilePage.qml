@@ -114,29 +114,19 @@ Item {
                 }
                 CustomDivider { width: parent.width }
             }
-            Row {
+            FormButtons {
                 id: actions
                 visible: !page.onboarding
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: Scaled.r(24)
-                spacing: Scaled.w(12)
-                CustomButton {
-                    objectName: "editProfileReturn"
-                    width: Scaled.w(120)
-                    height: Scaled.h(38)
-                    buttonType: CustomButton.Outline
-                    title: qsTrId("account_return")
-                    onTap: page.back()
-                }
-                CustomButton {
-                    objectName: "editProfileSave"
-                    width: Scaled.w(120)
-                    height: Scaled.h(38)
-                    title: qsTrId("account_save")
-                    isLoading: profile.state.loading
-                    onTap: page.save(nameField.text)
-                }
+                cancelName: "editProfileReturn"
+                saveName: "editProfileSave"
+                cancelTitle: qsTrId("account_return")
+                saveTitle: qsTrId("account_save")
+                saveLoading: profile.state.loading
+                onCancel: page.back()
+                onSave: page.save(nameField.text)
             }
             Flickable {
                 anchors.top: page.onboarding ? onboardingHeader.bottom : actions.bottom
@@ -208,12 +198,16 @@ Item {
         Item {
             anchors.fill: parent
             objectName: "editProfileMobileScreen"
-            AccountAppBar {
-                id: bar
-                width: parent.width
+            AccountPhoneLayout {
+                anchors.fill: parent
                 title: page.onboarding ? qsTrId("onboarding_personal") : qsTrId("account_edit_profile")
+                spacing: Scaled.h(20)
+                saveName: "editProfileSave"
+                saveVisible: !page.onboarding
+                saveLoading: profile.state.loading
                 // In the set-up the page is a step, not a page of the navigator.
                 onBack: page.onboarding ? page.back() : page.finish(false)
+                onSave: page.save(phoneName.text)
                 trailing: Item {
                     objectName: "editProfileForward"
                     visible: page.onboarding
@@ -230,54 +224,29 @@ Item {
                     }
                     TapHandler { onTapped: if (!profile.state.loading) page.save(phoneName.text) }
                 }
-            }
-            Flickable {
-                anchors.top: bar.bottom
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                contentHeight: phoneColumn.implicitHeight + 2 * Scaled.h(16)
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Column {
-                    id: phoneColumn
-                    x: Scaled.w(16)
-                    y: Scaled.h(16)
-                    width: parent.width - 2 * Scaled.w(16)
-                    spacing: Scaled.h(20)
-                    EditProfileImage {
-                        width: parent.width
-                        wide: false
-                        initialUrl: user.picture
-                        onPicked: (path) => page.pick(path)
-                        onDeleted: page.removePicture()
-                    }
-                    CustomTextField {
-                        id: phoneName
-                        objectName: "editProfileName"
-                        width: parent.width
-                        label: qsTrId("account_name")
-                        hintText: qsTrId("account_name_hint")
-                        required: true
-                        maximumLength: Math.max(30, user.name.length)
-                        Component.onCompleted: text = user.name
-                    }
-                    CustomTextField {
-                        objectName: "editProfileEmail"
-                        width: parent.width
-                        label: qsTrId("account_email")
-                        readOnly: true
-                        text: user.email
-                    }
-                    CustomButton {
-                        objectName: "editProfileSave"
-                        visible: !page.onboarding
-                        width: parent.width
-                        height: Scaled.h(44)
-                        title: qsTrId("account_save")
-                        isLoading: profile.state.loading
-                        onTap: page.save(phoneName.text)
-                    }
+                EditProfileImage {
+                    width: parent.width
+                    wide: false
+                    initialUrl: user.picture
+                    onPicked: (path) => page.pick(path)
+                    onDeleted: page.removePicture()
+                }
+                CustomTextField {
+                    id: phoneName
+                    objectName: "editProfileName"
+                    width: parent.width
+                    label: qsTrId("account_name")
+                    hintText: qsTrId("account_name_hint")
+                    required: true
+                    maximumLength: Math.max(30, user.name.length)
+                    Component.onCompleted: text = user.name
+                }
+                CustomTextField {
+                    objectName: "editProfileEmail"
+                    width: parent.width
+                    label: qsTrId("account_email")
+                    readOnly: true
+                    text: user.email
                 }
             }
             Rectangle {

@@ -88,27 +88,17 @@ Item {
                     fontSize: Scaled.sp(20)
                     font.bold: true
                 }
-                Row {
+                FormButtons {
                     id: actions
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: Scaled.r(24)
-                    spacing: Scaled.w(12)
-                    CustomButton {
-                        objectName: "setPasswordBack"
-                        width: Scaled.w(120)
-                        height: Scaled.h(38)
-                        buttonType: CustomButton.Outline
-                        title: qsTrId("account_back")
-                        onTap: page.finish(false)
-                    }
-                    CustomButton {
-                        objectName: "setPasswordSave"
-                        width: Scaled.w(120)
-                        height: Scaled.h(38)
-                        title: qsTrId("account_save")
-                        onTap: wideForm.setPassword(holder, page.token, page.isNew)
-                    }
+                    cancelName: "setPasswordBack"
+                    saveName: "setPasswordSave"
+                    cancelTitle: qsTrId("account_back")
+                    saveTitle: qsTrId("account_save")
+                    onCancel: page.finish(false)
+                    onSave: wideForm.setPassword(holder, page.token, page.isNew)
                 }
                 Flickable {
                     anchors.top: actions.bottom
@@ -150,45 +140,18 @@ Item {
                 enabled: phoneLayout.visible
                 function onStateChanged() { page.react() }
             }
-            AccountAppBar {
-                id: bar
-                width: parent.width
+            AccountPhoneLayout {
+                anchors.fill: parent
                 title: qsTrId("account_set_password")
+                saveName: "setPasswordSave"
+                busy: holder.state.loading
                 onBack: page.finish(false)
-            }
-            Flickable {
-                anchors.top: bar.bottom
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                contentHeight: phoneColumn.implicitHeight + 2 * Scaled.h(16)
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Column {
-                    id: phoneColumn
-                    x: Scaled.w(16)
-                    y: Scaled.h(16)
-                    width: parent.width - 2 * Scaled.w(16)
-                    spacing: Scaled.h(24)
-                    PasswordFields {
-                        width: parent.width
-                        form: phoneForm
-                        wide: false
-                    }
-                    CustomButton {
-                        objectName: "setPasswordSave"
-                        width: parent.width
-                        height: Scaled.h(44)
-                        title: qsTrId("account_save")
-                        onTap: phoneForm.setPassword(holder, page.token, page.isNew)
-                    }
+                onSave: phoneForm.setPassword(holder, page.token, page.isNew)
+                PasswordFields {
+                    width: parent.width
+                    form: phoneForm
+                    wide: false
                 }
-            }
-            ProgressRing {
-                anchors.centerIn: parent
-                width: Scaled.r(28)
-                height: width
-                visible: holder.state.loading
             }
         }
     }

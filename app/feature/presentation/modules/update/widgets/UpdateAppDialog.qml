@@ -54,58 +54,38 @@ Popup {
                     size: Scaled.r(20)
                     color: AppTheme.textTheme.titleMedium.color
                 }
-                Text {
+                WrappedText {
                     objectName: "updateDialogTitle"
-                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("update_dialog_title")
                     color: AppTheme.textTheme.titleMedium.color
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: Scaled.sp(16)
                     font.bold: true
+                    fontSize: Scaled.sp(16)
                 }
             }
-            Text {
-                textFormat: Text.PlainText
+            WrappedText {
                 width: parent.width
-                wrapMode: Text.WordWrap
                 text: qsTrId("update_dialog_text")
-                color: AppTheme.textTheme.bodyMedium.color
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(14)
             }
-            Text {
+            WrappedText {
                 objectName: "updateDialogVersion"
-                textFormat: Text.PlainText
                 width: parent.width
-                wrapMode: Text.WordWrap
                 text: qsTrId("update_dialog_version") + ": " + dialog.latestVersion
-                color: AppTheme.textTheme.bodyMedium.color
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(14)
             }
-            Text {
+            WrappedText {
                 objectName: "updateDialogChangelogTitle"
-                textFormat: Text.PlainText
                 visible: dialog.showChangelog
                 text: qsTrId("update_dialog_changelog") + ":"
-                color: AppTheme.textTheme.bodyMedium.color
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(14)
                 font.bold: true
             }
-            Text {
+            WrappedText {
                 objectName: "updateDialogChangelog"
                 visible: dialog.showChangelog
                 width: parent.width
-                wrapMode: Text.WordWrap
                 textFormat: Text.RichText
                 text: ChangelogText.html(dialog.changelog, Scaled.sp(18), Scaled.sp(16),
                                          Scaled.sp(14), AppTheme.textTheme.bodyMedium.color,
                                          AppTheme.palette.raisedFill)
-                color: AppTheme.textTheme.bodyMedium.color
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(14)
             }
             Row {
                 anchors.right: parent.right

@@ -16,6 +16,8 @@
 #include "feature/domain/usecases/marketplace/get_connect_tik_tok_use_case.h"
 #include "feature/domain/usecases/marketplace/get_connect_tokopedia_use_case.h"
 #include "feature/domain/usecases/marketplace/refresh_token_use_case.h"
+#include "feature/presentation/widgets/fields/input_rules.h"
+#include "feature/presentation/widgets/kit_texts.h"
 
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -40,21 +42,58 @@ bool troubledIssueListed(const RowList<ChannelStoreEntity>& stores, qint64 store
 } // namespace
 
 void ChannelCubit::onConnectShopee() {
-    requestAuthorisation(std::nullopt, m_useCases.shopee.invoke(), std::nullopt);
+    requestAuthorisation(std::nullopt, m_useCases.shopee.invoke(), std::nullopt,
+                         FailureToast::failureText);
 }
 
 void ChannelCubit::onConnectTikTok() {
-    requestAuthorisation(std::nullopt, m_useCases.tikTok.invoke(), channel_ids::tikTokShop);
+    requestAuthorisation(std::nullopt, m_useCases.tikTok.invoke(), channel_ids::tikTokShop,
+                         FailureToast::failureText);
 }
 
-void ChannelCubit::onConnectLazada(const QString& shopName, const QString& email) {
+bool ChannelCubit::onConnectLazada(const QString& shopName, const QString& email) {
+    using input_rules::InputType;
+    if (input_rules::check(InputType::text, shopName, false, kitTexts()) ||
+        input_rules::check(InputType::email, email, false, kitTexts())) {
+        emitEffect(Effect::toastError(qtTrId("account_invalid_data")));
+        return false;
+    }
     ConnectLazadaParam param;
     param.shopName = shopName;
     param.email = email;
-    requestAuthorisation(std::nullopt, invokeKeeping(m_useCases.lazada, param), std::nullopt);
+    requestAuthorisation(std::nullopt, invokeKeeping(m_useCases.lazada, param), std::nullopt,
+                         FailureToast::failureText);
+    return true;
 }
 
-void ChannelCubit::onConnectTokopedia(const QVariantMap& form) {
+void ChannelCubit::reauthorizeInBrowser(int kind, const QString& shopName, const QString& email) {
+    switch (kind) {
+    case 1:
+        requestAuthorisation(std::nullopt, m_useCases.shopee.invoke(), std::nullopt,
+                             FailureToast::reauthorizeFailed);
+        break;
+    case 2:
+        requestAuthorisation(std::nullopt, m_useCases.tikTok.invoke(), channel_ids::tikTokShop,
+                             FailureToast::reauthorizeFailed);
+        break;
+    case 3: {
+        ConnectLazadaParam param;
+        param.shopName = shopName;
+        param.email = email;
+        requestAuthorisation(std::nullopt, invokeKeeping(m_useCases.lazada, param), std::nullopt,
+                             FailureToast::reauthorizeFailed);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ChannelCubit::connectUnwatched() {
+    m_connectTold = FailureToast::none;
+}
+
+bool ChannelCubit::onConnectTokopedia(const QVariantMap& form) {
     TokopediaParam param;
     param.shopType = form.value(u"shopType"_s).toString();
     param.shopName = form.value(u"shopName"_s).toString();
@@ -64,20 +103,30 @@ void ChannelCubit::onConnectTokopedia(const QVariantMap& form) {
     param.clientSecret = form.value(u"clientSecret"_s).toString();
     bool number = false;
     const qint64 type = form.value(u"integrateType"_s).toLongLong(&number);
+    // An official store brings its own credentials instead of an integration type.
+    const bool official = param.shopType == "official_store"_L1;
+    if (param.shopName.isEmpty() || param.shopId.isEmpty() || (!official && !number)) {
+        emitEffect(Effect::toastError(qtTrId("account_invalid_data")));
+        return false;
+    }
     if (number)
         param.integrateType = type;
     onConnectTokopedia(param);
+    return true;
 }
 
 void ChannelCubit::onConnectTokopedia(const TokopediaParam& param) {
     emitState(state().with(ChannelState::connectLoading));
+    m_connectTold = FailureToast::failureText;
     // The body carries the client secret: only the outcome is ever logged.
     request(
         m_connects, invokeKeeping(m_useCases.tokopedia, param),
-        [this](const QString&) { emitState(state().with(ChannelState::connectTokopediaSuccess)); },
-        [this](const RequestFailure& failure) {
-            fail(ChannelState::connectOperation, failureText(failure), false);
-        });
+        [this](const QString&) {
+            emitState(state().with(ChannelState::connectTokopediaSuccess));
+            if (m_connectTold != FailureToast::none)
+                emitEffect(Effect::toastSuccess(qtTrId("reauthorize_shop_connected")));
+        },
+        [this](const RequestFailure& failure) { connectFailed(failure); });
 }
 
 void ChannelCubit::getStoresIssue() {
@@ -124,13 +173,14 @@ void ChannelCubit::reauthorize(qint64 storeId) {
     case channel_ids::lazada:
         requestAuthorisation(storeId,
                              invokeKeeping(m_useCases.lazada, ConnectLazadaParam::forStore(*found)),
-                             std::nullopt);
+                             std::nullopt, FailureToast::none);
         break;
     case channel_ids::shopee:
-        requestAuthorisation(storeId, m_useCases.shopee.invoke(), std::nullopt);
+        requestAuthorisation(storeId, m_useCases.shopee.invoke(), std::nullopt, FailureToast::none);
         break;
     case channel_ids::tikTokShop:
-        requestAuthorisation(storeId, m_useCases.tikTok.invoke(), channel_ids::tikTokShop);
+        requestAuthorisation(storeId, m_useCases.tikTok.invoke(), channel_ids::tikTokShop,
+                             FailureToast::none);
         break;
     case channel_ids::tokopedia:
         renew(*found);
@@ -141,8 +191,9 @@ void ChannelCubit::reauthorize(qint64 storeId) {
 }
 
 void ChannelCubit::requestAuthorisation(std::optional<qint64> storeId, QCoro::Task<QString> work,
-                                        std::optional<qint64> channelId) {
+                                        std::optional<qint64> channelId, FailureToast told) {
     emitState(state().with(ChannelState::connectLoading));
+    m_connectTold = told;
     // A page that has listed no store yet learns what there is before the seller returns.
     if (m_reload != Reload::issueList && knownStores().isEmpty()) {
         request(
@@ -157,9 +208,15 @@ void ChannelCubit::requestAuthorisation(std::optional<qint64> storeId, QCoro::Ta
         [this, storeId, channelId](const QString& address) {
             openAuthorisation(address, storeId, channelId);
         },
-        [this](const RequestFailure& failure) {
-            fail(ChannelState::connectOperation, failureText(failure), false);
-        });
+        [this](const RequestFailure& failure) { connectFailed(failure); });
+}
+
+void ChannelCubit::connectFailed(const RequestFailure& failure) {
+    fail(ChannelState::connectOperation, failureText(failure), false);
+    if (m_connectTold == FailureToast::failureText)
+        emitEffect(Effect::toastError(state().message));
+    else if (m_connectTold == FailureToast::reauthorizeFailed)
+        emitEffect(Effect::toastError(qtTrId("reauthorize_failed")));
 }
 
 void ChannelCubit::openAuthorisation(const QString& address, std::optional<qint64> storeId,

@@ -82,12 +82,17 @@ public:
     Q_INVOKABLE void getTotalChannelIssue(qint64 channelId);
     // Switches a listed store at once; the row goes back when the backend refuses.
     Q_INVOKABLE void onChangeStatus(qint64 storeId, bool status);
+    // The connect dialogs' requests. A failure is an error toast with its text; a form that
+    // is not complete (Lazada: a store name and an e-mail address the fields accept) is the
+    // "invalid data" toast and sends nothing. Tokopedia connects at once and says so.
+    // The forms answer false when they sent nothing.
     Q_INVOKABLE void onConnectShopee();
     Q_INVOKABLE void onConnectTikTok();
-    Q_INVOKABLE void onConnectLazada(const QString& shopName, const QString& email);
+    Q_INVOKABLE bool onConnectLazada(const QString& shopName, const QString& email);
     // The Tokopedia form: shopType, shopName, shopId, appId, clientId, clientSecret and
-    // integrateType.
-    Q_INVOKABLE void onConnectTokopedia(const QVariantMap& form);
+    // integrateType; the name, the Shop ID and, but for an official store, a numeric type
+    // are needed.
+    Q_INVOKABLE bool onConnectTokopedia(const QVariantMap& form);
     void onConnectTokopedia(const TokopediaParam& param);
     Q_INVOKABLE void getIntegrateChannel();
     // The back-office stores of a channel; the backend sends them all at once, whatever page.
@@ -127,6 +132,12 @@ public:
 
     // Starts the re-authorisation of a listed store by its channel; other channels do nothing.
     Q_INVOKABLE void reauthorize(qint64 storeId);
+    // A store's re-authorisation dialog: a new browser authorisation of the `reauthorization`
+    // kind 1 to 3 (Lazada with the store's name and e-mail address); a failure is the
+    // "re-authorisation failed" toast.
+    Q_INVOKABLE void reauthorizeInBrowser(int kind, const QString& shopName, const QString& email);
+    // The dialog that asked closed: the outcome of the running connection is told no more.
+    Q_INVOKABLE void connectUnwatched();
     // A "pnchat" link that reached the program. It counts only as a "connect" or
     // "shop-connected" segment carrying the state issued with an opened page, and without an
     // error in its query.
@@ -165,8 +176,12 @@ private:
     void loadStorePage(qint64 page, ChannelState next);
     void storesArrived(const QList<ChannelStoreEntity>& page, qint64 number);
     void groupsArrived(const QList<ChannelEntity>& channels);
+    // What a failed authorisation request tells: nothing (a list's re-authorisation), its
+    // own text (a connect dialog) or the re-authorisation's failure (a store's dialog).
+    enum class FailureToast { none, failureText, reauthorizeFailed };
     void requestAuthorisation(std::optional<qint64> storeId, QCoro::Task<QString> work,
-                              std::optional<qint64> channelId);
+                              std::optional<qint64> channelId, FailureToast told);
+    void connectFailed(const RequestFailure& failure);
     void openAuthorisation(const QString& address, std::optional<qint64> storeId,
                            std::optional<qint64> channelId);
     void renew(const ChannelStoreEntity& store);
@@ -183,6 +198,8 @@ private:
     RequestLane m_groupLoads;
     RequestLane m_issueCounts;
     RequestLane m_connects;
+    // What the outcome of the request on m_connects tells.
+    FailureToast m_connectTold = FailureToast::none;
     RequestLane m_omnichannelLoads;
     RequestLane m_integrations;
     RequestLane m_baseline;

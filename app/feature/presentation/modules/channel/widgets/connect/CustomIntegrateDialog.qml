@@ -10,7 +10,7 @@ import Pelnari.Channel
 // the question or form, the guide link and Cancel beside Yes. The layout is chosen when it
 // opens. The request runs on the screen's holder, which opens the authorisation page itself;
 // the dialog reacts only to its own request: it closes on success (after `succeeded`) and
-// shows the failure's text and stays open. Neither a tap beside it nor Escape closes it; its cross (and
+// stays open on a failure, which the holder tells. Neither a tap beside it nor Escape closes it; its cross (and
 // the sheet's Cancel) does, without `succeeded`.
 Popup {
     id: dialog
@@ -30,7 +30,7 @@ Popup {
     // The marketplace's question or form; it fills the right pane or the sheet's body. Its
     // implicit height is what it asks of the sheet.
     default property alias rightContent: content.data
-    // Tokopedia connects at once: its success is its own state and ends with a toast.
+    // Tokopedia connects at once: its success is its own state.
     property bool tokopedia: false
     property bool requested: false
     readonly property bool running: requested && ChannelCubit.state.connecting
@@ -42,10 +42,12 @@ Popup {
 
     onAboutToShow: dialog.narrow = LayoutScale.isMobile
 
-    // Marks the holder's next outcome as this dialog's and starts the request.
+    // Marks the holder's next outcome as this dialog's and starts the request; a form the
+    // holder refused (false) sent nothing.
     function request(work) {
         dialog.requested = true
-        work()
+        if (work() === false)
+            dialog.requested = false
     }
 
     parent: T.Overlay.overlay
@@ -61,6 +63,8 @@ Popup {
     background: Item {}
     T.Overlay.modal: ModalSurround {}
 
+    // The holder tells the outcome (its page shows the toasts) while the dialog watches.
+    onClosed: if (dialog.requested) ChannelCubit.connectUnwatched()
     Connections {
         target: ChannelCubit
         enabled: dialog.requested
@@ -70,11 +74,8 @@ Popup {
                 dialog.requested = false
                 dialog.succeeded()
                 dialog.close()
-                if (dialog.tokopedia)
-                    CustomToast.showSuccess(qsTrId("reauthorize_shop_connected"))
             } else if (state.connectFailed) {
                 dialog.requested = false
-                CustomToast.showError(state.message)
             }
         }
     }

@@ -2,23 +2,18 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The Lazada form: the store's name and the seller account's e-mail. Connect sends them as
-// typed once both inputs have reported a valid value; an untouched input has not. On a
-// phone's sheet the inputs stand one above the other and the sheet asks Yes.
+// The Lazada form: the store's name and the seller account's e-mail. Connect hands them on as
+// typed; the holder checks them as the inputs do. On a phone's sheet the inputs stand one
+// above the other and the sheet asks Yes.
 Item {
     id: content
 
     property bool loading: false
     property bool narrow: false
-    property bool nameValid: false
-    property bool emailValid: false
     signal connect(string shopName, string email)
 
     function submit() {
-        if (content.nameValid && content.emailValid)
-            content.connect(name.text, email.text)
-        else
-            CustomToast.showError(qsTrId("account_invalid_data"))
+        content.connect(name.text, email.text)
     }
 
     implicitHeight: fields.implicitHeight + 2 * fields.anchors.topMargin
@@ -40,7 +35,6 @@ Item {
                 width: parent.width
                 fieldHeight: content.narrow ? Scaled.h(40) : Scaled.h(36)
                 hintText: qsTrId("channel_column_store")
-                onValidityChanged: (valid) => content.nameValid = valid
             }
         }
         ConnectFieldRow {
@@ -54,7 +48,6 @@ Item {
                 inputType: InputValidation.Email
                 hintText: content.narrow ? qsTrId("reauthorize_lazada_email")
                                          : qsTrId("connect_email_hint")
-                onValidityChanged: (valid) => content.emailValid = valid
             }
         }
     }

@@ -17,12 +17,10 @@ Item {
     property string integrationId: ""
     signal connect(var form)
 
+    // The holder checks that all three are there.
     function submit() {
-        if (name.text.length > 0 && shopId.text.length > 0 && content.integrationId !== "")
-            content.connect({ shopType: "power_merchant", shopName: name.text,
-                              shopId: shopId.text, integrateType: Number(content.integrationId) })
-        else
-            CustomToast.showError(qsTrId("account_invalid_data"))
+        content.connect({ shopType: "power_merchant", shopName: name.text,
+                          shopId: shopId.text, integrateType: content.integrationId })
     }
 
     implicitHeight: fields.height + 2 * fields.y
