@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
@@ -48,40 +47,24 @@ Item {
         CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
     }
 
-    AgentsLoading {
+    PhoneRecordList {
+        id: body
+        name: "agentCardList"
         anchors.top: bar.bottom
-        anchors.margins: Scaled.w(16)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: screen.list.loading
-    }
-    AgentsEmpty {
-        anchors.top: bar.bottom
-        anchors.topMargin: Scaled.h(40)
-        anchors.horizontalCenter: parent.horizontalCenter
-        pictureSize: screen.width * 0.7
-        visible: screen.list.empty
-    }
-
-    ListView {
-        id: cards
-        objectName: "agentCardList"
-        anchors.top: bar.bottom
-        anchors.bottom: add.top
-        anchors.topMargin: Scaled.h(12)
-        anchors.bottomMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: !screen.list.loading && !screen.list.empty
-        clip: true
-        spacing: Scaled.h(12)
+        anchors.bottom: parent.bottom
+        width: parent.width
+        listVisible: !screen.list.loading && !screen.list.empty
         model: AgentListCubit.rows
-        // A pull down past the top loads page 1 again.
-        onDragEnded: if (contentY < -Scaled.h(60)) AgentListCubit.load()
-
+        busy: screen.list.busy || screen.list.bulkDeleting
+        addName: "agentAddNew"
+        addVisible: screen.list.canManage
+        addTitle: "+  " + qsTrId("agents_add_new")
+        onRefreshRequested: AgentListCubit.load()
+        onAddTapped: { form.agent = null; form.show({ agent: null, groups: screen.list.groupItems }) }
+        view.bottomMargin: Scaled.h(60)
         delegate: AgentItem {
             id: card
-            width: cards.width
+            width: body.view.width
             canManage: screen.list.canManage
             onOpenRequested: if (screen.list.canManage) { form.agent = card.agent; form.show({ agent: card.agent.toVariantMap(), groups: screen.list.groupItems }) }
             onResendRequested: AgentListCubit.resendEmailVerification(card.agent.email)
@@ -89,43 +72,22 @@ Item {
                                    qsTrId("agents_confirm_delete_one").arg(card.agent.name),
                                    () => AgentListCubit.deleteAgent(card.agent.userId))
         }
-        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
-        // "ComponentBehavior: Bound".
-        bottomMargin: Scaled.h(60)
-        Item {
-            parent: cards
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: cards.bottomMargin
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: Scaled.r(20); height: width
-                running: screen.list.loadingMore
-                visible: screen.list.loadingMore
-            }
+
+        AgentsLoading {
+            anchors.top: parent.top
+            anchors.margins: body.inset
+            x: body.inset
+            width: parent.width - 2 * body.inset
+            visible: screen.list.loading
         }
-    }
-
-    // Takes every touch while a delete or re-send runs.
-    MouseArea {
-        objectName: "agentBusyLayer"
-        anchors.fill: cards
-        visible: screen.list.busy || screen.list.bulkDeleting
-        preventStealing: true
-        AppLoading { anchors.centerIn: parent; width: Scaled.r(50); height: width }
-    }
-
-    CustomButton {
-        id: add
-        objectName: "agentAddNew"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        height: Scaled.h(40)
-        visible: screen.list.canManage
-        title: "+  " + qsTrId("agents_add_new")
-        onTap: { form.agent = null; form.show({ agent: null, groups: screen.list.groupItems }) }
+        AgentsEmpty {
+            anchors.top: parent.top
+            anchors.topMargin: Scaled.h(40)
+            anchors.horizontalCenter: parent.horizontalCenter
+            pictureSize: screen.width * 0.7
+            visible: screen.list.empty
+        }
+        ListEndSpinner { view: body.view; busy: screen.list.loadingMore }
     }
 
     AgentFilterSheet { id: sheet; holder: AgentListCubit }

@@ -26,7 +26,7 @@ Item {
         target: AgentListCubit
         function onEffect(effect) {
             if (effect.kind === Effect.Other && effect.target === "filtersCleared") {
-                search.text = ""
+                filters.searchText = ""
                 screen.chosenRole = ""
                 screen.chosenGroup = ""
             }
@@ -35,29 +35,31 @@ Item {
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 
-    Row {
+    FilterBar {
         id: filters
         objectName: "agentFilterRow"
         x: Scaled.w(16)
         y: Scaled.h(12)
         width: parent.width - 2 * Scaled.w(16)
         height: Scaled.h(40)
-        spacing: Scaled.w(12)
+        title: qsTrId("agents_filter")
+        titleWeight: Font.DemiBold
+        searchName: "agentSearchField"
+        searchWidth: filters.width * 0.24
+        searchField.fieldHeight: Scaled.h(36)
+        searchHint: qsTrId("agents_search_hint")
+        applyName: "agentApply"
+        applyTitle: qsTrId("agents_apply")
+        applyWidth: Scaled.w(100)
+        resetName: "agentReset"
+        resetTitle: qsTrId("agents_reset")
+        buttonHeight: Scaled.h(34)
+        filtered: screen.list.filterActive
+        tickFirst: true
+        keepFocus: true
+        onApplyTapped: AgentListCubit.applyFilter(filters.searchText, screen.chosenRole, screen.chosenGroup)
+        onResetTapped: AgentListCubit.refreshAgentList()
 
-        CustomText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("agents_filter")
-            font.weight: Font.DemiBold
-        }
-        CustomInputTextFieldWidget {
-            id: search
-            objectName: "agentSearchField"
-            anchors.verticalCenter: parent.verticalCenter
-            width: filters.width * 0.24
-            fieldHeight: Scaled.h(36)
-            validate: false
-            hintText: qsTrId("agents_search_hint")
-        }
         CustomDropdownWidget {
             objectName: "agentRoleFilter"
             anchors.verticalCenter: parent.verticalCenter
@@ -77,25 +79,6 @@ Item {
             items: screen.list.groupsLoaded ? AgentListCubit.groupOptions() : []
             value: screen.chosenGroup
             onPicked: (key) => screen.chosenGroup = key
-        }
-        CustomButton {
-            objectName: "agentApply"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.w(100)
-            height: Scaled.h(34)
-            title: qsTrId("agents_apply")
-            prefixIcon: screen.list.filterActive ? ImagesPath.url("assets/svg/ic_check_chats.svg") : ""
-            prefixIconColor: AppTheme.palette.onFill
-            onTap: AgentListCubit.applyFilter(search.text, screen.chosenRole, screen.chosenGroup)
-        }
-        CustomButton {
-            objectName: "agentReset"
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.w(100)
-            height: Scaled.h(34)
-            buttonType: CustomButton.Outline
-            title: qsTrId("agents_reset")
-            onTap: AgentListCubit.refreshAgentList()
         }
     }
 

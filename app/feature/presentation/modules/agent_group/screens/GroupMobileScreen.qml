@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.AgentGroup
@@ -30,49 +29,25 @@ Item {
         }
         CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
     }
-    AgentsLoading {
+    PhoneRecordList {
+        id: body
+        name: "groupCardList"
         anchors.top: bar.bottom
-        anchors.topMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: screen.groups.loading
-    }
-    Column {
-        anchors.top: bar.bottom
-        anchors.topMargin: screen.height / 5
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: screen.groups.empty
-        spacing: Scaled.h(10)
-        CustomImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Scaled.r(213); height: Scaled.r(153)
-            fillMode: Image.PreserveAspectFit
-            source: "assets/svg/empty_group.svg"
-        }
-        CustomText {
-            objectName: "groupsMobileEmpty"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("agents_empty")
-            color: AppTheme.colors.hintColor
-        }
-    }
-    ListView {
-        id: cards
-        objectName: "groupCardList"
-        anchors.top: bar.bottom
-        anchors.bottom: add.top
-        anchors.topMargin: Scaled.h(12)
-        anchors.bottomMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: !screen.groups.loading && !screen.groups.empty
-        clip: true
-        spacing: Scaled.h(12)
+        anchors.bottom: parent.bottom
+        width: parent.width
+        listVisible: !screen.groups.loading && !screen.groups.empty
         model: GroupCubit.rows
-        onDragEnded: if (contentY < -Scaled.h(60)) GroupCubit.load()
+        busy: screen.groups.deleting
+        holdTouches: false
+        addName: "groupAddNew"
+        addVisible: screen.groups.canManage
+        addTitle: "+  " + qsTrId("agents_add_new")
+        onRefreshRequested: GroupCubit.load()
+        onAddTapped: form.show({ group: null })
+        view.bottomMargin: Scaled.h(60)
         delegate: GroupItem {
             id: card
-            width: cards.width
+            width: body.view.width
             canManage: screen.groups.canManage
             onOpenRequested: detail.show({ group: card.group.toVariantMap(),
                                             groups: screen.groups.groupItems })
@@ -81,38 +56,34 @@ Item {
                                    qsTrId("groups_confirm_delete").arg(card.group.groupName),
                                    () => GroupCubit.deleteGroup(card.group.groupId))
         }
-        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
-        // "ComponentBehavior: Bound".
-        bottomMargin: Scaled.h(60)
-        Item {
-            parent: cards
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: cards.bottomMargin
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: Scaled.r(20); height: width
-                running: screen.groups.loadingMore
-                visible: screen.groups.loadingMore
+
+        AgentsLoading {
+            anchors.top: parent.top
+            anchors.topMargin: Scaled.h(12)
+            x: body.inset
+            width: parent.width - 2 * body.inset
+            visible: screen.groups.loading
+        }
+        Column {
+            anchors.top: parent.top
+            anchors.topMargin: screen.height / 5
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: screen.groups.empty
+            spacing: Scaled.h(10)
+            CustomImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Scaled.r(213); height: Scaled.r(153)
+                fillMode: Image.PreserveAspectFit
+                source: "assets/svg/empty_group.svg"
+            }
+            CustomText {
+                objectName: "groupsMobileEmpty"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("agents_empty")
+                color: AppTheme.colors.hintColor
             }
         }
-    }
-    MouseArea {
-        anchors.fill: cards
-        visible: screen.groups.deleting
-        AppLoading { anchors.centerIn: parent; width: Scaled.r(50); height: width }
-    }
-    CustomButton {
-        id: add
-        objectName: "groupAddNew"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        height: Scaled.h(40)
-        visible: screen.groups.canManage
-        title: "+  " + qsTrId("agents_add_new")
-        onTap: form.show({ group: null })
+        ListEndSpinner { view: body.view; busy: screen.groups.loadingMore }
     }
 
     FormLoader {

@@ -4,7 +4,7 @@ import Pelnari.Widgets
 
 // One agent as a phone card: avatar, name and e-mail, then the role chip, the groups and the
 // round re-send and delete buttons where they apply. A tap on the card edits the agent.
-Rectangle {
+RecordCard {
     id: card
 
     required property int index
@@ -19,13 +19,7 @@ Rectangle {
 
     objectName: "agentItem" + index
     height: content.implicitHeight + 2 * Scaled.h(12)
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.width: AppTheme.dark ? 0 : 1
-    border.color: AppTheme.colors.dividerColor
-
-    // Mouse areas, not tap handlers: a page opened over the list must not pass taps down.
-    MouseArea { anchors.fill: parent; onClicked: card.openRequested() }
+    onTapped: card.openRequested()
 
     Column {
         id: content
@@ -68,20 +62,11 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Scaled.w(8)
-                Rectangle {
+                PillText {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: role.implicitWidth + Scaled.w(16)
-                    height: Scaled.h(24)
-                    radius: height / 2
-                    color: AppTheme.colors.highlightColor
-                    visible: role.text !== ""
-                    CustomText {
-                        id: role
-                        objectName: "agentItemRole"
-                        anchors.centerIn: parent
-                        text: card.model.roleLabel ?? ""
-                        fontSize: Scaled.sp(12)
-                    }
+                    visible: text !== ""
+                    textName: "agentItemRole"
+                    text: card.model.roleLabel ?? ""
                 }
                 AgentGroupsLabel {
                     anchors.verticalCenter: parent.verticalCenter
@@ -94,32 +79,18 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Scaled.w(8)
-                Rectangle {
+                RoundIconButton {
                     objectName: "agentItemResend"
                     visible: card.resendable && card.canManage && (card.model.canResend ?? false)
-                    width: Scaled.r(36); height: width
-                    radius: width / 2
-                    color: AppTheme.colors.highlightColor
-                    TintedImage {
-                        anchors.centerIn: parent
-                        width: Scaled.r(18); height: width
-                        picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
-                        tint: AppTheme.colors.iconColor
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: card.resendRequested() }
+                    icon: ImagesPath.url("assets/svg/ic_resent_email.svg")
+                    tint: AppTheme.colors.iconColor
+                    onTap: card.resendRequested()
                 }
-                Rectangle {
+                RoundIconButton {
                     objectName: "agentItemDelete"
                     visible: card.canManage && !(card.model.locked ?? false)
-                    width: Scaled.r(36); height: width
-                    radius: width / 2
-                    color: AppTheme.colors.highlightColor
-                    TintedImage {
-                        anchors.centerIn: parent
-                        width: Scaled.r(18); height: width
-                        picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: card.deleteRequested() }
+                    icon: ImagesPath.url("assets/svg/ic_delete_acion.svg")
+                    onTap: card.deleteRequested()
                 }
             }
         }

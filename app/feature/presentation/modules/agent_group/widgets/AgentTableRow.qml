@@ -1,140 +1,108 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 
 // One agent of the agent table: tick box (a lock for a locked row), avatar with name and
 // e-mail, role, groups and the row's actions. Ticked rows show no actions; a row being
 // deleted greys its actions and refuses them. Roles the row's model may lack read as false.
-Rectangle {
+SelectableRow {
     id: row
 
     required property int index
     required property var model
     readonly property var agent: model.modelData
-    readonly property bool selected: model.selected ?? false
-    readonly property bool locked: (model.locked ?? false) && guarded
     readonly property bool deleting: model.deleting ?? false
     readonly property bool resending: model.resending ?? false
     property bool guarded: true
     property bool editable: true
     property bool resendable: true
     property bool deletable: true
-    property var columns: [0.05, 0.41, 0.17, 0.17, 0.2]
 
-    signal toggle()
     signal editRequested()
     signal deleteRequested()
     signal resendRequested()
 
+    name: "agentRow"
+    columns: [0.05, 0.41, 0.17, 0.17, 0.2]
+    selected: model.selected ?? false
+    locked: (model.locked ?? false) && guarded
     objectName: "agentRow" + index
     height: Scaled.h(56)
-    color: selected ? AppTheme.palette.primaryTint : "transparent"
-
-    TapHandler { onTapped: row.toggle() }
+    onTapped: row.toggle()
 
     Row {
-        anchors.fill: parent
-        anchors.leftMargin: Scaled.w(8)
-        anchors.rightMargin: Scaled.w(8)
-
-        Item {
-            width: (row.width - Scaled.w(16)) * row.columns[0]
-            height: parent.height
-            CheckBox {
-                objectName: "agentRowTick"
-                anchors.centerIn: parent
-                visible: !row.locked
-                checked: row.selected
-                onToggled: row.toggle()
-            }
-            TintedImage {
-                objectName: "agentRowLock"
-                anchors.centerIn: parent
-                visible: row.locked
-                width: Scaled.r(24); height: width
-                picture: ImagesPath.url("assets/svg/ic_lock.svg")
-                tint: AppTheme.colors.iconColor
-            }
-        }
-        Row {
-            width: (row.width - Scaled.w(16)) * row.columns[1]
-            height: parent.height
-            spacing: Scaled.w(10)
-            AgentAvatar {
-                anchors.verticalCenter: parent.verticalCenter
-                picture: row.model.picture ?? ""
-                name: row.agent.name
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - Scaled.r(32) - parent.spacing
-                CustomText {
-                    objectName: "agentRowName"
-                    width: parent.width
-                    text: row.agent.name
-                    maxLines: 1
-                    font.weight: Font.DemiBold
-                }
-                CustomText {
-                    objectName: "agentRowEmail"
-                    width: parent.width
-                    text: row.agent.email
-                    maxLines: 1
-                    fontSize: Scaled.sp(12)
-                    color: AppTheme.colors.hintColor
-                }
-            }
-        }
-        CustomText {
-            objectName: "agentRowRole"
+        width: row.columnWidth(1)
+        height: parent.height
+        spacing: Scaled.w(10)
+        AgentAvatar {
             anchors.verticalCenter: parent.verticalCenter
-            width: (row.width - Scaled.w(16)) * row.columns[2]
-            text: row.model.roleLabel ?? ""
-            maxLines: 1
+            picture: row.model.picture ?? ""
+            name: row.agent.name
         }
-        AgentGroupsLabel {
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: (row.width - Scaled.w(16)) * row.columns[3]
-            label: row.model.groupLabel ?? ""
-            names: row.model.groupNames ?? []
-        }
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Scaled.w(14)
-            visible: !row.selected
-
-            TintedImage {
-                objectName: "agentRowEdit"
-                visible: row.editable
-                width: Scaled.r(18); height: width
-                picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                tint: AppTheme.colors.iconColor
-                TapHandler { onTapped: if (!row.deleting) row.editRequested() }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            width: parent.width - Scaled.r(32) - parent.spacing
+            CustomText {
+                objectName: "agentRowName"
+                width: parent.width
+                text: row.agent.name
+                maxLines: 1
+                font.weight: Font.DemiBold
             }
-            TintedImage {
-                objectName: "agentRowDelete"
-                visible: row.deletable && !row.locked
-                width: Scaled.r(18); height: width
-                picture: ImagesPath.url("assets/svg/ic_delete_red.svg")
-                tint: row.deleting ? AppTheme.palette.inactiveGrey : "transparent"
-                TapHandler { onTapped: if (!row.deleting) row.deleteRequested() }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-            }
-            TintedImage {
-                objectName: "agentRowResend"
-                visible: row.resendable && (row.model.canResend ?? false)
-                width: Scaled.r(18); height: width
-                picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
-                tint: row.resending || row.deleting ? AppTheme.palette.inactiveGrey : AppTheme.colors.iconColor
-                TapHandler { onTapped: if (!row.resending && !row.deleting) row.resendRequested() }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            CustomText {
+                objectName: "agentRowEmail"
+                width: parent.width
+                text: row.agent.email
+                maxLines: 1
+                fontSize: Scaled.sp(12)
+                color: AppTheme.colors.hintColor
             }
         }
     }
-    CustomDivider {
-        anchors.bottom: parent.bottom
-        width: parent.width
+    CustomText {
+        objectName: "agentRowRole"
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.columnWidth(2)
+        text: row.model.roleLabel ?? ""
+        maxLines: 1
+    }
+    AgentGroupsLabel {
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.columnWidth(3)
+        label: row.model.groupLabel ?? ""
+        names: row.model.groupNames ?? []
+    }
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Scaled.w(14)
+        visible: !row.selected
+
+        TintedImage {
+            objectName: "agentRowEdit"
+            visible: row.editable
+            width: Scaled.r(18); height: width
+            picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
+            tint: AppTheme.colors.iconColor
+            TapHandler { onTapped: if (!row.deleting) row.editRequested() }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+        TintedImage {
+            objectName: "agentRowDelete"
+            visible: row.deletable && !row.locked
+            width: Scaled.r(18); height: width
+            picture: ImagesPath.url("assets/svg/ic_delete_red.svg")
+            tint: row.deleting ? AppTheme.palette.inactiveGrey : "transparent"
+            TapHandler { onTapped: if (!row.deleting) row.deleteRequested() }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+        TintedImage {
+            objectName: "agentRowResend"
+            visible: row.resendable && (row.model.canResend ?? false)
+            width: Scaled.r(18); height: width
+            picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
+            tint: row.resending || row.deleting ? AppTheme.palette.inactiveGrey : AppTheme.colors.iconColor
+            TapHandler { onTapped: if (!row.resending && !row.deleting) row.resendRequested() }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
     }
 }

@@ -2,11 +2,13 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// No agents: the illustration over "No data yet".
+// No agents or no groups: the illustration over "No data yet".
 Column {
     id: empty
 
     property real pictureSize: Scaled.r(200)
+    property string picture: "assets/svg/empty_agent.svg"
+    property alias textName: label.objectName
 
     spacing: Scaled.h(10)
 
@@ -15,9 +17,10 @@ Column {
         width: empty.pictureSize
         height: empty.pictureSize
         fillMode: Image.PreserveAspectFit
-        source: "assets/svg/empty_agent.svg"
+        source: empty.picture
     }
     CustomText {
+        id: label
         objectName: "agentsEmptyText"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("agents_empty")

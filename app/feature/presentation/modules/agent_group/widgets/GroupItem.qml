@@ -4,7 +4,7 @@ import Pelnari.Widgets
 
 // One group as a phone card: its name, the agent and store chips, and the round delete and
 // edit buttons. A tap elsewhere opens the group's agents.
-Rectangle {
+RecordCard {
     id: card
 
     required property int index
@@ -18,13 +18,7 @@ Rectangle {
 
     objectName: "groupItem" + index
     height: Scaled.h(84)
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.width: AppTheme.dark ? 0 : 1
-    border.color: AppTheme.colors.dividerColor
-
-    // Mouse areas, not tap handlers: a page opened over the list must not pass taps down.
-    MouseArea { anchors.fill: parent; onClicked: card.openRequested() }
+    onTapped: card.openRequested()
 
     Column {
         x: Scaled.w(12)
@@ -40,18 +34,9 @@ Rectangle {
         }
         Row {
             spacing: Scaled.w(8)
-            Rectangle {
-                width: agents.implicitWidth + Scaled.w(16)
-                height: Scaled.h(24)
-                radius: height / 2
-                color: AppTheme.colors.highlightColor
-                CustomText {
-                    id: agents
-                    objectName: "groupItemAgents"
-                    anchors.centerIn: parent
-                    text: card.model.agentsCount ?? ""
-                    fontSize: Scaled.sp(12)
-                }
+            PillText {
+                textName: "groupItemAgents"
+                text: card.model.agentsCount ?? ""
             }
             Rectangle {
                 width: stores.implicitWidth + Scaled.w(16)
@@ -75,34 +60,19 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(8)
         visible: card.canManage
-        Rectangle {
+        RoundIconButton {
             objectName: "groupItemDelete"
-            width: Scaled.r(40); height: width
-            radius: width / 2
-            color: AppTheme.colors.highlightColor
+            width: Scaled.r(40)
             opacity: (card.model.deleting ?? false) ? 0.4 : 1
-            TintedImage {
-                anchors.centerIn: parent
-                width: Scaled.r(18); height: width
-                picture: ImagesPath.url("assets/svg/ic_delete_acion.svg")
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: if (!(card.model.deleting ?? false)) card.deleteRequested()
-            }
+            icon: ImagesPath.url("assets/svg/ic_delete_acion.svg")
+            onTap: if (!(card.model.deleting ?? false)) card.deleteRequested()
         }
-        Rectangle {
+        RoundIconButton {
             objectName: "groupItemEdit"
-            width: Scaled.r(40); height: width
-            radius: width / 2
-            color: AppTheme.colors.highlightColor
-            TintedImage {
-                anchors.centerIn: parent
-                width: Scaled.r(18); height: width
-                picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                tint: AppTheme.colors.iconColor
-            }
-            MouseArea { anchors.fill: parent; onClicked: card.editRequested() }
+            width: Scaled.r(40)
+            icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
+            tint: AppTheme.colors.iconColor
+            onTap: card.editRequested()
         }
     }
 }

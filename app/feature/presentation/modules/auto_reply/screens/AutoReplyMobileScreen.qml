@@ -46,15 +46,6 @@ Item {
         screen.formShown = true
     }
 
-    EffectToasts { target: screen.templates }
-    Connections {
-        target: screen.deletions
-        function onStateChanged() {
-            const state = screen.deletions.state
-            if (state.succeeded)
-                screen.templates.removeDeleted(state.ids)
-        }
-    }
     Component.onCompleted: {
         screen.templates.getAutoReplyData()
         screen.templates.getChannelData()
@@ -65,38 +56,19 @@ Item {
         visible: !screen.formShown
         color: AppTheme.colors.scaffoldBackgroundColor
 
-        Item {
+        PhoneListTitleBar {
             id: titleBar
             width: parent.width
-            height: Scaled.h(52)
-            CustomText {
-                objectName: "autoReplyMobileTitle"
-                anchors.left: parent.left
-                anchors.leftMargin: Scaled.w(16)
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("auto_reply_tab")
-                fontSize: Scaled.sp(18)
-                font.weight: Font.Bold
-            }
-            SquareIconButton {
-                objectName: "autoReplyMobileFilter"
-                anchors.right: parent.right
-                anchors.rightMargin: Scaled.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(32)
-                height: Scaled.r(32)
-                radius: Scaled.r(8)
-                color: "transparent"
-                iconSize: Scaled.r(18)
-                icon: ImagesPath.url("assets/svg/filter_mobile.svg")
-                tint: screen.filtered ? AppTheme.colors.primary : AppTheme.colors.iconColor
-                onTap: {
-                    screen.search = screen.appliedSearch
-                    screen.channelKey = screen.appliedChannel
-                    screen.storeKey = screen.appliedStore
-                    screen.stores.getShopData(screen.appliedChannel === "" ? null : Number(screen.appliedChannel))
-                    filterSheet.openWith(screen.search)
-                }
+            title: qsTrId("auto_reply_tab")
+            titleName: "autoReplyMobileTitle"
+            filterName: "autoReplyMobileFilter"
+            filtered: screen.filtered
+            onFilterTapped: {
+                screen.search = screen.appliedSearch
+                screen.channelKey = screen.appliedChannel
+                screen.storeKey = screen.appliedStore
+                screen.stores.getShopData(screen.appliedChannel === "" ? null : Number(screen.appliedChannel))
+                filterSheet.openWith(screen.search)
             }
         }
 
@@ -167,21 +139,8 @@ Item {
                             () => screen.deletions.deleteAutoReply(entry.autoReplyId))
                     }
                 }
-                // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
-                // "ComponentBehavior: Bound".
                 bottomMargin: Scaled.h(60)
-                Item {
-                    parent: rows
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: rows.bottomMargin
-                    AppLoading {
-                        anchors.centerIn: parent
-                        visible: screen.templates.state.loadingMore
-                        ringWidth: Scaled.r(20)
-                        ringHeight: Scaled.r(20)
-                    }
-                }
+                ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
             }
             AppLoading {
                 anchors.centerIn: parent

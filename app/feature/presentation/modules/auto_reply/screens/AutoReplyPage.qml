@@ -16,6 +16,15 @@ Item {
     StoreAutoReplyCubit { id: stores; objectName: "storeAutoReplyHolder" }
     DeleteAutoReplyCubit { id: deletions; objectName: "deleteAutoReplyHolder" }
     EffectToasts { target: deletions }
+    EffectToasts { target: templates }
+    // A deletion that went through takes its rows out of the list on either screen.
+    Connections {
+        target: deletions
+        function onStateChanged() {
+            if (deletions.state.succeeded)
+                templates.removeDeleted(deletions.state.ids)
+        }
+    }
 
     Responsive {
         id: layouts

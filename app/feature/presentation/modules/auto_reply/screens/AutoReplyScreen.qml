@@ -47,15 +47,6 @@ Item {
             screen.load()
     }
 
-    EffectToasts { target: screen.templates }
-    Connections {
-        target: screen.deletions
-        function onStateChanged() {
-            const state = screen.deletions.state
-            if (state.succeeded)
-                screen.templates.removeDeleted(state.ids)
-        }
-    }
     Component.onCompleted: {
         screen.templates.getAutoReplyData()
         screen.templates.getChannelData()

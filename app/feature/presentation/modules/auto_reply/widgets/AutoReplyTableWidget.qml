@@ -262,21 +262,8 @@ Item {
                     color: AppTheme.colors.primaryColorLight
                 }
             }
-            // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
-            // "ComponentBehavior: Bound".
             bottomMargin: Scaled.h(60)
-            Item {
-                parent: rows
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: rows.bottomMargin
-                AppLoading {
-                    anchors.centerIn: parent
-                    visible: table.templates.state.loadingMore
-                    ringWidth: Scaled.r(20)
-                    ringHeight: Scaled.r(20)
-                }
-            }
+            ListEndSpinner { view: rows; busy: table.templates.state.loadingMore; ring: true }
         }
     }
 

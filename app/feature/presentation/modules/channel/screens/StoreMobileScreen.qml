@@ -70,35 +70,27 @@ Item {
         ]
     }
 
-    ChannelsMobileLoading {
+    PhoneRecordList {
+        id: body
+        name: "storeCardList"
         anchors.top: bar.bottom
-        anchors.topMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: screen.stores.storesLoading
-    }
-    ChannelsEmptyContent {
-        anchors.top: bar.bottom
-        anchors.bottom: add.top
+        anchors.bottom: parent.bottom
         width: parent.width
-        visible: !screen.stores.storesLoading && screen.stores.count === 0
-    }
-    ListView {
-        id: cards
-        objectName: "storeCardList"
-        anchors.top: bar.bottom
-        anchors.bottom: add.top
-        anchors.topMargin: Scaled.h(12)
-        anchors.bottomMargin: Scaled.h(8)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: !screen.stores.storesLoading && screen.stores.count > 0
-        clip: true
-        spacing: Scaled.h(12)
+        listBottomMargin: Scaled.h(8)
+        listVisible: !screen.stores.storesLoading && screen.stores.count > 0
         model: ChannelCubit.rows
+        addName: "storeAddNew"
+        addHeight: Scaled.h(44)
+        addTitle: qsTrId("views_add_new")
+        addIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
         // A pull down past the top reads page 1 again under the applied filter.
-        onDragEnded: if (contentY < -Scaled.h(60)) ChannelCubit.refreshStores()
-        onAtYEndChanged: if (atYEnd && contentHeight > height) ChannelCubit.loadMoreStores()
+        onRefreshRequested: ChannelCubit.refreshStores()
+        onAddTapped: {
+            if (screen.channelId === 128)
+                Pages.openOwned(screen, backOffice, { channelId: 128, channelName: screen.channelName })
+            else if (screen.channelId > 0)
+                ChannelCubit.addStore(screen.channelId, 2)
+        }
         delegate: StoreItem {
             width: ListView.view.width
             onAuthorize: (store) => {
@@ -107,7 +99,7 @@ Item {
                     authorizeDialog.createObject(screen, { store: store, kind: kind }).open()
             }
         }
-        footer: Item {
+        view.footer: Item {
             width: ListView.view.width
             height: Scaled.h(60)
             AppLoading {
@@ -118,22 +110,26 @@ Item {
                 visible: ChannelCubit.state.loadingMore
             }
         }
+
+        ChannelsMobileLoading {
+            anchors.top: parent.top
+            anchors.topMargin: Scaled.h(12)
+            x: body.inset
+            width: parent.width - 2 * body.inset
+            visible: screen.stores.storesLoading
+        }
+        ChannelsEmptyContent {
+            anchors.top: parent.top
+            anchors.bottom: body.addButton.top
+            width: parent.width
+            visible: !screen.stores.storesLoading && screen.stores.count === 0
+        }
     }
-    CustomButton {
-        id: add
-        objectName: "storeAddNew"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        height: Scaled.h(44)
-        title: qsTrId("views_add_new")
-        prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-        onTap: {
-            if (screen.channelId === 128)
-                Pages.openOwned(screen, backOffice, { channelId: 128, channelName: screen.channelName })
-            else if (screen.channelId > 0)
-                ChannelCubit.addStore(screen.channelId, 2)
+    Connections {
+        target: body.view
+        function onAtYEndChanged() {
+            if (body.view.atYEnd && body.view.contentHeight > body.view.height)
+                ChannelCubit.loadMoreStores()
         }
     }
 

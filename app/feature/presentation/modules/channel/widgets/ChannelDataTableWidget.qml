@@ -108,21 +108,8 @@ Item {
                 connectedColumn: table.connectedColumn
                 onAuthorize: (store) => table.authorize(store)
             }
-            // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
-            // "ComponentBehavior: Bound".
             bottomMargin: ChannelCubit.state.loadingMore ? Scaled.h(60) : 0
-            Item {
-                parent: rows
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: rows.bottomMargin
-                AppLoading {
-                    anchors.fill: parent
-                    visible: ChannelCubit.state.loadingMore
-                    ringWidth: Scaled.r(20)
-                    ringHeight: Scaled.r(20)
-                }
-            }
+            ListEndSpinner { view: rows; busy: ChannelCubit.state.loadingMore; ring: true }
         }
         PullToRefresh {
             objectName: "channelTablePull"

@@ -5,7 +5,7 @@ import Pelnari.Channel
 
 // The store table's filter: a search text and an integration status that only Apply sends,
 // the troubled stores at once, Apply and Reset. What is typed or chosen stays here until then.
-Row {
+FilterBar {
     id: bar
     objectName: "channelFilterField"
 
@@ -13,23 +13,26 @@ Row {
     // null: no status chosen.
     property var pendingStatus: null
 
-    spacing: Scaled.w(12)
     height: Scaled.h(44)
+    title: qsTrId("filter_title")
+    searchName: "channelFilterSearch"
+    searchWidth: Scaled.w(220)
+    searchHint: qsTrId("channel_search_hint")
+    onSearchTextChanged: bar.pendingSearch = bar.searchText
+    applyName: "channelFilterApply"
+    applyTitle: qsTrId("filter_apply")
+    resetName: "channelFilterReset"
+    resetTitle: qsTrId("filter_reset")
+    buttonHeight: Scaled.h(36)
+    filtered: ChannelCubit.state.filtered
+    onApplyTapped: ChannelCubit.applyStoreFilter(bar.pendingSearch, bar.pendingStatus)
+    onResetTapped: {
+        bar.pendingStatus = null
+        bar.pendingSearch = ""
+        bar.searchText = ""
+        ChannelCubit.resetStores()
+    }
 
-    CustomText {
-        anchors.verticalCenter: parent.verticalCenter
-        text: qsTrId("filter_title")
-        font.weight: Font.Bold
-    }
-    CustomInputTextFieldWidget {
-        id: search
-        objectName: "channelFilterSearch"
-        anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(220)
-        hintText: qsTrId("channel_search_hint")
-        validate: false
-        onEdited: (text) => bar.pendingSearch = text
-    }
     CustomDropdownWidget {
         objectName: "channelFilterStatus"
         anchors.verticalCenter: parent.verticalCenter
@@ -49,35 +52,8 @@ Row {
         onTap: {
             bar.pendingStatus = "issue"
             bar.pendingSearch = ""
-            search.text = ""
+            bar.searchText = ""
             ChannelCubit.showTroubledStores()
-        }
-    }
-    CustomButton {
-        objectName: "channelFilterApply"
-        anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(120)
-        height: Scaled.h(36)
-        title: qsTrId("filter_apply")
-        suffixIcon: ChannelCubit.state.filtered ? ImagesPath.url("assets/svg/ic_check_chats.svg") : ""
-        onTap: {
-            bar.forceActiveFocus()
-            ChannelCubit.applyStoreFilter(bar.pendingSearch, bar.pendingStatus)
-        }
-    }
-    CustomButton {
-        objectName: "channelFilterReset"
-        anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(100)
-        height: Scaled.h(36)
-        buttonType: CustomButton.Outline
-        title: qsTrId("filter_reset")
-        onTap: {
-            bar.pendingStatus = null
-            bar.pendingSearch = ""
-            search.text = ""
-            bar.forceActiveFocus()
-            ChannelCubit.resetStores()
         }
     }
 }

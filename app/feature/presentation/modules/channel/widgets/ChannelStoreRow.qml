@@ -54,28 +54,13 @@ Item {
         Item {
             width: row.storeWidth
             height: parent.height
-            Item {
+            StoreMarkedIcon {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(28)
-                height: width
-                Image {
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize.width: width * 2
-                    source: row.channelIcon !== "" ? ImagesPath.url(row.channelIcon) : ""
-                }
-                Image {
-                    objectName: "channelStoreBackOffice"
-                    visible: row.isOmnichannel === true
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -Scaled.r(4)
-                    width: Scaled.r(12)
-                    height: width
-                    sourceSize.width: width * 2
-                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
-                }
+                source: row.channelIcon
+                sharp: true
+                markName: "channelStoreBackOffice"
+                marked: row.isOmnichannel === true
             }
             CustomText {
                 objectName: "channelStoreName"

@@ -34,26 +34,11 @@ ChannelCard {
                                   channelName: card.channelName ?? "", logo: card.logo })
     }
 
-    Item {
+    StoreMarkedIcon {
         id: icon
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.r(28)
-        height: width
-        CustomImage {
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
-            source: card.channelIcon !== "" ? card.channelIcon : null
-        }
-        Image {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -Scaled.r(4)
-            width: Scaled.r(12)
-            height: width
-            sourceSize.width: width * 2
-            source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
-        }
+        source: card.channelIcon
     }
     CustomText {
         id: name

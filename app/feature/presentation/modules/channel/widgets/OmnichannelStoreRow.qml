@@ -36,25 +36,10 @@ Item {
         Item {
             width: row.nameWidth
             height: parent.height
-            Item {
+            StoreMarkedIcon {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(28)
-                height: width
-                CustomImage {
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: row.channelIcon !== "" ? row.channelIcon : null
-                }
-                Image {
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -Scaled.r(4)
-                    width: Scaled.r(12)
-                    height: width
-                    sourceSize.width: width * 2
-                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
-                }
+                source: row.channelIcon
             }
             CustomText {
                 objectName: "omnichannelStoreName"

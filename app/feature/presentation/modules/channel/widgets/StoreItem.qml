@@ -54,27 +54,12 @@ ChannelCard {
         Item {
             width: parent.width
             height: Math.max(icon.height, toggle.height)
-            Item {
+            StoreMarkedIcon {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(28)
-                height: width
-                CustomImage {
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: card.channelIcon !== "" ? card.channelIcon : null
-                }
-                Image {
-                    objectName: "storeItemBackOffice"
-                    visible: card.isOmnichannel === true
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -Scaled.r(4)
-                    width: Scaled.r(12)
-                    height: width
-                    sourceSize.width: width * 2
-                    source: ImagesPath.url("assets/images/icon_pelnari_bow.png")
-                }
+                source: card.channelIcon
+                markName: "storeItemBackOffice"
+                marked: card.isOmnichannel === true
             }
             CustomText {
                 objectName: "storeItemName"

@@ -68,34 +68,15 @@ Item {
             visible: screen.shownPage === 0
             color: AppTheme.colors.scaffoldBackgroundColor
 
-            Item {
+            PhoneListTitleBar {
                 id: titleBar
                 width: parent.width
-                height: Scaled.h(52)
-                CustomText {
-                    objectName: "quickReplyMobileTitle"
-                    anchors.left: parent.left
-                    anchors.leftMargin: Scaled.w(16)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("quick_reply_title")
-                    fontSize: Scaled.sp(18)
-                    font.weight: Font.Bold
-                }
-                SquareIconButton {
-                    width: Scaled.r(32)
-                    height: Scaled.r(32)
-                    radius: Scaled.r(8)
-                    color: "transparent"
-                    iconSize: Scaled.r(18)
-                    objectName: "quickReplyMobileFilter"
-                    anchors.right: parent.right
-                    anchors.rightMargin: Scaled.w(12)
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: screen.tabIndex === 0
-                    icon: ImagesPath.url("assets/svg/filter_mobile.svg")
-                    tint: templateList.state.isFiltered ? AppTheme.colors.primary : AppTheme.colors.iconColor
-                    onTap: filterPanel.openWith(templateList.state)
-                }
+                title: qsTrId("quick_reply_title")
+                titleName: "quickReplyMobileTitle"
+                filterName: "quickReplyMobileFilter"
+                filterVisible: screen.tabIndex === 0
+                filtered: templateList.state.isFiltered
+                onFilterTapped: filterPanel.openWith(templateList.state)
             }
             Row {
                 id: tabs
@@ -153,12 +134,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: templateList.state.categoryName
                 }
-                SquareIconButton {
-                    width: Scaled.r(32)
-                    height: Scaled.r(32)
-                    radius: Scaled.r(8)
-                    color: "transparent"
-                    iconSize: Scaled.r(18)
+                FlatIconButton {
                     objectName: "quickReplySelectedCategoryRemove"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

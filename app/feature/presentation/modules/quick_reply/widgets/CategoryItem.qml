@@ -40,22 +40,12 @@ Rectangle {
         anchors.rightMargin: Scaled.w(8)
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(6)
-        SquareIconButton {
-            width: Scaled.r(32)
-            height: Scaled.r(32)
-            radius: Scaled.r(8)
-            color: "transparent"
-            iconSize: Scaled.r(18)
+        FlatIconButton {
             objectName: "categoryItemEdit"
             icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
             onTap: row.editRequested()
         }
-        SquareIconButton {
-            width: Scaled.r(32)
-            height: Scaled.r(32)
-            radius: Scaled.r(8)
-            color: "transparent"
-            iconSize: Scaled.r(18)
+        FlatIconButton {
             objectName: "categoryItemDelete"
             icon: ImagesPath.url(row.mobile ? "assets/svg/ic_delete_acion.svg" : "assets/svg/ic_delete_red.svg")
             onTap: row.deleteRequested()

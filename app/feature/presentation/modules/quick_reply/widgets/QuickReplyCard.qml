@@ -103,24 +103,14 @@ Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: Scaled.w(4)
-            SquareIconButton {
+            FlatIconButton {
                 objectName: "quickReplyCardEdit"
-                width: Scaled.r(32)
-                height: Scaled.r(32)
-                radius: Scaled.r(8)
-                color: "transparent"
-                iconSize: Scaled.r(18)
                 icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
                 tint: AppTheme.colors.iconColor
                 onTap: card.editRequested()
             }
-            SquareIconButton {
+            FlatIconButton {
                 objectName: "quickReplyCardDelete"
-                width: Scaled.r(32)
-                height: Scaled.r(32)
-                radius: Scaled.r(8)
-                color: "transparent"
-                iconSize: Scaled.r(18)
                 visible: card.deletable
                 icon: ImagesPath.url("assets/svg/ic_delete_red.svg")
                 onTap: card.deleteRequested()

@@ -4,7 +4,7 @@ import Pelnari.Widgets
 
 // The wide filter bar: a search text and a category that take effect only through Apply;
 // Reset clears both and the applied filter. The pending search follows the field.
-Row {
+FilterBar {
     id: bar
     objectName: "quickReplyFilter"
 
@@ -17,22 +17,23 @@ Row {
     signal applied(string search, int categoryId)
     signal resetRequested()
 
-    spacing: Scaled.w(12)
     height: Scaled.h(64)
+    title: qsTrId("quick_reply_filter")
+    searchName: "quickReplyFilterSearch"
+    searchWidth: Scaled.w(260)
+    searchHint: qsTrId("quick_reply_search")
+    applyName: "quickReplyFilterApply"
+    applyTitle: qsTrId("quick_reply_apply")
+    resetName: "quickReplyFilterReset"
+    resetTitle: qsTrId("quick_reply_reset")
+    filtered: bar.listState.isFiltered
+    onApplyTapped: bar.applied(bar.searchText, bar.pendingCategory === "" ? -1 : Number(bar.pendingCategory))
+    onResetTapped: {
+        bar.searchText = ""
+        bar.pendingCategory = ""
+        bar.resetRequested()
+    }
 
-    CustomText {
-        anchors.verticalCenter: parent.verticalCenter
-        text: qsTrId("quick_reply_filter")
-        font.weight: Font.Bold
-    }
-    CustomInputTextFieldWidget {
-        id: search
-        objectName: "quickReplyFilterSearch"
-        anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(260)
-        hintText: qsTrId("quick_reply_search")
-        validate: false
-    }
     Item {
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.w(220)
@@ -51,32 +52,6 @@ Row {
             value: bar.pendingCategory
             hint: qsTrId("quick_reply_select_item")
             onPicked: key => bar.pendingCategory = key
-        }
-    }
-    CustomButton {
-        objectName: "quickReplyFilterApply"
-        anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(120)
-        height: Scaled.h(40)
-        title: qsTrId("quick_reply_apply")
-        suffixIcon: bar.listState.isFiltered ? ImagesPath.url("assets/svg/ic_check_chats.svg") : ""
-        onTap: {
-            bar.applied(search.text, bar.pendingCategory === "" ? -1 : Number(bar.pendingCategory))
-            bar.forceActiveFocus()
-        }
-    }
-    CustomButton {
-        objectName: "quickReplyFilterReset"
-        anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.w(100)
-        height: Scaled.h(40)
-        buttonType: CustomButton.Outline
-        title: qsTrId("quick_reply_reset")
-        onTap: {
-            search.text = ""
-            bar.pendingCategory = ""
-            bar.resetRequested()
-            bar.forceActiveFocus()
         }
     }
 }

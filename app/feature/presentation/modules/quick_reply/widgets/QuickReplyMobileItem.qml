@@ -78,12 +78,7 @@ Rectangle {
                     fontSize: Scaled.sp(12)
                 }
             }
-            SquareIconButton {
-                width: Scaled.r(32)
-                height: Scaled.r(32)
-                radius: Scaled.r(8)
-                color: "transparent"
-                iconSize: Scaled.r(18)
+            FlatIconButton {
                 objectName: "quickReplyRowDelete"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

@@ -72,21 +72,8 @@ Item {
             onEditRequested: area.editRequested(modelData)
             onDeleteRequested: area.deleteRequested(modelData)
         }
-        // Room for the spinner at the end: Qt 6.4 cannot make a footer in a file under
-        // "ComponentBehavior: Bound".
         bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
-        Item {
-            parent: grid
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: grid.bottomMargin
-            AppLoading {
-                anchors.centerIn: parent
-                visible: area.list.state.loadingMore
-                ringWidth: Scaled.r(20)
-                ringHeight: Scaled.r(20)
-            }
-        }
+        ListEndSpinner { view: grid; busy: area.list.state.loadingMore; ring: true }
     }
     PullToRefresh {
         objectName: "quickReplyGridPull"
