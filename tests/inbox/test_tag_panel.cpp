@@ -6,34 +6,25 @@
 #include "home_world.h"
 #include "support/test_registry.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QTest>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Stand-ins for the tag list and form with the host's contract.
-const QByteArray tagsDialogQml = R"(
-import QtQuick
-import QtQuick.Controls.Basic
-Popup { objectName: "tagsDialogUnderTest"; property var currentTagId; signal tagChosen(var tagId) }
-)";
-const QByteArray tagFormQml = R"(
-import QtQuick
-import QtQuick.Controls.Basic
-Popup { objectName: "tagFormUnderTest"; property var tag }
-)";
-
-QObject* shownDialog(QObject* host) {
-    return host->property("shown").value<QObject*>();
+// The name of the host's dialog that is open, if any.
+QString shownName(QObject* host) {
+    for (const char* name : {"tagsDialog", "tagFormDialog"}) {
+        QObject* dialog = host->findChild<QObject*>(QString::fromLatin1(name));
+        if (dialog && dialog->property("opened").toBool())
+            return dialog->objectName();
+    }
+    return QString();
 }
 
-QString shownName(QObject* host) {
-    QObject* dialog = shownDialog(host);
-    return dialog ? dialog->objectName() : QString();
+QObject* shownDialog(QObject* host) {
+    const QString name = shownName(host);
+    return name.isEmpty() ? nullptr : host->findChild<QObject*>(name);
 }
 
 } // namespace
@@ -54,15 +45,6 @@ private slots:
         auto* panel = tree.find<TagActionCubit>("tagActionHolder");
         QObject* host = tree.find("tagDialogsHost");
         QVERIFY(panel && host);
-        QQmlEngine* engine = qmlEngine(host);
-        QQmlComponent list(engine), form(engine);
-        list.setData(tagsDialogQml, QUrl(u"qrc:/tag_panel_test/List.qml"_s));
-        form.setData(tagFormQml, QUrl(u"qrc:/tag_panel_test/Form.qml"_s));
-        QVERIFY2(list.isReady() && form.isReady(),
-                 qPrintable(list.errorString() + form.errorString()));
-        host->setProperty("tagsDialog", QVariant::fromValue(&list));
-        host->setProperty("tagFormDialog", QVariant::fromValue(&form));
-
         const ConversationEntity conversation = buyers->rows().items().first();
         const qint64 tagId =
             world.backend.world().tags.rows().last().value(u"tag_id"_s).toInteger();
@@ -70,14 +52,12 @@ private slots:
 
         // The form returns to the list of the same conversation when it closes.
         panel->showTags(conversation);
-        QTRY_COMPARE(shownName(host), u"tagsDialogUnderTest"_s);
-        QTRY_VERIFY(shownDialog(host)->property("opened").toBool());
+        QTRY_COMPARE(shownName(host), u"tagsDialog"_s);
         panel->showAddTag();
-        QTRY_COMPARE(shownName(host), u"tagFormUnderTest"_s);
+        QTRY_COMPARE(shownName(host), u"tagFormDialog"_s);
         QVERIFY(shownDialog(host)->property("tag").isNull());
-        QTRY_VERIFY(shownDialog(host)->property("opened").toBool());
         QMetaObject::invokeMethod(shownDialog(host), "close");
-        QTRY_COMPARE(shownName(host), u"tagsDialogUnderTest"_s);
+        QTRY_COMPARE(shownName(host), u"tagsDialog"_s);
         QCOMPARE(panel->state().buyerIdValue(), conversation.buyerId);
 
         // A pick is saved as the conversation's tag and closes the panel.

@@ -6,6 +6,7 @@
 #include "support/inbox_action_fixture.h"
 #include "support/test_registry.h"
 
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -204,6 +205,38 @@ private slots:
                                                    [&] { return cubit.editTag(param); }),
                  0);
         QCOMPARE(cubit.state().message, serverRefusalText);
+    }
+
+    // A save without a colour sends nothing and asks for one; a picked colour is sent.
+    void saveAsksForAColour_data() {
+        QTest::addColumn<QVariant>("colour");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("none") << QVariant() << QStringLiteral("Select Tag Color");
+        QTest::newRow("null from QML")
+            << QVariant::fromValue(nullptr) << QStringLiteral("Select Tag Color");
+        QTest::newRow("unreadable") << QVariant(QColor()) << QStringLiteral("Select Tag Color");
+        QTest::newRow("picked") << QVariant(QColor(QStringLiteral("#ff8800"))) << QString();
+    }
+    void saveAsksForAColour() {
+        QFETCH(QVariant, colour);
+        QFETCH(QString, refusal);
+        InboxActionFixture fixture;
+        fixture.useScreenLanguage(QStringLiteral("en"));
+        TagCubit cubit(fixture.app.locator);
+        QSignalSpy effects(&cubit, &CubitBase::effect);
+
+        cubit.save(QVariant(), QStringLiteral("Musiman"), QStringLiteral("MS"), colour);
+        if (refusal.isEmpty()) {
+            QTRY_COMPARE(cubit.state().kind, int(TagState::success));
+            QCOMPARE(fixture.backend().requestsTo(QStringLiteral("chat/tags/store")).size(), 1);
+            return;
+        }
+        QCOMPARE(effects.size(), 1);
+        const auto effect = effects.first().first().value<Effect>();
+        QCOMPARE(effect.kind, Effect::ToastError);
+        QCOMPARE(effect.message, refusal);
+        QCOMPARE(cubit.state(), TagState{});
+        QVERIFY(fixture.backend().requestsTo(QStringLiteral("chat/tags/store")).isEmpty());
     }
 
     void tagPanel() {

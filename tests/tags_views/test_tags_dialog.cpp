@@ -35,6 +35,11 @@ struct TagsPage : ListPage {
         QObject* found = tree.find(QString::fromLatin1(name));
         return found && found->property("opened").toBool() ? found : nullptr;
     }
+    // Gone, or hidden once its closing ended.
+    bool closed(const char* name) const {
+        QObject* found = tree.find(QString::fromLatin1(name));
+        return !found || !found->property("visible").toBool();
+    }
     // The conversation's menu, then its tag entry: the tag list opens with its first page.
     bool openTags(qint64 buyerId) const {
         QObject* menu = openRowMenu(buyerId);
@@ -53,6 +58,11 @@ struct TagsPage : ListPage {
         }
         // The dialog is made on first use and its list comes over HTTP: slow on a busy machine.
         return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 30000);
+    }
+    // The list's add button: the form opens, and the list has closed before typing starts.
+    bool openNewTagForm() const {
+        return tree.click(u"tagsAddButton"_s) &&
+               QTest::qWaitFor([&] { return dialog("tagFormDialog") && closed("tagsDialog"); });
     }
     int tagCount() const {
         QObject* list = tree.find(u"tagsList"_s);
@@ -84,6 +94,18 @@ struct TagsPage : ListPage {
     QString fieldText(const char* field) const {
         QQuickItem* item = tree.item(QString::fromLatin1(field));
         return item ? item->property("text").toString() : QString();
+    }
+    QString fieldError(const char* field) const {
+        QQuickItem* item = tree.item(QString::fromLatin1(field));
+        return item ? item->property("errorMessage").toString() : QString();
+    }
+    bool formHasColour() const {
+        QQuickItem* button = tree.item(u"pickColorButton"_s);
+        return button && button->property("hasColour").toBool();
+    }
+    bool closeForm() const {
+        return tree.clickAt(
+            tree.item(u"tagFormHeader"_s)->findChild<QQuickItem*>(u"dialogHeaderClose"_s));
     }
 };
 
@@ -225,10 +247,7 @@ private slots:
     void createTag() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
-        QVERIFY(page.tree.click(u"tagsAddButton"_s));
-        QTRY_VERIFY(page.dialog("tagFormDialog"));
-        // The list goes once closed; typing starts after that.
-        QTRY_VERIFY(!page.tree.find(u"tagsDialog"_s));
+        QVERIFY(page.openNewTagForm());
         QCOMPARE(page.formTitle(), u"Buat Tag"_s);
 
         QVERIFY(page.typeInto("tagNameField", u"Komplain"_s));
@@ -266,15 +285,45 @@ private slots:
     void closingTheFormReturnsToTheList() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
-        QVERIFY(page.tree.click(u"tagsAddButton"_s));
-        QTRY_VERIFY(page.dialog("tagFormDialog"));
-        QTRY_VERIFY(!page.tree.find(u"tagsDialog"_s));
-        QVERIFY(page.tree.clickAt(
-            page.tree.item(u"tagFormHeader"_s)->findChild<QQuickItem*>(u"dialogHeaderClose"_s)));
+        QVERIFY(page.openNewTagForm());
+        QVERIFY(page.closeForm());
         QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
         QVERIFY(!page.dialog("tagFormDialog"));
         QVERIFY(page.bodiesTo(u"chat/tags/store"_s).isEmpty());
         QCOMPARE(page.bodiesTo(u"buyer/%1/set-tag"_s.arg(taggedBuyer)).size(), 0);
+    }
+
+    // The form opens each time on its tag's values: nothing typed, picked or refused in an
+    // earlier opening stays.
+    void reopenedFormStartsAfresh() {
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        QVERIFY(page.openNewTagForm());
+        QVERIFY(page.tree.click(u"tagFormSave"_s));
+        QTRY_VERIFY(!page.fieldError("tagNameField").isEmpty());
+        QVERIFY(page.typeInto("tagCodeField", u"ab"_s));
+        QVERIFY(page.tree.click(u"pickColorButton"_s));
+        QTRY_VERIFY(page.tree.shown(u"colourSelect"_s));
+        QVERIFY(page.tree.click(u"colourSelect"_s));
+        QTRY_VERIFY(page.formHasColour());
+        QVERIFY(page.closeForm());
+
+        QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
+        QVERIFY(page.openNewTagForm());
+        QCOMPARE(page.formTitle(), u"Buat Tag"_s);
+        QCOMPARE(page.fieldText("tagCodeField"), QString());
+        QCOMPARE(page.fieldError("tagNameField"), QString());
+        QVERIFY(!page.formHasColour());
+        QVERIFY(page.closeForm());
+
+        QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
+        QVERIFY(page.tree.clickAt(page.rowItem(4)->findChild<QQuickItem*>(u"tagEdit"_s)));
+        QTRY_VERIFY(page.dialog("tagFormDialog"));
+        QCOMPARE(page.formTitle(), u"Ubah Tag"_s);
+        QCOMPARE(page.fieldText("tagNameField"), u"Retur"_s);
+        QCOMPARE(page.fieldText("tagCodeField"), u"RT"_s);
+        QVERIFY(page.formHasColour());
+        QVERIFY(page.bodiesTo(u"chat/tags/store"_s).isEmpty());
     }
 
     // Editing sends the tag's values back; deleting the conversation's own tag reloads the

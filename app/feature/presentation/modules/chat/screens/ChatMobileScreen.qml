@@ -73,8 +73,6 @@ Rectangle {
     TagDialogsHost {
         objectName: "tagDialogsHost"
         listeners: listeners
-        tagsDialog: Component { TagsDialog {} }
-        tagFormDialog: Component { TagFormDialog {} }
     }
     Connections {
         target: BuyerListDriver

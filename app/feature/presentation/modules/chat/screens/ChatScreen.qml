@@ -20,8 +20,6 @@ Rectangle {
     TagDialogsHost {
         objectName: "tagDialogsHost"
         listeners: listeners
-        tagsDialog: Component { TagsDialog {} }
-        tagFormDialog: Component { TagFormDialog {} }
     }
 
     LeftContentScreen {

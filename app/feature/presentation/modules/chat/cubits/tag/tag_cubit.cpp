@@ -11,6 +11,8 @@
 #include "feature/domain/usecases/chat/edit_tag_use_case.h"
 #include "injection/service_locator.h"
 
+#include <QColor>
+
 namespace {
 
 // The text of `id` in the screen's language when the outcome arrives; `name`: the tag's name,
@@ -84,13 +86,19 @@ QCoro::Task<> TagCubit::deleteTag(TagEntity tag) {
 }
 
 void TagCubit::save(const QVariant& tagId, const QString& name, const QString& code,
-                    const QColor& colour) {
+                    const QVariant& colour) {
+    const QColor picked = colour.isNull() ? QColor() : colour.value<QColor>();
+    if (!picked.isValid()) {
+        emitEffect(Effect::toastError(
+            screen_texts::text("tag_form_colour_missing", screen_texts::failedWithoutScreen())));
+        return;
+    }
     CreateTagParam param;
     if (!tagId.isNull() && tagId.isValid())
         param.tagId = tagId.toLongLong();
     param.tagName = name;
     param.tagCode = code;
-    param.tagColor = tag_rows::colourText(colour);
+    param.tagColor = tag_rows::colourText(picked);
     runDetached(param.tagId ? editTag(std::move(param)) : createTag(std::move(param)));
 }
 

@@ -3,7 +3,6 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/tag/tag_state.h"
 
-#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
 #include <map>
@@ -31,9 +30,10 @@ public:
     QCoro::Task<> createTag(CreateTagParam param);
     QCoro::Task<> editTag(CreateTagParam param);
     QCoro::Task<> deleteTag(TagEntity tag);
-    // The form's save: a new tag without `tagId` (null), otherwise an edit of that tag.
+    // The form's save: a new tag without `tagId` (null), otherwise an edit of that tag. Without
+    // a colour (null) nothing is sent and the user is asked to pick one.
     Q_INVOKABLE void save(const QVariant& tagId, const QString& name, const QString& code,
-                          const QColor& colour);
+                          const QVariant& colour);
     // A tag list row (or a tag's map).
     Q_INVOKABLE void remove(const QVariantMap& row);
 

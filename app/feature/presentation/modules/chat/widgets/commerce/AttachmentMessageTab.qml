@@ -12,7 +12,6 @@ Item {
     // The marketplace's tab rules, given once it is made.
     property AttachmentTabs tabs: null
 
-
     AttachmentTabBar {
         id: bar
         width: parent.width
@@ -33,41 +32,23 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
 
-        Loader {
-            readonly property bool selected: tabView.tabs !== null && tabView.tabs.current === 0
-            // Made the first time its tab shows, then kept.
-            property bool shown: false
-            objectName: "attachmentPage0"
+        AttachmentPageSlot {
             anchors.fill: parent
-            visible: selected
-            active: shown && tabView.tabs !== null && tabView.tabs.tabCount > 0
+            tabs: tabView.tabs
+            tab: 0
             sourceComponent: Component { OrderScreen {} }
-            onSelectedChanged: if (selected) shown = true
-            Component.onCompleted: shown = selected
         }
-        Loader {
-            readonly property bool selected: tabView.tabs !== null && tabView.tabs.current === 1
-            // Made the first time its tab shows, then kept.
-            property bool shown: false
-            objectName: "attachmentPage1"
+        AttachmentPageSlot {
             anchors.fill: parent
-            visible: selected
-            active: shown && tabView.tabs !== null && tabView.tabs.tabCount > 1
+            tabs: tabView.tabs
+            tab: 1
             sourceComponent: Component { ProductScreen {} }
-            onSelectedChanged: if (selected) shown = true
-            Component.onCompleted: shown = selected
         }
-        Loader {
-            readonly property bool selected: tabView.tabs !== null && tabView.tabs.current === 2
-            // Made the first time its tab shows, then kept.
-            property bool shown: false
-            objectName: "attachmentPage2"
+        AttachmentPageSlot {
             anchors.fill: parent
-            visible: selected
-            active: shown && tabView.tabs !== null && tabView.tabs.tabCount > 2
+            tabs: tabView.tabs
+            tab: 2
             sourceComponent: Component { VoucherScreen {} }
-            onSelectedChanged: if (selected) shown = true
-            Component.onCompleted: shown = selected
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -67,25 +68,26 @@ Item {
         }
     }
 
+    // A labelled value of the info block: `info[modelData.key]`.
+    component InfoField: OrderDetailField {
+        required property var modelData
+        property var info: ({})
+        objectName: modelData.name ?? ""
+        label: modelData.label
+        value: info[modelData.key] ?? ""
+    }
+
     component InfoBlock: Column {
         id: block
         property var info: ({})
         spacing: Scaled.h(6)
-        OrderDetailField {
-            objectName: "orderDetailNumber"
-            width: parent.width
-            label: qsTrId("commerce_order_number")
-            value: block.info.number ?? ""
-        }
-        OrderDetailField {
-            width: parent.width
-            label: qsTrId("commerce_detail_order_date")
-            value: block.info.date ?? ""
-        }
-        OrderDetailField {
-            width: parent.width
-            label: qsTrId("commerce_total_item")
-            value: block.info.quantity ?? ""
+        Repeater {
+            model: [
+                { name: "orderDetailNumber", label: qsTrId("commerce_order_number"), key: "number" },
+                { label: qsTrId("commerce_detail_order_date"), key: "date" },
+                { label: qsTrId("commerce_total_item"), key: "quantity" }
+            ]
+            InfoField { width: block.width; info: block.info }
         }
         Row {
             objectName: "orderDetailTotal"
@@ -115,25 +117,14 @@ Item {
                 color: AppTheme.palette.plainGrey
             }
         }
-        OrderDetailField {
-            width: parent.width
-            label: qsTrId("commerce_payment")
-            value: block.info.payment ?? ""
-        }
-        OrderDetailField {
-            width: parent.width
-            label: qsTrId("commerce_courier")
-            value: block.info.courier ?? ""
-        }
-        OrderDetailField {
-            width: parent.width
-            label: qsTrId("commerce_resi")
-            value: block.info.tracking ?? ""
-        }
-        OrderDetailField {
-            width: parent.width
-            label: qsTrId("commerce_note")
-            value: block.info.note ?? ""
+        Repeater {
+            model: [
+                { label: qsTrId("commerce_payment"), key: "payment" },
+                { label: qsTrId("commerce_courier"), key: "courier" },
+                { label: qsTrId("commerce_resi"), key: "tracking" },
+                { label: qsTrId("commerce_note"), key: "note" }
+            ]
+            InfoField { width: block.width; info: block.info }
         }
         OrderDetailField {
             objectName: "orderDetailCancelled"

@@ -56,23 +56,26 @@ Item {
                     source: card.modelData.image !== "" ? card.modelData.image : null
                 }
             }
-            ProductTexts {
-                visible: strip.kind === 0
+            // The product's or the order's texts, between the picture and the cross.
+            Item {
                 anchors.left: frame.right
                 anchors.leftMargin: Scaled.w(8)
                 anchors.right: close.left
                 anchors.rightMargin: Scaled.w(4)
-                anchors.verticalCenter: parent.verticalCenter
-                card: card.modelData
-            }
-            StagedOrderTexts {
-                visible: strip.kind === 1
-                anchors.left: frame.right
-                anchors.leftMargin: Scaled.w(8)
-                anchors.right: close.left
-                anchors.rightMargin: Scaled.w(4)
-                anchors.verticalCenter: parent.verticalCenter
-                card: card.modelData
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                ProductTexts {
+                    visible: strip.kind === 0
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    card: card.modelData
+                }
+                StagedOrderTexts {
+                    visible: strip.kind === 1
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    card: card.modelData
+                }
             }
             TintedImage {
                 id: close

@@ -26,13 +26,7 @@ Menu {
     signal closeRequested()
 
     width: Scaled.w(240)
-    background: Rectangle {
-        implicitWidth: Scaled.w(240)
-        radius: Scaled.r(8)
-        color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
-                                                        : AppTheme.components.dialogBackground
-        border.color: AppTheme.colors.dividerColor
-    }
+    background: ActionsMenuBackground { implicitWidth: Scaled.w(240) }
 
     ActionsChatEntry {
         objectName: "actionUnread"

@@ -39,12 +39,7 @@ Item {
         id: menu
         objectName: "actionsChatMenu"
         width: Scaled.w(220)
-        background: Rectangle {
-            radius: Scaled.r(8)
-            color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
-                                                            : AppTheme.components.dialogBackground
-            border.color: AppTheme.colors.dividerColor
-        }
+        background: ActionsMenuBackground {}
 
         ActionsChatEntry {
             objectName: "actionsReadAll"

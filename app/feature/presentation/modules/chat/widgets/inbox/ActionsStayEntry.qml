@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 
 // A menu entry that leaves its menu open when tapped: the menu closes itself once what the
 // entry opened (the tag list, a dialog) has ended. It looks like the other entries.
@@ -20,22 +19,10 @@ ItemDelegate {
         color: entry.hovered ? AppTheme.colors.hoverColor : "transparent"
         radius: Scaled.r(6)
     }
-    contentItem: Row {
-        spacing: Scaled.w(10)
-        leftPadding: Scaled.w(4)
-
-        TintedImage {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(18)
-            height: width
-            picture: entry.iconSource
-            tint: entry.tint
-        }
-        CustomText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: entry.text
-            fontSize: Scaled.sp(13)
-            color: entry.textColor
-        }
+    contentItem: ActionsEntryLabel {
+        iconSource: entry.iconSource
+        tint: entry.tint
+        text: entry.text
+        textColor: entry.textColor
     }
 }

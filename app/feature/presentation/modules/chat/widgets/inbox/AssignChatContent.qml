@@ -53,51 +53,18 @@ Rectangle {
         onCloseClicked: content.closeRequested()
     }
 
-    Column {
+    AssignTargetFields {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Scaled.w(16)
-        spacing: Scaled.h(8)
-
-        AssignBuyerRadio {
-            objectName: "assignOnlyMe"
-            width: parent.width
-            label: qsTrId("assign_dialog_only_me")
-            value: AssignChoice.Me
-            chosen: content.selection.choice
-            onPicked: value => content.choose(value)
-        }
-        AssignBuyerRadio {
-            objectName: "assignSpecificGroup"
-            width: parent.width
-            label: qsTrId("assign_dialog_specific_group")
-            value: AssignChoice.Group
-            chosen: content.selection.choice
-            onPicked: value => content.choose(value)
-        }
-        GroupBuyerDropdown {
-            objectName: "assignGroupPicker"
-            width: parent.width
-            visible: content.selection.choice === AssignChoice.Group
-            selectedGroupId: content.selection.groupId
-            onPicked: key => content.pick("groupId", key)
-        }
-        AssignBuyerRadio {
-            objectName: "assignSpecificAgent"
-            width: parent.width
-            label: qsTrId("assign_dialog_specific_agent")
-            value: AssignChoice.Agent
-            chosen: content.selection.choice
-            onPicked: value => content.choose(value)
-        }
-        AgentBuyerDropdown {
-            objectName: "assignAgentPicker"
-            width: parent.width
-            visible: content.selection.choice === AssignChoice.Agent
-            selectedAgentId: content.selection.agentId
-            onPicked: key => content.pick("agentId", key)
-        }
+        namePrefix: "assign"
+        choice: content.selection.choice
+        groupId: content.selection.groupId
+        agentId: content.selection.agentId
+        onChosen: value => content.choose(value)
+        onGroupPicked: key => content.pick("groupId", key)
+        onAgentPicked: key => content.pick("agentId", key)
     }
 
     Item {

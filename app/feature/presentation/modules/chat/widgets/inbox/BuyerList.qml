@@ -21,14 +21,18 @@ Item {
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Skeleton
     }
-    BuyersErrorContent {
+    // The first page failed: the error text takes the list's place; refresh loads again.
+    BuyersNotice {
         objectName: "buyersErrorContent"
+        textName: "buyersErrorText"
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Error
         text: BuyerListDriver.errorText
     }
-    BuyersEmptyContent {
+    // Nothing to list: "not found" under a filter or search, "no message" otherwise.
+    BuyersNotice {
         objectName: "buyersEmptyContent"
+        textName: "buyersEmptyText"
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Empty
         text: BuyerListDriver.emptyText

@@ -3,9 +3,9 @@ import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The tag form's colour field: a square filled with the colour, or a palette and "Warna *"
-// while there is none. A tap opens the colour picker on it; a picked colour is shown and
-// reported, leaving the picker without one changes nothing.
+// The tag form's colour field: a square filled with `colour`, or a palette and "Warna *"
+// while there is none. A tap opens the colour picker on it; a picked colour is reported for
+// the form to keep and show, leaving the picker without one changes nothing.
 Rectangle {
     id: field
     objectName: "pickColorButton"
@@ -72,7 +72,6 @@ Rectangle {
         onFinished: (picked) => {
             if (picked === null || picked === undefined)
                 return
-            field.colour = picked
             field.colourPicked(picked)
         }
     }

@@ -6,8 +6,8 @@ import Pelnari.Widgets
 import Pelnari.Chat
 
 // Creates a tag (no `tag`) or edits one (`tag`: a tag's map) with its name, code and colour,
-// on the chat page's tag holders. Only its close icon and an accepted save close it; a
-// refused save keeps the typed values for another try.
+// on the chat page's tag holders. Each opening starts from `tag`'s values. Only its close icon
+// and an accepted save close it; a refused save keeps the typed values for another try.
 Popup {
     id: dialog
     objectName: "tagFormDialog"
@@ -15,9 +15,10 @@ Popup {
     property var tag: null
     readonly property bool editing: tag !== null && tag !== undefined
     // The colour to save: null until one is picked (or the tag's does not parse).
-    property var colour: editing ? TagRules.colourOf(tag.tagColor) : null
+    property var colour: null
     readonly property bool mobile: LayoutScale.isMobile
     readonly property bool saving: TagCubit.state.kind === dialog.loadingKind
+    // A save was sent since it opened: its outcome is this form's to show.
     property bool sent: false
     // TagState's kinds as QML reads them.
     readonly property int loadingKind: 1
@@ -31,10 +32,7 @@ Popup {
         const codeOk = codeField.validateField()
         if (!nameOk || !codeOk)
             return
-        if (!pickColour.hasColour) {
-            CustomToast.showError(qsTrId("tag_form_colour_missing"))
-            return
-        }
+        // Its toasts from now on: the holder refuses a save without a colour.
         dialog.sent = true
         TagCubit.save(dialog.editing ? dialog.tag.tagId : null, nameField.text, codeField.text,
                       dialog.colour)
@@ -53,15 +51,22 @@ Popup {
     background: Item {}
     T.Overlay.modal: ModalSurround {}
 
-    Component.onCompleted: {
-        nameField.text = editing ? (tag.tagName ?? "") : ""
-        codeField.text = editing ? (tag.tagCode ?? "") : ""
+    function startFrom(field, text) {
+        field.text = text
+        field.checked = false
+        field.message = ""
+    }
+    onAboutToShow: {
+        dialog.sent = false
+        dialog.colour = dialog.editing ? TagRules.colourOf(dialog.tag.tagColor) : null
+        dialog.startFrom(nameField, dialog.editing ? (dialog.tag.tagName ?? "") : "")
+        dialog.startFrom(codeField, dialog.editing ? (dialog.tag.tagCode ?? "") : "")
     }
 
-    EffectToasts { target: TagCubit; enabled: dialog.sent }
+    EffectToasts { target: TagCubit; enabled: dialog.sent && dialog.visible }
     Connections {
         target: TagCubit
-        enabled: dialog.sent
+        enabled: dialog.sent && dialog.visible
         function onStateChanged() {
             if (TagCubit.state.kind === dialog.successKind) {
                 TagsCubit.reload()

@@ -6,7 +6,7 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
 
-// The tag list of one conversation: a pick gives the conversation that tag. Admins add a tag
+// The tag list of one conversation: a pick gives the conversation that tag; it opens at the top. Admins add a tag
 // and edit or delete custom ones from here; the forms open through the tag panel, which this
 // dialog leaves first. Only its close icon and a pick close it. Reads the chat page's tag
 // holders and the inbox list, and owns none. `currentTagId`: -1 for none. `tagChosen(null)`
@@ -55,9 +55,12 @@ Popup {
     background: Item {}
     T.Overlay.modal: ModalSurround {}
 
-    EffectToasts { target: TagCubit }
+    onAboutToShow: list.positionViewAtBeginning()
+
+    EffectToasts { target: TagCubit; enabled: dialog.visible }
     Connections {
         target: TagCubit
+        enabled: dialog.visible
         function onStateChanged() {
             const state = TagCubit.state
             if (state.kind === dialog.successKind && state.operation === dialog.deleteOperation) {

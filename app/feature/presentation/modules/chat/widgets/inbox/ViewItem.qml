@@ -45,12 +45,7 @@ ViewMainItem {
             id: menu
             objectName: "viewItemActions"
             width: Scaled.w(140)
-            background: Rectangle {
-                radius: Scaled.r(8)
-                color: AppTheme.components.popupMenuColor.a > 0 ? AppTheme.components.popupMenuColor
-                                                                : AppTheme.components.dialogBackground
-                border.color: AppTheme.colors.dividerColor
-            }
+            background: ActionsMenuBackground {}
 
             ActionsChatEntry {
                 objectName: "viewItemEdit" + item.index

@@ -7,7 +7,7 @@ import Pelnari.Chat
 // The saved views in the left column: the three fixed views with their counts, the user's
 // own views (not for agents), Add New and Reset. Choosing a view, or Reset, reloads the list
 // with only the view changed and returns to it; the close icon returns without a reload.
-Rectangle {
+LeftPanelFrame {
     id: screen
 
     readonly property int mainKind: ViewsMainCubit.state.kind
@@ -16,144 +16,97 @@ Rectangle {
     // Whether the user has views of their own (not agents).
     readonly property bool canManage: panel.canManage
 
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.color: AppTheme.colors.dividerColor
+    title: qsTrId("views_title")
+    closeName: "viewsClose"
+    spacing: Scaled.h(8)
+    interactive: panel.canManage
+    onCloseClicked: panel.close()
 
     ViewsPanel { id: panel; objectName: "viewsPanel" }
 
-    Flickable {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: buttons.top
-        anchors.margins: Scaled.r(12)
-        contentHeight: content.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: panel.canManage
-        clip: true
+    Column {
+        objectName: "viewMainList"
+        width: parent.width
+        visible: screen.mainKind === 2
 
-        Column {
-            id: content
-            width: parent.width
-            spacing: Scaled.h(8)
-
-            Item {
+        Repeater {
+            model: [
+                { id: 0, title: qsTrId("views_all_chat"), key: "totalChat" },
+                { id: -1, title: qsTrId("views_assigned_to_me"), key: "assignToMe" },
+                { id: -2, title: qsTrId("views_unassigned"), key: "unassigned" }
+            ]
+            ViewMainItem {
+                required property var modelData
+                objectName: "viewMainItem" + modelData.id
                 width: parent.width
-                height: Scaled.h(28)
-                CustomText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("views_title")
-                    fontSize: Scaled.sp(16)
-                    font.weight: Font.DemiBold
-                }
-                SquareIconButton {
-                    objectName: "viewsClose"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Scaled.r(28)
-                    height: width
-                    radius: width / 2
-                    color: "transparent"
-                    icon: ImagesPath.url("assets/svg/ic_close.svg")
-                    tint: AppTheme.colors.iconColor
-                    iconSize: Scaled.r(18)
-                    onTap: panel.close()
-                }
+                title: modelData.title
+                count: String(screen.counters?.[modelData.key] ?? 0)
+                selected: panel.selectedViewId === modelData.id
+                onTapped: panel.choose(modelData.id)
             }
-
-            Column {
-                objectName: "viewMainList"
-                width: parent.width
-                visible: screen.mainKind === 2
-
-                Repeater {
-                    model: [
-                        { id: 0, title: qsTrId("views_all_chat"), key: "totalChat" },
-                        { id: -1, title: qsTrId("views_assigned_to_me"), key: "assignToMe" },
-                        { id: -2, title: qsTrId("views_unassigned"), key: "unassigned" }
-                    ]
-                    ViewMainItem {
-                        required property var modelData
-                        objectName: "viewMainItem" + modelData.id
-                        width: parent.width
-                        title: modelData.title
-                        count: String(screen.counters?.[modelData.key] ?? 0)
-                        selected: panel.selectedViewId === modelData.id
-                        onTapped: panel.choose(modelData.id)
-                    }
-                }
-                Item { width: 1; height: Scaled.h(8) }
-            }
-            CustomText {
-                objectName: "viewMainError"
-                width: parent.width
-                visible: screen.mainKind === 3
-                horizontalAlignment: Text.AlignHCenter
-                text: ViewsMainCubit.state.message
-                maxLines: 3
-                wrapMode: Text.Wrap
-            }
-            Repeater {
-                model: screen.mainKind === 2 || screen.mainKind === 3 ? 0 : 3
-                CustomShimmer {
-                    width: content.width
-                    height: Scaled.h(36)
-                    radius: Scaled.r(8)
-                }
-            }
-
-            Column {
-                objectName: "viewUserList"
-                width: parent.width
-                visible: panel.canManage
-                spacing: Scaled.h(4)
-
-                CustomText {
-                    text: qsTrId("views_mine")
-                    font.weight: Font.DemiBold
-                }
-                CustomDivider { width: parent.width }
-                Repeater {
-                    model: screen.userKind === 2 ? panel.views : []
-                    ViewItem {
-                        width: parent.width
-                        selected: panel.selectedViewId !== null
-                                  && panel.selectedViewId === (view.viewId ?? undefined)
-                        onTapped: panel.choose(view.viewId ?? null)
-                        onEditRequested: panel.edit(view.viewId ?? null)
-                        onDeleteRequested: Confirmation.showDelete(
-                                               qsTrId("kit_delete") + " " + (view.viewName ?? ""),
-                                               () => panel.remove(view.viewId ?? null))
-                    }
-                }
-                CustomText {
-                    objectName: "viewUserError"
-                    width: parent.width
-                    visible: screen.userKind === 3
-                    horizontalAlignment: Text.AlignHCenter
-                    text: ViewsUserCubit.state.message
-                    maxLines: 3
-                    wrapMode: Text.Wrap
-                }
-                CustomShimmer {
-                    width: parent.width
-                    height: Scaled.h(36)
-                    radius: Scaled.r(8)
-                    visible: screen.userKind !== 2 && screen.userKind !== 3
-                }
-            }
+        }
+        Item { width: 1; height: Scaled.h(8) }
+    }
+    CustomText {
+        objectName: "viewMainError"
+        width: parent.width
+        visible: screen.mainKind === 3
+        horizontalAlignment: Text.AlignHCenter
+        text: ViewsMainCubit.state.message
+        maxLines: 3
+        wrapMode: Text.Wrap
+    }
+    Repeater {
+        model: screen.mainKind === 2 || screen.mainKind === 3 ? 0 : 3
+        CustomShimmer {
+            width: screen.fieldWidth
+            height: Scaled.h(36)
+            radius: Scaled.r(8)
         }
     }
 
     Column {
-        id: buttons
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Scaled.r(12)
-        spacing: Scaled.h(8)
+        objectName: "viewUserList"
+        width: parent.width
+        visible: panel.canManage
+        spacing: Scaled.h(4)
 
+        CustomText {
+            text: qsTrId("views_mine")
+            font.weight: Font.DemiBold
+        }
+        CustomDivider { width: parent.width }
+        Repeater {
+            model: screen.userKind === 2 ? panel.views : []
+            ViewItem {
+                width: parent.width
+                selected: panel.selectedViewId !== null
+                          && panel.selectedViewId === (view.viewId ?? undefined)
+                onTapped: panel.choose(view.viewId ?? null)
+                onEditRequested: panel.edit(view.viewId ?? null)
+                onDeleteRequested: Confirmation.showDelete(
+                                       qsTrId("kit_delete") + " " + (view.viewName ?? ""),
+                                       () => panel.remove(view.viewId ?? null))
+            }
+        }
+        CustomText {
+            objectName: "viewUserError"
+            width: parent.width
+            visible: screen.userKind === 3
+            horizontalAlignment: Text.AlignHCenter
+            text: ViewsUserCubit.state.message
+            maxLines: 3
+            wrapMode: Text.Wrap
+        }
+        CustomShimmer {
+            width: parent.width
+            height: Scaled.h(36)
+            radius: Scaled.r(8)
+            visible: screen.userKind !== 2 && screen.userKind !== 3
+        }
+    }
+
+    buttons: [
         CustomButton {
             objectName: "viewsAddNew"
             width: parent.width
@@ -162,7 +115,7 @@ Rectangle {
             title: qsTrId("views_add_new")
             prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
             onTap: panel.edit(null)
-        }
+        },
         CustomButton {
             objectName: "viewsReset"
             width: parent.width
@@ -171,5 +124,5 @@ Rectangle {
             buttonType: CustomButton.Outline
             onTap: panel.choose(null)
         }
-    }
+    ]
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
+import Pelnari.Chat
 
 // Both kinds of store problems behind one button: its menu counts the stores in each list
 // and opens the re-authorisation list or the TikTok Shop binding. Phones get the same choice
@@ -37,32 +37,17 @@ Item {
         signal chosen()
 
         width: parent ? parent.width : 0
-        implicitWidth: icon.width + label.implicitWidth + Scaled.w(28)
+        implicitWidth: face.implicitWidth
         height: Scaled.h(38)
         radius: Scaled.r(6)
         color: hover.hovered ? AppTheme.colors.dividerColor : "transparent"
 
-        TintedImage {
-            id: icon
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(10)
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(18)
-            height: width
-            picture: ImagesPath.url("assets/images/bx_store.svg")
-            tint: AppTheme.colors.iconColor
-        }
-        CustomText {
-            id: label
-            objectName: "storeActionsText"
-            anchors.left: icon.right
-            anchors.leftMargin: Scaled.w(8)
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(10)
-            anchors.verticalCenter: parent.verticalCenter
+        StoreSignLabel {
+            id: face
+            anchors.fill: parent
             text: entry.text
-            fontSize: Scaled.sp(13)
-            color: AppTheme.textTheme.bodyMedium.color
+            sideMargin: Scaled.w(10)
+            textName: "storeActionsText"
         }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: entry.chosen() }

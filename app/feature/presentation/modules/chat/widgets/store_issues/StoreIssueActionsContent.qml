@@ -1,6 +1,7 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.Chat
 
 // The phone's choice between the two kinds of store problems: a header with a close cross,
 // then one full-width choice per kind, each counting the stores in its list.
@@ -31,28 +32,11 @@ Rectangle {
         color: area.pressed ? AppTheme.colors.hoverColor : AppTheme.colors.cardColor
         border.color: AppTheme.colors.dividerColor
 
-        TintedImage {
-            id: icon
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(12)
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(18)
-            height: width
-            picture: ImagesPath.url("assets/images/bx_store.svg")
-            tint: AppTheme.colors.iconColor
-        }
-        CustomText {
-            objectName: "storeIssueActionsText"
-            anchors.left: icon.right
-            anchors.leftMargin: Scaled.w(8)
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(12)
-            anchors.verticalCenter: parent.verticalCenter
+        StoreSignLabel {
+            anchors.fill: parent
             text: choice.text
-            fontSize: Scaled.sp(13)
-            elide: Text.ElideRight
-            maxLines: 1
-            color: AppTheme.textTheme.bodyMedium.color
+            sideMargin: Scaled.w(12)
+            textName: "storeIssueActionsText"
         }
         // A MouseArea: taps under a pop-up must not reach the inbox below.
         MouseArea {

@@ -2,13 +2,13 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The first page failed: the error text takes the list's place; refresh loads again.
+// A text in the conversation list's place, centred: why there is nothing to list.
 Item {
     property alias text: label.text
+    property alias textName: label.objectName
 
     CustomText {
         id: label
-        objectName: "buyersErrorText"
         anchors.centerIn: parent
         width: parent.width - Scaled.w(24)
         horizontalAlignment: Text.AlignHCenter
