@@ -102,7 +102,7 @@ private slots:
         QVERIFY(m_tree.shown(QStringLiteral("threadShimmer")));
         m_buyers->selectBuyerById(HomeWorld::seededBuyer, int(BuyerOngoingEnum::selected));
         QTRY_COMPARE_WITH_TIMEOUT(m_thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
-        QTRY_VERIFY(m_tree.shown(QStringLiteral("conversationThread")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("messageList")));
     }
     void cleanup() {
         QTest::qWait(100);

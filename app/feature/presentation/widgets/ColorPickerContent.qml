@@ -46,46 +46,21 @@ ColumnLayout {
         }
     }
 
-    Text {
-        textFormat: Text.PlainText
-        text: qsTrId("colour_picker_primary")
-        font.pixelSize: Scaled.sp(12)
-        color: content.textColor
-    }
-    Flow {
+    ColourPalette {
         Layout.fillWidth: true
-        spacing: Scaled.r(6)
-        Repeater {
-            model: choice.primaryColours
-            onItemAdded: (index, item) => {
-                const swatch = item as ColourSwatch
-                swatch.group = "primary"
-                swatch.selected = Qt.binding(() => Qt.colorEqual(swatch.modelData, choice.colour))
-                swatch.chosen.connect(colour => choice.colour = colour)
-            }
-            delegate: ColourSwatch {}
-        }
+        title: qsTrId("colour_picker_primary")
+        group: "primary"
+        colours: content.choice.primaryColours
+        choice: content.choice
+        textColor: content.textColor
     }
-
-    Text {
-        textFormat: Text.PlainText
-        text: qsTrId("colour_picker_accent")
-        font.pixelSize: Scaled.sp(12)
-        color: content.textColor
-    }
-    Flow {
+    ColourPalette {
         Layout.fillWidth: true
-        spacing: Scaled.r(6)
-        Repeater {
-            model: choice.accentColours
-            onItemAdded: (index, item) => {
-                const swatch = item as ColourSwatch
-                swatch.group = "accent"
-                swatch.selected = Qt.binding(() => Qt.colorEqual(swatch.modelData, choice.colour))
-                swatch.chosen.connect(colour => choice.colour = colour)
-            }
-            delegate: ColourSwatch {}
-        }
+        title: qsTrId("colour_picker_accent")
+        group: "accent"
+        colours: content.choice.accentColours
+        choice: content.choice
+        textColor: content.textColor
     }
 
     Text {

@@ -1,13 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
-import Pelnari.Core
 import Pelnari.Widgets
 
 // The photo viewer as a page over the whole window; Escape or the back button closes it.
 // The page owns the save: its holder lives and closes with the page, so a save still running
 // when the page goes shows no toast.
-Popup {
+FullWindowLayer {
     id: page
 
     required property url pictureUrl
@@ -15,15 +12,6 @@ Popup {
     property string downloadUrl: ""
     property string photoName: ""
 
-    parent: T.Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
-    padding: 0
-    closePolicy: Popup.CloseOnEscape
     background: Item {}
 
     SaveImageCubit { id: saver; objectName: "saveImageHolder" }

@@ -48,55 +48,28 @@ Item {
             anchors.fill: parent
             visible: !controller.threadReady
         }
-        MessageList {
+        ConversationThreadArea {
             id: thread
-            objectName: "conversationThread"
             anchors.fill: parent
-            visible: controller.threadReady
-            buyerId: controller.threadReady ? controller.buyerId : -1
+            controller: screen.controller
+            ready: controller.threadReady
+            buyerId: controller.buyerId
             storeId: controller.storeId
             channelId: controller.channelId
-            actionActive: MessageActivityCubit.state.activity !== 0
+            syncing: conversation.isSyncing(MonitorSyncBuyerCubit.state)
             onEditRequested: (message) => controller.editMessage(message)
-            onActionTaken: MessageActivityCubit.reset()
+            onEditCancelled: screen.forceActiveFocus()
         }
-        AiChatAssistButton {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            margin: Scaled.w(12)
-            visible: controller.threadReady
-            buyerId: controller.threadReady ? controller.buyerId : -1
-            open: controller.aiOpen
-            onOpened: controller.aiOpen = true
-        }
-        MessageSelected {
-            anchors.fill: thread
-            buyerId: thread.buyerId
-            storeId: thread.storeId
-            channelId: thread.channelId
-            source: thread
-            owner: thread.owner
-            onEditRequested: (message) => controller.editMessage(message)
-            onEditCancelled: {
-                controller.composerText = ""
-                screen.forceActiveFocus()
-            }
-        }
-        SyncBuyerNotification {
-            anchors.top: parent.top
-            anchors.topMargin: Scaled.h(8)
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: controller.threadReady && conversation.isSyncing(MonitorSyncBuyerCubit.state)
-        }
-        Loader {
+        ShortcutMenuSlot {
             id: sideMenu
             objectName: "shortcutMenuSlot"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Scaled.w(8)
-            active: controller.threadReady && controller.shortcutMenuOpen
-            sourceComponent: shortcutMenu
+            controller: screen.controller
+            ready: controller.threadReady
+            sourceComponent: ShortcutMenuTablet {}
         }
         // The emoji and sticker panels the composer's buttons open, in the same place.
         Loader {
@@ -109,15 +82,16 @@ Item {
             active: controller.threadReady && MenuAttachmentCubit.state.menu === 1
             sourceComponent: emoticonMenu
         }
-        Loader {
-            id: stickerSlot
+        StickerMenuSlot {
             objectName: "stickerMenuSlot"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Scaled.w(8)
-            active: controller.threadReady && MenuAttachmentCubit.state.menu === 7
-            sourceComponent: stickerMenu
+            ready: controller.threadReady
+            buyerId: controller.buyerId
+            storeId: controller.storeId
+            channelId: controller.channelId
         }
     }
     Component {
@@ -130,48 +104,8 @@ Item {
         value: composer.input
         when: emoticonSlot.item !== null
     }
-    Component {
-        id: stickerMenu
-        StickerChatView {}
-    }
-    Binding {
-        target: stickerSlot.item
-        property: "buyerId"
-        value: controller.buyerId
-        when: stickerSlot.item !== null
-    }
-    Binding {
-        target: stickerSlot.item
-        property: "storeId"
-        value: controller.storeId
-        when: stickerSlot.item !== null
-    }
-    Binding {
-        target: stickerSlot.item
-        property: "channelId"
-        value: controller.channelId
-        when: stickerSlot.item !== null
-    }
-    Component {
-        id: shortcutMenu
-        ShortcutMenuTablet {}
-    }
-    Binding {
-        target: sideMenu.item
-        property: "composerText"
-        value: controller.composerText
-        when: sideMenu.item !== null
-    }
-    Connections {
-        target: sideMenu.item
-        ignoreUnknownSignals: true
-        function onPick(shortcut: var) {
-            controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
-        }
-        function onClose() { controller.closeMenu() }
-    }
     // The AI suggestions for the buyer's last message, between the thread and the composer.
-    AIAssistContent {
+    AiSuggestionsPanel {
         id: aiPanel
         anchors.left: parent.left
         anchors.right: parent.right
@@ -179,11 +113,8 @@ Item {
         anchors.leftMargin: Scaled.w(8)
         anchors.rightMargin: Scaled.w(8)
         visible: controller.threadReady
+        controller: screen.controller
         buyerId: controller.threadReady ? controller.buyerId : -1
-        open: controller.aiOpen
-        onSelectRequested: (text) => controller.onSelectAIAssist(text)
-        onEditRequested: (text) => controller.onEditAIAssist(text)
-        onMinimised: controller.aiOpen = false
     }
     // The staged products or orders, right above the composer.
     AttachmentAttached {
@@ -201,7 +132,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: Scaled.w(8)
         anchors.bottomMargin: Scaled.h(16)
-        controller: controller
+        controller: screen.controller
         shortcutKeys: sideMenu.item ? (sideMenu.item as ShortcutMenuTablet).keys : null
         actions: attachmentActions
         closedContent: closedNote
@@ -235,19 +166,10 @@ Item {
                 imageSource.open()
         }
     }
-    // A picked picture leaves at once as a reply of its own.
-    ImageSending {
-        id: imageSending
-        buyerId: controller.buyerId
-        storeId: controller.storeId
-    }
-    PickImageDialog {
+    ImageReplyPicker {
         id: imageSource
         objectName: "composerPickImage"
-        onFinished: (path) => imageSending.send(path)
-    }
-    Connections {
-        target: controller
-        function onScrollToNewest() { thread.showNewest() }
+        buyerId: controller.buyerId
+        storeId: controller.storeId
     }
 }

@@ -137,15 +137,39 @@ Column {
         form: content.form
     }
 
-    CustomInstructionFieldList {
+    AssistantFieldList {
         objectName: "assistantInstructions"
         width: content.width
-        form: content.form
+        rows: content.form ? content.form.customInstructionFields : []
+        title: qsTrId("assistant_instruction_custom")
+        kind: "instruction"
+        nameLabel: qsTrId("assistant_instruction_name")
+        nameHint: qsTrId("assistant_input_prefix") + qsTrId("assistant_instruction_name").toLowerCase()
+        descriptionLabel: qsTrId("assistant_instruction_description")
+        descriptionHint: qsTrId("assistant_input_prefix")
+                         + qsTrId("assistant_instruction_description").toLowerCase()
+        descriptionLines: LayoutScale.isMobile ? 6 : 8
+        addTitle: qsTrId("assistant_add_instruction")
+        deleteQuestion: qsTrId("assistant_delete_instruction")
+        onAddRequested: content.form.addCustomInstructionRow()
+        onRemoveRequested: (at) => content.form.removeCustomInstructionRow(at)
     }
-    SizeChartFieldList {
+    AssistantFieldList {
         objectName: "assistantCharts"
         width: content.width
-        form: content.form
+        rows: content.form ? content.form.chartFields : []
+        title: "Size Chart"
+        kind: "chart"
+        nameLabel: qsTrId("assistant_chart_name")
+        nameHint: qsTrId("assistant_chart_name_hint")
+        descriptionLabel: "Size Chart"
+        descriptionHint: qsTrId("assistant_chart_hint")
+        descriptionLines: 5
+        addTitle: qsTrId("assistant_add_chart")
+        deleteQuestion: qsTrId("assistant_delete_chart")
+        fromPicture: true
+        onAddRequested: content.form.addChartRow()
+        onRemoveRequested: (at) => content.form.removeChartRow(at)
     }
     Item { width: 1; height: Scaled.h(24) }
 }

@@ -73,16 +73,7 @@ ListView {
                 fontSize: Scaled.sp(10)
             }
         }
-        MessageOppositeBubble {
-            visible: entry.modelData.answer
-            width: entry.width
-            message: entry.modelData
-            selectable: list.phone
-            onLongPressed: list.selected(entry.modelData)
-            maxBubbleWidth: list.phone ? list.width * 0.75 : Scaled.w(240)
-        }
-        MessageUserBubble {
-            visible: !entry.modelData.answer
+        AssistantMessageBubble {
             width: entry.width
             message: entry.modelData
             selectable: list.phone

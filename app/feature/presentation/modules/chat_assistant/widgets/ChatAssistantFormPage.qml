@@ -63,34 +63,14 @@ Rectangle {
     // The page closes a moment after the question has gone.
     Timer { id: closing; interval: 500; onTriggered: page.back() }
 
-    Item {
+    ChatAssistantMobileBar {
         id: bar
         width: page.width
-        height: Scaled.h(52)
-        SquareIconButton {
-            id: backButton
-            objectName: "chatAssistantFormMobileBack"
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(32)
-            height: Scaled.r(32)
-            radius: Scaled.r(8)
-            color: "transparent"
-            iconSize: Scaled.r(18)
-            icon: ImagesPath.url("assets/svg/ic_close.svg")
-            onTap: page.askCancel()
-        }
-        CustomText {
-            objectName: "chatAssistantFormTitle"
-            anchors.left: backButton.right
-            anchors.leftMargin: Scaled.w(8)
-            anchors.right: previewAction.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: formSave.title
-            fontSize: Scaled.sp(16)
-            font.weight: Font.Bold
-        }
+        closeName: "chatAssistantFormMobileBack"
+        titleName: "chatAssistantFormTitle"
+        title: formSave.title
+        action: previewAction
+        onBack: page.askCancel()
         CustomText {
             id: previewAction
             objectName: "chatAssistantFormPreview"

@@ -2,9 +2,15 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The bar of a phone page over the assistant list: a way back and the module's title.
+// The bar of a phone page over the assistant screens: a close button and a title, with room
+// at the right end for the page's own action (declared inside; the title stops before it).
 Item {
     id: bar
+
+    property string title: qsTrId("menu_ai_chat_assistant")
+    property alias closeName: backButton.objectName
+    property alias titleName: titleText.objectName
+    property Item action: null
 
     signal back()
 
@@ -26,10 +32,12 @@ Item {
         onTap: bar.back()
     }
     CustomText {
+        id: titleText
         anchors.left: backButton.right
         anchors.leftMargin: Scaled.w(8)
+        anchors.right: bar.action ? bar.action.left : undefined
         anchors.verticalCenter: parent.verticalCenter
-        text: qsTrId("menu_ai_chat_assistant")
+        text: bar.title
         fontSize: Scaled.sp(16)
         font.weight: Font.Bold
     }

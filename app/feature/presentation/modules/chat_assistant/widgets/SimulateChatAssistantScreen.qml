@@ -71,20 +71,11 @@ Item {
                     onClicked: if (screen.phone) screen.back()
                 }
             }
-            Rectangle {
+            IconTile {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(32)
-                height: width
-                radius: Scaled.r(8)
                 color: AppTheme.colors.primaryContainer
-                Image {
-                    anchors.centerIn: parent
-                    width: Scaled.r(20)
-                    height: width
-                    source: ImagesPath.url("assets/svg/ic_store_default.svg")
-                    sourceSize.width: width
-                    sourceSize.height: height
-                }
+                picture: ImagesPath.url("assets/svg/ic_store_default.svg")
+                pictureSize: Scaled.r(20)
             }
             CustomText {
                 anchors.verticalCenter: parent.verticalCenter
@@ -222,23 +213,18 @@ Item {
                 }
             }
         }
-        Rectangle {
+        IconTile {
             id: send
             objectName: "simulateSend"
             anchors.right: parent.right
             anchors.rightMargin: Scaled.w(12)
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(36)
-            height: width
             radius: width / 2
             color: AppTheme.colors.primaryColor
-            TintedImage {
-                anchors.centerIn: parent
-                width: Scaled.r(18)
-                height: width
-                picture: ImagesPath.url("assets/svg/icon_send.svg")
-                tint: AppTheme.palette.onFill
-            }
+            picture: ImagesPath.url("assets/svg/icon_send.svg")
+            pictureSize: Scaled.r(18)
+            tint: AppTheme.palette.onFill
             MouseArea {
                 anchors.fill: parent
                 onClicked: screen.sendTyped()
@@ -257,21 +243,8 @@ Item {
             anchors.fill: parent
             onClicked: screen.selectedMessage = null
         }
-        MessageOppositeBubble {
-            visible: screen.selectedMessage !== null && screen.selectedMessage.answer
-            x: Scaled.w(15)
-            width: parent.width - 2 * x
-            anchors.verticalCenter: parent.verticalCenter
-            message: screen.selectedMessage ?? ({})
-            maxBubbleWidth: parent.width * 0.75
-            selected: true
-            onCopyRequested: {
-                input.copy(screen.selectedMessage.content)
-                screen.selectedMessage = null
-            }
-        }
-        MessageUserBubble {
-            visible: screen.selectedMessage !== null && !screen.selectedMessage.answer
+        AssistantMessageBubble {
+            visible: screen.selectedMessage !== null
             x: Scaled.w(15)
             width: parent.width - 2 * x
             anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 
 // The open conversation on a phone: the app bar with a way back, the sentiment and asked-about
@@ -62,21 +61,21 @@ Item {
         anchors.right: parent.right
         anchors.margins: visible ? Scaled.w(8) : 0
     }
-    MessageList {
+    ConversationThreadArea {
         id: thread
         anchors.top: pinned.bottom
         anchors.topMargin: pinned.visible ? Scaled.h(8) : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: staged.top
+        controller: column.controller
         buyerId: column.buyerId
         storeId: column.storeId
         channelId: conversation.channelId
+        syncing: conversation.isSyncing(MonitorSyncBuyerCubit.state)
         followReplies: column.composer === null
-        // Failure banners step aside while a message is under action or being edited.
-        actionActive: MessageActivityCubit.state.activity !== 0
         onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
-        onActionTaken: MessageActivityCubit.reset()
+        onEditCancelled: column.forceActiveFocus()
     }
     // A quick reply's picture, or products or orders left staged, between the thread and the
     // AI's suggestions; sending or removing them goes through the composer's activity.
@@ -90,76 +89,24 @@ Item {
     }
     // The AI's suggestions for the buyer's last message, above the composer; minimised, the
     // round button at the thread's corner brings them back.
-    AIAssistContent {
+    AiSuggestionsPanel {
         id: aiPanel
         objectName: "phoneAiAssistContent"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: composerSlot.top
+        controller: column.controller
         buyerId: column.buyerId
-        open: column.controller ? column.controller.aiOpen : false
-        onSelectRequested: (text) => { if (column.controller) column.controller.onSelectAIAssist(text) }
-        onEditRequested: (text) => { if (column.controller) column.controller.onEditAIAssist(text) }
-        onMinimised: if (column.controller) column.controller.aiOpen = false
-    }
-    AiChatAssistButton {
-        objectName: "phoneAiChatAssistButton"
-        anchors.right: thread.right
-        anchors.bottom: thread.bottom
-        margin: Scaled.w(12)
-        buyerId: column.buyerId
-        open: column.controller ? column.controller.aiOpen : false
-        onOpened: if (column.controller) column.controller.aiOpen = true
-    }
-    MessageSelected {
-        anchors.fill: thread
-        buyerId: thread.buyerId
-        storeId: thread.storeId
-        channelId: thread.channelId
-        source: thread
-        owner: thread.owner
-        onEditRequested: (message) => MessageActivityCubit.updateMessageActivity(2, message)
-        onEditCancelled: {
-            if (column.controller)
-                column.controller.composerText = ""
-            column.forceActiveFocus()
-        }
-    }
-    SyncBuyerNotification {
-        objectName: "phoneSyncBuyerNotification"
-        anchors.top: thread.top
-        anchors.topMargin: Scaled.h(8)
-        anchors.horizontalCenter: thread.horizontalCenter
-        visible: conversation.isSyncing(MonitorSyncBuyerCubit.state)
     }
     // The side menu over the bottom of the thread: the shortcut picker while it is open.
-    Loader {
-        id: sideMenu
+    ShortcutMenuSlot {
         objectName: "sideMenuSlot"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: composerSlot.top
         anchors.margins: Scaled.w(8)
-        active: column.controller !== null && column.controller.shortcutMenuOpen
-        sourceComponent: shortcutMenu
-    }
-    Component {
-        id: shortcutMenu
-        ShortcutMenuMobile {}
-    }
-    Binding {
-        target: sideMenu.item
-        property: "composerText"
-        value: column.controller ? column.controller.composerText : ""
-        when: sideMenu.item !== null
-    }
-    Connections {
-        target: sideMenu.item
-        ignoreUnknownSignals: true
-        function onPick(shortcut: var) {
-            column.controller.onSelectShortcut(shortcut.content ?? "", shortcut.images ?? "")
-        }
-        function onClose() { column.controller.closeMenu() }
+        controller: column.controller
+        sourceComponent: ShortcutMenuMobile {}
     }
     // The attachment menu and the sticker panel, in the same place.
     Loader {
@@ -192,48 +139,22 @@ Item {
         }
         function onPickerRequested(kind: int) { column.pickerRequested(kind) }
     }
-    Loader {
-        id: stickerSlot
+    StickerMenuSlot {
         objectName: "phoneStickerSlot"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: composerSlot.top
         anchors.margins: Scaled.w(8)
-        active: column.controller !== null && MenuAttachmentCubit.state.menu === 7
-        sourceComponent: stickerMenu
-    }
-    Component {
-        id: stickerMenu
-        StickerChatView {}
-    }
-    Binding {
-        target: stickerSlot.item
-        property: "buyerId"
-        value: column.buyerId
-        when: stickerSlot.item !== null
-    }
-    Binding {
-        target: stickerSlot.item
-        property: "storeId"
-        value: column.storeId
-        when: stickerSlot.item !== null
-    }
-    Binding {
-        target: stickerSlot.item
-        property: "channelId"
-        value: conversation.channelId
-        when: stickerSlot.item !== null
-    }
-    // A picked picture leaves at once as a reply of its own.
-    ImageSending {
-        id: imageSending
+        ready: column.controller !== null
         buyerId: column.buyerId
         storeId: column.storeId
+        channelId: conversation.channelId
     }
-    PickImageDialog {
+    ImageReplyPicker {
         id: imageSource
         objectName: "phonePickImage"
-        onFinished: (path) => imageSending.send(path)
+        buyerId: column.buyerId
+        storeId: column.storeId
     }
     Loader {
         id: composerSlot
@@ -253,9 +174,5 @@ Item {
         property: "buyerId"
         value: column.buyerId
         when: column.closedNote !== null
-    }
-    Connections {
-        target: column.controller
-        function onScrollToNewest() { thread.showNewest() }
     }
 }

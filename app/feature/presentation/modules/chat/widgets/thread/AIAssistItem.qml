@@ -57,37 +57,21 @@ Item {
         anchors.verticalCenter: texts.verticalCenter
         spacing: Scaled.w(8)
 
-        Rectangle {
+        IconTile {
             objectName: "aiSuggestionEdit"
-            width: Scaled.r(32)
-            height: width
-            radius: Scaled.r(8)
             color: AppTheme.colors.surface
             border.width: 1
             border.color: ColorConstants.colorPrimaryBorder
-            TintedImage {
-                anchors.centerIn: parent
-                width: Scaled.r(16)
-                height: width
-                picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                tint: AppTheme.colors.dark ? AppTheme.palette.onFill : "transparent"
-            }
+            picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
+            tint: AppTheme.colors.dark ? AppTheme.palette.onFill : "transparent"
             TapHandler { onTapped: item.editRequested(item.text) }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
-        Rectangle {
+        IconTile {
             objectName: "aiSuggestionSend"
-            width: Scaled.r(32)
-            height: width
-            radius: Scaled.r(8)
             color: AppTheme.colors.primaryColor
-            TintedImage {
-                anchors.centerIn: parent
-                width: Scaled.r(16)
-                height: width
-                picture: ImagesPath.url("assets/svg/icon_send.svg")
-                tint: AppTheme.palette.onFill
-            }
+            picture: ImagesPath.url("assets/svg/icon_send.svg")
+            tint: AppTheme.palette.onFill
             TapHandler { onTapped: item.sendRequested(item.text) }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }

@@ -18,22 +18,17 @@ PinnedBannerFrame {
         radius: Scaled.r(6)
         color: AppTheme.components.inputFill
 
-        Rectangle {
+        IconTile {
             id: logo
             anchors.left: parent.left
             anchors.leftMargin: Scaled.w(6)
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(36)
-            height: width
             radius: Scaled.r(4)
             color: AppTheme.palette.pinnedFill
-            TintedImage {
-                anchors.centerIn: parent
-                width: Scaled.r(22)
-                height: width
-                picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
-                tint: AppTheme.palette.iconGrey
-            }
+            picture: ImagesPath.url("assets/svg/ic_pelnari.svg")
+            pictureSize: Scaled.r(22)
+            tint: AppTheme.palette.iconGrey
         }
         CustomText {
             objectName: "attachmentPinnedErrorMessage"

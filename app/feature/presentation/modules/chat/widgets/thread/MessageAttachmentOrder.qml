@@ -21,19 +21,12 @@ Rectangle {
     radius: Scaled.r(8)
     color: AppTheme.colors.cardColor
 
-    CustomImage {
+    AttachmentThumbnail {
         id: picture
         objectName: "messageOrderPicture"
         x: Scaled.w(10)
         y: Scaled.h(10)
-        width: Scaled.r(64)
-        height: Scaled.r(64)
         source: card.content.orderImage !== "" ? card.content.orderImage : null
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: AppTheme.colors.dividerColor
-        }
     }
     Column {
         id: details

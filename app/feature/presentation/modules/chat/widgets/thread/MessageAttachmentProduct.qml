@@ -18,19 +18,12 @@ Rectangle {
     radius: Scaled.r(8)
     color: AppTheme.colors.cardColor
 
-    CustomImage {
+    AttachmentThumbnail {
         id: picture
         objectName: "messageProductPicture"
         x: Scaled.w(10)
         anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.r(64)
-        height: Scaled.r(64)
         source: card.content.productImage !== "" ? card.content.productImage : null
-        Rectangle {
-            anchors.fill: parent
-            color: "transparent"
-            border.color: AppTheme.colors.dividerColor
-        }
     }
     Column {
         anchors.left: picture.right

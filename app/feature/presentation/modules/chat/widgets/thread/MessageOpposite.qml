@@ -54,25 +54,12 @@ Item {
             width: box.width - 2 * opposite.padding
             spacing: Scaled.h(2)
 
-            Column {
+            MessageBubbleContent {
                 id: content
                 x: opposite.onLeft ? 0 : column.width - width
-                spacing: Scaled.h(4)
-                // Parts most messages do not show are made only in the rows that do (a
-                // Repeater of one: a Loader cannot make a component bound to this file in
-                // Qt 6.4).
-                Repeater {
-                    model: opposite.row.attachment.kind !== 0 ? 1 : 0
-                    delegate: MessageAttachmentView {
-                        row: opposite.row
-                        channelId: opposite.channelId
-                        maxWidth: opposite.maxWidth - 2 * opposite.padding
-                    }
-                }
-                MessageText {
-                    text: opposite.row.content
-                    maxWidth: opposite.maxWidth - 2 * opposite.padding
-                }
+                row: opposite.row
+                channelId: opposite.channelId
+                maxWidth: opposite.maxWidth - 2 * opposite.padding
             }
             CustomText {
                 id: footer

@@ -101,21 +101,11 @@ Item {
                 width: box.width - 2 * user.padding
                 spacing: Scaled.h(2)
 
-                Column {
+                MessageBubbleContent {
                     id: content
-                    spacing: Scaled.h(4)
-                    Repeater {
-                        model: user.row.attachment.kind !== 0 ? 1 : 0
-                        delegate: MessageAttachmentView {
-                            row: user.row
-                            channelId: user.channelId
-                            maxWidth: user.maxWidth - 2 * user.padding
-                        }
-                    }
-                    MessageText {
-                        text: user.row.content
-                        maxWidth: user.maxWidth - 2 * user.padding
-                    }
+                    row: user.row
+                    channelId: user.channelId
+                    maxWidth: user.maxWidth - 2 * user.padding
                 }
                 Row {
                     id: status

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import QtMultimedia
 import Pelnari.Core
@@ -84,19 +83,9 @@ Item {
         onTapped: view.enterFullScreen()
     }
 
-    Popup {
+    FullWindowLayer {
         id: screen
         objectName: "messageVideoFullScreen"
-        parent: T.Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        T.Overlay.modal: ModalSurround { color: AppTheme.palette.scrim }
-        padding: 0
-        // The back key leaves full screen, not the page.
-        closePolicy: Popup.CloseOnEscape
         focus: true
         onClosed: if (view.fullScreen) view.leaveFullScreen()
         background: Rectangle { color: AppTheme.palette.mediaBackdrop }
