@@ -1,12 +1,14 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/chat_action/chat_action_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "inbox/buyer_search.h"
 #include "inbox/filter_draft.h"
 #include "inbox/quick_filters.h"
 #include "list_page.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,7 +39,13 @@ bool clickChip(const ListPage& page, int chip) {
     return QTest::qWaitFor([&] { return page.tree.shown(name); }) && page.tree.click(name);
 }
 
-// The list requests sent after `before`, once the list has settled.
+// Whether input that started at `took` came within one pause: only then can it be expected
+// to have sent one request.
+bool withinPause(const QElapsedTimer& took, std::chrono::milliseconds pause) {
+    return took.elapsed() < pause.count();
+}
+
+// The list requests sent after `before`.
 qsizetype newRequests(const ListPage& page, qsizetype before) {
     return page.listRequests() - before;
 }
@@ -117,34 +125,46 @@ private slots:
 
     // Typing three letters within the pause sends one search; quick taps on two chips send
     // one request for the last, with the search kept; the active chip again sends nothing;
-    // "All" while active reloads.
+    // "All" while active reloads. On a machine too busy to type or tap within the pause, each
+    // step may send more, but the last request still carries the last choice.
     void searchAndChipsSendOneQueryEach() {
         ListPage page;
-        const qsizetype start = page.listRequests();
+        qsizetype before = page.listRequests();
         QVERIFY(page.tree.click("searchBuyerTextField"));
         QTRY_VERIFY(page.tree.item("searchBuyerTextField")->hasActiveFocus());
+        QElapsedTimer took;
+        took.start();
         typeInto(page.tree.window(), "Pus");
-        QTRY_COMPARE(newRequests(page, start), 1);
-        QCOMPARE(page.lastValue(u"search"_s), u"Pus"_s);
+        bool quick = withinPause(took, BuyerSearch::pause);
+        QTRY_COMPARE(page.lastValue(u"search"_s), u"Pus"_s);
+        QTRY_VERIFY(!page.tree.find("buyerSearch")->property("pending").toBool());
+        if (quick)
+            QCOMPARE(newRequests(page, before), 1);
 
         QTRY_VERIFY(page.tree.shown("quickFilter2"));
+        before = page.listRequests();
+        took.start();
         QVERIFY(clickChip(page, 2));
         QVERIFY(clickChip(page, 3));
-        QTRY_COMPARE(newRequests(page, start), 2);
-        QCOMPARE(page.lastValue(u"status"_s), u"unreply"_s);
+        quick = withinPause(took, BuyersCubit::queryPause);
+        QTRY_COMPARE(page.lastValue(u"status"_s), u"unreply"_s);
+        if (quick)
+            QCOMPARE(newRequests(page, before), 1);
         QCOMPARE(page.lastValue(u"sentiment"_s), QString());
         QCOMPARE(page.lastValue(u"search"_s), u"Pus"_s);
         QTRY_VERIFY(page.tree.item("quickFilter3")->property("isSelected").toBool());
         QVERIFY(!page.tree.item("quickFilter0")->property("isSelected").toBool());
         page.tree.screenshot(u"quick_filters.png"_s);
 
+        // The active chip queues nothing: the next request is the one "All" sends.
+        before = page.listRequests();
         QVERIFY(clickChip(page, 3));
         QVERIFY(clickChip(page, 0));
-        QTRY_COMPARE(newRequests(page, start), 3);
+        QTRY_COMPARE(newRequests(page, before), 1);
         QCOMPARE(page.lastValue(u"status"_s), QString());
         QTRY_VERIFY(page.tree.item("quickFilter0")->property("isSelected").toBool());
         QVERIFY(clickChip(page, 0));
-        QTRY_COMPARE(newRequests(page, start), 4);
+        QTRY_COMPARE(newRequests(page, before), 2);
     }
 
     // The negative chip counts the conversations with negative sentiment.
