@@ -43,7 +43,8 @@ Window {
     SyncGlobalCubit { objectName: "syncGlobalHolder" }
     MonitorSyncCubit { objectName: "monitorSyncHolder" }
     BuyerListDriver { objectName: "buyerListDriver" }
-    InboxListeners { objectName: "inboxListeners" }
+    InboxListeners { id: listeners; objectName: "inboxListeners" }
+    EffectToasts { target: listeners }
     CenterContentPage { anchors.fill: parent; anchors.margins: 8 }
     CustomToastHost { anchors.fill: parent }
     ToastHost { anchors.fill: parent }

@@ -2,7 +2,6 @@
 
 #include "core/utils/detached_task.h"
 #include "feature/domain/entities/message/message_entity.h"
-#include "feature/presentation/widgets/custom_toast.h"
 
 namespace {
 
@@ -67,15 +66,11 @@ void InboxListeners::onSyncBuyer() {
     const qint64 buyerId = state.buyer.buyerId;
     if (state.kind == SyncBuyerState::success) {
         const bool active = m_buyers && m_buyers->state().activeBuyerId() == buyerId;
-        if (m_phone) {
-            CustomToast::instance().showSuccess(
-                qtTrId("inbox_sync_buyer_success").arg(state.buyer.buyerName));
-        } else if (active) {
-            CustomToast::instance().showSuccess(
-                qtTrId("inbox_sync_buyer_success").arg(state.buyer.buyerName));
-            if (m_messages)
-                m_messages->getMessages(buyerId, true);
-        }
+        if (m_phone || active)
+            emit effect(Effect::toastSuccess(
+                qtTrId("inbox_sync_buyer_success").arg(state.buyer.buyerName)));
+        if (!m_phone && active && m_messages)
+            m_messages->getMessages(buyerId, true);
         if (m_monitorSyncBuyer &&
             (m_phone || active || m_monitorSyncBuyer->state().isSyncing(buyerId)))
             m_monitorSyncBuyer->remove(buyerId);
@@ -83,14 +78,14 @@ void InboxListeners::onSyncBuyer() {
     } else if (state.kind == SyncBuyerState::failed) {
         if (m_monitorSyncBuyer)
             m_monitorSyncBuyer->remove(buyerId);
-        CustomToast::instance().showError(state.message.value_or(qtTrId("inbox_sync_failed")));
+        emit effect(Effect::toastError(state.message.value_or(qtTrId("inbox_sync_failed"))));
     }
 }
 
 void InboxListeners::onSyncGlobal() {
     const SyncGlobalState& state = m_syncGlobal->state();
     if (!m_phone && state.kind == SyncGlobalState::failed)
-        CustomToast::instance().showError(state.message.value_or(qtTrId("inbox_sync_failed")));
+        emit effect(Effect::toastError(state.message.value_or(qtTrId("inbox_sync_failed"))));
 }
 
 void InboxListeners::onTagAction() {
@@ -132,7 +127,7 @@ void InboxListeners::tagFormClosed() {
 void InboxListeners::onSetAssign() {
     const SetAssignState& state = m_setAssign->state();
     if (state.kind == SetAssignState::failed) {
-        CustomToast::instance().showError(state.message);
+        emit effect(Effect::toastError(state.message));
         return;
     }
     if (state.kind != SetAssignState::success || !m_buyers)
@@ -140,18 +135,18 @@ void InboxListeners::onSetAssign() {
     const TagResponseEntity reply = state.response.value_or(TagResponseEntity{});
     if (state.isTagChange) {
         m_buyers->updateTagBuyer(state.buyerId, reply.tagBuyer);
-        CustomToast::instance().showSuccess(qtTrId("inbox_changes_saved"));
+        emit effect(Effect::toastSuccess(qtTrId("inbox_changes_saved")));
     } else {
         m_buyers->updateAssignChat(state.buyerId, reply.agentId, reply.agentName, reply.groupId,
                                    reply.groupName);
-        CustomToast::instance().showSuccess(qtTrId("inbox_assign_changed"));
+        emit effect(Effect::toastSuccess(qtTrId("inbox_assign_changed")));
     }
 }
 
 void InboxListeners::onCloseChat() {
     const CloseChatState& state = m_closeChat->state();
     if (state.kind == CloseChatState::failed) {
-        CustomToast::instance().showError(state.message);
+        emit effect(Effect::toastError(state.message));
         return;
     }
     if (state.kind != CloseChatState::success)
@@ -159,5 +154,5 @@ void InboxListeners::onCloseChat() {
     if (state.response && state.response->buyerId && m_buyers)
         m_buyers->updateStatusConversation(*state.response->buyerId, state.response->closedAt,
                                            state.response->closedBy, state.response->isClosed);
-    CustomToast::instance().showSuccess(state.message);
+    emit effect(Effect::toastSuccess(state.message));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/close_chat/close_chat_cubit.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
@@ -17,7 +18,8 @@
 
 // How the inbox reacts to the outcome of what its parts started: a realtime message
 // reaches the list; one conversation's or all stores' synchronisation, a tag or assignment
-// change and closing or reopening a conversation update the list and end in a toast. The
+// change and closing or reopening a conversation update the list and end in a toast, sent as
+// an effect for the screen's `EffectToasts` like a holder's. The
 // phone inbox differs a little: a message of the active conversation brings the list to its
 // top, every finished synchronisation of a conversation is announced, and the app bar (not
 // this) reports a failed synchronisation of all stores. The tag
@@ -59,6 +61,8 @@ public:
 
 signals:
     void phoneChanged();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
     // Phone: a realtime message arrived for the active conversation.
     void scrollToTopRequested();
     // The tag panel asks for the tag list of this conversation (tag id -1: none chosen).

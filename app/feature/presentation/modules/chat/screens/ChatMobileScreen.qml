@@ -70,6 +70,7 @@ Rectangle {
         phone: true
         onScrollToTopRequested: list.scrollToTop()
     }
+    EffectToasts { target: listeners }
     TagDialogsHost {
         objectName: "tagDialogsHost"
         listeners: listeners

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The desktop inbox: the conversation list on the left; right of it the open conversation
@@ -17,6 +18,7 @@ Rectangle {
     Component.onCompleted: BuyersCubit.reset()
 
     InboxListeners { id: listeners; objectName: "inboxListeners" }
+    EffectToasts { target: listeners }
     TagDialogsHost {
         objectName: "tagDialogsHost"
         listeners: listeners
