@@ -52,10 +52,20 @@ QList<QJsonObject> ListPage::postBodiesTo(const QString& path) const {
 
 QObject* ListPage::openRowMenu(qint64 buyerId) const {
     QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
-    if (!button || !tree.clickAt(button))
+    if (!button) {
+        qWarning("no menu button on the row of conversation %lld", buyerId);
         return nullptr;
-    QObject* menu = button->findChild<QObject*>(u"actionsBuyerMenu"_s);
-    const bool opened =
-        menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 30000);
-    return opened ? menu : nullptr;
+    }
+    // The menu is made by the first click. On a busy machine a click can land while the row
+    // still settles and be lost: while no menu opened, the button is clicked again.
+    const auto menu = [button] { return button->findChild<QObject*>(u"actionsBuyerMenu"_s); };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!tree.clickAt(button))
+            return nullptr;
+        if (QTest::qWaitFor([&] { return menu() && menu()->property("opened").toBool(); },
+                            attempt < 2 ? 10000 : 30000))
+            return menu();
+    }
+    qWarning("the menu of conversation %lld did not open", buyerId);
+    return nullptr;
 }
