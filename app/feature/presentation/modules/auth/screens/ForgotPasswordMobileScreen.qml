@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Auth
 
 // The request form of narrow windows: the form at the top, the buttons at the bottom; while
@@ -26,30 +25,16 @@ Item {
         startEmail: screen.startEmail
     }
 
-    Column {
+    ForgotPasswordButtons {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Scaled.w(16)
         spacing: Scaled.h(12)
-
-        CustomButton {
-            objectName: "forgotPasswordSend"
-            width: parent.width
-            height: Scaled.h(40)
-            title: qsTrId("auth_forgot_send")
-            isLoading: screen.holder.state.loading
-            isEnabled: !screen.holder.state.loading
-            disabledColor: enabledColor
-            onTap: screen.form.send(screen.holder, fields.email)
-        }
-        CustomButton {
-            objectName: "forgotPasswordReturn"
-            width: parent.width
-            height: Scaled.h(40)
-            buttonType: CustomButton.Outline
-            title: qsTrId("auth_forgot_return")
-            onTap: screen.back()
-        }
+        holder: screen.holder
+        form: screen.form
+        email: fields.email
+        blockWhileSending: true
+        onBack: screen.back()
     }
 }

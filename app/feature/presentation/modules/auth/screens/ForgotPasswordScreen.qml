@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Auth
 
 // The request form of wide windows: the logo a fifth of the window down, then a 500-wide card.
@@ -32,42 +31,23 @@ Item {
                 objectName: "forgotPasswordLogo"
                 anchors.horizontalCenter: parent.horizontalCenter
             }
-            Rectangle {
+            AuthCard {
                 width: parent.width
-                height: card.implicitHeight + 2 * Scaled.h(24)
-                radius: Scaled.r(12)
-                color: AppTheme.colors.cardColor
-                border.width: AppTheme.dark ? 0 : 1
-                border.color: AppTheme.palette.cardBorder
+                spacing: Scaled.h(16)
 
-                Column {
-                    id: card
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Scaled.w(24)
+                ForgotPasswordFields {
+                    id: fields
+                    width: parent.width
+                    form: screen.form
+                    startEmail: screen.startEmail
+                }
+                ForgotPasswordButtons {
+                    width: parent.width
                     spacing: Scaled.h(16)
-
-                    ForgotPasswordFields {
-                        id: fields
-                        width: parent.width
-                        form: screen.form
-                        startEmail: screen.startEmail
-                    }
-                    CustomButton {
-                        objectName: "forgotPasswordSend"
-                        width: parent.width
-                        height: Scaled.h(40)
-                        title: qsTrId("auth_forgot_send")
-                        isLoading: screen.holder.state.loading
-                        onTap: screen.form.send(screen.holder, fields.email)
-                    }
-                    CustomButton {
-                        objectName: "forgotPasswordReturn"
-                        width: parent.width
-                        height: Scaled.h(40)
-                        buttonType: CustomButton.Outline
-                        title: qsTrId("auth_forgot_return")
-                        onTap: screen.back()
-                    }
+                    holder: screen.holder
+                    form: screen.form
+                    email: fields.email
+                    onBack: screen.back()
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Auth
 
 // The sign-in form of narrow windows: the logo and a card, scrollable, and the version in a
@@ -45,28 +46,21 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Scaled.w(200)
             }
-            Rectangle {
+            AuthCard {
                 width: parent.width
-                height: card.implicitHeight + 2 * Scaled.h(16)
-                radius: Scaled.r(12)
-                color: AppTheme.colors.cardColor
+                inset: Scaled.w(16)
+                verticalInset: Scaled.h(16)
+                outlined: false
 
-                Column {
-                    id: card
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Scaled.w(16)
-                    spacing: Scaled.h(12)
-
-                    LoginFields {
-                        id: fields
-                        width: parent.width
-                        holder: screen.holder
-                        enterSubmits: false
-                        onSubmitRequested: screen.submit()
-                        onForgotRequested: {
-                            focusSink.forceActiveFocus()
-                            screen.forgotPasswordRequested(fields.email)
-                        }
+                LoginFields {
+                    id: fields
+                    width: parent.width
+                    holder: screen.holder
+                    enterSubmits: false
+                    onSubmitRequested: screen.submit()
+                    onForgotRequested: {
+                        focusSink.forceActiveFocus()
+                        screen.forgotPasswordRequested(fields.email)
                     }
                 }
             }
@@ -80,14 +74,12 @@ Item {
         anchors.bottom: parent.bottom
         height: Scaled.h(40)
         color: AppTheme.colors.scaffoldBackgroundColor
-        Text {
+        CustomText {
             objectName: "loginVersion"
-            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: fields.form.versionLabel()
             color: AppTheme.components.inputHint.color
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(12)
+            fontSize: Scaled.sp(12)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Auth
 
 // The sign-in form of wide windows: a 600-wide card in the middle, scrollable when the window
@@ -58,44 +59,32 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Rectangle {
+        AuthCard {
             id: card
             objectName: "loginCard"
             anchors.centerIn: parent
             width: Math.min(Scaled.w(600), screen.width - 2 * Scaled.w(16))
-            height: content.implicitHeight + 2 * Scaled.h(40)
-            radius: Scaled.r(12)
-            color: AppTheme.colors.cardColor
-            border.width: AppTheme.dark ? 0 : 1
-            border.color: AppTheme.palette.cardBorder
+            inset: Scaled.w(40)
+            verticalInset: Scaled.h(40)
 
-            Column {
-                id: content
-                anchors.centerIn: parent
-                width: parent.width - 2 * Scaled.w(40)
-                spacing: Scaled.h(12)
-
-                ProductLogo {
-                    objectName: "loginLogo"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                }
-                Item { width: 1; height: Scaled.h(8) }
-                LoginFields {
-                    id: fields
-                    width: parent.width
-                    holder: screen.holder
-                    onSubmitRequested: screen.submit()
-                    onForgotRequested: screen.forgotPasswordRequested(fields.email)
-                }
-                Text {
-                    objectName: "loginVersion"
-                    textFormat: Text.PlainText
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: fields.form.versionLabel()
-                    color: AppTheme.colors.hintColor
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: Scaled.sp(12)
-                }
+            ProductLogo {
+                objectName: "loginLogo"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Item { width: 1; height: Scaled.h(8) }
+            LoginFields {
+                id: fields
+                width: parent.width
+                holder: screen.holder
+                onSubmitRequested: screen.submit()
+                onForgotRequested: screen.forgotPasswordRequested(fields.email)
+            }
+            CustomText {
+                objectName: "loginVersion"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: fields.form.versionLabel()
+                color: AppTheme.colors.hintColor
+                fontSize: Scaled.sp(12)
             }
         }
     }

@@ -46,16 +46,12 @@ Item {
                     width: Scaled.r(40)
                     height: width
                 }
-                Text {
+                WrappedText {
                     objectName: "migrationText"
-                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: qsTrId("auth_migration_wait")
-                    color: AppTheme.textTheme.bodyMedium.color
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: Scaled.sp(14)
                 }
             }
         }

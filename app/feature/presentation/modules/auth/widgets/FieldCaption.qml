@@ -1,11 +1,7 @@
 import QtQuick
-import Pelnari.Core
+import Pelnari.Widgets
 
 // A field's label above it ("Email", "Password").
-Text {
-    textFormat: Text.PlainText
-    color: AppTheme.textTheme.bodyMedium.color
-    font.family: AppTheme.fontFamily
-    font.pixelSize: Scaled.sp(14)
+CustomText {
     font.weight: Font.Medium
 }

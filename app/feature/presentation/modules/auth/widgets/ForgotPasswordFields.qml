@@ -15,24 +15,17 @@ Column {
 
     Component.onCompleted: emailField.text = form.autoInputEmail(startEmail)
 
-    Text {
+    CustomText {
         objectName: "forgotPasswordTitle"
-        textFormat: Text.PlainText
         text: qsTrId("auth_forgot_link")
-        color: AppTheme.textTheme.bodyMedium.color
-        font.family: AppTheme.fontFamily
-        font.pixelSize: Scaled.sp(20)
+        fontSize: Scaled.sp(20)
         font.weight: Font.DemiBold
     }
-    Text {
-        textFormat: Text.PlainText
+    WrappedText {
         width: parent.width
         text: qsTrId("auth_forgot_explanation")
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        color: AppTheme.textTheme.bodyMedium.color
-        font.family: AppTheme.fontFamily
-        font.pixelSize: Scaled.sp(14)
     }
     CustomInputTextFieldWidget {
         id: emailField

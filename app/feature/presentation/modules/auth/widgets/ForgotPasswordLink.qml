@@ -1,17 +1,15 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 
 // "Lupa password?", blue and underlined, right-aligned by its parent.
-Text {
-    textFormat: Text.PlainText
+CustomText {
     signal activated()
 
     objectName: "forgotPasswordLink"
     text: qsTrId("auth_forgot_link")
     color: AppTheme.palette.link
     font.underline: true
-    font.family: AppTheme.fontFamily
-    font.pixelSize: Scaled.sp(14)
 
     TapHandler { onTapped: parent.activated() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -47,16 +47,12 @@ Column {
             onTextEdited: field.edited(text)
             onAccepted: if (field.submits) field.submitted(text)
 
-            Text {
-                textFormat: Text.PlainText
+            CustomText {
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("auth_password_hint")
                 visible: input.text === ""
                 color: AppTheme.components.inputHint.color
-                elide: Text.ElideRight
-                font.family: AppTheme.fontFamily
-                font.pixelSize: Scaled.sp(14)
             }
         }
 
@@ -92,15 +88,13 @@ Column {
             picture: ImagesPath.url("assets/svg/fe_warning.svg")
             tint: AppTheme.colors.error
         }
-        Text {
+        WrappedText {
             objectName: "loginPasswordErrorText"
-            textFormat: Text.PlainText
             width: parent.width - x
             text: field.errorText
             wrapMode: Text.Wrap
             color: AppTheme.colors.error
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(12)
+            fontSize: Scaled.sp(12)
         }
     }
 }

@@ -103,41 +103,12 @@ Rectangle {
             function onMenuRequested() { screen.menuRequested() }
         }
 
-        Column {
+        BuyerSearchRows {
             id: controls
             anchors.top: bar.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Scaled.w(12)
-            spacing: Scaled.h(10)
-
-            Row {
-                width: parent.width
-                spacing: Scaled.w(8)
-
-                SearchBuyerTextField {
-                    objectName: "searchBuyerTextField"
-                    width: parent.width - refresh.width - parent.spacing
-                }
-                RefreshBuyersButton {
-                    id: refresh
-                    objectName: "refreshBuyersButton"
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: Scaled.w(8)
-
-                QuickFilterBuyerField {
-                    objectName: "quickFilterBuyerField"
-                    width: parent.width - filterButton.width - parent.spacing
-                    height: Scaled.h(28)
-                }
-                FilterBuyersButton {
-                    id: filterButton
-                    objectName: "filterBuyersButton"
-                }
-            }
         }
 
         ReauthorizationStoreButton {

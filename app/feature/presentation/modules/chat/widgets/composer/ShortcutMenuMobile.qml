@@ -70,16 +70,12 @@ Rectangle {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
-                SquareIconButton {
+                CloseIconButton {
                     id: closeButton
                     objectName: "shortcutClose"
                     anchors.right: parent.right
-                    width: Scaled.r(32)
-                    height: width
                     radius: Scaled.r(6)
-                    color: "transparent"
                     iconSize: Scaled.r(16)
-                    icon: ImagesPath.url("assets/svg/ic_close.svg")
                     tint: AppTheme.textTheme.bodyMedium.color
                     onTap: menu.close()
                 }

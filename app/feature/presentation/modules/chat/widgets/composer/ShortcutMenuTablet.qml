@@ -98,16 +98,11 @@ Rectangle {
                     ShortcutsCubit.load(menu.selectedCategory, search.text)
                 }
             }
-            SquareIconButton {
+            CloseIconButton {
                 id: closeButton
                 objectName: "shortcutClose"
-                // Sized: a row does not place an item without a size, nor does it take a tap.
                 width: Scaled.h(36)
                 height: Scaled.h(36)
-                radius: Scaled.r(8)
-                color: "transparent"
-                iconSize: Scaled.r(18)
-                icon: ImagesPath.url("assets/svg/ic_close.svg")
                 tint: AppTheme.textTheme.bodyMedium.color
                 onTap: menu.close()
             }

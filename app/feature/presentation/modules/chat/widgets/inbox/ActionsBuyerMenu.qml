@@ -34,15 +34,13 @@ Menu {
         height: visible ? Scaled.h(40) : 0
         text: qsTrId("actions_unread")
         iconSource: ImagesPath.url("assets/images/bx_message-detail_uselected.svg")
-        tint: AppTheme.colors.iconColor
         onTriggered: menu.actions.markUnread(false)
     }
-    MenuSeparator { visible: menu.actions.showUnread && menu.actions.hasTag; height: visible ? implicitHeight : 0 }
+    ActionsMenuSeparator { visible: menu.actions.showUnread && menu.actions.hasTag }
     ActionsStayEntry {
         objectName: "actionTag"
         text: menu.actions.hasTag ? qsTrId("actions_edit_tag") : qsTrId("actions_add_tag")
         iconSource: ImagesPath.url("assets/svg/ic_label.svg")
-        tint: AppTheme.colors.iconColor
         onClicked: menu.tagsRequested()
     }
     ActionsChatEntry {
@@ -54,10 +52,7 @@ Menu {
         tint: AppTheme.colors.error
         onTriggered: menu.actions.removeTag()
     }
-    MenuSeparator {
-        visible: menu.actions.hasTag || menu.actions.mayAssignOthers
-        height: visible ? implicitHeight : 0
-    }
+    ActionsMenuSeparator { visible: menu.actions.hasTag || menu.actions.mayAssignOthers }
     ActionsChatEntry {
         objectName: "actionAssignMe"
         text: menu.actions.assignedToMe ? qsTrId("actions_cancel_assign_me") : qsTrId("actions_assign_me")
@@ -71,10 +66,9 @@ Menu {
         height: visible ? Scaled.h(40) : 0
         text: qsTrId("actions_assign_to")
         iconSource: ImagesPath.url("assets/svg/ic_assignment.svg")
-        tint: AppTheme.colors.iconColor
         onClicked: menu.assignRequested()
     }
-    MenuSeparator { visible: menu.actions.mayAssignOthers; height: visible ? implicitHeight : 0 }
+    ActionsMenuSeparator { visible: menu.actions.mayAssignOthers }
     ActionsChatEntry {
         objectName: "actionSync"
         text: qsTrId("actions_sync")
@@ -88,7 +82,6 @@ Menu {
         objectName: "actionClose"
         text: menu.actions.closed ? qsTrId("actions_start_chat") : qsTrId("actions_mark_complete")
         iconSource: ImagesPath.url("assets/svg/ic_power_rounded.svg")
-        tint: AppTheme.colors.iconColor
         onClicked: menu.closeRequested()
     }
 }

@@ -52,7 +52,6 @@ Item {
             objectName: "actionsSyncAll"
             text: qsTrId("inbox_sync_all")
             iconSource: ImagesPath.url("assets/svg/ic_sync_global.svg")
-            tint: AppTheme.colors.iconColor
             onTriggered: if (MonitorSyncCubit.maySyncAll()) showSyncGlobalDialog()
             // Made under the inbox, so that it runs on the inbox's sync holders.
             function showSyncGlobalDialog() {

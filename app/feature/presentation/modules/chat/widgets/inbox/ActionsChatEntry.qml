@@ -7,7 +7,7 @@ MenuItem {
     id: entry
 
     property url iconSource
-    property color tint: "transparent"
+    property color tint: AppTheme.colors.iconColor
     property color textColor: AppTheme.textTheme.bodyMedium.color
 
     height: Scaled.h(40)

@@ -8,7 +8,7 @@ ItemDelegate {
     id: entry
 
     property url iconSource
-    property color tint: "transparent"
+    property color tint: AppTheme.colors.iconColor
     property color textColor: AppTheme.textTheme.bodyMedium.color
 
     width: parent ? parent.width : implicitWidth

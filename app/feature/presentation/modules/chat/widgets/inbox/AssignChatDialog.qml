@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -13,7 +12,7 @@ import Pelnari.Chat
 // which comes once per closing: true after a save, false when closed otherwise. A failed save
 // keeps it open with the user's choice. Centred on wide layouts, a bottom sheet on phones
 // (closed by a tap outside or a drag down).
-Popup {
+ModalPopup {
     id: dialog
     objectName: "assignChatDialog"
 
@@ -22,7 +21,6 @@ Popup {
     property var groupId: null
     property var tagId: null
     property BuyersCubit buyers: null
-    readonly property bool mobile: LayoutScale.isMobile
     // SetAssignState's kinds as QML reads them.
     readonly property int successKind: 2
     readonly property int failedKind: 3
@@ -30,17 +28,11 @@ Popup {
 
     signal finished(bool saved)
 
-    parent: T.Overlay.overlay
-    modal: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    padding: 0
     width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16) : Scaled.w(400)
     height: Math.min(Scaled.h(400), LayoutScale.windowHeight - 2 * Scaled.h(16))
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16) + drag.pulled
-              : (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
+    // A drag down moves the sheet with the finger.
+    bottomGap: Scaled.h(16) - drag.pulled
 
     EffectToasts { target: setAssign }
     Connections {

@@ -49,45 +49,29 @@ Rectangle {
             font.weight: Font.Bold
             color: AppTheme.textTheme.titleMedium.color
         }
-        Text {
+        WrappedText {
             objectName: content.namePrefix + "Question"
-            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
             text: content.question
-            color: AppTheme.textTheme.bodyMedium.color
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(14)
         }
         Rectangle {
             width: parent.width
             height: 1
             color: AppTheme.colors.dividerColor
         }
-        Row {
+        FormButtons {
             width: parent.width
-            spacing: Scaled.w(12)
-
-            CustomButton {
-                objectName: content.namePrefix + "Cancel"
-                width: (parent.width - parent.spacing) / 2
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                enabledColor: AppTheme.colors.primary
-                title: qsTrId("kit_cancel")
-                onTap: content.cancel()
-            }
-            CustomButton {
-                objectName: content.namePrefix + "Confirm"
-                width: (parent.width - parent.spacing) / 2
-                height: Scaled.h(36)
-                enabledColor: AppTheme.colors.primary
-                title: content.confirmTitle
-                isLoading: content.loading
-                // A second press while the request runs would send it twice.
-                onTap: if (!content.loading) content.submit()
-            }
+            buttonWidth: (width - spacing) / 2
+            buttonHeight: Scaled.h(36)
+            cancelName: content.namePrefix + "Cancel"
+            saveName: content.namePrefix + "Confirm"
+            cancelTitle: qsTrId("kit_cancel")
+            saveTitle: content.confirmTitle
+            saveLoading: content.loading
+            onCancel: content.cancel()
+            // A second press while the request runs would send it twice.
+            onSave: if (!content.loading) content.submit()
         }
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -9,7 +7,7 @@ import Pelnari.Chat
 // the change on the chat page's holder, whose outcome the chat screens report. Only Cancel
 // and the end of the request close it (neither Back nor a tap beside it); it then ends with
 // `finished()`. Made for one conversation: `buyerId`, `buyerName`, `conversationClosed`.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "closeChatDialog"
 
@@ -21,23 +19,11 @@ Popup {
     readonly property int loadingKind: 1
     readonly property int successKind: 2
     readonly property int failedKind: 3
-    readonly property bool mobile: LayoutScale.isMobile
     property bool sent: false
 
     signal finished()
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16)
-                  : Math.min(Scaled.w(400), LayoutScale.windowWidth - 2 * Scaled.w(16))
     height: content.implicitHeight
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16)
-              : (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
     onClosed: finished()
 
     Connections {

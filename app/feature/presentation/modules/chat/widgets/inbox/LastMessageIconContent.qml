@@ -29,16 +29,10 @@ Row {
     }
     // The marks a row seldom has are made only where it has them (the Row skips those not
     // shown, as before).
-    Loader {
-        anchors.verticalCenter: parent.verticalCenter
-        active: marks.view.replyMode === InboxMarks.AutoReply
-        visible: active
-        sourceComponent: InboxGlyph {
-            objectName: "buyerItemAutoReply"
-            kind: InboxGlyph.Auto
-            size: Scaled.r(14)
-            color: AppTheme.colors.iconColor
-        }
+    InboxGlyphMark {
+        name: "buyerItemAutoReply"
+        kind: InboxGlyph.Auto
+        shown: marks.view.replyMode === InboxMarks.AutoReply
     }
     Loader {
         anchors.verticalCenter: parent.verticalCenter
@@ -61,24 +55,12 @@ Row {
         picture: visible ? ImagesPath.url(marks.view.attachmentIcon) : ""
         tint: AppTheme.colors.iconColor
     }
-    Loader {
-        anchors.verticalCenter: parent.verticalCenter
-        active: marks.view.attachment === InboxMarks.ImageAttachment
-        visible: active
-        sourceComponent: InboxGlyph {
-            kind: InboxGlyph.Picture
-            size: Scaled.r(14)
-            color: AppTheme.colors.iconColor
-        }
+    InboxGlyphMark {
+        kind: InboxGlyph.Picture
+        shown: marks.view.attachment === InboxMarks.ImageAttachment
     }
-    Loader {
-        anchors.verticalCenter: parent.verticalCenter
-        active: marks.view.attachment === InboxMarks.VideoAttachment
-        visible: active
-        sourceComponent: InboxGlyph {
-            kind: InboxGlyph.Video
-            size: Scaled.r(14)
-            color: AppTheme.colors.iconColor
-        }
+    InboxGlyphMark {
+        kind: InboxGlyph.Video
+        shown: marks.view.attachment === InboxMarks.VideoAttachment
     }
 }

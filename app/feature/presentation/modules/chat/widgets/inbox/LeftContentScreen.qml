@@ -54,34 +54,9 @@ Item {
             spacing: Scaled.h(10)
 
             ChatActionField { width: parent.width }
-            Row {
+            BuyerSearchRows {
                 width: parent.width
-                spacing: Scaled.w(8)
-
-                SearchBuyerTextField {
-                    id: search
-                    objectName: "searchBuyerTextField"
-                    width: parent.width - refresh.width - parent.spacing
-                }
-                RefreshBuyersButton {
-                    id: refresh
-                    objectName: "refreshBuyersButton"
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: Scaled.w(8)
-
-                Loader {
-                    width: parent.width - filterButton.width - parent.spacing
-                    height: Scaled.h(28)
-                    active: !column.panelShown
-                    sourceComponent: QuickFilterBuyerField { objectName: "quickFilterBuyerField" }
-                }
-                FilterBuyersButton {
-                    id: filterButton
-                    objectName: "filterBuyersButton"
-                }
+                quickFiltersShown: !column.panelShown
             }
         }
 

@@ -53,17 +53,13 @@ Rectangle {
                     fontSize: Scaled.sp(16)
                     font.weight: Font.DemiBold
                 }
-                SquareIconButton {
+                CloseIconButton {
                     objectName: frame.closeName
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: Scaled.r(28)
-                    height: width
                     radius: width / 2
-                    color: "transparent"
-                    icon: ImagesPath.url("assets/svg/ic_close.svg")
                     tint: AppTheme.colors.iconColor
-                    iconSize: Scaled.r(18)
                     onTap: frame.closeClicked()
                 }
             }

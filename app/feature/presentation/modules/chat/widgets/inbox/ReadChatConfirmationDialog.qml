@@ -1,7 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
-import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
 
@@ -9,7 +6,7 @@ import Pelnari.Chat
 // with its own holder. Only its buttons close it (neither Back nor a tap beside it). It ends
 // with `finished(true)` after a successful mark, `finished(false)` when cancelled or failed;
 // a failure keeps the selection so that the agent can try again.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "readChatConfirmationDialog"
 
@@ -23,16 +20,9 @@ Popup {
 
     signal finished(bool success)
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: Math.min(Scaled.w(400), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    // Centred on phones too.
+    mobile: false
     height: content.implicitHeight
-    x: (LayoutScale.windowWidth - width) / 2
-    y: (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
 
     ReadAllCubit { id: readAll; objectName: "readAllHolder" }
 

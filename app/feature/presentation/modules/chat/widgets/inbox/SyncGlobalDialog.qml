@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -9,11 +8,10 @@ import Pelnari.Chat
 // reach. It runs on the caller's SyncGlobalCubit and MonitorSyncCubit, so the badge shows at
 // once after a start; failures are toasted by the inbox, and the dialog stays open then. Only
 // its cross and a start close it; it then ends with `finished()`. A bottom sheet on phones.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "syncGlobalDialog"
 
-    readonly property bool mobile: LayoutScale.isMobile
     // SyncGlobalState's kinds as QML reads them.
     readonly property int loadingKind: 1
     readonly property int successKind: 2
@@ -22,17 +20,11 @@ Popup {
 
     signal finished()
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: mobile ? LayoutScale.windowWidth : Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    wideWidth: Scaled.w(550)
+    width: mobile ? LayoutScale.windowWidth : Math.min(wideWidth, LayoutScale.windowWidth - 2 * Scaled.w(16))
     height: mobile ? Math.min(Scaled.h(500), LayoutScale.windowHeight * 0.8)
                    : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
+    bottomGap: 0
 
     onSyncKindChanged: {
         if (dialog.sent && dialog.syncKind === dialog.successKind) {

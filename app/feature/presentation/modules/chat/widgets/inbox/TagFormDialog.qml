@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -8,7 +6,7 @@ import Pelnari.Chat
 // Creates a tag (no `tag`) or edits one (`tag`: a tag's map) with its name, code and colour,
 // on the chat page's tag holders. Each opening starts from `tag`'s values. Only its close icon
 // and an accepted save close it; a refused save keeps the typed values for another try.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "tagFormDialog"
 
@@ -16,7 +14,6 @@ Popup {
     readonly property bool editing: tag !== null && tag !== undefined
     // The colour to save: null until one is picked (or the tag's does not parse).
     property var colour: null
-    readonly property bool mobile: LayoutScale.isMobile
     readonly property bool saving: TagCubit.state.kind === dialog.loadingKind
     // A save was sent since it opened: its outcome is this form's to show.
     property bool sent: false
@@ -38,18 +35,8 @@ Popup {
                       dialog.colour)
     }
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16)
-                  : Math.min(Scaled.w(350), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    wideWidth: Scaled.w(350)
     height: Math.min(form.implicitHeight, LayoutScale.windowHeight - 2 * Scaled.h(16))
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16)
-              : (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
 
     function startFrom(field, text) {
         field.text = text

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -11,12 +10,11 @@ import Pelnari.Chat
 // dialog leaves first. Only its close icon and a pick close it. Reads the chat page's tag
 // holders and the inbox list, and owns none. `currentTagId`: -1 for none. `tagChosen(null)`
 // asks for no tag (the current tag was deleted); the dialog then stays open.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "tagsDialog"
 
     property real currentTagId: -1
-    readonly property bool mobile: LayoutScale.isMobile
     readonly property bool admin: TagRules.admin
     readonly property tagsState tags: TagsCubit.state
     readonly property bool working: TagCubit.state.kind === dialog.loadingKind
@@ -42,18 +40,9 @@ Popup {
         TagCubit.remove(row)
     }
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
     width: mobile ? LayoutScale.windowWidth - 2 * Scaled.w(16)
                   : Math.max(LayoutScale.windowWidth * 0.25, Math.min(Scaled.w(300), LayoutScale.windowWidth))
     height: mobile ? LayoutScale.windowHeight * 0.6 : LayoutScale.windowHeight * 0.5
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height - Scaled.h(16)
-              : (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
 
     onAboutToShow: list.positionViewAtBeginning()
 

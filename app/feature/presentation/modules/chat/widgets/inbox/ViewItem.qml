@@ -51,7 +51,6 @@ ViewMainItem {
                 objectName: "viewItemEdit" + item.index
                 text: qsTrId("views_edit")
                 iconSource: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                tint: AppTheme.colors.iconColor
                 onTriggered: item.editRequested()
             }
             ActionsChatEntry {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -9,7 +8,7 @@ import Pelnari.Chat
 // for all of them. After every sync the list is read again and the inbox starts over; a
 // success closes the dialog. A tap beside it closes it as well. On a phone it is a card along
 // the bottom, 75 % of the window high.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "dialogTtsStoresIssue"
 
@@ -21,18 +20,13 @@ Popup {
         BuyersCubit.reset()
     }
 
-    parent: T.Overlay.overlay
-    modal: true
-    padding: 0
-    readonly property bool mobile: LayoutScale.isMobile
+    // The phone sheet's distance from the window's edges.
     readonly property real edge: Scaled.w(16)
-    width: mobile ? LayoutScale.windowWidth - 2 * edge
-                  : Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * edge)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    wideWidth: Scaled.w(550)
     height: mobile ? LayoutScale.windowHeight * 0.75
                    : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height - edge : (LayoutScale.windowHeight - height) / 2
-    T.Overlay.modal: ModalSurround {}
+    bottomGap: edge
     background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.dialogBackground }
 
     TtsSyncStoresCubit { id: sync; objectName: "ttsSyncStoresHolder" }

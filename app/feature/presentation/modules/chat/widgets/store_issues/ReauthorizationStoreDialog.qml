@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -9,25 +8,17 @@ import Pelnari.Channel
 // The stores whose marketplace authorisation expires, each re-authorised with a tap. It runs
 // on the header's ChannelCubit, so a returning authorisation replaces its rows; only its
 // cross closes it. Phones get it as a sheet along the bottom.
-Popup {
+ModalPopup {
     id: dialog
     objectName: "reauthorizationStoreDialog"
 
     required property ChannelCubit channels
-    readonly property bool mobile: LayoutScale.isMobile
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
-    width: mobile ? LayoutScale.windowWidth
-                  : Math.min(Scaled.w(550), LayoutScale.windowWidth - 2 * Scaled.w(16))
+    wideWidth: Scaled.w(550)
+    width: mobile ? LayoutScale.windowWidth : Math.min(wideWidth, LayoutScale.windowWidth - 2 * Scaled.w(16))
     height: mobile ? LayoutScale.windowHeight * 0.6
                    : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
-    x: (LayoutScale.windowWidth - width) / 2
-    y: mobile ? LayoutScale.windowHeight - height : (LayoutScale.windowHeight - height) / 2
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
+    bottomGap: 0
 
     Rectangle {
         objectName: "reauthorizationStoreCard"

@@ -1,13 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 
 // The choice sheet along the bottom of a phone when both kinds of store problems exist. Only
 // its cross or a choice closes it; `chosen` carries 1 (expiring stores) or 2 (stores to bind),
 // the cross nothing.
-Popup {
+ModalPopup {
     id: sheet
     objectName: "storeIssueActionsDialog"
 
@@ -16,16 +14,11 @@ Popup {
 
     signal chosen(int choice)
 
-    parent: T.Overlay.overlay
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    padding: 0
+    // A sheet on the window's whole width, also on a wide window.
+    mobile: true
     width: LayoutScale.windowWidth
     height: content.implicitHeight
-    x: 0
-    y: LayoutScale.windowHeight - height
-    background: Item {}
-    T.Overlay.modal: ModalSurround {}
+    bottomGap: 0
 
     StoreIssueActionsContent {
         id: content
