@@ -132,15 +132,9 @@ Item {
                     onPicked: (path) => page.pick(path)
                     onDeleted: page.removePicture()
                 }
-                Row {
+                ProfileFieldRow {
                     width: parent.width
-                    KitFieldLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width * 0.25
-                        text: qsTrId("account_name")
-                        isRequired: true
-                        fontSize: Scaled.sp(14)
-                    }
+                    label: qsTrId("account_name")
                     CustomInputTextFieldWidget {
                         id: nameField
                         objectName: "editProfileName"
@@ -152,16 +146,10 @@ Item {
                         onTextChanged: if (!page.mobile) page.nameChanged(text)
                     }
                 }
-                Row {
+                ProfileFieldRow {
                     visible: !page.onboarding
                     width: parent.width
-                    KitFieldLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width * 0.25
-                        text: qsTrId("account_email")
-                        isRequired: true
-                        fontSize: Scaled.sp(14)
-                    }
+                    label: qsTrId("account_email")
                     CustomInputTextFieldWidget {
                         objectName: "editProfileEmail"
                         width: Math.max(LayoutScale.windowWidth * 0.3, Scaled.w(240))
