@@ -50,14 +50,13 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
     }
-    TintedImage {
+    AssetIcon {
         id: close
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Scaled.r(4)
-        width: Scaled.r(24)
-        height: width
-        picture: ImagesPath.url("assets/svg/ic_close.svg")
+        size: Scaled.r(24)
+        asset: "assets/svg/ic_close.svg"
         tint: AppTheme.colors.iconColor
         TapHandler { onTapped: card.removeRequested() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }

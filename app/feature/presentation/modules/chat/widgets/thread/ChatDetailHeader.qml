@@ -95,11 +95,10 @@ Item {
                 Row {
                     visible: conversation.showAssignment
                     spacing: Scaled.w(4)
-                    TintedImage {
+                    AssetIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Scaled.r(14)
-                        height: Scaled.r(14)
-                        picture: ImagesPath.url("assets/svg/ic_assign.svg")
+                        size: Scaled.r(14)
+                        asset: "assets/svg/ic_assign.svg"
                         tint: AppTheme.colors.hintColor
                     }
                     CustomText {
