@@ -114,77 +114,49 @@ Item {
                 }
                 CustomDivider { width: parent.width }
             }
-            FormButtons {
-                id: actions
-                visible: !page.onboarding
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: Scaled.r(24)
-                cancelName: "editProfileReturn"
-                saveName: "editProfileSave"
-                cancelTitle: qsTrId("account_return")
-                saveTitle: qsTrId("account_save")
-                saveLoading: profile.state.loading
-                onCancel: page.back()
-                onSave: page.save(nameField.text)
-            }
-            Flickable {
-                anchors.top: page.onboarding ? onboardingHeader.bottom : actions.bottom
+            AccountWideLayout {
+                anchors.top: page.onboarding ? onboardingHeader.bottom : parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                contentHeight: form.implicitHeight + Scaled.h(24)
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                Column {
-                    id: form
-                    x: Scaled.w(24)
-                    width: parent.width - 2 * Scaled.w(24)
-                    spacing: Scaled.h(24)
-                    EditProfileImage {
-                        width: parent.width
-                        initialUrl: user.picture
-                        onPicked: (path) => page.pick(path)
-                        onDeleted: page.removePicture()
+                buttonsVisible: !page.onboarding
+                fieldsGap: 0
+                cancelName: "editProfileReturn"
+                saveName: "editProfileSave"
+                saveLoading: profile.state.loading
+                onCancel: page.back()
+                onSave: page.save(nameField.text)
+                EditProfileImage {
+                    width: parent.width
+                    initialUrl: user.picture
+                    onPicked: (path) => page.pick(path)
+                    onDeleted: page.removePicture()
+                }
+                ProfileFieldRow {
+                    width: parent.width
+                    label: qsTrId("account_name")
+                    CustomInputTextFieldWidget {
+                        id: nameField
+                        objectName: "editProfileName"
+                        width: Math.max(LayoutScale.windowWidth * 0.3, Scaled.w(240))
+                        hintText: qsTrId("account_name_hint")
+                        // A stored name longer than the limit stays whole, so Save can say so.
+                        maximumLength: Math.max(30, user.name.length)
+                        Component.onCompleted: text = user.name
+                        onTextChanged: if (!page.mobile) page.nameChanged(text)
                     }
-                    Row {
-                        width: parent.width
-                        KitFieldLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width * 0.25
-                            text: qsTrId("account_name")
-                            isRequired: true
-                            fontSize: Scaled.sp(14)
-                        }
-                        CustomInputTextFieldWidget {
-                            id: nameField
-                            objectName: "editProfileName"
-                            width: Math.max(LayoutScale.windowWidth * 0.3, Scaled.w(240))
-                            hintText: qsTrId("account_name_hint")
-                            // A stored name longer than the limit stays whole, so Save can say so.
-                            maximumLength: Math.max(30, user.name.length)
-                            Component.onCompleted: text = user.name
-                            onTextChanged: if (!page.mobile) page.nameChanged(text)
-                        }
-                    }
-                    Row {
-                        visible: !page.onboarding
-                        width: parent.width
-                        KitFieldLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width * 0.25
-                            text: qsTrId("account_email")
-                            isRequired: true
-                            fontSize: Scaled.sp(14)
-                        }
-                        CustomInputTextFieldWidget {
-                            objectName: "editProfileEmail"
-                            width: Math.max(LayoutScale.windowWidth * 0.3, Scaled.w(240))
-                            hintText: qsTrId("account_email")
-                            readOnly: true
-                            validate: false
-                            text: user.email
-                        }
+                }
+                ProfileFieldRow {
+                    visible: !page.onboarding
+                    width: parent.width
+                    label: qsTrId("account_email")
+                    CustomInputTextFieldWidget {
+                        objectName: "editProfileEmail"
+                        width: Math.max(LayoutScale.windowWidth * 0.3, Scaled.w(240))
+                        hintText: qsTrId("account_email")
+                        readOnly: true
+                        validate: false
+                        text: user.email
                     }
                 }
             }

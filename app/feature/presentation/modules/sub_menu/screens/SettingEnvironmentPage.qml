@@ -27,14 +27,9 @@ Item {
     }
 
     SettingsLayoutLoader {
-        id: layout
         anchors.fill: parent
         mobileSource: Qt.resolvedUrl("SettingEnvironmentMobileScreen.qml")
         wideSource: Qt.resolvedUrl("SettingEnvironmentScreen.qml")
-    }
-    Connections {
-        target: layout.item
-        ignoreUnknownSignals: true
-        function onLeave() { page.leave() }
+        onLeave: page.leave()
     }
 }

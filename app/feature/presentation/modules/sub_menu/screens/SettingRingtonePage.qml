@@ -1,33 +1,9 @@
 import QtQuick
-import Pelnari.Widgets
 import Pelnari.SubMenu
 
-// The notification sound: the page owns its writes and preview and shows the phone or the
-// desktop layout.
-Item {
-    id: page
+// The notification sound: a tap on a ringtone previews and chooses it.
+SettingsWritePage {
     objectName: "settingRingtonePage"
-
-    property SettingsCubit settings: null
-
-    signal leave()
-
-    UpdateSettingsCubit {
-        id: update
-        objectName: "updateSettingsHolder"
-        settings: page.settings
-    }
-    EffectToasts { target: update }
-
-    SettingsLayoutLoader {
-        id: layout
-        anchors.fill: parent
-        mobileSource: Qt.resolvedUrl("SettingRingtoneMobileScreen.qml")
-        wideSource: Qt.resolvedUrl("SettingRingtoneScreen.qml")
-    }
-    Connections {
-        target: layout.item
-        ignoreUnknownSignals: true
-        function onLeave() { page.leave() }
-    }
+    mobileSource: Qt.resolvedUrl("SettingRingtoneMobileScreen.qml")
+    wideSource: Qt.resolvedUrl("SettingRingtoneScreen.qml")
 }

@@ -19,14 +19,9 @@ Item {
     }
 
     SettingsLayoutLoader {
-        id: layout
         anchors.fill: parent
         mobileSource: Qt.resolvedUrl("SettingThemeMobileScreen.qml")
         wideSource: Qt.resolvedUrl("SettingThemeScreen.qml")
-    }
-    Connections {
-        target: layout.item
-        ignoreUnknownSignals: true
-        function onLeave() { page.leave() }
+        onLeave: page.leave()
     }
 }

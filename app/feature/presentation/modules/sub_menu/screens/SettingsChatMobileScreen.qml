@@ -3,23 +3,13 @@ import Pelnari.Core
 import Pelnari.SubMenu
 
 // Enter to send, phone: the app bar "Message" above the switch; no toast after a save.
-Item {
-    id: screen
+SettingsPhoneScreen {
     objectName: "settingsChatMobileScreen"
+    title: qsTrId("menu_setting_message")
 
-    signal leave()
-
-    SettingsAppBar {
-        id: bar
-        width: parent.width
-        title: qsTrId("menu_setting_message")
-        onBackRequested: screen.leave()
-    }
     SettingChatBody {
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Scaled.r(16)
+        y: Scaled.r(16)
+        width: parent.width
         mobile: true
     }
 }

@@ -1,21 +1,16 @@
 import QtQuick
-import Pelnari.Core
+import Pelnari.Auth
 
-// The layout switch of a settings page that hands its layouts their inputs: the phone layout below
-// 600 logical pixels of window width, the wide one otherwise, each made from its URL with
-// `properties`. The page listens to the layout's signals through `item`.
-Loader {
+// The layout switch of a settings page (LayoutLoader) whose shown layout's `leave` is its own;
+// the page listens to the layout's other signals through `item`.
+LayoutLoader {
     id: loader
 
-    required property url mobileSource
-    required property url wideSource
-    property var properties: ({})
+    signal leave()
 
-    function load(mobile: bool) {
-        loader.setSource(mobile ? loader.mobileSource : loader.wideSource, loader.properties)
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        function onLeave() { loader.leave() }
     }
-
-    readonly property bool mobile: LayoutScale.isMobile
-    onMobileChanged: load(mobile)
-    Component.onCompleted: load(mobile)
 }

@@ -32,61 +32,30 @@ Item {
         spread: 1
         cornerRadius: box.radius
     }
-    Rectangle {
+    StagedCard {
         id: box
         y: Scaled.h(4)
         width: LayoutScale.windowWidth * (LayoutScale.isMobile ? 0.8 : 0.2)
         height: Scaled.r(46) + 2 * Scaled.h(10)
-        radius: Scaled.r(8)
-        color: AppTheme.colors.cardColor
-        border.color: AppTheme.colors.dividerColor
+        pictureMargin: Scaled.w(10)
+        pictureRadius: Scaled.r(8)
+        pictureBorder: AppTheme.palette.softBorder
+        picture: attached.web ? attached.image : null
+        pictureFile: attached.web ? "" : attached.image
+        pictureName: "imageMessageAttachedThumbnail"
+        textsGap: Scaled.w(12)
+        removeName: "imageMessageAttachedRemove"
+        onRemoveRequested: MessageActivityCubit.reset()
 
-        Rectangle {
-            id: frame
-            x: Scaled.w(10)
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(46)
-            height: width
-            radius: Scaled.r(8)
-            color: "transparent"
-            border.color: AppTheme.palette.softBorder
-            clip: true
-            CustomImage {
-                objectName: "imageMessageAttachedThumbnail"
-                anchors.fill: parent
-                anchors.margins: 1
-                source: attached.web ? attached.image : null
-                localFile: attached.web ? "" : attached.image
-            }
-        }
         CustomText {
             objectName: "imageMessageAttachedText"
-            anchors.left: frame.right
-            anchors.leftMargin: Scaled.w(12)
-            anchors.right: close.left
-            anchors.rightMargin: Scaled.w(4)
+            width: parent.width
             anchors.verticalCenter: parent.verticalCenter
             text: attached.image
             fontSize: Scaled.sp(12)
             wrapMode: Text.WrapAnywhere
             maxLines: 2
             elide: Text.ElideRight
-        }
-        TintedImage {
-            id: close
-            objectName: "imageMessageAttachedRemove"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: Scaled.r(4)
-            width: Scaled.r(24)
-            height: width
-            picture: ImagesPath.url("assets/svg/ic_close.svg")
-            tint: AppTheme.colors.iconColor
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: MessageActivityCubit.reset()
-            }
         }
     }
 }

@@ -72,12 +72,11 @@ Rectangle {
                             text: number.text
                         }
                     }
-                    TintedImage {
+                    AssetIcon {
                         id: copy
                         objectName: "orderItemCopy"
-                        width: Scaled.r(16)
-                        height: width
-                        picture: ImagesPath.url("assets/svg/ic_copy.svg")
+                        size: Scaled.r(16)
+                        asset: "assets/svg/ic_copy.svg"
                         tint: AppTheme.colors.iconColor
                         TapHandler { onTapped: item.driver.copyNumber(item.index) }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }

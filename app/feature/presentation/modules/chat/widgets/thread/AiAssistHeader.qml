@@ -15,11 +15,10 @@ Item {
         anchors.leftMargin: Scaled.w(16)
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(6)
-        TintedImage {
+        AssetIcon {
             anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(18)
-            height: width
-            picture: ImagesPath.url("assets/svg/ic_ai_assistant_purple.svg")
+            size: Scaled.r(18)
+            asset: "assets/svg/ic_ai_assistant_purple.svg"
         }
         CustomText {
             anchors.verticalCenter: parent.verticalCenter

@@ -47,11 +47,10 @@ Item {
         color: AppTheme.palette.assistButton
         border.width: 1
         border.color: ColorConstants.colorPrimaryBorder
-        TintedImage {
+        AssetIcon {
             anchors.centerIn: parent
-            width: Scaled.r(22)
-            height: width
-            picture: ImagesPath.url("assets/svg/ic_ai_assistant_purple.svg")
+            size: Scaled.r(22)
+            asset: "assets/svg/ic_ai_assistant_purple.svg"
         }
         TapHandler { onTapped: button.opened() }
         HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -23,6 +23,11 @@ Item {
 
     readonly property string shownName: conversation.buyerName !== "" ? conversation.buyerName
                                                                       : header.buyerName
+    // The tag chip's text: the level's name, or the tag's own label.
+    readonly property string tagText: conversation.tagLevel === 1 ? qsTrId("thread_tag_high")
+                                    : conversation.tagLevel === 2 ? qsTrId("thread_tag_med")
+                                    : conversation.tagLevel === 3 ? qsTrId("thread_tag_low")
+                                    : conversation.tagLabel
     // Never shorter than its lines: the text can be larger than the bar's scale.
     // The phone title's width for the buyer and store names: what the back arrow, the picture,
     // the separator, the AI switch and the actions leave.
@@ -84,20 +89,16 @@ Item {
                 HeaderChip {
                     objectName: "headerTag"
                     visible: conversation.hasTag
-                    text: conversation.tagLevel === 1 ? qsTrId("thread_tag_high")
-                        : conversation.tagLevel === 2 ? qsTrId("thread_tag_med")
-                        : conversation.tagLevel === 3 ? qsTrId("thread_tag_low")
-                        : conversation.tagLabel
+                    text: header.tagText
                     chipColor: conversation.tagColor
                 }
                 Row {
                     visible: conversation.showAssignment
                     spacing: Scaled.w(4)
-                    TintedImage {
+                    AssetIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Scaled.r(14)
-                        height: Scaled.r(14)
-                        picture: ImagesPath.url("assets/svg/ic_assign.svg")
+                        size: Scaled.r(14)
+                        asset: "assets/svg/ic_assign.svg"
                         tint: AppTheme.colors.hintColor
                     }
                     CustomText {
@@ -222,10 +223,7 @@ Item {
                     }
                     HeaderChip {
                         visible: conversation.hasTag
-                        text: conversation.tagLevel === 1 ? qsTrId("thread_tag_high")
-                            : conversation.tagLevel === 2 ? qsTrId("thread_tag_med")
-                            : conversation.tagLevel === 3 ? qsTrId("thread_tag_low")
-                            : conversation.tagLabel
+                        text: header.tagText
                         chipColor: conversation.tagColor
                         fontSize: Scaled.sp(6)
                     }

@@ -21,11 +21,10 @@ Item {
     implicitWidth: Scaled.r(22)
     implicitHeight: Scaled.r(22)
 
-    TintedImage {
+    AssetIcon {
         anchors.centerIn: parent
-        width: Scaled.r(18)
-        height: Scaled.r(18)
-        picture: ImagesPath.url("assets/svg/fe_warning.svg")
+        size: Scaled.r(18)
+        asset: "assets/svg/fe_warning.svg"
         tint: AppTheme.colors.error
     }
     CustomMenu {

@@ -5,7 +5,7 @@ import Pelnari.Chat
 
 // A product message: picture, name, price (or range) and, on the agent's own messages, the
 // stock. A tap opens the product's web page, or says that it has none.
-Rectangle {
+MessageAttachmentCard {
     id: card
     objectName: "messageAttachmentProduct"
 
@@ -15,65 +15,44 @@ Rectangle {
 
     implicitWidth: Math.min(maxWidth, Scaled.w(280))
     implicitHeight: Scaled.h(102)
-    radius: Scaled.r(8)
-    color: AppTheme.colors.cardColor
+    picture: card.content.productImage !== "" ? card.content.productImage : null
+    pictureName: "messageProductPicture"
+    found: card.content.productFound
+    notFoundText: qsTrId("thread_product_not_found")
+    notFoundName: "messageProductNotFound"
+    centred: true
+    spacing: Scaled.h(4)
+    tapName: "messageProductTap"
+    onTapped: MessageLinks.openProduct(card.content.productUrl)
 
-    AttachmentThumbnail {
-        id: picture
-        objectName: "messageProductPicture"
-        x: Scaled.w(10)
-        anchors.verticalCenter: parent.verticalCenter
-        source: card.content.productImage !== "" ? card.content.productImage : null
+    CustomText {
+        objectName: "messageProductName"
+        visible: card.content.productFound
+        width: parent.width
+        text: card.content.productName
+        maxLines: 2
+        wrapMode: Text.Wrap
+        fontSize: Scaled.sp(12)
     }
-    Column {
-        anchors.left: picture.right
-        anchors.leftMargin: Scaled.w(10)
-        anchors.right: parent.right
-        anchors.rightMargin: Scaled.w(10)
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: Scaled.h(4)
-
-        CustomText {
-            objectName: "messageProductNotFound"
-            visible: !card.content.productFound
-            width: parent.width
-            text: qsTrId("thread_product_not_found")
-            fontSize: Scaled.sp(12)
-        }
-        CustomText {
-            objectName: "messageProductName"
-            visible: card.content.productFound
-            width: parent.width
-            text: card.content.productName
-            maxLines: 2
-            wrapMode: Text.Wrap
-            fontSize: Scaled.sp(12)
-        }
-        CustomText {
-            objectName: "messageProductPrice"
-            visible: card.content.productFound && text !== ""
-            width: parent.width
-            text: card.content.priceText
-            maxLines: 1
-            fontSize: Scaled.sp(12)
-            font.weight: Font.DemiBold
-            color: AppTheme.colors.primary
-        }
-        CustomText {
-            objectName: "messageProductStock"
-            visible: card.content.productFound && card.content.showStock
-            width: parent.width
-            maxLines: 1
-            fontSize: Scaled.sp(11)
-            font.weight: card.content.outOfStock ? Font.DemiBold : Font.Normal
-            color: card.content.outOfStock ? AppTheme.colors.error : AppTheme.colors.hintColor
-            text: card.content.outOfStock ? qsTrId("thread_product_out_of_stock")
-                                          : qsTrId("thread_product_stock") + ": " + card.content.stockText
-        }
+    CustomText {
+        objectName: "messageProductPrice"
+        visible: card.content.productFound && text !== ""
+        width: parent.width
+        text: card.content.priceText
+        maxLines: 1
+        fontSize: Scaled.sp(12)
+        font.weight: Font.DemiBold
+        color: AppTheme.colors.primary
     }
-    TapHandler {
-        objectName: "messageProductTap"
-        onTapped: MessageLinks.openProduct(card.content.productUrl)
+    CustomText {
+        objectName: "messageProductStock"
+        visible: card.content.productFound && card.content.showStock
+        width: parent.width
+        maxLines: 1
+        fontSize: Scaled.sp(11)
+        font.weight: card.content.outOfStock ? Font.DemiBold : Font.Normal
+        color: card.content.outOfStock ? AppTheme.colors.error : AppTheme.colors.hintColor
+        text: card.content.outOfStock ? qsTrId("thread_product_out_of_stock")
+                                      : qsTrId("thread_product_stock") + ": " + card.content.stockText
     }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

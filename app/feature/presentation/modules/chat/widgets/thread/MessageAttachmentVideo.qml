@@ -50,12 +50,11 @@ Item {
             radius: Scaled.r(6)
             color: video.lazada ? AppTheme.palette.tileFill : "transparent"
             border.color: AppTheme.colors.dividerColor
-            TintedImage {
+            AssetIcon {
                 visible: video.lazada
                 anchors.centerIn: parent
-                width: Scaled.r(24)
-                height: Scaled.r(24)
-                picture: ImagesPath.url("assets/svg/ic_camera.svg")
+                size: Scaled.r(24)
+                asset: "assets/svg/ic_camera.svg"
                 tint: AppTheme.palette.mutedGrey
             }
         }
@@ -99,11 +98,10 @@ Item {
             width: parent.width - 2 * Scaled.w(12)
             visible: video.failed
             spacing: Scaled.h(8)
-            TintedImage {
+            AssetIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Scaled.r(32)
-                height: Scaled.r(32)
-                picture: ImagesPath.url("assets/svg/ic_camera.svg")
+                size: Scaled.r(32)
+                asset: "assets/svg/ic_camera.svg"
                 tint: AppTheme.palette.onFill
             }
             CustomText {

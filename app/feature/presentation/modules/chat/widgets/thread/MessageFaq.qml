@@ -25,11 +25,10 @@ Rectangle {
         border.color: AppTheme.palette.softBorder
         border.width: 1
 
-        TintedImage {
+        AssetIcon {
             anchors.centerIn: parent
-            width: Scaled.r(36)
-            height: Scaled.r(36)
-            picture: ImagesPath.url("assets/svg/ic_question_answer.svg")
+            size: Scaled.r(36)
+            asset: "assets/svg/ic_question_answer.svg"
             tint: AppTheme.palette.iconGrey
         }
     }

@@ -24,53 +24,35 @@ Item {
     readonly property real maxWidth: Math.min(LayoutScale.isMobile
         ? LayoutScale.windowWidth * 0.75
         : Scaled.w(LayoutScale.windowWidth > 1700 ? 800 : 600), Math.max(0, width - Scaled.w(48)))
-    readonly property real padding: Scaled.w(12)
-    readonly property real innerWidth: Math.max(content.implicitWidth, footer.implicitWidth)
     readonly property bool onLeft: row.contentOnLeft
 
     readonly property bool showCopy: selected && row.content !== "" && LayoutScale.isMobile
 
     implicitHeight: box.height + (showCopy ? copy.height + Scaled.h(6) : 0) + Scaled.h(4)
 
-    BubbleShape {
+    MessageBubble {
         id: box
         objectName: "messageOppositeBox"
         x: Scaled.w(16)
-        width: Math.min(opposite.maxWidth, opposite.innerWidth + 2 * opposite.padding)
-        height: column.implicitHeight + 2 * Scaled.h(8)
-        color: opposite.row.isSticker ? "transparent" : ColorConstants.bubbleOppositeMessage
+        row: opposite.row
+        channelId: opposite.channelId
+        maxWidth: opposite.maxWidth
+        fill: ColorConstants.bubbleOppositeMessage
+        footerWidth: footer.implicitWidth
+        contentOnLeft: opposite.onLeft
         sharpLeft: true
+        pressName: "messageOppositePress"
+        pressEnabled: LayoutScale.isMobile && !opposite.selected && !opposite.row.isSticker
 
-        // A handler, not an item: the text and previews inside keep their own presses.
-        TapHandler {
-            objectName: "messageOppositePress"
-            enabled: LayoutScale.isMobile && !opposite.selected && !opposite.row.isSticker
-            onLongPressed: MessageActivityCubit.updateMessageActivity(1, opposite.row.message)
-        }
-        Column {
-            id: column
-            x: opposite.padding
-            y: Scaled.h(8)
-            width: box.width - 2 * opposite.padding
-            spacing: Scaled.h(2)
-
-            MessageBubbleContent {
-                id: content
-                x: opposite.onLeft ? 0 : column.width - width
-                row: opposite.row
-                channelId: opposite.channelId
-                maxWidth: opposite.maxWidth - 2 * opposite.padding
-            }
-            CustomText {
-                id: footer
-                objectName: "messageOppositeFooter"
-                x: opposite.onLeft ? 0 : column.width - width
-                fontSize: Scaled.sp(10)
-                color: ColorConstants.labelMessage
-                text: (opposite.row.sellerCenter
-                       ? qsTrId("thread_seller_center").toUpperCase() + " - " : "")
-                      + opposite.row.timeText
-            }
+        CustomText {
+            id: footer
+            objectName: "messageOppositeFooter"
+            x: opposite.onLeft ? 0 : parent.width - width
+            fontSize: Scaled.sp(10)
+            color: ColorConstants.labelMessage
+            text: (opposite.row.sellerCenter
+                   ? qsTrId("thread_seller_center").toUpperCase() + " - " : "")
+                  + opposite.row.timeText
         }
     }
     Column {

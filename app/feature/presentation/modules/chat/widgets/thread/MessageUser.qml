@@ -29,7 +29,6 @@ Item {
     readonly property real maxWidth: LayoutScale.isMobile
         ? LayoutScale.windowWidth * 0.75
         : Scaled.w(LayoutScale.windowWidth > 1700 ? 400 : 300)
-    readonly property real padding: Scaled.w(12)
     readonly property string title: row.senderTitle === 0 ? qsTrId("thread_system").toUpperCase()
                                   : row.senderTitle === 1 ? qsTrId("thread_seller_center").toUpperCase()
                                   : row.senderName
@@ -77,56 +76,38 @@ Item {
                 onRemoveRequested: user.removeRequested()
             }
         }
-        BubbleShape {
+        MessageBubble {
             id: box
-            width: Math.min(user.maxWidth, Math.max(content.implicitWidth, status.implicitWidth)
-                                           + 2 * user.padding)
-            height: column.implicitHeight + 2 * Scaled.h(8)
-            color: user.row.isSticker ? "transparent" : ColorConstants.bubbleUserMessage
+            row: user.row
+            channelId: user.channelId
+            maxWidth: user.maxWidth
+            fill: ColorConstants.bubbleUserMessage
+            footerWidth: status.implicitWidth
             sharpLeft: false
+            // A sticker only when it failed.
+            pressName: "messageUserPress"
+            pressEnabled: LayoutScale.isMobile && !user.selected && !user.actionActive
+                          && (!user.row.isSticker || user.row.failed)
 
-            // A handler, not an item: the text and previews inside keep their own presses. A
-            // sticker only when it failed.
-            TapHandler {
-                objectName: "messageUserPress"
-                enabled: LayoutScale.isMobile && !user.selected && !user.actionActive
-                         && (!user.row.isSticker || user.row.failed)
-                onLongPressed: MessageActivityCubit.updateMessageActivity(1, user.row.message)
-            }
-
-            Column {
-                id: column
-                x: user.padding
-                y: Scaled.h(8)
-                width: box.width - 2 * user.padding
-                spacing: Scaled.h(2)
-
-                MessageBubbleContent {
-                    id: content
-                    row: user.row
-                    channelId: user.channelId
-                    maxWidth: user.maxWidth - 2 * user.padding
+            Row {
+                id: status
+                x: parent.width - width
+                spacing: Scaled.w(4)
+                TintedImage {
+                    objectName: "messageStatusIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: user.row.status === 2
+                    width: Scaled.w(user.row.statusIconWidth)
+                    height: Scaled.h(user.row.statusIconHeight)
+                    picture: ImagesPath.url(user.row.statusIcon)
                 }
-                Row {
-                    id: status
-                    x: column.width - width
-                    spacing: Scaled.w(4)
-                    TintedImage {
-                        objectName: "messageStatusIcon"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: user.row.status === 2
-                        width: Scaled.w(user.row.statusIconWidth)
-                        height: Scaled.h(user.row.statusIconHeight)
-                        picture: ImagesPath.url(user.row.statusIcon)
-                    }
-                    CustomText {
-                        objectName: "messageStatusText"
-                        fontSize: Scaled.sp(10)
-                        color: ColorConstants.labelMessage
-                        text: user.row.status === 0 ? qsTrId("thread_sending")
-                            : user.row.status === 1 ? qsTrId("thread_deleting")
-                            : user.row.timeText + " - " + user.title
-                    }
+                CustomText {
+                    objectName: "messageStatusText"
+                    fontSize: Scaled.sp(10)
+                    color: ColorConstants.labelMessage
+                    text: user.row.status === 0 ? qsTrId("thread_sending")
+                        : user.row.status === 1 ? qsTrId("thread_deleting")
+                        : user.row.timeText + " - " + user.title
                 }
             }
         }

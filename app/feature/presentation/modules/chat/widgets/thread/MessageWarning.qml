@@ -32,10 +32,9 @@ Item {
             y: Scaled.h(10)
             spacing: Scaled.w(8)
 
-            TintedImage {
-                width: Scaled.r(18)
-                height: Scaled.r(18)
-                picture: ImagesPath.url("assets/svg/fe_warning.svg")
+            AssetIcon {
+                size: Scaled.r(18)
+                asset: "assets/svg/fe_warning.svg"
                 tint: warning.red
             }
             Column {

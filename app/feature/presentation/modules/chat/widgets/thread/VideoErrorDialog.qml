@@ -41,11 +41,10 @@ Popup {
             anchors.margins: Scaled.w(16)
             spacing: Scaled.h(12)
             Item { width: 1; height: Scaled.h(4) }
-            TintedImage {
+            AssetIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Scaled.r(56)
-                height: Scaled.r(56)
-                picture: ImagesPath.url("assets/svg/ic_camera.svg")
+                size: Scaled.r(56)
+                asset: "assets/svg/ic_camera.svg"
                 tint: AppTheme.palette.mutedGrey
             }
             Text {
