@@ -23,32 +23,21 @@ Rectangle {
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    AddAutoReplyCubit { id: writer; objectName: "addAutoReplyHolder" }
-    StoreAutoReplyCubit { id: formStores; objectName: "formStoreHolder" }
-    AutoReplyFormCubit {
-        id: form
-        objectName: "autoReplyFormHolder"
+    ResponderFormHolders {
+        id: holders
         narrow: true
-        stores: formStores
-    }
-    EffectToasts { target: form }
-    EffectToasts { target: writer; enabled: page.visible }
-    Connections {
-        target: writer
-        function onStateChanged() {
-            if (page.visible && writer.state.succeeded)
-                page.closeRequested(true)
-        }
+        shown: page.visible
+        onSaved: page.closeRequested(true)
     }
 
     function start(responder) {
         page.previewing = false
-        form.open(responder, page.channelChoices)
-        message.setText(form.state.content)
+        holders.form.open(responder, page.channelChoices)
+        message.setText(holders.form.state.content)
     }
     function preview() {
         page.forceActiveFocus()
-        if (!writer.state.saving && form.validate())
+        if (!holders.writer.state.saving && holders.form.validate())
             page.previewing = true
     }
 
@@ -58,7 +47,7 @@ Rectangle {
         id: titleBar
         width: parent.width
         name: "autoReplyFormMobile"
-        title: form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
+        title: holders.form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
         previewTitle: qsTrId("auto_reply_preview")
         closeTint: AppTheme.colors.iconColor
         previewTapMargin: Scaled.r(8)
@@ -88,9 +77,9 @@ Rectangle {
                 label: qsTrId("auto_reply_channel")
                 hint: qsTrId("auto_reply_select_channel")
                 items: page.channelChoices
-                value: form.state.channelKey
-                errorText: form.state.channelError
-                onPicked: key => form.setChannel(key)
+                value: holders.form.state.channelKey
+                errorText: holders.form.state.channelError
+                onPicked: key => holders.form.setChannel(key)
             }
             AutoReplyPicker {
                 objectName: "autoReplyFormStore"
@@ -98,46 +87,43 @@ Rectangle {
                 label: qsTrId("auto_reply_store")
                 hint: qsTrId("auto_reply_select_shop")
                 // Stores of an earlier showing are no choice before a channel is.
-                items: form.state.channelKey === "" ? [] : formStores.state.choices
-                loading: formStores.state.loading
-                value: form.state.storeKey
-                errorText: form.state.storeError
-                onPicked: key => form.setStore(key)
+                items: holders.form.state.channelKey === "" ? [] : holders.stores.state.choices
+                loading: holders.stores.state.loading
+                value: holders.form.state.storeKey
+                errorText: holders.form.state.storeError
+                onPicked: key => holders.form.setStore(key)
             }
             ContentAutoReplyTextField {
                 id: message
                 objectName: "autoReplyFormMessage"
                 width: parent.width
-                errorText: form.state.messageError
-                counterText: form.state.showCounter ? form.state.counter : ""
-                onEdited: text => form.typed(text)
-                onShortcutRequested: shortcuts.openFor(writer)
+                errorText: holders.form.state.messageError
+                counterText: holders.form.state.showCounter ? holders.form.state.counter : ""
+                onEdited: text => holders.form.typed(text)
+                onShortcutRequested: shortcuts.openFor(holders.writer)
             }
             QuickReplyImageField {
                 id: imageField
                 width: parent.width
-                imagePath: form.state.imagePath
-                busy: form.state.imageLoading
-                onPicked: path => form.pickImage(path)
-                onFailed: form.imagePickFailed()
-                onDeleted: form.deleteImage()
+                imagePath: holders.form.state.imagePath
+                busy: holders.form.state.imageLoading
+                onPicked: path => holders.form.pickImage(path)
+                onFailed: holders.form.imagePickFailed()
+                onDeleted: holders.form.deleteImage()
             }
         }
     }
-    CustomButton {
+    PageFootButton {
         id: saveButton
         objectName: "autoReplyFormMobileSave"
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Scaled.r(16)
+        inset: Scaled.r(16)
         height: Scaled.h(40)
         title: qsTrId("auto_reply_save")
         onTap: page.preview()
     }
     AppLoading {
         anchors.centerIn: parent
-        visible: writer.state.saving
+        visible: holders.writer.state.saving
         ringWidth: Scaled.r(50)
         ringHeight: Scaled.r(50)
     }
@@ -145,20 +131,20 @@ Rectangle {
     PreviewReplyQuickMobileScreen {
         anchors.fill: parent
         visible: page.previewing
-        content: form.state.content
-        imagePath: form.state.imagePath
+        content: holders.form.state.content
+        imagePath: holders.form.state.imagePath
         onBackRequested: page.previewing = false
         onSaveRequested: {
             page.previewing = false
-            form.save(writer)
+            holders.form.save(holders.writer)
         }
     }
 
     ShortcutAutoReplyDialog {
         id: shortcuts
         onSelected: content => {
-            form.insertShortcut(content)
-            message.setText(form.state.content)
+            holders.form.insertShortcut(content)
+            message.setText(holders.form.state.content)
         }
     }
 }
