@@ -24,7 +24,7 @@ Rectangle {
     color: AppTheme.colors.scaffoldBackgroundColor
 
     ResponderFormHolders {
-        id: holders
+        id: formHolders
         narrow: true
         shown: page.visible
         onSaved: page.closeRequested(true)
@@ -32,12 +32,12 @@ Rectangle {
 
     function start(responder) {
         page.previewing = false
-        holders.form.open(responder, page.channelChoices)
-        message.setText(holders.form.state.content)
+        formHolders.form.open(responder, page.channelChoices)
+        message.setText(formHolders.form.state.content)
     }
     function preview() {
         page.forceActiveFocus()
-        if (!holders.writer.state.saving && holders.form.validate())
+        if (!formHolders.writer.state.saving && formHolders.form.validate())
             page.previewing = true
     }
 
@@ -47,7 +47,7 @@ Rectangle {
         id: titleBar
         width: parent.width
         name: "autoReplyFormMobile"
-        title: holders.form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
+        title: formHolders.form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
         previewTitle: qsTrId("auto_reply_preview")
         closeTint: AppTheme.colors.iconColor
         previewTapMargin: Scaled.r(8)
@@ -71,45 +71,29 @@ Rectangle {
             id: fields
             width: scroller.width
             spacing: Scaled.h(14)
-            AutoReplyPicker {
-                objectName: "autoReplyFormChannel"
+            ResponderChannelPicker {
                 width: parent.width
+                holders: formHolders
                 label: qsTrId("auto_reply_channel")
-                hint: qsTrId("auto_reply_select_channel")
                 items: page.channelChoices
-                value: holders.form.state.channelKey
-                errorText: holders.form.state.channelError
-                onPicked: key => holders.form.setChannel(key)
             }
-            AutoReplyPicker {
-                objectName: "autoReplyFormStore"
+            ResponderStorePicker {
                 width: parent.width
+                holders: formHolders
                 label: qsTrId("auto_reply_store")
-                hint: qsTrId("auto_reply_select_shop")
-                // Stores of an earlier showing are no choice before a channel is.
-                items: holders.form.state.channelKey === "" ? [] : holders.stores.state.choices
-                loading: holders.stores.state.loading
-                value: holders.form.state.storeKey
-                errorText: holders.form.state.storeError
-                onPicked: key => holders.form.setStore(key)
             }
             ContentAutoReplyTextField {
                 id: message
                 objectName: "autoReplyFormMessage"
                 width: parent.width
-                errorText: holders.form.state.messageError
-                counterText: holders.form.state.showCounter ? holders.form.state.counter : ""
-                onEdited: text => holders.form.typed(text)
-                onShortcutRequested: shortcuts.openFor(holders.writer)
+                errorText: formHolders.form.state.messageError
+                counterText: formHolders.form.state.showCounter ? formHolders.form.state.counter : ""
+                onEdited: text => formHolders.form.typed(text)
+                onShortcutRequested: shortcuts.openFor(formHolders.writer)
             }
-            QuickReplyImageField {
-                id: imageField
+            ResponderImageField {
                 width: parent.width
-                imagePath: holders.form.state.imagePath
-                busy: holders.form.state.imageLoading
-                onPicked: path => holders.form.pickImage(path)
-                onFailed: holders.form.imagePickFailed()
-                onDeleted: holders.form.deleteImage()
+                holders: formHolders
             }
         }
     }
@@ -123,7 +107,7 @@ Rectangle {
     }
     AppLoading {
         anchors.centerIn: parent
-        visible: holders.writer.state.saving
+        visible: formHolders.writer.state.saving
         ringWidth: Scaled.r(50)
         ringHeight: Scaled.r(50)
     }
@@ -131,20 +115,20 @@ Rectangle {
     PreviewReplyQuickMobileScreen {
         anchors.fill: parent
         visible: page.previewing
-        content: holders.form.state.content
-        imagePath: holders.form.state.imagePath
+        content: formHolders.form.state.content
+        imagePath: formHolders.form.state.imagePath
         onBackRequested: page.previewing = false
         onSaveRequested: {
             page.previewing = false
-            holders.form.save(holders.writer)
+            formHolders.form.save(formHolders.writer)
         }
     }
 
     ShortcutAutoReplyDialog {
         id: shortcuts
         onSelected: content => {
-            holders.form.insertShortcut(content)
-            message.setText(holders.form.state.content)
+            formHolders.form.insertShortcut(content)
+            message.setText(formHolders.form.state.content)
         }
     }
 }

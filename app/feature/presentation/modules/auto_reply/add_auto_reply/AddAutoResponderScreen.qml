@@ -18,60 +18,49 @@ ReplyFormPanel {
     signal closeRequested(bool saved)
 
     ResponderFormHolders {
-        id: holders
+        id: formHolders
         shown: panel.visible
         onSaved: panel.closeRequested(true)
     }
 
     function start(responder) {
-        holders.form.open(responder, panel.channelChoices)
-        message.setText(holders.form.state.content)
+        formHolders.form.open(responder, panel.channelChoices)
+        message.setText(formHolders.form.state.content)
     }
 
     name: "autoReplyForm"
-    title: holders.form.state.editing ? qsTrId("auto_reply_edit_title") : qsTrId("auto_reply_add_title")
+    title: formHolders.form.state.editing ? qsTrId("auto_reply_edit_title") : qsTrId("auto_reply_add_title")
     cancelTitle: qsTrId("auto_reply_back")
     saveTitle: qsTrId("auto_reply_save")
     buttonWidth: Scaled.w(106)
     buttonHeight: Scaled.h(36)
-    saveLoading: holders.writer.state.saving
+    saveLoading: formHolders.writer.state.saving
     onCancel: panel.closeRequested(false)
     onSave: {
         panel.forceActiveFocus()
-        holders.form.save(holders.writer)
+        formHolders.form.save(formHolders.writer)
     }
     previewTitle: qsTrId("auto_reply_preview")
-    previewContent: holders.form.state.content
-    previewImage: holders.form.state.imagePath
+    previewContent: formHolders.form.state.content
+    previewImage: formHolders.form.state.imagePath
     previewName: "autoReplyPreview"
     fieldSpacing: Scaled.h(14)
 
     LabelledFieldRow {
         id: channelRow
         label: qsTrId("auto_reply_channel")
-        AutoReplyPicker {
-            objectName: "autoReplyFormChannel"
+        ResponderChannelPicker {
             width: channelRow.fieldWidth
-            hint: qsTrId("auto_reply_select_channel")
+            holders: formHolders
             items: panel.channelChoices
-            value: holders.form.state.channelKey
-            errorText: holders.form.state.channelError
-            onPicked: key => holders.form.setChannel(key)
         }
     }
     LabelledFieldRow {
         id: storeRow
         label: qsTrId("auto_reply_store")
-        AutoReplyPicker {
-            objectName: "autoReplyFormStore"
+        ResponderStorePicker {
             width: storeRow.fieldWidth
-            hint: qsTrId("auto_reply_select_shop")
-            // Stores of an earlier showing are no choice before a channel is.
-            items: holders.form.state.channelKey === "" ? [] : holders.stores.state.choices
-            loading: holders.stores.state.loading
-            value: holders.form.state.storeKey
-            errorText: holders.form.state.storeError
-            onPicked: key => holders.form.setStore(key)
+            holders: formHolders
         }
     }
     LabelledFieldRow {
@@ -82,28 +71,24 @@ ReplyFormPanel {
             objectName: "autoReplyFormMessage"
             width: messageRow.fieldWidth
             emoji: true
-            errorText: holders.form.state.messageError
-            counterText: holders.form.state.showCounter ? holders.form.state.counter : ""
-            onEdited: text => holders.form.typed(text)
-            onEmojiInserted: text => holders.form.emojiInserted(text)
-            onShortcutRequested: shortcuts.openFor(holders.writer)
+            errorText: formHolders.form.state.messageError
+            counterText: formHolders.form.state.showCounter ? formHolders.form.state.counter : ""
+            onEdited: text => formHolders.form.typed(text)
+            onEmojiInserted: text => formHolders.form.emojiInserted(text)
+            onShortcutRequested: shortcuts.openFor(formHolders.writer)
         }
     }
-    QuickReplyImageField {
+    ResponderImageField {
         x: Scaled.w(190)
         width: parent.width - Scaled.w(190)
-        imagePath: holders.form.state.imagePath
-        busy: holders.form.state.imageLoading
-        onPicked: path => holders.form.pickImage(path)
-        onFailed: holders.form.imagePickFailed()
-        onDeleted: holders.form.deleteImage()
+        holders: formHolders
     }
 
     ShortcutAutoReplyDialog {
         id: shortcuts
         onSelected: content => {
-            holders.form.insertShortcut(content)
-            message.setText(holders.form.state.content)
+            formHolders.form.insertShortcut(content)
+            message.setText(formHolders.form.state.content)
             message.focusAtEnd()
         }
     }
