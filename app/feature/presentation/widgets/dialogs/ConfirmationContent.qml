@@ -31,25 +31,12 @@ Rectangle {
         anchors.topMargin: content.margin + content.innerVertical
         anchors.bottomMargin: content.margin + content.innerVertical
 
-        TintedImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Scaled.r(30); height: width
-            picture: ImagesPath.url("assets/svg/icon_delete.svg")
-        }
-        Item { width: 1; height: Scaled.h(20) }
-        Text {
-            objectName: "confirmationMessage"
-            textFormat: Text.PlainText
+        DeleteMarkQuestion {
             width: parent.width
-            leftPadding: Scaled.w(16)
-            rightPadding: Scaled.w(16)
-            text: content.message
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            color: AppTheme.textTheme.bodyMedium.color
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(14)
-            font.weight: AppTextStyles.subHeader.weight
+            message: content.message
+            messageName: "confirmationMessage"
+            fontSize: Scaled.sp(14)
+            fontWeight: AppTextStyles.subHeader.weight
         }
         Item { width: 1; height: Scaled.h(30) }
         Row {

@@ -26,25 +26,14 @@ Rectangle {
         y: Scaled.h(24)
         width: parent.width
 
-        TintedImage {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: question.sheet ? Scaled.r(30) : Scaled.r(50); height: width
-            picture: ImagesPath.url("assets/svg/icon_delete.svg")
-        }
-        Item { width: 1; height: question.sheet ? Scaled.h(20) : Scaled.h(24) }
-        Text {
-            objectName: "deleteMessage"
-            textFormat: Text.PlainText
+        DeleteMarkQuestion {
             width: parent.width
-            leftPadding: Scaled.w(16)
-            rightPadding: Scaled.w(16)
-            text: question.message
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            color: AppTheme.textTheme.bodyMedium.color
-            font.family: AppTheme.fontFamily
-            font.pixelSize: question.sheet ? Scaled.sp(14) : Scaled.sp(16)
-            font.weight: Font.Bold
+            message: question.message
+            messageName: "deleteMessage"
+            markSize: question.sheet ? Scaled.r(30) : Scaled.r(50)
+            gap: question.sheet ? Scaled.h(20) : Scaled.h(24)
+            fontSize: question.sheet ? Scaled.sp(14) : Scaled.sp(16)
+            fontWeight: Font.Bold
         }
         Item { width: 1; height: question.sheet ? Scaled.h(30) : Scaled.h(20) }
         CustomDivider {

@@ -23,32 +23,21 @@ Rectangle {
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    AddAutoReplyCubit { id: writer; objectName: "addAutoReplyHolder" }
-    StoreAutoReplyCubit { id: formStores; objectName: "formStoreHolder" }
-    AutoReplyFormCubit {
-        id: form
-        objectName: "autoReplyFormHolder"
+    ResponderFormHolders {
+        id: formHolders
         narrow: true
-        stores: formStores
-    }
-    EffectToasts { target: form }
-    EffectToasts { target: writer; enabled: page.visible }
-    Connections {
-        target: writer
-        function onStateChanged() {
-            if (page.visible && writer.state.succeeded)
-                page.closeRequested(true)
-        }
+        shown: page.visible
+        onSaved: page.closeRequested(true)
     }
 
     function start(responder) {
         page.previewing = false
-        form.open(responder, page.channelChoices)
-        message.setText(form.state.content)
+        formHolders.form.open(responder, page.channelChoices)
+        message.setText(formHolders.form.state.content)
     }
     function preview() {
         page.forceActiveFocus()
-        if (!writer.state.saving && form.validate())
+        if (!formHolders.writer.state.saving && formHolders.form.validate())
             page.previewing = true
     }
 
@@ -58,7 +47,7 @@ Rectangle {
         id: titleBar
         width: parent.width
         name: "autoReplyFormMobile"
-        title: form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
+        title: formHolders.form.state.editing ? qsTrId("auto_reply_mobile_edit_title") : qsTrId("auto_reply_tab")
         previewTitle: qsTrId("auto_reply_preview")
         closeTint: AppTheme.colors.iconColor
         previewTapMargin: Scaled.r(8)
@@ -82,62 +71,43 @@ Rectangle {
             id: fields
             width: scroller.width
             spacing: Scaled.h(14)
-            AutoReplyPicker {
-                objectName: "autoReplyFormChannel"
+            ResponderChannelPicker {
                 width: parent.width
+                holders: formHolders
                 label: qsTrId("auto_reply_channel")
-                hint: qsTrId("auto_reply_select_channel")
                 items: page.channelChoices
-                value: form.state.channelKey
-                errorText: form.state.channelError
-                onPicked: key => form.setChannel(key)
             }
-            AutoReplyPicker {
-                objectName: "autoReplyFormStore"
+            ResponderStorePicker {
                 width: parent.width
+                holders: formHolders
                 label: qsTrId("auto_reply_store")
-                hint: qsTrId("auto_reply_select_shop")
-                // Stores of an earlier showing are no choice before a channel is.
-                items: form.state.channelKey === "" ? [] : formStores.state.choices
-                loading: formStores.state.loading
-                value: form.state.storeKey
-                errorText: form.state.storeError
-                onPicked: key => form.setStore(key)
             }
             ContentAutoReplyTextField {
                 id: message
                 objectName: "autoReplyFormMessage"
                 width: parent.width
-                errorText: form.state.messageError
-                counterText: form.state.showCounter ? form.state.counter : ""
-                onEdited: text => form.typed(text)
-                onShortcutRequested: shortcuts.openFor(writer)
+                errorText: formHolders.form.state.messageError
+                counterText: formHolders.form.state.showCounter ? formHolders.form.state.counter : ""
+                onEdited: text => formHolders.form.typed(text)
+                onShortcutRequested: shortcuts.openFor(formHolders.writer)
             }
-            QuickReplyImageField {
-                id: imageField
+            ResponderImageField {
                 width: parent.width
-                imagePath: form.state.imagePath
-                busy: form.state.imageLoading
-                onPicked: path => form.pickImage(path)
-                onFailed: form.imagePickFailed()
-                onDeleted: form.deleteImage()
+                holders: formHolders
             }
         }
     }
-    CustomButton {
+    PageFootButton {
         id: saveButton
         objectName: "autoReplyFormMobileSave"
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Scaled.r(16)
+        inset: Scaled.r(16)
         height: Scaled.h(40)
         title: qsTrId("auto_reply_save")
         onTap: page.preview()
     }
     AppLoading {
         anchors.centerIn: parent
-        visible: writer.state.saving
+        visible: formHolders.writer.state.saving
         ringWidth: Scaled.r(50)
         ringHeight: Scaled.r(50)
     }
@@ -145,20 +115,20 @@ Rectangle {
     PreviewReplyQuickMobileScreen {
         anchors.fill: parent
         visible: page.previewing
-        content: form.state.content
-        imagePath: form.state.imagePath
+        content: formHolders.form.state.content
+        imagePath: formHolders.form.state.imagePath
         onBackRequested: page.previewing = false
         onSaveRequested: {
             page.previewing = false
-            form.save(writer)
+            formHolders.form.save(formHolders.writer)
         }
     }
 
     ShortcutAutoReplyDialog {
         id: shortcuts
         onSelected: content => {
-            form.insertShortcut(content)
-            message.setText(form.state.content)
+            formHolders.form.insertShortcut(content)
+            message.setText(formHolders.form.state.content)
         }
     }
 }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.QuickReply
 import Pelnari.AutoReply
 
@@ -18,104 +17,78 @@ ReplyFormPanel {
 
     signal closeRequested(bool saved)
 
-    AddAutoReplyCubit { id: writer; objectName: "addAutoReplyHolder" }
-    StoreAutoReplyCubit { id: formStores; objectName: "formStoreHolder" }
-    AutoReplyFormCubit {
-        id: form
-        objectName: "autoReplyFormHolder"
-        stores: formStores
-    }
-    EffectToasts { target: form }
-    EffectToasts { target: writer; enabled: panel.visible }
-    Connections {
-        target: writer
-        function onStateChanged() {
-            if (panel.visible && writer.state.succeeded)
-                panel.closeRequested(true)
-        }
+    ResponderFormHolders {
+        id: formHolders
+        shown: panel.visible
+        onSaved: panel.closeRequested(true)
     }
 
     function start(responder) {
-        form.open(responder, panel.channelChoices)
-        message.setText(form.state.content)
+        formHolders.form.open(responder, panel.channelChoices)
+        message.setText(formHolders.form.state.content)
     }
 
     name: "autoReplyForm"
-    title: form.state.editing ? qsTrId("auto_reply_edit_title") : qsTrId("auto_reply_add_title")
+    title: formHolders.form.state.editing ? qsTrId("auto_reply_edit_title") : qsTrId("auto_reply_add_title")
     cancelTitle: qsTrId("auto_reply_back")
     saveTitle: qsTrId("auto_reply_save")
     buttonWidth: Scaled.w(106)
     buttonHeight: Scaled.h(36)
-    saveLoading: writer.state.saving
+    saveLoading: formHolders.writer.state.saving
     onCancel: panel.closeRequested(false)
     onSave: {
         panel.forceActiveFocus()
-        form.save(writer)
+        formHolders.form.save(formHolders.writer)
     }
     previewTitle: qsTrId("auto_reply_preview")
-    previewContent: form.state.content
-    previewImage: form.state.imagePath
+    previewContent: formHolders.form.state.content
+    previewImage: formHolders.form.state.imagePath
     previewName: "autoReplyPreview"
     fieldSpacing: Scaled.h(14)
 
-    Row {
-        width: parent.width
-        RequiredLabel { width: Scaled.w(190); y: Scaled.h(8); text: qsTrId("auto_reply_channel") }
-        AutoReplyPicker {
-            objectName: "autoReplyFormChannel"
-            width: parent.width - Scaled.w(190)
-            hint: qsTrId("auto_reply_select_channel")
+    LabelledFieldRow {
+        id: channelRow
+        label: qsTrId("auto_reply_channel")
+        ResponderChannelPicker {
+            width: channelRow.fieldWidth
+            holders: formHolders
             items: panel.channelChoices
-            value: form.state.channelKey
-            errorText: form.state.channelError
-            onPicked: key => form.setChannel(key)
         }
     }
-    Row {
-        width: parent.width
-        RequiredLabel { width: Scaled.w(190); y: Scaled.h(8); text: qsTrId("auto_reply_store") }
-        AutoReplyPicker {
-            objectName: "autoReplyFormStore"
-            width: parent.width - Scaled.w(190)
-            hint: qsTrId("auto_reply_select_shop")
-            // Stores of an earlier showing are no choice before a channel is.
-    items: form.state.channelKey === "" ? [] : formStores.state.choices
-            loading: formStores.state.loading
-            value: form.state.storeKey
-            errorText: form.state.storeError
-            onPicked: key => form.setStore(key)
+    LabelledFieldRow {
+        id: storeRow
+        label: qsTrId("auto_reply_store")
+        ResponderStorePicker {
+            width: storeRow.fieldWidth
+            holders: formHolders
         }
     }
-    Row {
-        width: parent.width
-        RequiredLabel { width: Scaled.w(190); y: Scaled.h(8); text: qsTrId("auto_reply_message") }
+    LabelledFieldRow {
+        id: messageRow
+        label: qsTrId("auto_reply_message")
         ContentAutoReplyTextField {
             id: message
             objectName: "autoReplyFormMessage"
-            width: parent.width - Scaled.w(190)
+            width: messageRow.fieldWidth
             emoji: true
-            errorText: form.state.messageError
-            counterText: form.state.showCounter ? form.state.counter : ""
-            onEdited: text => form.typed(text)
-            onEmojiInserted: text => form.emojiInserted(text)
-            onShortcutRequested: shortcuts.openFor(writer)
+            errorText: formHolders.form.state.messageError
+            counterText: formHolders.form.state.showCounter ? formHolders.form.state.counter : ""
+            onEdited: text => formHolders.form.typed(text)
+            onEmojiInserted: text => formHolders.form.emojiInserted(text)
+            onShortcutRequested: shortcuts.openFor(formHolders.writer)
         }
     }
-    QuickReplyImageField {
+    ResponderImageField {
         x: Scaled.w(190)
         width: parent.width - Scaled.w(190)
-        imagePath: form.state.imagePath
-        busy: form.state.imageLoading
-        onPicked: path => form.pickImage(path)
-        onFailed: form.imagePickFailed()
-        onDeleted: form.deleteImage()
+        holders: formHolders
     }
 
     ShortcutAutoReplyDialog {
         id: shortcuts
         onSelected: content => {
-            form.insertShortcut(content)
-            message.setText(form.state.content)
+            formHolders.form.insertShortcut(content)
+            message.setText(formHolders.form.state.content)
             message.focusAtEnd()
         }
     }

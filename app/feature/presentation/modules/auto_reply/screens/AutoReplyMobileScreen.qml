@@ -149,14 +149,9 @@ Item {
                 ringHeight: Scaled.r(50)
             }
         }
-        CustomButton {
+        PageFootButton {
             id: addButton
             objectName: "autoReplyMobileAdd"
-            anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(12)
-            height: Scaled.h(44)
             title: qsTrId("auto_reply_add_new")
             prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
             onTap: screen.openForm(null)

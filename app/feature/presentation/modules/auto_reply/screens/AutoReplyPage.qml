@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.AutoReply
 
@@ -26,16 +25,10 @@ Item {
         }
     }
 
-    Responsive {
-        id: layouts
+    OnboardingLayouts {
         anchors.fill: parent
+        isOnboarding: page.isOnboarding
         mobile: Component { AutoReplyMobileScreen {} }
         tablet: Component { AutoReplyScreen {} }
-    }
-    Binding {
-        target: layouts.item
-        when: layouts.item !== null
-        property: "isOnboarding"
-        value: page.isOnboarding
     }
 }

@@ -62,28 +62,17 @@ Item {
         radius: Scaled.r(16)
         visible: !screen.formShown
 
-        Column {
+        PanelHeading {
             id: header
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: addButton.left
             anchors.margins: Scaled.r(20)
-            spacing: Scaled.h(4)
-            CustomText {
-                objectName: "autoReplyTitle"
-                text: qsTrId("auto_reply_title")
-                fontSize: Scaled.sp(20)
-                font.weight: Font.Bold
-            }
-            CustomText {
-                objectName: "autoReplyOnboardingHint"
-                visible: screen.isOnboarding
-                width: parent.width
-                maxLines: 2
-                text: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
-                color: ColorConstants.colorPrimaryGreyText
-                fontSize: Scaled.sp(13)
-            }
+            title: qsTrId("auto_reply_title")
+            titleName: "autoReplyTitle"
+            hint: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
+            hintName: "autoReplyOnboardingHint"
+            hintShown: screen.isOnboarding
         }
         CustomButton {
             id: addButton

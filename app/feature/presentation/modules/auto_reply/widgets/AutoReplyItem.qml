@@ -98,18 +98,11 @@ Rectangle {
         Item {
             width: parent.width
             height: Scaled.r(30)
-            Rectangle {
+            PillText {
                 anchors.verticalCenter: parent.verticalCenter
-                width: chipText.implicitWidth + Scaled.w(16)
-                height: Scaled.h(24)
-                radius: height / 2
                 color: AppTheme.colors.primaryColorLight
-                CustomText {
-                    id: chipText
-                    anchors.centerIn: parent
-                    text: qsTrId("auto_reply_created_by_label") + " " + card.createdBy
-                    fontSize: Scaled.sp(11)
-                }
+                text: qsTrId("auto_reply_created_by_label") + " " + card.createdBy
+                label.fontSize: Scaled.sp(11)
             }
             SquareIconButton {
                 id: remove

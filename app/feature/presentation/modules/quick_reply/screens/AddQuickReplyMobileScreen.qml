@@ -73,16 +73,10 @@ Rectangle {
             spacing: Scaled.h(8)
 
             RequiredLabel { text: qsTrId("quick_reply_template_name") }
-            QuickReplyTextField {
-                objectName: "quickReplyName"
+            QuickReplyNameField {
                 width: parent.width
-                rule: QuickReplyTextField.Name
                 boxHeight: Scaled.h(40)
-                hint: qsTrId("quick_reply_template_name_hint")
-                initialText: form.state.name
-                editable: form.state.mayEdit
-                errorText: form.state.nameError
-                onEdited: text => form.setName(text)
+                holder: form
             }
             RequiredLabel { text: qsTrId("quick_reply_category") }
             CustomDropdownWidget {
@@ -96,17 +90,10 @@ Rectangle {
                 onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
             }
             RequiredLabel { text: qsTrId("quick_reply_message") }
-            QuickReplyTextField {
-                objectName: "quickReplyContent"
+            QuickReplyContentField {
                 width: parent.width
-                rule: QuickReplyTextField.Content
-                multiLine: true
                 boxHeight: Scaled.h(120)
-                hint: qsTrId("quick_reply_message_hint")
-                initialText: form.state.content
-                editable: form.state.mayEdit
-                errorText: form.state.contentError
-                onEdited: text => form.setContent(text)
+                holder: form
             }
             QuickReplyImageField {
                 width: parent.width
@@ -118,17 +105,9 @@ Rectangle {
                 onDeleted: form.deleteImage()
             }
             RequiredLabel { text: qsTrId("quick_reply_shortcut") }
-            QuickReplyTextField {
-                objectName: "quickReplyShortcut"
+            QuickReplyShortcutField {
                 width: parent.width
-                rule: QuickReplyTextField.Shortcut
-                prefix: "/"
-                boxHeight: Scaled.h(40)
-                hint: qsTrId("quick_reply_shortcut")
-                initialText: form.state.shortcut
-                editable: form.state.mayEdit
-                errorText: form.state.shortcutError
-                onEdited: text => form.setShortcut(text)
+                holder: form
             }
             CustomText {
                 width: parent.width

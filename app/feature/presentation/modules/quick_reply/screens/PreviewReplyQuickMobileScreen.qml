@@ -63,14 +63,10 @@ Rectangle {
             imagePath: page.imagePath
         }
     }
-    CustomButton {
+    PageFootButton {
         id: saveButton
         objectName: "quickReplyPreviewSave"
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Scaled.r(16)
-        height: Scaled.h(44)
+        inset: Scaled.r(16)
         title: qsTrId("quick_reply_save")
         onTap: {
             page.backRequested()

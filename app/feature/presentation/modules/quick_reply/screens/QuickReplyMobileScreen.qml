@@ -177,14 +177,9 @@ Item {
                         () => screen.categoryWrites.deleteCategory(category))
                 }
             }
-            CustomButton {
+            PageFootButton {
                 id: addButton
                 objectName: "quickReplyMobileAdd"
-                anchors.bottom: parent.bottom
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: Scaled.r(12)
-                height: Scaled.h(44)
                 title: qsTrId("quick_reply_add_new")
                 prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
                 onTap: {

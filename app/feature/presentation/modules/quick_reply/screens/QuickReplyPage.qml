@@ -1,5 +1,5 @@
 import QtQuick
-import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.QuickReply
 
 // The quick-reply module: its four holders, which the screens, the form and the category
@@ -16,16 +16,10 @@ Item {
     UpdateQuickReplyCubit { id: templateWriteHolder; objectName: "updateQuickReplyHolder" }
     UpdateCategoryCubit { id: categoryWriteHolder; objectName: "updateCategoryHolder" }
 
-    Responsive {
-        id: layouts
+    OnboardingLayouts {
         anchors.fill: parent
+        isOnboarding: page.isOnboarding
         mobile: Component { QuickReplyMobileScreen {} }
         tablet: Component { QuickReplyScreen {} }
-    }
-    Binding {
-        target: layouts.item
-        when: layouts.item !== null
-        property: "isOnboarding"
-        value: page.isOnboarding
     }
 }

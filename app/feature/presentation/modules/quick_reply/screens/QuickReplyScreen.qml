@@ -49,28 +49,17 @@ Item {
         anchors.margins: Scaled.r(12)
         radius: Scaled.r(16)
 
-        Column {
+        PanelHeading {
             id: header
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: buttons.left
             anchors.margins: Scaled.r(20)
-            spacing: Scaled.h(4)
-            CustomText {
-                objectName: "quickReplyTitle"
-                text: qsTrId("quick_reply_title")
-                fontSize: Scaled.sp(20)
-                font.weight: Font.Bold
-            }
-            CustomText {
-                objectName: "quickReplyOnboardingHint"
-                visible: screen.isOnboarding
-                width: parent.width
-                maxLines: 2
-                text: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
-                color: ColorConstants.colorPrimaryGreyText
-                fontSize: Scaled.sp(13)
-            }
+            title: qsTrId("quick_reply_title")
+            titleName: "quickReplyTitle"
+            hint: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
+            hintName: "quickReplyOnboardingHint"
+            hintShown: screen.isOnboarding
         }
         Row {
             id: buttons

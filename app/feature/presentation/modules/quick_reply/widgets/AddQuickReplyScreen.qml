@@ -44,16 +44,10 @@ ReplyFormPanel {
     previewImage: form.state.imagePath
     fieldSpacing: Scaled.h(12)
 
-    QuickReplyTextField {
-        objectName: "quickReplyName"
+    QuickReplyNameField {
         width: parent.width
-        rule: QuickReplyTextField.Name
         label: qsTrId("quick_reply_template_name")
-        hint: qsTrId("quick_reply_template_name_hint")
-        initialText: form.state.name
-        editable: form.state.mayEdit
-        errorText: form.state.nameError
-        onEdited: text => form.setName(text)
+        holder: form
     }
     Row {
         width: parent.width
@@ -63,39 +57,25 @@ ReplyFormPanel {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("quick_reply_category")
         }
-        Item {
+        CategoryDropdown {
             width: parent.width - Scaled.w(190)
             height: parent.height
-            CustomShimmer {
-                anchors.fill: parent
-                visible: panel.categoriesLoading
-            }
-            CustomDropdownWidget {
-                objectName: "quickReplyFormCategory"
-                anchors.fill: parent
-                visible: !panel.categoriesLoading
-                fieldHeight: Scaled.h(40)
-                items: panel.categoryChoices
-                value: form.state.categoryKey
-                readOnly: !form.state.mayEdit
-                hint: qsTrId("quick_reply_select_item")
-                onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
-            }
+            name: "quickReplyFormCategory"
+            loading: panel.categoriesLoading
+            fieldHeight: Scaled.h(40)
+            items: panel.categoryChoices
+            value: form.state.categoryKey
+            readOnly: !form.state.mayEdit
+            hint: qsTrId("quick_reply_select_item")
+            onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
         }
     }
-    QuickReplyTextField {
+    QuickReplyContentField {
         id: contentField
-        objectName: "quickReplyContent"
         width: parent.width
-        rule: QuickReplyTextField.Content
-        multiLine: true
         boxHeight: Scaled.h(140)
         label: qsTrId("quick_reply_message")
-        hint: qsTrId("quick_reply_message_hint")
-        initialText: form.state.content
-        editable: form.state.mayEdit
-        errorText: form.state.contentError
-        onEdited: text => form.setContent(text)
+        holder: form
         EmoticonTooltip {
             objectName: "quickReplyEmoji"
             x: Scaled.w(190) + Scaled.w(6)
@@ -115,18 +95,10 @@ ReplyFormPanel {
         onFailed: form.imagePickFailed()
         onDeleted: form.deleteImage()
     }
-    QuickReplyTextField {
-        objectName: "quickReplyShortcut"
+    QuickReplyShortcutField {
         width: parent.width
-        rule: QuickReplyTextField.Shortcut
-        prefix: "/"
-        boxHeight: Scaled.h(40)
         label: qsTrId("quick_reply_shortcut")
-        hint: qsTrId("quick_reply_shortcut")
-        initialText: form.state.shortcut
-        editable: form.state.mayEdit
-        errorText: form.state.shortcutError
-        onEdited: text => form.setShortcut(text)
+        holder: form
     }
     CustomText {
         x: Scaled.w(190)
@@ -137,14 +109,12 @@ ReplyFormPanel {
         fontSize: Scaled.sp(12)
         color: ColorConstants.colorPrimaryGreyText
     }
-    Row {
-        width: parent.width
-        RequiredLabel {
-            width: Scaled.w(190)
-            text: qsTrId("quick_reply_share_with")
-        }
+    LabelledFieldRow {
+        id: sharingRow
+        label: qsTrId("quick_reply_share_with")
+        labelTop: 0
         QuickReplySharing {
-            width: parent.width - Scaled.w(190)
+            width: sharingRow.fieldWidth
             scope: form.state.shareScope
             groups: panel.groups
             groupKey: form.state.groupKey

@@ -18,30 +18,20 @@ Item {
     signal editRequested(var category)
     signal deleteRequested(var category)
 
-    Column {
-        visible: area.list.state.loading
-        width: parent.width
-        spacing: Scaled.h(8)
-        Repeater {
-            model: 3
-            CustomShimmer { width: parent.width; height: Scaled.h(56); radius: Scaled.r(8) }
-        }
-    }
-    AppContentError {
+    ListStates {
+        id: listStates
         anchors.fill: parent
-        visible: area.list.state.failed && !area.list.state.loading
-    }
-    AppContentEmpty {
-        anchors.fill: parent
-        visible: area.list.state.empty
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        text: qsTrId("quick_reply_category_empty")
+        loading: area.list.state.loading
+        failed: area.list.state.failed
+        empty: area.list.state.empty
+        emptyImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+        emptyText: qsTrId("quick_reply_category_empty")
     }
     ListView {
         id: rows
         objectName: "categoryMobileRows"
         anchors.fill: parent
-        visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
+        visible: listStates.rowsShown
         clip: true
         spacing: Scaled.h(8)
         // Drags pass the top for the pull; flicks still stop at the bounds.

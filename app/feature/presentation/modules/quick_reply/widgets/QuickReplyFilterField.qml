@@ -34,24 +34,17 @@ FilterBar {
         bar.resetRequested()
     }
 
-    Item {
+    CategoryDropdown {
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.w(220)
         height: Scaled.h(40)
-        CustomShimmer {
-            objectName: "quickReplyFilterCategoryLoading"
-            anchors.fill: parent
-            visible: bar.listState.categoriesLoading
-        }
-        CustomDropdownWidget {
-            objectName: "quickReplyFilterCategory"
-            anchors.fill: parent
-            visible: !bar.listState.categoriesLoading
-            fieldHeight: Scaled.h(40)
-            items: bar.listState.categoryChoices
-            value: bar.pendingCategory
-            hint: qsTrId("quick_reply_select_item")
-            onPicked: key => bar.pendingCategory = key
-        }
+        name: "quickReplyFilterCategory"
+        loadingName: "quickReplyFilterCategoryLoading"
+        loading: bar.listState.categoriesLoading
+        fieldHeight: Scaled.h(40)
+        items: bar.listState.categoryChoices
+        value: bar.pendingCategory
+        hint: qsTrId("quick_reply_select_item")
+        onPicked: key => bar.pendingCategory = key
     }
 }

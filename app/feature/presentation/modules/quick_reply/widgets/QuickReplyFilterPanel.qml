@@ -55,23 +55,15 @@ Popup {
             hintText: qsTrId("quick_reply_search")
             validate: false
         }
-        Item {
+        CategoryDropdown {
             width: parent.width
             height: Scaled.h(44)
-            CustomShimmer {
-                anchors.fill: parent
-                visible: choices.state.categoriesLoading
-            }
-            CustomDropdownWidget {
-                objectName: "quickReplyFilterPanelCategory"
-                anchors.fill: parent
-                visible: !choices.state.categoriesLoading
-                fieldHeight: Scaled.h(44)
-                items: choices.state.categoryChoices
-                value: panel.chosen
-                hint: qsTrId("quick_reply_category")
-                onPicked: key => panel.chosen = key
-            }
+            name: "quickReplyFilterPanelCategory"
+            loading: choices.state.categoriesLoading
+            items: choices.state.categoryChoices
+            value: panel.chosen
+            hint: qsTrId("quick_reply_category")
+            onPicked: key => panel.chosen = key
         }
         Row {
             width: parent.width

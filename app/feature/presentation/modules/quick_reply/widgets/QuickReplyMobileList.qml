@@ -17,31 +17,25 @@ Item {
     signal editRequested(var quickReply)
     signal deleteRequested(var quickReply)
 
-    Column {
-        visible: area.list.state.loading
-        width: parent.width
+    ListStates {
+        id: listStates
+        anchors.fill: parent
+        loading: area.list.state.loading
+        failed: area.list.state.failed
+        empty: area.list.state.empty
+        placeholders: 2
+        placeholderHeight: Scaled.h(110)
+        placeholderRadius: Scaled.r(12)
         spacing: Scaled.h(10)
-        Repeater {
-            model: 2
-            CustomShimmer { width: parent.width; height: Scaled.h(110); radius: Scaled.r(12) }
-        }
-    }
-    AppContentError {
-        anchors.fill: parent
-        visible: area.list.state.failed && !area.list.state.loading
-    }
-    AppContentEmpty {
-        objectName: "quickReplyMobileEmpty"
-        anchors.fill: parent
-        visible: area.list.state.empty
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        text: qsTrId("quick_reply_empty")
+        emptyName: "quickReplyMobileEmpty"
+        emptyImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+        emptyText: qsTrId("quick_reply_empty")
     }
     ListView {
         id: rows
         objectName: "quickReplyMobileRows"
         anchors.fill: parent
-        visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
+        visible: listStates.rowsShown
         clip: true
         spacing: Scaled.h(10)
         // Drags pass the top for the pull; flicks still stop at the bounds.

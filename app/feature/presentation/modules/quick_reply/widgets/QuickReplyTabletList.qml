@@ -19,38 +19,28 @@ Item {
     signal editRequested(var quickReply)
     signal deleteRequested(var quickReply)
 
-    Grid {
-        objectName: "quickReplyLoading"
-        visible: area.list.state.loading
+    ListStates {
+        id: listStates
         anchors.fill: parent
-        columns: area.columns
+        loading: area.list.state.loading
+        failed: area.list.state.failed
+        empty: area.list.state.empty
+        placeholders: 4
+        placeholderColumns: area.columns
+        placeholderHeight: listStates.placeholderWidth / 2.3
+        placeholderRadius: Scaled.r(12)
         spacing: Scaled.r(12)
-        Repeater {
-            model: 4
-            CustomShimmer {
-                width: (area.width - (area.columns - 1) * Scaled.r(12)) / area.columns
-                height: width / 2.3
-                radius: Scaled.r(12)
-            }
-        }
-    }
-    AppContentError {
-        objectName: "quickReplyError"
-        anchors.fill: parent
-        visible: area.list.state.failed && !area.list.state.loading
-    }
-    AppContentEmpty {
-        objectName: "quickReplyEmpty"
-        anchors.fill: parent
-        visible: area.list.state.empty
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        text: qsTrId("quick_reply_empty")
+        loadingName: "quickReplyLoading"
+        errorName: "quickReplyError"
+        emptyName: "quickReplyEmpty"
+        emptyImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+        emptyText: qsTrId("quick_reply_empty")
     }
     GridView {
         id: grid
         objectName: "quickReplyGrid"
         anchors.fill: parent
-        visible: !area.list.state.loading && !area.list.state.failed && !area.list.state.empty
+        visible: listStates.rowsShown
         clip: true
         // Drags pass the top for the pull; flicks still stop at the bounds.
         boundsBehavior: Flickable.DragOverBounds
