@@ -6,8 +6,16 @@ import Pelnari.Core
 YesNoQuestion {
     id: timed
 
-    // The configuration's JSON name of the answer's time.
-    property string timeKey: ""
+    // "sameday" or "instant": the question, and the configuration's JSON names of the
+    // answer and of its time.
+    property string delivery: "sameday"
+    readonly property string timeKey: delivery + "_shipping_time"
+
+    question: delivery === "instant" ? qsTrId("assistant_question_instant")
+                                     : qsTrId("assistant_question_sameday")
+    yesText: delivery === "instant" ? qsTrId("assistant_answer_instant")
+                                    : qsTrId("assistant_answer_sameday")
+    answerKey: delivery + "_shipping"
 
     alsoWrite: timed.answer === 1 && cutOff.time !== "" ? ({ [timed.timeKey]: cutOff.time }) : ({})
     onAnswered: value => {
