@@ -3,22 +3,12 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // "Regenerate": asks for another answer to the last question; always shown and enabled.
-Rectangle {
-    id: button
+AssistantChip {
     objectName: "aiRegenerateButton"
-
-    signal pressed()
-
-    width: row.implicitWidth + 2 * Scaled.w(12)
     height: Scaled.h(32)
-    radius: Scaled.r(8)
-    color: AppTheme.colors.scaffoldBackgroundColor
-    border.width: 1
     border.color: AppTheme.colors.primaryColor
 
     Row {
-        id: row
-        anchors.centerIn: parent
         spacing: Scaled.w(6)
         TintedImage {
             anchors.verticalCenter: parent.verticalCenter
@@ -33,9 +23,5 @@ Rectangle {
             fontSize: Scaled.sp(12)
             color: AppTheme.colors.primaryColor
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: button.pressed()
     }
 }

@@ -107,20 +107,14 @@ Column {
         width: content.width
         prompt: content.prompt
         form: content.form
-        question: qsTrId("assistant_question_sameday")
-        yesText: qsTrId("assistant_answer_sameday")
-        answerKey: "sameday_shipping"
-        timeKey: "sameday_shipping_time"
+        delivery: "sameday"
     }
     QuestionTimedContent {
         objectName: "questionInstant"
         width: content.width
         prompt: content.prompt
         form: content.form
-        question: qsTrId("assistant_question_instant")
-        yesText: qsTrId("assistant_answer_instant")
-        answerKey: "instant_shipping"
-        timeKey: "instant_shipping_time"
+        delivery: "instant"
     }
     QuestionHolidayContent {
         objectName: "questionHoliday"
@@ -158,11 +152,11 @@ Column {
         objectName: "assistantCharts"
         width: content.width
         rows: content.form ? content.form.chartFields : []
-        title: "Size Chart"
+        title: qsTrId("assistant_size_chart")
         kind: "chart"
         nameLabel: qsTrId("assistant_chart_name")
         nameHint: qsTrId("assistant_chart_name_hint")
-        descriptionLabel: "Size Chart"
+        descriptionLabel: qsTrId("assistant_size_chart")
         descriptionHint: qsTrId("assistant_chart_hint")
         descriptionLines: 5
         addTitle: qsTrId("assistant_add_chart")

@@ -77,7 +77,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Scaled.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            text: "Preview"
+            text: qsTrId("assistant_preview")
             color: AppTheme.colors.primaryColor
             font.weight: Font.Bold
             MouseArea {

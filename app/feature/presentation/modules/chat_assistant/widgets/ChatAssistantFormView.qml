@@ -47,40 +47,21 @@ Item {
                           { titleSubmit: qsTrId("kit_yes"), titleCancel: qsTrId("assistant_no") })
     }
 
-    Item {
+    AssistantPaneHeader {
         id: header
         width: parent.width
-        height: Scaled.h(40)
-        CustomText {
-            objectName: "chatAssistantFormTitle"
-            anchors.left: parent.left
-            anchors.right: buttons.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: formSave.title
-            fontSize: Scaled.sp(20)
-            font.weight: Font.Bold
-        }
-        Row {
-            id: buttons
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Scaled.w(12)
-            CustomButton {
-                objectName: "chatAssistantFormBack"
-                width: Scaled.w(100)
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                title: qsTrId("assistant_form_back")
-                onTap: formView.askCancel()
-            }
-            CustomButton {
-                objectName: "chatAssistantFormSave"
-                width: Scaled.w(100)
-                height: Scaled.h(36)
-                title: qsTrId("assistant_form_save")
-                isLoading: formSave.saving
-                onTap: formSave.save()
-            }
+        title: formSave.title
+        titleName: "chatAssistantFormTitle"
+        FormButtons {
+            cancelName: "chatAssistantFormBack"
+            saveName: "chatAssistantFormSave"
+            buttonWidth: Scaled.w(100)
+            buttonHeight: Scaled.h(36)
+            cancelTitle: qsTrId("assistant_form_back")
+            saveTitle: qsTrId("assistant_form_save")
+            saveLoading: formSave.saving
+            onCancel: formView.askCancel()
+            onSave: formSave.save()
         }
     }
 

@@ -15,7 +15,7 @@ Item {
 
     CustomText {
         id: title
-        text: "Preview"
+        text: qsTrId("assistant_preview")
         fontSize: Scaled.sp(20)
         font.weight: Font.Bold
     }

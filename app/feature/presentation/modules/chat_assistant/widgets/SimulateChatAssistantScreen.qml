@@ -134,7 +134,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: inputBar.top
         anchors.bottomMargin: Scaled.h(16)
-        onPressed: screen.regenerate()
+        onClicked: screen.regenerate()
     }
 
     // The input bar.

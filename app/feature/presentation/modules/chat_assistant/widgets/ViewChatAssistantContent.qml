@@ -30,38 +30,27 @@ Item {
         width: parent.width / 2 - Scaled.w(10)
         height: parent.height
 
-        Item {
+        AssistantPaneHeader {
             id: header
             width: parent.width
-            height: Scaled.h(40)
-            CustomText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("menu_ai_chat_assistant")
-                fontSize: Scaled.sp(20)
-                font.weight: Font.Bold
+            title: qsTrId("menu_ai_chat_assistant")
+            CustomButton {
+                objectName: "chatAssistantReturn"
+                width: Scaled.w(100)
+                height: Scaled.h(36)
+                buttonType: CustomButton.Outline
+                title: qsTrId("kit_return")
+                onTap: moves.toList()
             }
-            Row {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Scaled.w(12)
-                CustomButton {
-                    objectName: "chatAssistantReturn"
-                    width: Scaled.w(100)
-                    height: Scaled.h(36)
-                    buttonType: CustomButton.Outline
-                    title: qsTrId("kit_return")
-                    onTap: moves.toList()
-                }
-                CustomButton {
-                    objectName: "chatAssistantEdit"
-                    visible: rights.canWrite
-                    width: Scaled.w(100)
-                    height: Scaled.h(36)
-                    isEnabled: content.detail.state.succeeded
-                    title: qsTrId("assistant_edit")
-                    prefixIcon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                    onTap: moves.edit()
-                }
+            CustomButton {
+                objectName: "chatAssistantEdit"
+                visible: rights.canWrite
+                width: Scaled.w(100)
+                height: Scaled.h(36)
+                isEnabled: content.detail.state.succeeded
+                title: qsTrId("assistant_edit")
+                prefixIcon: ImagesPath.url("assets/svg/ic_edit_black.svg")
+                onTap: moves.edit()
             }
         }
 

@@ -27,7 +27,7 @@ Rectangle {
         anchors.rightMargin: Scaled.w(16)
         y: (bar.height - height) / 2
         visible: page.detail.state.succeeded
-        text: "Preview"
+        text: qsTrId("assistant_preview")
         color: AppTheme.colors.primaryColor
         font.weight: Font.Bold
         MouseArea {

@@ -166,20 +166,14 @@ Column {
                 width: answers.width
                 prompt: answers.modelData
                 editable: false
-                question: qsTrId("assistant_question_instant")
-                yesText: qsTrId("assistant_answer_instant")
-                answerKey: "instant_shipping"
-                timeKey: "instant_shipping_time"
+                delivery: "instant"
             }
             QuestionTimedContent {
                 objectName: "answerSameDay"
                 width: answers.width
                 prompt: answers.modelData
                 editable: false
-                question: qsTrId("assistant_question_sameday")
-                yesText: qsTrId("assistant_answer_sameday")
-                answerKey: "sameday_shipping"
-                timeKey: "sameday_shipping_time"
+                delivery: "sameday"
             }
             QuestionTimedContent {
                 objectName: "answerInstantBelow"
@@ -187,10 +181,7 @@ Column {
                 width: answers.width
                 prompt: answers.modelData
                 editable: false
-                question: qsTrId("assistant_question_instant")
-                yesText: qsTrId("assistant_answer_instant")
-                answerKey: "instant_shipping"
-                timeKey: "instant_shipping_time"
+                delivery: "instant"
             }
             QuestionHolidayContent {
                 width: answers.width
@@ -212,7 +203,7 @@ Column {
     }
     NamedList {
         objectName: "chatAssistantCharts"
-        title: "Size Chart"
+        title: qsTrId("assistant_size_chart")
         entries: sections.shown.charts ?? []
     }
 }

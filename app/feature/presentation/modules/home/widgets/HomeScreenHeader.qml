@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -18,6 +19,17 @@ Rectangle {
     // The menu's entries run here: inside the popup no holder is found.
     function choose(area) { MenuUserCubit.selectMenu(area) }
     function signOut() { LogoutCubit.logout() }
+    // An avatar menu entry, by its name.
+    function run(entry: string) {
+        if (entry === "avatarMenuEditProfile")
+            choose(MenuUserCubit.EditProfile)
+        else if (entry === "avatarMenuGuide")
+            HomeNavigation.openGuide()
+        else if (entry === "avatarMenuSettings")
+            choose(MenuUserCubit.Settings)
+        else
+            signOut()
+    }
     function openMenu() {
         VerifyUserCubit.verifyUser()
         avatarMenu.open()
@@ -100,33 +112,29 @@ Rectangle {
             spacing: Scaled.h(2)
 
             ProfileCard { width: parent.width; user: user }
-            AvatarMenuEntry {
-                objectName: "avatarMenuEditProfile"
-                width: parent.width
-                text: qsTrId("home_edit_profile")
-                icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                onChosen: { avatarMenu.close(); header.choose(MenuUserCubit.EditProfile) }
-            }
-            AvatarMenuEntry {
-                objectName: "avatarMenuGuide"
-                width: parent.width
-                text: qsTrId("home_guide")
-                icon: ImagesPath.url("assets/svg/menu_tutorial_chat.svg")
-                onChosen: { avatarMenu.close(); HomeNavigation.openGuide() }
-            }
-            AvatarMenuEntry {
-                objectName: "avatarMenuSettings"
-                width: parent.width
-                text: qsTrId("home_settings")
-                icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
-                onChosen: { avatarMenu.close(); header.choose(MenuUserCubit.Settings) }
-            }
-            AvatarMenuEntry {
-                objectName: "avatarMenuLogout"
-                width: parent.width
-                text: qsTrId("home_logout")
-                icon: ImagesPath.url("assets/svg/menu_logout.svg")
-                onChosen: { avatarMenu.close(); header.signOut() }
+            Repeater {
+                model: [
+                    { name: "avatarMenuEditProfile", text: qsTrId("home_edit_profile"),
+                      icon: "assets/svg/ic_edit_black.svg" },
+                    { name: "avatarMenuGuide", text: qsTrId("home_guide"),
+                      icon: "assets/svg/menu_tutorial_chat.svg" },
+                    { name: "avatarMenuSettings", text: qsTrId("home_settings"),
+                      icon: "assets/images/management-outlined_uselected.svg" },
+                    { name: "avatarMenuLogout", text: qsTrId("home_logout"),
+                      icon: "assets/svg/menu_logout.svg" }
+                ]
+                delegate: AvatarMenuEntry {
+                    id: menuEntry
+                    required property var modelData
+                    objectName: menuEntry.modelData.name
+                    width: avatarMenu.availableWidth
+                    text: menuEntry.modelData.text
+                    icon: ImagesPath.url(menuEntry.modelData.icon)
+                    onChosen: {
+                        avatarMenu.close()
+                        header.run(menuEntry.modelData.name)
+                    }
+                }
             }
             CustomText {
                 objectName: "avatarMenuVersion"

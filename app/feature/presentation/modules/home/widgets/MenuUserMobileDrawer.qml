@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -38,6 +39,22 @@ Drawer {
         Pages.open("qrc:/qt/qml/Pelnari/SubMenu/account/ChangePasswordPage.qml", {})
     }
 
+    // A menu entry, by its name.
+    function run(entry: string) {
+        if (entry === "drawerChangePassword") {
+            drawer.close()
+            drawer.openChangePassword()
+        } else if (entry === "drawerGuide") {
+            HomeNavigation.openGuide()
+        } else if (entry === "drawerSettings") {
+            drawer.close()
+            Pages.open(SettingsNavigation.settingsRoute(),
+                       { settings: SettingsNavigation.settingsFor(drawer) })
+        } else {
+            drawer.signOutRequested()
+        }
+    }
+
     onAboutToShow: {
         user.resetToCached()
         if (verifier)
@@ -49,7 +66,7 @@ Drawer {
         anchors.margins: Scaled.r(16)
 
         Column {
-            id: top
+            id: drawerColumn
             width: parent.width
             spacing: Scaled.h(12)
 
@@ -107,43 +124,30 @@ Drawer {
                     ProfileGroupList { width: parent.width; groups: user.groupNames }
                 }
             }
-            AvatarMenuEntry {
-                objectName: "drawerChangePassword"
-                width: parent.width
-                height: Scaled.h(50)
-                text: qsTrId("home_change_password")
-                icon: ImagesPath.url("assets/svg/menu_password.svg")
-                onChosen: { drawer.close(); drawer.openChangePassword() }
-            }
-            AvatarMenuEntry {
-                objectName: "drawerGuide"
-                width: parent.width
-                height: Scaled.h(50)
-                text: qsTrId("home_guide")
-                icon: ImagesPath.url("assets/svg/menu_tutorial_chat.svg")
-                onChosen: HomeNavigation.openGuide()
-            }
-            AvatarMenuEntry {
-                objectName: "drawerSettings"
-                width: parent.width
-                height: Scaled.h(50)
-                text: qsTrId("home_settings")
-                icon: ImagesPath.url("assets/images/management-outlined_uselected.svg")
-                onChosen: {
-                    drawer.close()
-                    Pages.open(SettingsNavigation.settingsRoute(),
-                               { settings: SettingsNavigation.settingsFor(drawer) })
+            Repeater {
+                model: [
+                    { name: "drawerChangePassword", text: qsTrId("home_change_password"),
+                      icon: "assets/svg/menu_password.svg" },
+                    { name: "drawerGuide", text: qsTrId("home_guide"),
+                      icon: "assets/svg/menu_tutorial_chat.svg" },
+                    { name: "drawerSettings", text: qsTrId("home_settings"),
+                      icon: "assets/images/management-outlined_uselected.svg" },
+                    { name: "drawerLogout", text: qsTrId("home_logout"),
+                      icon: "assets/svg/menu_logout.svg" }
+                ]
+                delegate: AvatarMenuEntry {
+                    id: drawerEntry
+                    required property var modelData
+                    objectName: drawerEntry.modelData.name
+                    width: drawerColumn.width
+                    height: Scaled.h(50)
+                    // Sign-out is off while one runs.
+                    enabled: drawerEntry.modelData.name !== "drawerLogout" || !drawer.signingOut
+                    opacity: drawerEntry.enabled ? 1 : 0.4
+                    text: drawerEntry.modelData.text
+                    icon: ImagesPath.url(drawerEntry.modelData.icon)
+                    onChosen: drawer.run(drawerEntry.modelData.name)
                 }
-            }
-            AvatarMenuEntry {
-                objectName: "drawerLogout"
-                width: parent.width
-                height: Scaled.h(50)
-                enabled: !drawer.signingOut
-                opacity: enabled ? 1 : 0.4
-                text: qsTrId("home_logout")
-                icon: ImagesPath.url("assets/svg/menu_logout.svg")
-                onChosen: drawer.signOutRequested()
             }
         }
         CustomText {

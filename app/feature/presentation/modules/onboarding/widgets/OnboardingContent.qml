@@ -35,20 +35,20 @@ Column {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Scaled.w(24)
-        OnboardingTabletItem {
+        OnboardingCard {
             title: qsTrId("onboarding_personal")
             image: "assets/svg/img_personal.svg"
         }
-        OnboardingTabletItem {
+        OnboardingCard {
             title: qsTrId("onboarding_channel")
             image: "assets/svg/img_channel.svg"
         }
-        OnboardingTabletItem {
+        OnboardingCard {
             title: qsTrId("onboarding_quick_reply_card")
             subtitle: content.optional
             image: "assets/svg/img_replay_chat.svg"
         }
-        OnboardingTabletItem {
+        OnboardingCard {
             title: qsTrId("onboarding_automation_card")
             subtitle: content.optional
             image: "assets/svg/img_replay_chat.svg"
