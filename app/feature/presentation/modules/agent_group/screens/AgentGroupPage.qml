@@ -29,23 +29,17 @@ Item {
     EffectToasts { target: agents }
     EffectToasts { target: groups }
 
-    Item {
+    PanelHeader {
         id: header
         x: Scaled.w(16)
         y: Scaled.h(12)
         width: parent.width - 2 * Scaled.w(16)
-        height: Scaled.h(40)
-        CustomText {
-            objectName: "agentGroupTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("menu_agent_group")
-            fontSize: Scaled.sp(20)
-            font.weight: Font.DemiBold
-        }
+        title: qsTrId("menu_agent_group")
+        titleName: "agentGroupTitle"
+        titleWeight: Font.DemiBold
+
         CustomButton {
             objectName: "agentGroupAddNew"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             width: Scaled.w(150)
             height: Scaled.h(36)
             title: "+  " + qsTrId("agents_add_new")

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Auth
 import Pelnari.AgentGroup
 
 // The phone agent list on the page's AgentListCubit: a title bar with the filter sheet, the
@@ -20,31 +19,21 @@ Item {
         AgentListCubit.getAllGroup()
     }
 
-    Rectangle {
+    PhoneTitleBar {
         id: bar
         width: parent.width
-        height: Scaled.h(56)
-        color: AppTheme.colors.cardColor
-        CustomText {
-            objectName: "agentListTitle"
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(16)
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("agents_list_title")
-            fontSize: Scaled.sp(18)
-            font.weight: Font.DemiBold
-        }
-        TintedImage {
+        leading: 0
+        title: qsTrId("agents_list_title")
+        titleName: "agentListTitle"
+        endMargin: Scaled.w(16)
+        trailing: TintedImage {
             objectName: "agentFilterButton"
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(16)
             anchors.verticalCenter: parent.verticalCenter
             width: Scaled.r(24); height: width
             picture: ImagesPath.url("assets/svg/filter_mobile.svg")
             tint: screen.list.filterActive ? AppTheme.colors.primaryColor : AppTheme.colors.iconColor
             TapHandler { onTapped: sheet.open() }
         }
-        CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
     }
 
     PhoneRecordList {
@@ -92,14 +81,9 @@ Item {
 
     AgentFilterSheet { id: sheet; holder: AgentListCubit }
 
-    FormLoader {
+    AgentFormLoader {
         id: form
-        property var agent: null
-        desktopForm: "AddAgentDialog.qml"
-        phoneForm: "AddAgentMobilePage.qml"
-        onSaved: (ownAccount) => {
-            if (ownAccount)
-                VerifyUserCubit.verifyUser()
+        onAgentSaved: {
             if (form.agent)
                 AgentListCubit.load()
             else

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.Auth
 import Pelnari.AgentGroup
 
 // The desktop agent list on the page's AgentListCubit: a filter row (search, role, group,
@@ -112,15 +111,8 @@ Item {
                                        () => AgentListCubit.deleteSelected())
     }
 
-    FormLoader {
+    AgentFormLoader {
         id: form
-        property var agent: null
-        desktopForm: "AddAgentDialog.qml"
-        phoneForm: "AddAgentMobilePage.qml"
-        onSaved: (ownAccount) => {
-            if (ownAccount)
-                VerifyUserCubit.verifyUser()
-            AgentListCubit.load()
-        }
+        onAgentSaved: AgentListCubit.load()
     }
 }

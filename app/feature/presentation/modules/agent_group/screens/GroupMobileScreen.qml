@@ -14,20 +14,11 @@ Item {
 
     Component.onCompleted: GroupCubit.load()
 
-    Rectangle {
+    PhoneTitleBar {
         id: bar
         width: parent.width
-        height: Scaled.h(56)
-        color: AppTheme.colors.cardColor
-        CustomText {
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(16)
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("groups_title")
-            fontSize: Scaled.sp(18)
-            font.weight: Font.DemiBold
-        }
-        CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
+        leading: 0
+        title: qsTrId("groups_title")
     }
     PhoneRecordList {
         id: body

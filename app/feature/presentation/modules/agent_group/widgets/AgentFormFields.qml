@@ -28,39 +28,26 @@ Column {
         name.text = form.name
     }
 
-    AgentFormRow {
+    AgentFormTextRow {
+        id: email
         width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_email")
-        required: true
-        CustomTextField {
-            id: email
-            objectName: "agentEmailField"
-            width: parent.width
-            label: fields.mobile ? qsTrId("agent_form_email") : ""
-            required: true
-            hintText: qsTrId("agent_form_email")
-            readOnly: fields.form.editing
-            onValidating: (text) => email.validatorMessage = fields.form.editing
-                                      ? "" : fields.holder.emailMessage(text)
-        }
+        fieldName: "agentEmailField"
+        readOnly: fields.form.editing
+        onValidating: (text) => email.message = fields.form.editing
+                                ? "" : fields.holder.emailMessage(text)
     }
-    AgentFormRow {
+    AgentFormTextRow {
+        id: name
         width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_name")
-        required: true
-        CustomTextField {
-            id: name
-            objectName: "agentNameField"
-            width: parent.width
-            label: fields.mobile ? qsTrId("agent_form_name") : ""
-            required: true
-            hintText: qsTrId("agent_form_name_hint")
-            maximumLength: 30
-            inputRule: TextFilter.Letters
-            onValidating: (text) => name.validatorMessage = fields.holder.nameMessage(text)
-        }
+        fieldName: "agentNameField"
+        hint: qsTrId("agent_form_name_hint")
+        maximumLength: 30
+        inputRule: TextFilter.Letters
+        onValidating: (text) => name.message = fields.holder.nameMessage(text)
     }
     AgentFormRow {
         width: parent.width

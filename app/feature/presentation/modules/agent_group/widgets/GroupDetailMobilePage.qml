@@ -5,7 +5,6 @@ import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.SubMenu
-import Pelnari.Auth
 import Pelnari.AgentGroup
 
 // The phone agents of one group: a page with the group's name and agent count, a card per
@@ -80,15 +79,9 @@ Popup {
                                    () => detailHolder.removeAgent(card.agent.userId))
         }
     }
-    FormLoader {
+    AgentFormLoader {
         id: form
-        desktopForm: "AddAgentDialog.qml"
-        phoneForm: "AddAgentMobilePage.qml"
-        onSaved: (ownAccount, groupIds) => {
-            if (ownAccount)
-                VerifyUserCubit.verifyUser()
-            detailHolder.agentSaved(groupIds)
-        }
+        onAgentSaved: (groupIds) => detailHolder.agentSaved(groupIds)
     }
     MouseArea {
         anchors.fill: parent

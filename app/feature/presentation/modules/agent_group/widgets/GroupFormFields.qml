@@ -36,37 +36,23 @@ Column {
         information.text = form.description
     }
 
-    AgentFormRow {
+    AgentFormTextRow {
+        id: name
         width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_name")
-        required: true
-        CustomTextField {
-            id: name
-            objectName: "groupNameField"
-            width: parent.width
-            label: fields.mobile ? qsTrId("groups_form_name") : ""
-            required: true
-            hintText: qsTrId("groups_form_name")
-            maximumLength: 15
-            onValidating: (text) => name.validatorMessage = fields.holder.nameMessage(text)
-        }
+        fieldName: "groupNameField"
+        maximumLength: 15
+        onValidating: (text) => name.message = fields.holder.nameMessage(text)
     }
-    AgentFormRow {
+    AgentFormTextRow {
+        id: information
         width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_information")
-        required: true
-        CustomTextField {
-            id: information
-            objectName: "groupInformationField"
-            width: parent.width
-            label: fields.mobile ? qsTrId("groups_form_information") : ""
-            required: true
-            maximumLines: 5
-            hintText: qsTrId("groups_form_information")
-            onValidating: (text) => information.validatorMessage = fields.holder.informationMessage(text)
-        }
+        fieldName: "groupInformationField"
+        maximumLines: 5
+        onValidating: (text) => information.message = fields.holder.informationMessage(text)
     }
     AgentFormRow {
         width: parent.width

@@ -74,32 +74,17 @@ Item {
         }
     }
 
-    MarketplaceMobileLoading {
-        anchors.top: tabs.bottom
-        anchors.topMargin: Scaled.h(16)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: screen.channels.groupsLoading
-    }
-    ChannelsEmptyContent {
+    ChannelCardList {
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !screen.channels.groupsLoading && screen.channels.channelCount === 0
-    }
-    ListView {
-        id: list
-        objectName: "channelMobileList"
-        anchors.top: tabs.bottom
-        anchors.bottom: parent.bottom
-        anchors.topMargin: Scaled.h(16)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: !screen.channels.groupsLoading && screen.channels.channelCount > 0
-        clip: true
-        spacing: Scaled.h(12)
-        model: ChannelCubit.channels
-        delegate: ChannelMobileItem {
+        gap: Scaled.h(16)
+        loading: screen.channels.groupsLoading
+        count: screen.channels.channelCount
+        placeholder: MarketplaceMobileLoading {}
+        view.objectName: "channelMobileList"
+        view.model: ChannelCubit.channels
+        view.delegate: ChannelMobileItem {
             width: ListView.view.width
             onOpenStores: (channelId, channelName) => Pages.openOwned(screen, storePage, {
                 channelId: channelId, channelName: channelName,

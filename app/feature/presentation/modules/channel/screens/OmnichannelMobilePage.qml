@@ -26,36 +26,28 @@ Item {
         title: page.channelName
         onBack: page.back()
     }
-    OmnichannelMobileLoading {
-        anchors.top: bar.bottom
-        anchors.topMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: page.channels.omnichannelLoading
-    }
-    ChannelsEmptyContent {
+    ChannelCardList {
+        id: cards
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: !page.channels.omnichannelLoading && page.channels.omnichannelCount === 0
-    }
-    ListView {
-        objectName: "omnichannelMobileList"
-        anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
-        anchors.topMargin: Scaled.h(12)
-        x: Scaled.w(16)
-        width: parent.width - 2 * Scaled.w(16)
-        visible: !page.channels.omnichannelLoading && page.channels.omnichannelCount > 0
-        clip: true
-        spacing: Scaled.h(12)
-        model: ChannelCubit.omnichannelStores
-        onDragEnded: if (contentY < -Scaled.h(60)) ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
-        delegate: OmnichannelMobileItem {
+        loading: page.channels.omnichannelLoading
+        count: page.channels.omnichannelCount
+        placeholder: OmnichannelMobileLoading {}
+        view.objectName: "omnichannelMobileList"
+        view.model: ChannelCubit.omnichannelStores
+        view.delegate: OmnichannelMobileItem {
             width: ListView.view.width
             onConnect: (store) => (connectDialog.createObject(page, { store: store }) as IntegrateOmnichannelDialog).open()
         }
-        footer: Item { width: 1; height: Scaled.h(60) }
+        view.footer: Item { width: 1; height: Scaled.h(60) }
+    }
+    Connections {
+        target: cards.view
+        function onDragEnded() {
+            if (cards.view.contentY < -Scaled.h(60))
+                ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
+        }
     }
 
     Component {

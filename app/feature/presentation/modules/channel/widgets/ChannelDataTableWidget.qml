@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
@@ -26,96 +23,65 @@ Item {
         visible: !table.loading && ChannelCubit.state.count === 0
     }
 
-    Rectangle {
+    ChannelTableFrame {
+        id: frame
+        name: "channelTable"
         anchors.fill: parent
         visible: table.loading || ChannelCubit.state.count > 0
-        radius: Scaled.r(10)
-        color: "transparent"
-        border.width: 1
-        border.color: AppTheme.colors.dividerColor
-        clip: true
-
-        Row {
-            id: heading
-            objectName: "channelTableHeading"
-            x: Scaled.w(16)
-            height: Scaled.h(48)
-            ChannelTableCell { width: table.storeWidth; text: qsTrId("channel_column_store"); heading: true }
-            ChannelTableCell {
-                visible: table.connectedColumn
-                width: table.otherWidth
-                text: qsTrId("store_issue_shop_connected")
-                heading: true
-            }
-            ChannelTableCell { width: table.otherWidth; text: qsTrId("view_form_status"); heading: true }
-            ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_column_created"); heading: true }
-            ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_column_group"); heading: true }
-            ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_integrate_status"); heading: true }
-        }
-        Rectangle {
-            id: headingLine
-            anchors.top: heading.bottom
-            width: parent.width
-            height: 1
-            color: AppTheme.colors.dividerColor
-        }
-
-        Column {
-            objectName: "channelTableLoading"
-            anchors.top: headingLine.bottom
-            x: Scaled.w(16)
-            visible: table.loading
+        loading: table.loading
+        shimmer: Row {
+            height: Scaled.h(64)
             Repeater {
-                model: 4
-                Row {
-                    height: Scaled.h(64)
-                    Repeater {
-                        model: table.otherColumns + 1
-                        Item {
-                            required property int index
-                            width: index === 0 ? table.storeWidth : table.otherWidth
-                            height: parent.height
-                            CustomShimmer {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - Scaled.w(24)
-                                height: Scaled.h(16)
-                                radius: Scaled.r(4)
-                            }
-                        }
+                model: table.otherColumns + 1
+                Item {
+                    required property int index
+                    width: index === 0 ? table.storeWidth : table.otherWidth
+                    height: parent.height
+                    CustomShimmer {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - Scaled.w(24)
+                        height: Scaled.h(16)
+                        radius: Scaled.r(4)
                     }
                 }
             }
         }
-
-        ListView {
-            id: rows
-            objectName: "channelTableRows"
-            anchors.top: headingLine.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: !table.loading
-            clip: true
-            model: ChannelCubit.rows
-            // Drags pass the top for the pull; flicks still stop at the bounds.
-            boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: CustomScrollbar {}
-            onAtYEndChanged: if (atYEnd && contentHeight > height) ChannelCubit.loadMoreStores()
-            delegate: ChannelStoreRow {
-                width: ListView.view.width
-                storeWidth: table.storeWidth
-                otherWidth: table.otherWidth
-                connectedColumn: table.connectedColumn
-                onAuthorize: (store) => table.authorize(store)
-            }
-            bottomMargin: ChannelCubit.state.loadingMore ? Scaled.h(60) : 0
-            ListEndSpinner { view: rows; busy: ChannelCubit.state.loadingMore; ring: true }
+        view.model: ChannelCubit.rows
+        // Drags pass the top for the pull; flicks still stop at the bounds.
+        view.boundsBehavior: Flickable.DragOverBounds
+        view.bottomMargin: ChannelCubit.state.loadingMore ? Scaled.h(60) : 0
+        view.delegate: ChannelStoreRow {
+            width: ListView.view.width
+            storeWidth: table.storeWidth
+            otherWidth: table.otherWidth
+            connectedColumn: table.connectedColumn
+            onAuthorize: (store) => table.authorize(store)
         }
-        PullToRefresh {
-            objectName: "channelTablePull"
-            flickable: rows
-            busy: table.loading || ChannelCubit.state.loadingMore
-            onRefreshRequested: ChannelCubit.refreshStores()
+
+        ChannelTableCell { width: table.storeWidth; text: qsTrId("channel_column_store"); heading: true }
+        ChannelTableCell {
+            visible: table.connectedColumn
+            width: table.otherWidth
+            text: qsTrId("store_issue_shop_connected")
+            heading: true
+        }
+        ChannelTableCell { width: table.otherWidth; text: qsTrId("view_form_status"); heading: true }
+        ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_column_created"); heading: true }
+        ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_column_group"); heading: true }
+        ChannelTableCell { width: table.otherWidth; text: qsTrId("channel_integrate_status"); heading: true }
+    }
+    ListEndSpinner { view: frame.view; busy: ChannelCubit.state.loadingMore; ring: true }
+    PullToRefresh {
+        objectName: "channelTablePull"
+        flickable: frame.view
+        busy: table.loading || ChannelCubit.state.loadingMore
+        onRefreshRequested: ChannelCubit.refreshStores()
+    }
+    Connections {
+        target: frame.view
+        function onAtYEndChanged() {
+            if (frame.view.atYEnd && frame.view.contentHeight > frame.view.height)
+                ChannelCubit.loadMoreStores()
         }
     }
 }

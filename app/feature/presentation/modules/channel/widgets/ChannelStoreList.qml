@@ -13,45 +13,30 @@ Item {
 
     TapHandler { onTapped: list.forceActiveFocus() }
 
-    Item {
+    PanelHeader {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Scaled.r(20)
-        height: Scaled.h(40)
+        title: list.channel?.channelName ?? qsTrId("menu_channel")
+        titleName: "channelStoreListTitle"
 
-        CustomText {
-            objectName: "channelStoreListTitle"
-            anchors.left: parent.left
-            anchors.right: buttons.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: list.channel?.channelName ?? qsTrId("menu_channel")
-            fontSize: Scaled.sp(20)
-            font.weight: Font.Bold
-            elide: Text.ElideRight
+        CustomButton {
+            objectName: "channelStoreListReturn"
+            width: Scaled.w(110)
+            height: Scaled.h(36)
+            buttonType: CustomButton.Outline
+            title: qsTrId("kit_return")
+            onTap: ChannelCubit.setViewAddIntegrateChannel()
         }
-        Row {
-            id: buttons
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Scaled.w(12)
-            CustomButton {
-                objectName: "channelStoreListReturn"
-                width: Scaled.w(110)
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                title: qsTrId("kit_return")
-                onTap: ChannelCubit.setViewAddIntegrateChannel()
-            }
-            CustomButton {
-                objectName: "channelStoreListAdd"
-                width: Scaled.w(140)
-                height: Scaled.h(36)
-                title: qsTrId("views_add_new")
-                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-                onTap: if (list.channel?.channelId) ChannelCubit.addStore(list.channel.channelId, 2)
-            }
+        CustomButton {
+            objectName: "channelStoreListAdd"
+            width: Scaled.w(140)
+            height: Scaled.h(36)
+            title: qsTrId("views_add_new")
+            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+            onTap: if (list.channel?.channelId) ChannelCubit.addStore(list.channel.channelId, 2)
         }
     }
 

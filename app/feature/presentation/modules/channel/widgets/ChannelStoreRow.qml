@@ -51,29 +51,16 @@ Item {
         x: Scaled.w(16)
         height: parent.height
 
-        Item {
+        StoreNameCell {
             width: row.storeWidth
             height: parent.height
-            StoreMarkedIcon {
-                id: icon
-                anchors.verticalCenter: parent.verticalCenter
-                source: row.channelIcon
-                sharp: true
-                markName: "channelStoreBackOffice"
-                marked: row.isOmnichannel === true
-            }
-            CustomText {
-                objectName: "channelStoreName"
-                anchors.left: icon.right
-                anchors.leftMargin: Scaled.w(8)
-                anchors.right: parent.right
-                anchors.rightMargin: Scaled.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.storeName ?? ""
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maxLines: 2
-            }
+            icon.source: row.channelIcon
+            icon.sharp: true
+            icon.markName: "channelStoreBackOffice"
+            icon.marked: row.isOmnichannel === true
+            text: row.storeName ?? ""
+            textName: "channelStoreName"
+            lines: 2
         }
 
         Item {

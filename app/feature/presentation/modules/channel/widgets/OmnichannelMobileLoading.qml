@@ -3,32 +3,26 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // Two back-office stores to come: the icon, the name and the chip at the right end.
-Column {
+ChannelCardsLoading {
     objectName: "omnichannelMobileLoading"
-    spacing: Scaled.h(12)
-
-    Repeater {
-        model: 2
-        ChannelCard {
-            width: parent.width
-            height: Scaled.h(64)
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Scaled.w(10)
-                CustomShimmer { width: Scaled.r(28); height: width }
-                CustomShimmer {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Scaled.w(140)
-                    height: Scaled.h(14)
-                }
-            }
+    cardHeight: Scaled.h(64)
+    card: Item {
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(10)
+            CustomShimmer { width: Scaled.r(28); height: width }
             CustomShimmer {
-                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.w(80)
-                height: Scaled.h(22)
-                radius: height / 2
+                width: Scaled.w(140)
+                height: Scaled.h(14)
             }
+        }
+        CustomShimmer {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.w(80)
+            height: Scaled.h(22)
+            radius: height / 2
         }
     }
 }

@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
@@ -14,24 +11,17 @@ Item {
 
     readonly property bool loading: ChannelCubit.state.omnichannelLoading
 
-    Item {
+    PanelHeader {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Scaled.r(20)
-        height: Scaled.h(40)
-        CustomText {
-            objectName: "omnichannelTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("omnichannel_title")
-            fontSize: Scaled.sp(20)
-            font.weight: Font.Bold
-        }
+        title: qsTrId("omnichannel_title")
+        titleName: "omnichannelTitle"
+
         CustomButton {
             objectName: "omnichannelReturn"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             width: Scaled.w(110)
             height: Scaled.h(36)
             buttonType: CustomButton.Outline
@@ -48,8 +38,9 @@ Item {
         visible: !screen.loading && ChannelCubit.state.omnichannelCount === 0
     }
 
-    Rectangle {
+    ChannelTableFrame {
         id: table
+        name: "omnichannel"
         anchors.top: header.bottom
         anchors.topMargin: Scaled.h(16)
         anchors.bottom: parent.bottom
@@ -57,67 +48,33 @@ Item {
         anchors.right: parent.right
         anchors.margins: Scaled.r(20)
         visible: screen.loading || ChannelCubit.state.omnichannelCount > 0
-        radius: Scaled.r(10)
-        color: "transparent"
-        border.width: 1
-        border.color: AppTheme.colors.dividerColor
-        clip: true
+        loading: screen.loading
         readonly property real nameWidth: width * 0.6
+        shimmer: Row {
+            height: Scaled.h(56)
+            spacing: Scaled.w(24)
+            CustomShimmer {
+                anchors.verticalCenter: parent.verticalCenter
+                width: table.nameWidth - Scaled.w(24)
+                height: Scaled.h(16)
+                radius: Scaled.r(4)
+            }
+            CustomShimmer {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.w(90)
+                height: Scaled.h(16)
+                radius: Scaled.r(4)
+            }
+        }
+        view.model: ChannelCubit.omnichannelStores
+        view.delegate: OmnichannelStoreRow {
+            width: ListView.view.width
+            nameWidth: table.nameWidth
+            onConnect: (store) => connectDialog.createObject(screen, { store: store }).open()
+        }
 
-        Row {
-            id: heading
-            x: Scaled.w(16)
-            ChannelTableCell { width: table.nameWidth; text: qsTrId("channel_column_store"); heading: true }
-            ChannelTableCell { width: table.width * 0.3; text: qsTrId("omnichannel_status"); heading: true }
-        }
-        Rectangle {
-            id: headingLine
-            anchors.top: heading.bottom
-            width: parent.width
-            height: 1
-            color: AppTheme.colors.dividerColor
-        }
-        Column {
-            objectName: "omnichannelLoading"
-            anchors.top: headingLine.bottom
-            x: Scaled.w(16)
-            visible: screen.loading
-            Repeater {
-                model: 4
-                Row {
-                    height: Scaled.h(56)
-                    spacing: Scaled.w(24)
-                    CustomShimmer {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: table.nameWidth - Scaled.w(24)
-                        height: Scaled.h(16)
-                        radius: Scaled.r(4)
-                    }
-                    CustomShimmer {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Scaled.w(90)
-                        height: Scaled.h(16)
-                        radius: Scaled.r(4)
-                    }
-                }
-            }
-        }
-        ListView {
-            objectName: "omnichannelRows"
-            anchors.top: headingLine.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: !screen.loading
-            clip: true
-            model: ChannelCubit.omnichannelStores
-            ScrollBar.vertical: CustomScrollbar {}
-            delegate: OmnichannelStoreRow {
-                width: ListView.view.width
-                nameWidth: table.nameWidth
-                onConnect: (store) => connectDialog.createObject(screen, { store: store }).open()
-            }
-        }
+        ChannelTableCell { width: table.nameWidth; text: qsTrId("channel_column_store"); heading: true }
+        ChannelTableCell { width: table.width * 0.3; text: qsTrId("omnichannel_status"); heading: true }
     }
 
     Component {

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // One back-office store: its marketplace icon with the back-office mark, its name and whether
 // it is active or troubled. Only a store that is not expired can be connected.
@@ -33,25 +32,12 @@ Item {
     Row {
         x: Scaled.w(16)
         height: parent.height
-        Item {
+        StoreNameCell {
             width: row.nameWidth
             height: parent.height
-            StoreMarkedIcon {
-                id: icon
-                anchors.verticalCenter: parent.verticalCenter
-                source: row.channelIcon
-            }
-            CustomText {
-                objectName: "omnichannelStoreName"
-                anchors.left: icon.right
-                anchors.leftMargin: Scaled.w(8)
-                anchors.right: parent.right
-                anchors.rightMargin: Scaled.w(12)
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.storeName ?? ""
-                elide: Text.ElideRight
-                maxLines: 1
-            }
+            icon.source: row.channelIcon
+            text: row.storeName ?? ""
+            textName: "omnichannelStoreName"
         }
         Item {
             width: Scaled.w(160)

@@ -47,27 +47,13 @@ Rectangle {
             font.weight: Font.DemiBold
             text: qsTrId("connect_add_integrate")
         }
-        Rectangle {
+        CloseCrossButton {
             id: close
             objectName: "connectSheetClose"
             anchors.right: parent.right
             anchors.rightMargin: Scaled.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(24)
-            height: width
-            radius: 4
-            color: closeArea.pressed ? AppTheme.colors.hoverColor : "transparent"
-            KitGlyph {
-                anchors.centerIn: parent
-                kind: KitGlyph.Cross
-                size: parent.width
-                color: AppTheme.colors.iconColor
-            }
-            MouseArea {
-                id: closeArea
-                anchors.fill: parent
-                onClicked: if (sheet.popup) sheet.popup.close()
-            }
+            onClicked: if (sheet.popup) sheet.popup.close()
         }
     }
 

@@ -45,26 +45,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             height: childrenRect.height
         }
-        Rectangle {
+        CloseCrossButton {
             id: close
             objectName: "connectDialogClose"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(24)
-            height: width
-            radius: 4
-            color: closeArea.pressed ? AppTheme.colors.hoverColor : "transparent"
-            KitGlyph {
-                anchors.centerIn: parent
-                kind: KitGlyph.Cross
-                size: parent.width
-                color: AppTheme.colors.iconColor
-            }
-            MouseArea {
-                id: closeArea
-                anchors.fill: parent
-                onClicked: if (card.popup) card.popup.close()
-            }
+            onClicked: if (card.popup) card.popup.close()
         }
     }
     Rectangle {
