@@ -47,6 +47,7 @@ Item {
             anchors.fill: parent
             objectName: "changePasswordScreen"
             PasswordForm { id: wideForm; objectName: "changePasswordForm" }
+            EffectToasts { target: wideForm }
             Connections {
                 target: holder
                 enabled: wideLayout.visible
@@ -99,6 +100,7 @@ Item {
             anchors.fill: parent
             objectName: "changePasswordMobileScreen"
             PasswordForm { id: phoneForm; objectName: "changePasswordForm" }
+            EffectToasts { target: phoneForm }
             Connections {
                 target: holder
                 enabled: phoneLayout.visible

@@ -48,6 +48,7 @@ Item {
             anchors.fill: parent
             objectName: "setPasswordScreen"
             PasswordForm { id: wideForm; objectName: "setPasswordForm" }
+            EffectToasts { target: wideForm }
             Connections {
                 target: holder
                 enabled: wideLayout.visible
@@ -135,6 +136,7 @@ Item {
             anchors.fill: parent
             objectName: "setPasswordMobileScreen"
             PasswordForm { id: phoneForm; objectName: "setPasswordForm" }
+            EffectToasts { target: phoneForm }
             Connections {
                 target: holder
                 enabled: phoneLayout.visible
