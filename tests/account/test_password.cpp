@@ -137,6 +137,8 @@ private slots:
             QTRY_COMPARE(world.backend.requestsTo(changePath).size(), 1);
         }
         PasswordForm form;
+        // As the page's EffectToasts does.
+        connect(&form, &PasswordForm::effect, &CustomToast::instance(), &CustomToast::showEffect);
         form.oldPasswordEdited(oldPassword);
         form.passwordEdited(password);
         form.confirmationEdited(confirmation);

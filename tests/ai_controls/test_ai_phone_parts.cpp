@@ -44,7 +44,8 @@ Window {
     SyncBuyerCubit { objectName: "syncBuyerHolder" }
     MonitorSyncCubit { objectName: "monitorSyncHolder" }
     MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
-    BuyerListDriver { objectName: "buyerListDriver" }
+    BuyerListDriver { id: listDriver; objectName: "buyerListDriver" }
+    EffectToasts { target: listDriver }
     Column {
         anchors.fill: parent
         spacing: 8

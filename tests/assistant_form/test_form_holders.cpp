@@ -179,6 +179,8 @@ private slots:
         AddChatAssistantCubit adds;
         UpdateChatAssistantCubit updates;
         AssistantFormSave saver;
+        connect(&saver, &AssistantFormSave::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         saver.setProperty("form", QVariant::fromValue(&form));
         saver.setAdds(&adds);
         saver.setUpdates(&updates);
@@ -217,6 +219,8 @@ private slots:
         QTRY_VERIFY(!list.state().loading());
         view.toAddView();
         AssistantFormSave saver;
+        connect(&saver, &AssistantFormSave::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         saver.setProperty("form", QVariant::fromValue(&form));
         saver.setAdds(&adds);
         saver.setUpdates(&updates);
@@ -249,6 +253,8 @@ private slots:
         QTRY_VERIFY(!list.state().loading());
         const qsizetype before = 1;
         AssistantFormSave saver;
+        connect(&saver, &AssistantFormSave::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         saver.setProperty("form", QVariant::fromValue(&form));
         saver.setAdds(&adds);
         saver.setUpdates(&updates);
@@ -273,6 +279,8 @@ private slots:
         detail.getChatAssistantDetail(7);
         QTRY_VERIFY(detail.state().succeeded());
         AssistantFormSave saver;
+        connect(&saver, &AssistantFormSave::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         saver.setProperty("form", QVariant::fromValue(&form));
         saver.setAdds(&adds);
         saver.setUpdates(&updates);
@@ -376,6 +384,8 @@ private slots:
         view.toAddView();
         AIMessagesCubit messages;
         PreviewChatInput input;
+        connect(&input, &PreviewChatInput::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         input.setMessages(&messages);
         input.setProperty("form", QVariant::fromValue(&form));
         input.setProperty("view", QVariant::fromValue(&view));
@@ -424,6 +434,8 @@ private slots:
         form.startNewAssistant();
         AIMessagesCubit messages;
         PreviewChatInput input;
+        connect(&input, &PreviewChatInput::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         input.setMessages(&messages);
         input.setProperty("form", QVariant::fromValue(&form));
         input.setProperty("phone", true);

@@ -21,6 +21,9 @@ struct Rig {
         for (int i = 0; i < cameras; ++i)
             platform.cameras.append({u"cam%1"_s.arg(i), u"Camera %1"_s.arg(i)});
         capture = std::make_unique<CameraCapture>(platform);
+        // As the dialog's EffectToasts does.
+        QObject::connect(capture.get(), &CameraCapture::effect, &CustomToast::instance(),
+                         &CustomToast::showEffect);
     }
     bool started() {
         capture->start();

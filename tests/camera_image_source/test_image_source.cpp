@@ -89,6 +89,8 @@ private slots:
             writeBytes(*dialogs.pickAnswer, bytes);
         }
         ImageSourceChoice choice(files);
+        connect(&choice, &ImageSourceChoice::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         QSignalSpy picked(&choice, &ImageSourceChoice::picked);
         choice.pickFromGallery();
         QTRY_COMPARE(picked.size(), 1);
@@ -129,6 +131,8 @@ private slots:
             file.write(content);
         }
         ImageSourceChoice choice(files);
+        connect(&choice, &ImageSourceChoice::effect, &CustomToast::instance(),
+                &CustomToast::showEffect);
         QSignalSpy picked(&choice, &ImageSourceChoice::picked);
         QSignalSpy failed(&choice, &ImageSourceChoice::failed);
         choice.pickFromGallery();

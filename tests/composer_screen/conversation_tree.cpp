@@ -42,7 +42,8 @@ Window {
     SyncBuyerCubit { objectName: "syncBuyerHolder" }
     SyncGlobalCubit { objectName: "syncGlobalHolder" }
     MonitorSyncCubit { objectName: "monitorSyncHolder" }
-    BuyerListDriver { objectName: "buyerListDriver" }
+    BuyerListDriver { id: listDriver; objectName: "buyerListDriver" }
+    EffectToasts { target: listDriver }
     InboxListeners { id: listeners; objectName: "inboxListeners" }
     EffectToasts { target: listeners }
     CenterContentPage { anchors.fill: parent; anchors.margins: 8 }

@@ -50,7 +50,8 @@ Window {
     SetAssignCubit {}
     CloseChatCubit {}
     MonitorSyncCubit {}
-    BuyerListDriver {}
+    BuyerListDriver { id: listDriver }
+    EffectToasts { target: listDriver }
     ChatDetailPage { anchors.fill: parent; buyerId: 90002; storeId: 502; buyerName: "Wahyu A." }
     CustomToastHost { anchors.fill: parent }
 }

@@ -16,6 +16,7 @@ inline QByteArray chatPageHolders() {
         CloseChatCubit { objectName: "closeChatHolder" }
         TagsCubit { objectName: "tagsHolder" }
         TagActionCubit { objectName: "tagActionHolder" }
-        BuyerListDriver { objectName: "buyerListDriver" }
+        BuyerListDriver { id: listDriver; objectName: "buyerListDriver" }
+        EffectToasts { target: listDriver }
 )";
 }

@@ -127,6 +127,7 @@ const QByteArray phoneTree = R"(
 import QtQuick
 import Pelnari.Core
 import Pelnari.Main
+import Pelnari.Widgets
 import Pelnari.Chat
 Window {
     id: window

@@ -65,6 +65,7 @@ const QByteArray selectedPhoneTree = R"(
 import QtQuick
 import Pelnari.Core
 import Pelnari.Main
+import Pelnari.Widgets
 import Pelnari.Chat
 Window {
     id: window

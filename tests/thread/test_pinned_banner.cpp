@@ -28,6 +28,7 @@ const QByteArray pinnedTree = R"(
 import QtQuick
 import Pelnari.Core
 import Pelnari.Main
+import Pelnari.Widgets
 import Pelnari.Chat
 Window {
     id: window
@@ -60,6 +61,7 @@ const QByteArray pinnedPhoneTree = R"(
 import QtQuick
 import Pelnari.Core
 import Pelnari.Main
+import Pelnari.Widgets
 import Pelnari.Chat
 Window {
     id: window

@@ -24,6 +24,7 @@ Item {
         onPicked: path => root.finished(path)
         onFailed: root.failed()
     }
+    EffectToasts { target: choice }
 
     Popup {
         id: chooser

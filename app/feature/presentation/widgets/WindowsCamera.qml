@@ -28,6 +28,7 @@ Rectangle {
         objectName: "cameraCapture"
         onFinished: path => view.finished(path)
     }
+    EffectToasts { target: capture }
     Component.onCompleted: {
         capture.attachPreview(preview.videoSink)
         if (autoStart)

@@ -51,12 +51,15 @@ void CustomToast::showInfo(const QString& message) {
 }
 
 bool CustomToast::showEffect(const Effect& effect) {
+    // A toast made by lasting() carries its seconds as the payload.
+    const int seconds =
+        effect.payload.typeId() == QMetaType::Int ? effect.payload.toInt() : defaultSeconds;
     switch (effect.kind) {
     case Effect::ToastSuccess:
-        showSuccess(effect.message);
+        showSuccess(effect.message, seconds);
         return true;
     case Effect::ToastError:
-        showError(effect.message);
+        showError(effect.message, seconds);
         return true;
     case Effect::ToastInfo:
         showInfo(effect.message);
@@ -67,6 +70,11 @@ bool CustomToast::showEffect(const Effect& effect) {
         break;
     }
     return false;
+}
+
+Effect CustomToast::lasting(Effect toast, int seconds) {
+    toast.payload = seconds;
+    return toast;
 }
 
 void CustomToast::dismiss() {

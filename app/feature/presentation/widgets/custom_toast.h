@@ -42,6 +42,8 @@ public:
     // Shows a state holder's toast effect; false for an effect of another kind. Screens reach
     // it through their one connection, `EffectToasts { target: holder }`.
     Q_INVOKABLE bool showEffect(const Effect& effect);
+    // A success or error toast effect that stays `seconds` instead of the usual time.
+    static Effect lasting(Effect toast, int seconds);
     Q_INVOKABLE void dismiss();
 
     bool showing() const { return m_showing; }

@@ -2,7 +2,6 @@
 
 #include "camera/camera_platform_provider.h"
 #include "core/utils/detached_task.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "image_source/picked_image_limit.h"
 
 #include <QFile>
@@ -67,8 +66,10 @@ void CameraCapture::deletePicture() {
 void CameraCapture::send() {
     if (!hasPicture())
         return;
-    if (!PickedImageLimit::accept(m_picture))
+    if (const std::optional<Effect> refused = PickedImageLimit::refusal(m_picture)) {
+        emit effect(*refused);
         return;
+    }
     const QString picture = m_picture;
     forgetPicture();
     m_closed = true;
@@ -94,7 +95,7 @@ QCoro::Task<> CameraCapture::listAndOpenFirst() {
         cameras = co_await m_platform.availableCameras();
     } catch (const CameraError& error) {
         if (ticket.isCurrent() && !m_closed)
-            CustomToast::instance().showError(cameraFailureText("camera_failed_list", error));
+            emit effect(Effect::toastError(cameraFailureText("camera_failed_list", error)));
         co_return;
     }
     if (!ticket.isCurrent() || m_closed || cameras.isEmpty())
@@ -116,7 +117,7 @@ QCoro::Task<> CameraCapture::openCamera(int index) {
     } catch (const CameraError& error) {
         if (!ticket.isCurrent() || m_closed)
             co_return;
-        CustomToast::instance().showError(cameraFailureText("camera_failed_open", error));
+        emit effect(Effect::toastError(cameraFailureText("camera_failed_open", error)));
         resetCamera();
         co_return;
     }
@@ -159,7 +160,7 @@ QCoro::Task<> CameraCapture::capture() {
         path = co_await m_platform.takePicture();
     } catch (const CameraError& error) {
         if (ticket.isCurrent() && !m_closed)
-            CustomToast::instance().showError(cameraFailureText("camera_failed_take", error));
+            emit effect(Effect::toastError(cameraFailureText("camera_failed_take", error)));
         co_return;
     }
     if (!ticket.isCurrent() || m_closed) {
@@ -173,7 +174,7 @@ QCoro::Task<> CameraCapture::capture() {
 void CameraCapture::onCameraFailed(const QString& description) {
     if (m_closed)
         return;
-    CustomToast::instance().showError(qtTrId("camera_failed_running").arg(description));
+    emit effect(Effect::toastError(qtTrId("camera_failed_running").arg(description)));
     runDetached(reopenFirst());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "core/abstract/request_ticket.h"
 #include "core/platform/camera_platform.h"
 
@@ -51,6 +52,8 @@ public:
 signals:
     void changed();
     void finished(const QString& picturePath);
+    // A toast for the dialog to show.
+    void effect(const Effect& effect);
 
 private:
     QCoro::Task<> listAndOpenFirst();

@@ -39,7 +39,10 @@ void ImageSourceChoice::pickFromGallery() {
                 emit self->picked(QString());
                 co_return;
             }
-            const bool accepted = picked && PickedImageLimit::accept(*picked);
-            emit self->picked(accepted ? *picked : QString());
+            const std::optional<Effect> refused =
+                picked ? PickedImageLimit::refusal(*picked) : std::nullopt;
+            if (refused)
+                emit self->effect(*refused);
+            emit self->picked(picked && !refused ? *picked : QString());
         }(m_files, this, RequestTicket(*this, m_picks)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "core/abstract/request_ticket.h"
 
 #include <QObject>
@@ -29,6 +30,8 @@ signals:
     void picked(const QString& path);
     void failed();
     void busyChanged();
+    // The size toast of a refused picture, for the page to show.
+    void effect(const Effect& effect);
 
 private:
     FileUtils& m_files;

@@ -2,7 +2,6 @@
 
 #include "core/utils/custom_validate.h"
 #include "cubits/change_password/change_password_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "flow/auth_texts.h"
 
 QString ForgotPasswordForm::autoInputEmail(const QString& email) {
@@ -13,11 +12,11 @@ QString ForgotPasswordForm::autoInputEmail(const QString& email) {
 
 bool ForgotPasswordForm::send(ChangePasswordCubit* holder, const QString& email) {
     if (email.isEmpty()) {
-        CustomToast::instance().showError(auth_texts::text("auth_forgot_email_empty"));
+        emit effect(Effect::toastError(auth_texts::text("auth_forgot_email_empty")));
         return false;
     }
     if (!m_emailValid) {
-        CustomToast::instance().showError(auth_texts::text("validate_email_invalid"));
+        emit effect(Effect::toastError(auth_texts::text("validate_email_invalid")));
         return false;
     }
     if (!holder || holder->state().loading())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +26,8 @@ public:
 
 signals:
     void changed();
+    // A toast for the page to show.
+    void effect(const Effect& effect);
 
 private:
     bool m_emailValid = false;

@@ -5,7 +5,6 @@
 #include "cubits/login/login_cubit.h"
 #include "feature/domain/entities/user/login_history_entity.h"
 #include "feature/domain/usecases/auth/get_login_history_use_case.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "flow/auth_texts.h"
 #include "injection/service_locator.h"
 
@@ -51,7 +50,7 @@ bool LoginForm::isFormValid(const QString& email, const QString& password) const
 
 bool LoginForm::submit(LoginCubit* login, const QString& email, const QString& password) {
     if (email.isEmpty() || password.isEmpty()) {
-        CustomToast::instance().showError(auth_texts::text("auth_login_fields_empty"));
+        emit effect(Effect::toastError(auth_texts::text("auth_login_fields_empty")));
         return false;
     }
     if (!isFormValid(email, password) || !login) {

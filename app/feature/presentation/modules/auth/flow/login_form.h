@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +41,8 @@ public:
 
 signals:
     void changed();
+    // A toast for the page to show.
+    void effect(const Effect& effect);
     void rememberedEmailChanged();
 
 private:

@@ -2,7 +2,6 @@
 
 #include "core/utils/custom_validate.h"
 #include "cubits/change_password/change_password_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "flow/auth_texts.h"
 #include "flow/forgot_password_form.h"
 
@@ -39,7 +38,7 @@ bool PasswordForm::refused(ChangePasswordCubit* holder, bool extraRule) {
     const bool valid = holder && m_passwordValid && m_confirmationValid && m_match == Passed &&
                        extraRule && !holder->state().loading();
     if (!valid)
-        CustomToast::instance().showError(auth_texts::text("account_invalid_data"));
+        emit effect(Effect::toastError(auth_texts::text("account_invalid_data")));
     return !valid;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -51,6 +53,8 @@ public:
 
 signals:
     void changed();
+    // A toast for the page to show.
+    void effect(const Effect& effect);
 
 private:
     bool refused(ChangePasswordCubit* holder, bool extraRule);

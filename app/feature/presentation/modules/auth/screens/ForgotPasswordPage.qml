@@ -30,6 +30,7 @@ Item {
         objectName: "forgotPasswordForm"
     }
     EffectToasts { target: resetHolder }
+    EffectToasts { target: resetForm }
     Connections {
         target: resetHolder
         function onStateChanged() {

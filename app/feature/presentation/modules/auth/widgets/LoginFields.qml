@@ -24,6 +24,7 @@ Column {
         id: loginForm
         objectName: "loginForm"
     }
+    EffectToasts { target: loginForm }
     Component.onCompleted: loginForm.initialHistoryLogin()
     Connections {
         target: loginForm

@@ -1,6 +1,7 @@
 #include "commerce/order_detail_presenter.h"
 
 #include "commerce/commerce_texts.h"
+#include "commerce/order_dialogs.h"
 #include "commerce/order_view.h"
 #include "core/configs/qml/holder_scope.h"
 #include "cubits/order/order_cubit.h"
@@ -31,6 +32,14 @@ QString OrderDetailPresenter::detailNumber() const {
 
 QString OrderDetailPresenter::trackingNumber() const {
     return hasData() ? m_order->state().detail->trackingNumber.value_or(QString()) : QString();
+}
+
+void OrderDetailPresenter::copyOrderNumber() {
+    emit effect(OrderDialogs::copy(detailNumber(), "commerce_order_number_copied"));
+}
+
+void OrderDetailPresenter::copyTracking() {
+    emit effect(OrderDialogs::copy(trackingNumber(), "commerce_tracking_number_copied"));
 }
 
 QString OrderDetailPresenter::courier() const {

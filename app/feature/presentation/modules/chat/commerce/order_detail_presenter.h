@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -48,12 +50,17 @@ public:
 
     // Asks the holder for the order once.
     Q_INVOKABLE void load(double buyerId, const QString& orderId, double storeId);
+    // The tracking's head numbers to the clipboard, confirmed by a toast.
+    Q_INVOKABLE void copyOrderNumber();
+    Q_INVOKABLE void copyTracking();
 
     void classBegin() override {}
     void componentComplete() override;
 
 signals:
     void changed();
+    // A toast for the view to show.
+    void effect(const Effect& effect);
 
 private:
     void read();

@@ -5,7 +5,6 @@
 #include "core/configs/qml/layout_scale.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "feature/domain/entities/conversation/conversation_entity.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
 
 #include <QClipboard>
@@ -34,10 +33,10 @@ void OrderDialogs::openTracking(QQuickItem* caller, const ConversationEntity* co
              *conversation->storeId);
 }
 
-void OrderDialogs::copy(const QString& text, const char* toastId) {
+Effect OrderDialogs::copy(const QString& text, const char* toastId) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
-    CustomToast::instance().showSuccess(commerceTexts().text(toastId));
+    return Effect::toastSuccess(commerceTexts().text(toastId));
 }
 
 void OrderDialogs::showDetail(QQuickItem* caller, double buyerId, const QString& orderId,
@@ -48,14 +47,6 @@ void OrderDialogs::showDetail(QQuickItem* caller, double buyerId, const QString&
 void OrderDialogs::showDetailInConversation(QQuickItem* caller, const QString& orderId) {
     const BuyersCubit* buyers = caller ? providedHolder<BuyersCubit>(caller) : nullptr;
     openDetail(caller, buyers ? buyers->state().activeConversation() : nullptr, orderId);
-}
-
-void OrderDialogs::copyTracking(const QString& text) {
-    copy(text, "commerce_tracking_number_copied");
-}
-
-void OrderDialogs::copyOrderNumber(const QString& text) {
-    copy(text, "commerce_order_number_copied");
 }
 
 void OrderDialogs::open(QQuickItem* caller, const char* file, qint64 buyerId,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -25,8 +27,8 @@ public:
                            const std::optional<QString>& orderId);
     static void openTracking(QQuickItem* caller, const ConversationEntity* conversation,
                              const std::optional<QString>& orderId);
-    // Puts `text` on the clipboard and confirms with the success toast of `toastId`.
-    static void copy(const QString& text, const char* toastId);
+    // Puts `text` on the clipboard; the success toast of `toastId` for the caller to send.
+    static Effect copy(const QString& text, const char* toastId);
 
     // For QML: ids as numbers (no 64-bit integers there).
     Q_INVOKABLE void showDetail(QQuickItem* caller, double buyerId, const QString& orderId,
@@ -34,8 +36,6 @@ public:
     // The detail of an order of the open conversation (the one the inbox holder above
     // `caller` has active), as an order message in its thread names it.
     Q_INVOKABLE void showDetailInConversation(QQuickItem* caller, const QString& orderId);
-    Q_INVOKABLE void copyTracking(const QString& text);
-    Q_INVOKABLE void copyOrderNumber(const QString& text);
 
 private:
     using QObject::QObject;

@@ -9,7 +9,6 @@
 #include "cubits/message/message_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
 #include "cubits/orders/orders_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -125,5 +124,5 @@ void OrderListDriver::openTracking(int row, QQuickItem* caller) {
 void OrderListDriver::copyNumber(int row) {
     const OrderEntity* order = orderAt(row);
     const QString number = order ? order->orderId.value_or(QString()) : QString();
-    OrderDialogs::copy(number, "commerce_order_number_copied");
+    emit effect(OrderDialogs::copy(number, "commerce_order_number_copied"));
 }

@@ -4,7 +4,6 @@
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/message/message_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 
 PanelListDriver::PanelListDriver(QObject* parent)
     : QObject(parent) {}
@@ -69,7 +68,7 @@ void PanelListDriver::listStateChanged() {
     // A later page failed: the rows stay and the failure is told over them.
     const Summary now = summary();
     if (now.error && now.rows > 0)
-        CustomToast::instance().showError(*now.error);
+        emit effect(Effect::toastError(*now.error));
 }
 
 MessageCubit* PanelListDriver::sender() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "core/abstract/keyed_list_model_base.h"
 #include "feature/domain/entities/conversation/buyer_active_entity.h"
 
@@ -19,8 +20,8 @@ struct ConversationEntity;
 // conversation from the inbox's BuyersCubit, their rows from a list holder provided above
 // them, load when first shown and follow the conversation, decide between the skeleton, the
 // error, the empty notice and the rows, ask for the next page at the end of the list, and show
-// a failed later page as an error toast over the rows. Sends go to the conversation the list
-// was loaded for, and to no other.
+// a failed later page as an error toast over the rows (an effect for the list's EffectToasts).
+// Sends go to the conversation the list was loaded for, and to no other.
 class PanelListDriver : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +65,8 @@ public:
 signals:
     void listChanged();
     void conversationChanged();
+    // A toast for the list to show.
+    void effect(const Effect& effect);
 
 protected:
     // The list holder's state as the driver reads it.

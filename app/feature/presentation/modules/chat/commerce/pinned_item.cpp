@@ -8,7 +8,6 @@
 #include "core/platform/url_opener.h"
 #include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
@@ -65,13 +64,13 @@ bool PinnedItem::openProduct() {
                                             ? m_pinned->state().product->productUrl
                                             : std::nullopt;
     if (!link || link->isEmpty()) {
-        CustomToast::instance().showError(commerceTexts().text("commerce_product_link_missing"));
+        emit effect(Effect::toastError(commerceTexts().text("commerce_product_link_missing")));
         return false;
     }
     // A pinned link comes from the marketplace: only a web page leaves the program.
     const QUrl url(*link);
     if (url.scheme() != "http"_L1 && url.scheme() != "https"_L1) {
-        CustomToast::instance().showError(commerceTexts().text("commerce_product_link_missing"));
+        emit effect(Effect::toastError(commerceTexts().text("commerce_product_link_missing")));
         return false;
     }
     return openLinkOrTell(*link, di().get<UrlOpener>());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/abstract/effect.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -38,6 +40,8 @@ public:
 
 signals:
     void changed();
+    // A toast for the banner to show.
+    void effect(const Effect& effect);
 
 private:
     QPointer<AttachmentPinnedCubit> m_pinned;

@@ -7,7 +7,6 @@
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
 #include "cubits/products/products_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
 
 ProductListDriver::ProductListDriver(QObject* parent)
@@ -100,7 +99,7 @@ void ProductListDriver::tick(int row, bool value) {
     const std::optional<QList<ProductEntity>> next = catalogue_view::applyTick(
         activity()->state().products, value, m_products->state().products.at(row));
     if (!next) {
-        CustomToast::instance().showError(commerceTexts().text("commerce_most_products"));
+        emit effect(Effect::toastError(commerceTexts().text("commerce_most_products")));
         return;
     }
     activity()->attachProducts(*next);

@@ -4,7 +4,6 @@
 #include "core/utils/detached_task.h"
 #include "cubits/buyers/buyers_list_rules.h"
 #include "feature/domain/usecases/chat/read_message_use_case.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"
 
 namespace {
@@ -110,7 +109,7 @@ void BuyerListDriver::onState() {
     // takes the list's place instead.
     if (state.fetchStatus == DataStatusEnum::failed && m_lastStatus != DataStatusEnum::failed &&
         state.messageError && !state.buyers.isEmpty())
-        CustomToast::instance().showError(*state.messageError);
+        emit effect(Effect::toastError(*state.messageError));
     m_lastStatus = state.fetchStatus;
     resolvePending();
 }
@@ -192,7 +191,7 @@ void BuyerListDriver::selectForRead(qint64 buyerId, bool value) {
     if (!value) {
         m_selection->removeBuyer(buyerId);
     } else if (m_selection->state().buyerIds.size() >= readSelectionCap) {
-        CustomToast::instance().showError(qtTrId("inbox_max_selected"));
+        emit effect(Effect::toastError(qtTrId("inbox_max_selected")));
     } else {
         m_selection->addBuyer(buyerId);
     }

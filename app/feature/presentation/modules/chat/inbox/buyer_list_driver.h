@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/chat_action/chat_action_cubit.h"
 #include "cubits/messages/messages_cubit.h"
@@ -99,6 +100,8 @@ public:
 
 signals:
     void holdersChanged();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
     void displayChanged();
     void loadingMoreChanged();
     void viewAppliedChanged();

@@ -2,7 +2,6 @@
 
 #include "core/utils/detached_task.h"
 #include "feature/domain/account/account_helper.h"
-#include "feature/presentation/widgets/custom_toast.h"
 #include "inbox/buyer_list_driver.h"
 #include "injection/service_locator.h"
 
@@ -178,7 +177,7 @@ bool ConversationActions::sync() {
     if (!current)
         return false;
     if (m_monitorSync && m_monitorSync->state().running()) {
-        CustomToast::instance().showInfo(qtTrId("inbox_sync_all_running"));
+        emit effect(Effect::toastInfo(qtTrId("inbox_sync_all_running")));
         return false;
     }
     if (syncing() || !m_syncBuyer)

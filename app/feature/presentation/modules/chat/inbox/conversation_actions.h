@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/close_chat/close_chat_cubit.h"
 #include "cubits/monitor_sync/monitor_sync_cubit.h"
@@ -119,6 +120,8 @@ public:
 
 signals:
     void changed();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
 
 private:
     const std::optional<ConversationEntity>& conversation() const { return m_conversation; }

@@ -148,16 +148,18 @@ void ViewForm::submit() {
         return;
     // Blanks are a name.
     if (m_name.isEmpty()) {
-        CustomToast::instance().showError(
-            screen_texts::text("view_form_name_empty", screen_texts::failedWithoutScreen()),
-            viewToastSeconds);
+        emit effect(
+            CustomToast::lasting(Effect::toastError(screen_texts::text(
+                                     "view_form_name_empty", screen_texts::failedWithoutScreen())),
+                                 viewToastSeconds));
         return;
     }
     const std::optional<ViewItemEntity> view = viewOf(m_values, m_name);
     if (!view) {
-        CustomToast::instance().showError(
-            screen_texts::text("view_form_choose_assign", screen_texts::failedWithoutScreen()),
-            viewToastSeconds);
+        emit effect(CustomToast::lasting(
+            Effect::toastError(
+                screen_texts::text("view_form_choose_assign", screen_texts::failedWithoutScreen())),
+            viewToastSeconds));
         return;
     }
     if (!m_view)
@@ -194,19 +196,21 @@ void ViewForm::onViewState() {
         return;
     m_sent = false;
     if (state.kind == ViewState::submitSuccess) {
-        CustomToast::instance().showSuccess(
-            m_editing
-                ? screen_texts::text("inbox_changes_saved", screen_texts::successWithoutScreen())
-                : screen_texts::text("view_form_added", screen_texts::successWithoutScreen()),
-            viewToastSeconds);
+        emit effect(CustomToast::lasting(
+            Effect::toastSuccess(
+                m_editing
+                    ? screen_texts::text("inbox_changes_saved",
+                                         screen_texts::successWithoutScreen())
+                    : screen_texts::text("view_form_added", screen_texts::successWithoutScreen())),
+            viewToastSeconds));
         if (m_viewsUser)
             runDetached(m_viewsUser->myViews());
         if (m_chatAction)
             m_chatAction->changeChatAction(ChatActionEnum::filterViews);
     } else if (state.kind == ViewState::failed) {
-        CustomToast::instance().showError(
-            state.message.contains(u"view name already exists"_s)
-                ? screen_texts::text("view_form_name_used", state.message)
-                : state.message);
+        emit effect(
+            Effect::toastError(state.message.contains(u"view name already exists"_s)
+                                   ? screen_texts::text("view_form_name_used", state.message)
+                                   : state.message));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/chat_action/chat_action_cubit.h"
 #include "cubits/view/view_cubit.h"
 #include "cubits/views_user/views_user_cubit.h"
@@ -72,6 +73,8 @@ public:
 
 signals:
     void loaded();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
     void nameChanged();
     void unreadChanged();
     void selectionChanged();

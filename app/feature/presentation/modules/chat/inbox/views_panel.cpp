@@ -100,10 +100,11 @@ void ViewsPanel::onViewState() {
     const ViewState& state = m_view->state();
     if (state.kind == ViewState::deleteSuccess) {
         const QString name = state.view ? state.view->viewName.value_or(QString()) : QString();
-        CustomToast::instance().showSuccess(screen_texts::text("views_deleted", name, name), 2);
+        emit effect(CustomToast::lasting(
+            Effect::toastSuccess(screen_texts::text("views_deleted", name, name)), 2));
         if (m_viewsUser)
             runDetached(m_viewsUser->myViews());
     } else if (state.kind == ViewState::failed) {
-        CustomToast::instance().showError(state.message);
+        emit effect(Effect::toastError(state.message));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/chat_action/chat_action_cubit.h"
 #include "cubits/view/view_cubit.h"
@@ -58,6 +59,8 @@ public:
 
 signals:
     void selectedViewIdChanged();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
     void viewsChanged();
 
 private:

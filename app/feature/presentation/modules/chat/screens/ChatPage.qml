@@ -70,6 +70,7 @@ Item {
         onConversationMarkedUnread: page.conversationMarkedUnread()
         onProfileRequested: (buyerId) => profile.loadProfile(buyerId)
     }
+    EffectToasts { target: driver }
 
     Responsive {
         id: layout

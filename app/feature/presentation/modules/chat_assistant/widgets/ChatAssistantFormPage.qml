@@ -46,6 +46,7 @@ Rectangle {
         onSaved: (detail, isNew) => page.savedAssistant(isNew)
     }
     EffectToasts { target: prompts }
+    EffectToasts { target: formSave }
     Component.onCompleted: {
         if (editing)
             formSave.startFromDetail(page.detail)

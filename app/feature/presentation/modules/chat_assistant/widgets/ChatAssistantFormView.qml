@@ -36,6 +36,7 @@ Item {
         moves: moves
     }
     EffectToasts { target: prompts }
+    EffectToasts { target: formSave }
     // The form model is filled before the sections read their starting values.
     Component.onCompleted: {
         formSave.startFromView(ChatAssistantViewCubit)

@@ -33,6 +33,7 @@ Item {
         fromDetail: screen.fromDetail
         onAnswered: conversation.followEnd(Easing.InOutQuad)
     }
+    EffectToasts { target: input }
 
     function afterAsking(outcome: int) {
         if (outcome === PreviewChatInput.Sent) {

@@ -109,6 +109,7 @@ Row {
         onPicked: path => imageField.picked(path)
         onFailed: imageField.failed()
     }
+    EffectToasts { target: gallery }
     WindowsCameraDialog {
         id: camera
         objectName: "quickReplyCameraDialog"

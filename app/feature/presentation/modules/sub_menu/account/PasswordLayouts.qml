@@ -39,6 +39,7 @@ Item {
             anchors.fill: parent
             objectName: layouts.name + "Screen"
             PasswordForm { id: wideForm; objectName: layouts.name + "Form" }
+            EffectToasts { target: wideForm }
             Connections {
                 target: layouts.holder
                 enabled: wideLayout.visible
@@ -99,6 +100,7 @@ Item {
             anchors.fill: parent
             objectName: layouts.name + "MobileScreen"
             PasswordForm { id: phoneForm; objectName: layouts.name + "Form" }
+            EffectToasts { target: phoneForm }
             Connections {
                 target: layouts.holder
                 enabled: phoneLayout.visible

@@ -20,6 +20,8 @@ Item {
     property bool footerLoading: false
     readonly property ListView view: rows
 
+    EffectToasts { target: frame.driver }
+
     AppContentError {
         objectName: "commerceListError"
         anchors.fill: parent

@@ -20,6 +20,7 @@ Item {
     signal closeRequested()
 
     OrderDetailPresenter { id: presenter }
+    EffectToasts { target: presenter }
     Component.onCompleted: presenter.load(buyerId, orderId, storeId)
 
     DialogHeader {
@@ -99,7 +100,7 @@ Item {
                 label: qsTrId("commerce_order_number")
                 text: presenter.detailNumber
                 copyable: true
-                onCopy: OrderDialogs.copyOrderNumber(presenter.detailNumber)
+                onCopy: presenter.copyOrderNumber()
             }
             HeadValue {
                 objectName: "trackingNumber"
@@ -107,7 +108,7 @@ Item {
                 label: qsTrId("commerce_tracking_number")
                 text: presenter.trackingNumber
                 copyable: true
-                onCopy: OrderDialogs.copyTracking(presenter.trackingNumber)
+                onCopy: presenter.copyTracking()
             }
             HeadValue {
                 width: head.cell

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Chat
 
 // The three-dot button of one conversation and its actions menu. On a row it shows while the
@@ -26,6 +27,7 @@ Item {
         buyerId: button.buyerId
         inHeader: button.inHeader
     }
+    EffectToasts { target: actions }
 
     // Held here: inside the menu no holder is found.
     readonly property CloseChatCubit closeChat: CloseChatCubit

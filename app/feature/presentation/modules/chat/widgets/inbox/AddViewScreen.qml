@@ -18,6 +18,7 @@ Item {
     }
 
     ViewForm { id: form; objectName: "viewForm" }
+    EffectToasts { target: form }
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 

@@ -33,6 +33,7 @@ Item {
         objectName: "overlayConversationActions"
         buyerId: overlay.buyerId
     }
+    EffectToasts { target: actions }
 
     Rectangle {
         anchors.fill: parent

@@ -23,6 +23,7 @@ LeftPanelFrame {
     onCloseClicked: panel.close()
 
     ViewsPanel { id: panel; objectName: "viewsPanel" }
+    EffectToasts { target: panel }
 
     Column {
         objectName: "viewMainList"

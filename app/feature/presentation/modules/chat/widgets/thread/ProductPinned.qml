@@ -21,6 +21,7 @@ PinnedBannerFrame {
         onTapped: shown.openProduct()
 
         PinnedItem { id: shown }
+        EffectToasts { target: shown }
 
         Row {
             objectName: "productPinnedPrice"

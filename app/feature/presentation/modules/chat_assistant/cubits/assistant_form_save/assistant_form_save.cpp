@@ -7,7 +7,6 @@
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
 #include "cubits/collection_prompts/collection_prompts_cubit.h"
 #include "cubits/update_chat_assistant/update_chat_assistant_cubit.h"
-#include "feature/presentation/widgets/custom_toast.h"
 
 AssistantFormSave::AssistantFormSave(QObject* parent)
     : QObject(parent) {}
@@ -101,14 +100,14 @@ void AssistantFormSave::onCallChanged(bool isNew) {
         return;
     if (state.failed()) {
         m_waiting = false;
-        CustomToast::instance().showError(state.message);
+        emit effect(Effect::toastError(state.message));
         return;
     }
     if (!state.succeeded() || !state.detail)
         return;
     m_waiting = false;
-    CustomToast::instance().showSuccess(
-        qtTrId(isNew ? "assistant_form_created" : "assistant_form_updated"));
+    emit effect(
+        Effect::toastSuccess(qtTrId(isNew ? "assistant_form_created" : "assistant_form_updated")));
     const ChatAssistantDetailEntity saved = *state.detail;
     if (!m_moves) {
         if (isNew && m_list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/add_chat_assistant/add_chat_assistant_cubit.h"
 #include "cubits/chat_assistant_detail/chat_assistant_detail_cubit.h"
 #include "cubits/chat_assistant_switch/chat_assistant_switch.h"
@@ -59,6 +60,8 @@ public:
 
 signals:
     void holdersChanged();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
     void editingChanged();
     void savingChanged();
     // The configuration as saved, after its toast; the phone page closes with it.

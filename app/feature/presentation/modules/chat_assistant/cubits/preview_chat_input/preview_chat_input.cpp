@@ -5,7 +5,6 @@
 #include "cubits/chat_assistant_view/chat_assistant_view_cubit.h"
 #include "cubits/collection_prompts/collection_prompts_cubit.h"
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
-#include "feature/presentation/widgets/custom_toast.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -107,7 +106,7 @@ std::optional<PromptAIParam> PreviewChatInput::prompt() const {
     }
 }
 
-bool PreviewChatInput::formAllowed() const {
+bool PreviewChatInput::formAllowed() {
     const bool checksForm =
         m_phone ? !m_fromDetail
                 : !(m_view && m_view->state().view == ChatAssistantViewState::preview);
@@ -117,7 +116,7 @@ bool PreviewChatInput::formAllowed() const {
         return true;
     // The form lies under the phone's preview page: only a toast can say why.
     if (m_phone)
-        CustomToast::instance().showError(qtTrId("assistant_preview_form_incomplete"));
+        emit effect(Effect::toastError(qtTrId("assistant_preview_form_incomplete")));
     return false;
 }
 
@@ -148,5 +147,5 @@ int PreviewChatInput::regenerate() {
 void PreviewChatInput::copy(const QString& text) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
-    CustomToast::instance().showInfo(qtTrId("assistant_message_copied"));
+    emit effect(Effect::toastInfo(qtTrId("assistant_message_copied")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/effect.h"
 #include "cubits/ai_messages/ai_messages_cubit.h"
 #include "cubits/chat_assistant_detail/chat_assistant_detail_cubit.h"
 #include "cubits/chat_assistant_view/chat_assistant_view_cubit.h"
@@ -53,12 +54,14 @@ public:
 
 signals:
     void holdersChanged();
+    // A toast for the screen to show.
+    void effect(const Effect& effect);
     void rowsChanged();
     // A loaded answer arrived: the list follows it.
     void answered();
 
 private:
-    bool formAllowed() const;
+    bool formAllowed();
 
     QPointer<AIMessagesCubit> m_messages;
     QPointer<CollectionPromptsCubit> m_form;
