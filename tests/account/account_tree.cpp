@@ -109,7 +109,7 @@ void AccountTree::screenshots(const QString& name) const {
         awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
                                                          : ThemeSettingEnum::light));
         AppTheme::instance().setDark(dark);
-        screenshot(name + (dark ? QStringLiteral("_dark.png") : QStringLiteral(".png")), 250);
+        screenshot(name + (dark ? QStringLiteral("_dark.png") : QStringLiteral(".png")));
     }
     awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
     AppTheme::instance().setDark(false);

@@ -8,6 +8,7 @@
 #include "feature/domain/account/account_helper.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
@@ -141,7 +142,9 @@ private slots:
         holder.save(name, QString(), false, false);
         QCOMPARE(holder.state().status, EditProfileState::Status::initial);
         QCOMPARE(CustomToast::instance().message(), toast.isEmpty() ? u"-"_s : toast);
-        QTest::qWait(50);
+        // A save shows its loading at once; none began.
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(holder.state().status, EditProfileState::Status::initial);
         QCOMPARE(world.backend.requestsTo(updatePath).size(), 0);
     }
 

@@ -98,7 +98,6 @@ private slots:
         awaitTask(assist->getAIChatAssist(phoneAiBuyer));
     }
     void cleanup() {
-        QTest::qWait(100);
         m_tree = {};
         m_world.reset();
     }
@@ -108,7 +107,7 @@ private slots:
         QVERIFY(!m_tree.shown(QStringLiteral("headerAiSwitch")));
         QTRY_COMPARE(m_tree.shownItem(QStringLiteral("aiSwitchLabel"))->property("text"),
                      QStringLiteral("Nonaktifkan"));
-        m_tree.screenshot(QStringLiteral("ai_controls_phone_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_phone_light.png"));
         QVERIFY(m_tree.clickAt(m_tree.shownItem(QStringLiteral("aiSwitchFrame"))));
         const QString path = QStringLiteral("chat/session/%1/ai-chat-setting").arg(phoneAiBuyer);
         QTRY_COMPARE(m_world->backend.requestsTo(path).last().bodyJson().object(),

@@ -100,7 +100,6 @@ private slots:
         awaitTask(m_buyers->getConversationList(std::nullopt, true));
     }
     void cleanup() {
-        QTest::qWait(100);
         m_tree = {};
         m_world.reset();
         AppTheme::instance().setDark(false);
@@ -113,9 +112,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownSuggestions().size(), 2, 20000);
         QCOMPARE(shownSuggestions().first(), firstSuggestion);
         QTRY_COMPARE(switchLabel(), QStringLiteral("Nonaktifkan AI"));
-        m_tree.screenshot(QStringLiteral("ai_controls_suggestions_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_suggestions_light.png"));
         AppTheme::instance().setDark(true);
-        m_tree.screenshot(QStringLiteral("ai_controls_suggestions_dark.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_suggestions_dark.png"));
     }
 
     // Sending one sends it trimmed as a reply to this buyer and store and minimises the panel;
@@ -131,7 +130,7 @@ private slots:
         QTRY_VERIFY(shownSuggestions().isEmpty());
         QVERIFY(!controller()->aiOpen());
         QTRY_VERIFY(m_tree.shown(QStringLiteral("aiOfferButton")));
-        m_tree.screenshot(QStringLiteral("ai_controls_minimised_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_minimised_light.png"));
         QVERIFY(m_tree.click(QStringLiteral("aiOfferButton")));
         QTRY_COMPARE(shownSuggestions().size(), 2);
         QVERIFY(!m_tree.shown(QStringLiteral("aiOfferButton")));
@@ -172,7 +171,7 @@ private slots:
         QTRY_VERIFY(text->property("truncated").toBool());
         QCOMPARE(text->property("lineCount").toInt(), 4);
         QCOMPARE(m_tree.text(QStringLiteral("aiSuggestionToggle")), QStringLiteral("Selengkapnya"));
-        m_tree.screenshot(QStringLiteral("ai_controls_long_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_long_light.png"));
         QVERIFY(m_tree.click(QStringLiteral("aiSuggestionToggle")));
         QTRY_VERIFY(text->property("lineCount").toInt() > 4);
         QCOMPARE(m_tree.text(QStringLiteral("aiSuggestionToggle")), QStringLiteral("Sembunyikan"));
@@ -207,9 +206,9 @@ private slots:
                  qPrintable(note));
         QVERIFY2(note.endsWith(QLatin1Char('.')) && note.size() > 45, qPrintable(note));
         QVERIFY(shownSuggestions().isEmpty());
-        m_tree.screenshot(QStringLiteral("ai_controls_disabled_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_disabled_light.png"));
         AppTheme::instance().setDark(true);
-        m_tree.screenshot(QStringLiteral("ai_controls_disabled_dark.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_disabled_dark.png"));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("aiSwitchFrame")));
         QVERIFY(m_tree.click(QStringLiteral("aiSwitchFrame")));
         QTRY_COMPARE(lastBody("PUT", settingPath(aiBuyer)), QJsonObject({{"active", true}}));
@@ -268,7 +267,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_tree.shown(QStringLiteral("aiAssistReload")), 20000);
         QCOMPARE(m_tree.text(QStringLiteral("aiAssistFailureText")),
                  QStringLiteral("Saran belum siap"));
-        m_tree.screenshot(QStringLiteral("ai_controls_failed_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_failed_light.png"));
         const qsizetype asked = m_world->backend.requestsTo(assistPath(aiBuyer)).size();
         QVERIFY(m_tree.click(QStringLiteral("aiAssistReload")));
         QTRY_COMPARE(shownSuggestions().size(), 2);
@@ -284,9 +283,9 @@ private slots:
         QTRY_VERIFY(m_tree.shownItem(QStringLiteral("chatAssistLoading")));
         QCOMPARE(m_tree.text(QStringLiteral("chatAssistLoadingText")),
                  QStringLiteral("Sedang menulis saran..."));
-        m_tree.screenshot(QStringLiteral("ai_controls_writing_light.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_writing_light.png"));
         AppTheme::instance().setDark(true);
-        m_tree.screenshot(QStringLiteral("ai_controls_writing_dark.png"), 200);
+        m_tree.screenshot(QStringLiteral("ai_controls_writing_dark.png"));
         m_world->backend.releaseHeldRequests();
         QTRY_VERIFY_WITH_TIMEOUT(!m_tree.shownItem(QStringLiteral("chatAssistLoading")), 20000);
     }

@@ -135,8 +135,10 @@ struct FormPageTree {
             item->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
         const double most =
             std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
-        scroll->setProperty("contentY", std::clamp(at.y() - 20, 0.0, most));
-        QTest::qWait(30);
+        const double target = std::clamp(at.y() - 20, 0.0, most);
+        scroll->setProperty("contentY", target);
+        // Clicks settle their own target; the view only has to have taken the place.
+        QTRY_COMPARE(scroll->property("contentY").toDouble(), target);
     }
 };
 
@@ -156,7 +158,7 @@ private slots:
             FakeFault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
         QVERIFY(page.tree.clickAt(page.in(u"chatAssistantRow0"_s, u"chatAssistantRowTitle"_s)));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantDetailLoading"_s));
-        page.tree.screenshot(u"assistant_form_desktop_detail_loading.png"_s, 0);
+        page.tree.screenshot(u"assistant_form_desktop_detail_loading.png"_s);
         QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Batik"_s);
         QVERIFY(page.tree.click(u"chatAssistantReturn"_s));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantAddButton"_s));
@@ -434,7 +436,7 @@ private slots:
             FakeFault::delayed(std::chrono::milliseconds(1500)).limitedTo(1));
         QVERIFY(page.tree.clickAt(page.in(u"chatAssistantItem0"_s, u"chatAssistantItemTitle"_s)));
         QTRY_VERIFY(page.tree.shown(u"chatAssistantDetailLoading"_s));
-        page.tree.screenshot(u"assistant_form_phone_detail_loading.png"_s, 0);
+        page.tree.screenshot(u"assistant_form_phone_detail_loading.png"_s);
         QTRY_COMPARE(page.tree.text(u"chatAssistantDetailTitle"_s), u"Asisten Batik"_s);
         // The stored answers, read-only; phones ask about instant delivery first.
         QTRY_VERIFY(page.tree.shownItem(u"answerInstantAbove"_s));

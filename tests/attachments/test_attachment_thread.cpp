@@ -177,7 +177,7 @@ private slots:
         QTRY_VERIFY(view->property("fullScreen").toBool());
         QObject* media = view->property("player").value<QObject*>();
         QTRY_VERIFY_WITH_TIMEOUT(media->property("position").toLongLong() > 0, 15000);
-        m_tree.screenshot(QStringLiteral("attachments_video_full.png"), 0);
+        m_tree.screenshot(QStringLiteral("attachments_video_full.png"));
 
         QTest::keyClick(window(), Qt::Key_Escape);
         QTRY_VERIFY(!view->property("fullScreen").toBool());

@@ -7,6 +7,7 @@
 #include "core/configs/qml/app_theme.h"
 #include "support/test_paths.h"
 #include "support/wait_for.h"
+#include "ui_support/settled_picture.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -129,7 +130,7 @@ void PageTree::screenshots(const QString& name, const QString& lightSuffix) cons
         awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
                                                          : ThemeSettingEnum::light));
         AppTheme::instance().setDark(dark);
-        QTest::qWait(150);
+        settleForPicture(window());
         const QImage image = window()->grabWindow();
         const QString path = QDir(dir).absoluteFilePath(
             name + (dark ? QStringLiteral("_dark") : lightSuffix) + QStringLiteral(".png"));

@@ -95,6 +95,7 @@ private slots:
         QVERIFY(openForgotPassword(tree, QString()));
         QVERIFY(tree.click("forgotPasswordReturn"));
         QTRY_VERIFY(tree.shown("loginScreen"));
+        // Going back sends nothing whose end could be awaited: a short settle for a late toast.
         QTest::qWait(100);
         QVERIFY(!CustomToast::instance().showing());
 

@@ -95,15 +95,18 @@ private slots:
                 // Nothing is asked before the 2 s are over.
                 QTRY_VERIFY(!run.clock.pendingDelays().empty());
                 run.clock.advance(std::chrono::milliseconds(1999));
-                QTest::qWait(20);
+                QCOMPARE(run.clock.pendingDelays(),
+                         std::vector<Clock::Duration>{std::chrono::milliseconds(1)});
                 QCOMPARE(world.requestCount(u"auth/check-migrated"_s), asked);
                 run.clock.advance(std::chrono::milliseconds(1));
             }
         }
         QTRY_COMPARE(world.replacedRoutes(), QStringList{route});
         QCOMPARE(world.requestCount(u"auth/verify"_s), 1);
+        // Re-checks come only from the clock: with none waiting, none comes.
+        QVERIFY(run.clock.pendingDelays().empty());
         run.clock.advance(std::chrono::seconds(30));
-        QTest::qWait(50);
+        QVERIFY(run.check.state().kind != int(CheckMigrationState::loading_));
         QCOMPARE(world.requestCount(u"auth/check-migrated"_s), checks);
         QVERIFY(world.toastTexts().isEmpty());
     }
@@ -120,7 +123,8 @@ private slots:
         QCOMPARE(run.check.state().statusCode, std::optional<int>(401));
         QVERIFY(run.clock.pendingDelays().empty());
         run.clock.advance(std::chrono::seconds(30));
-        QTest::qWait(50);
+        // The verification would have started at once, on the failed check.
+        QCOMPARE(run.generateUser.state().kind, int(GenerateUserState::init));
         QCOMPARE(world.requestCount(u"auth/verify"_s), 0);
         QVERIFY(!world.replacedRoutes().contains(route_names::homePage()));
     }
@@ -134,8 +138,10 @@ private slots:
         MigrationRun run;
         QTRY_VERIFY(!run.clock.pendingDelays().empty());
         run.wait.reset();
+        QVERIFY(run.clock.pendingDelays().empty());
         run.clock.advance(std::chrono::seconds(30));
-        QTest::qWait(50);
+        QVERIFY(run.check.state().kind != int(CheckMigrationState::loading_));
+        QCOMPARE(run.generateUser.state().kind, int(GenerateUserState::init));
         QCOMPARE(world.requestCount(u"auth/check-migrated"_s), 1);
         QCOMPARE(world.requestCount(u"auth/verify"_s), 0);
     }

@@ -9,10 +9,12 @@
 #include "flow/page_moves.h"
 #include "flow/splash_start_checks.h"
 #include "injection/service_locator.h"
+#include "support/posted_events.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 #include "ui_support/settled_centre.h"
+#include "ui_support/settled_picture.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QDir>
@@ -186,11 +188,14 @@ private slots:
         AppVersionCubit version(di().get<GetLatestAppVersionUseCase>());
         SplashStartChecks checks([&cleaned](const QString& latest) { cleaned.append(latest); });
         checks.setAppVersion(&version);
-        checks.start(new GenerateUserCubit());
+        auto* generateUser = new GenerateUserCubit();
+        checks.start(generateUser);
 
         if (route.isEmpty()) {
             QTRY_VERIFY(world.requestCount(u"auth/verify"_s) >= 1);
-            QTest::qWait(300);
+            // The answer is taken, and a page move it asked for would have been made.
+            QTRY_COMPARE(generateUser->state().kind, int(GenerateUserState::failed));
+            QVERIFY(postedEventsDelivered());
             QVERIFY(!world.replacedRoutes().contains(route_names::homePage()));
             QVERIFY(world.toastTexts().isEmpty());
         } else {
@@ -288,7 +293,7 @@ private slots:
 
         // What the demo shows once signed in: the seeded inbox.
         QTRY_VERIFY_WITH_TIMEOUT(root.find("buyerItem0"), 10000);
-        QTest::qWait(300);
+        settleForPicture(root.window);
         const QDir shots(testPaths::binaries() + QStringLiteral("/../screenshots"));
         QVERIFY(shots.mkpath(QStringLiteral(".")));
         QVERIFY(root.window->grabWindow().save(
@@ -302,7 +307,7 @@ private slots:
             root.find("pinnedBannerTitle") &&
                 qobject_cast<QQuickItem*>(root.find("pinnedBannerTitle"))->isVisible(),
             10000);
-        QTest::qWait(300);
+        settleForPicture(root.window);
         QVERIFY(root.window->grabWindow().save(
             shots.absoluteFilePath(QStringLiteral("demo_pinned_banner.png"))));
     }

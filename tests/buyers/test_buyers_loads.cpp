@@ -124,7 +124,8 @@ private slots:
             fx.clock.advance(100ms);
         }
         fx.clock.advance(599ms);
-        QTest::qWait(50);
+        // The only request waits on the clock, 1 ms away.
+        QCOMPARE(std::ranges::count(fx.clock.pendingDelays(), Clock::Duration(1ms)), 1);
         QCOMPARE(fx.listRequests(), before);
         fx.clock.advance(1ms);
         QVERIFY(fx.waitLoaded());

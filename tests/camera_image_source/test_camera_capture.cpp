@@ -1,6 +1,7 @@
 #include "camera/camera_capture.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
+#include "support/posted_events.h"
 #include "support/recording_camera_platform.h"
 #include "support/test_registry.h"
 
@@ -61,12 +62,13 @@ private slots:
     void noCameraOffersNothing() {
         Rig rig(0);
         rig.capture->start();
-        QTest::qWait(20);
+        // The recording platform answers at once: what follows is done with the posted events.
+        QVERIFY(postedEventsDelivered());
         QCOMPARE(rig.platform.calls, QStringList{u"list"_s});
         QVERIFY(!rig.capture->ready());
         QVERIFY(!CustomToast::instance().showing());
         rig.capture->takePicture();
-        QTest::qWait(20);
+        QVERIFY(postedEventsDelivered());
         QCOMPARE(rig.platform.calls, QStringList{u"list"_s});
     }
 

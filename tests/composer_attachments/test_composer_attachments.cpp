@@ -109,7 +109,6 @@ private slots:
     }
     void cleanup() {
         CustomToast::instance().dismiss();
-        QTest::qWait(100);
         m_tree = {};
         m_world.reset();
     }

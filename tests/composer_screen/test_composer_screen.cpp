@@ -105,7 +105,6 @@ private slots:
         QTRY_VERIFY(m_tree.shown(QStringLiteral("messageList")));
     }
     void cleanup() {
-        QTest::qWait(100);
         m_tree = {};
         m_world.reset();
         di().get<AccountHelper>().setSettings(std::nullopt);
@@ -119,7 +118,7 @@ private slots:
         QCOMPARE(newest().content, QStringLiteral("Halo kak, pesanan sudah dikirim"));
         QTRY_COMPARE(newest().isSendMessage, MessageEntity::sent);
         QCOMPARE(replies(), 1);
-        m_tree.screenshot(QStringLiteral("composer_sent.png"), 150);
+        m_tree.screenshot(QStringLiteral("composer_sent.png"));
     }
 
     // What the agent types stands out from the box in both themes.
@@ -201,8 +200,7 @@ private slots:
         // A toast of an earlier case would hide the note in the picture.
         CustomToast::instance().dismiss();
         QTRY_VERIFY(!CustomToast::instance().showing() && !CustomToast::instance().exiting());
-        m_tree.screenshot(QStringLiteral("composer_closed_%1.png").arg(dark ? u"dark" : u"light"),
-                          150);
+        m_tree.screenshot(QStringLiteral("composer_closed_%1.png").arg(dark ? u"dark" : u"light"));
         if (refused)
             m_world->backend.injectFault(
                 "POST", QStringLiteral("chat/session/{buyerId}/status"),
@@ -220,7 +218,7 @@ private slots:
             QVERIFY(controller()->closed());
             QVERIFY(m_tree.shown(QStringLiteral("chatClosedNote")));
             QVERIFY(!m_tree.shown(QStringLiteral("composerFrame")));
-            m_tree.screenshot(QStringLiteral("composer_closed_refused.png"), 300);
+            m_tree.screenshot(QStringLiteral("composer_closed_refused.png"));
         } else {
             QTRY_VERIFY(m_tree.shown(QStringLiteral("composerFrame")));
             QVERIFY(!controller()->closed());
@@ -255,9 +253,9 @@ private slots:
         for (const ConversationEntity& row : m_buyers->state().buyers)
             if (row.buyerId == HomeWorld::seededBuyer)
                 QVERIFY(row.isDelivered != false);
-        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_light.png"), 150);
+        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_light.png"));
         useTheme(true);
-        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_dark.png"), 150);
+        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_dark.png"));
         useTheme(false);
         QCOMPARE(replies(), 1);
 
@@ -281,7 +279,7 @@ private slots:
         QTRY_COMPARE(newest().isSendMessage, MessageEntity::failed);
         QCOMPARE(newest().logMessage, QStringLiteral("server sibuk"));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("messageFailureBanner")));
-        m_tree.screenshot(QStringLiteral("composer_failed_message.png"), 150);
+        m_tree.screenshot(QStringLiteral("composer_failed_message.png"));
         QCOMPARE(box().size(), 1);
 
         // Resend: the failed row goes, the new reply is confirmed, the box is empty.

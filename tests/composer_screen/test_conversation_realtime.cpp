@@ -41,7 +41,6 @@ private slots:
         QVERIFY(m_tree.window());
     }
     void cleanup() {
-        QTest::qWait(100);
         m_tree = {};
         m_world.reset();
     }
@@ -69,7 +68,9 @@ private slots:
             m_world->backend
                 .requestsTo(QStringLiteral("chat/session/%1/ai-chat-setting").arg(realtimeAiBuyer))
                 .size() >= 1);
-        QTest::qWait(200);
+        // Buyer messages ask for suggestions only once the AI setting is known to be on.
+        auto* setting = m_tree.find<AISettingCubit>(QStringLiteral("aiSettingHolder"));
+        QTRY_VERIFY(setting->state().isAiActive() && setting->state().hasTemplate());
 
         realtime->connect();
         QTRY_COMPARE(m_world->backend.eventStreams().openCount(), 1);
@@ -83,6 +84,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             thread->state().messages.first().content == QStringLiteral("Kak, cek pesanan 2"), 5000);
         QTRY_COMPARE(count(suggestions), 2);
+        // A second reload would follow its 500 ms pause on the real clock, with nothing shown
+        // before: waiting past it is the check.
         QTest::qWait(800);
         QCOMPARE(count(suggestions), 2);
     }

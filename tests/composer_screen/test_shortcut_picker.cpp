@@ -53,7 +53,6 @@ private slots:
         QVERIFY(m_tree.click(QStringLiteral("composerInput")));
     }
     void cleanup() {
-        QTest::qWait(100);
         m_tree = {};
         m_world.reset();
     }
@@ -81,7 +80,7 @@ private slots:
         for (int i = 0; i < last + 3; ++i)
             key(Qt::Key_Down);
         QCOMPARE(focusedRow(), last);
-        m_tree.screenshot(QStringLiteral("shortcut_picker.png"), 150);
+        m_tree.screenshot(QStringLiteral("shortcut_picker.png"));
 
         key(Qt::Key_Return);
         QTRY_VERIFY(!m_tree.shown(QStringLiteral("shortcutMenuTablet")));
@@ -121,6 +120,8 @@ private slots:
         QVERIFY(m_tree.click(QStringLiteral("shortcutSearch")));
         QTest::keyClick(m_tree.window(), 'o');
         QTest::keyClick(m_tree.window(), 'k');
+        // A search of the typed text would follow a 500 ms pause on the real clock, with
+        // nothing shown before: waiting past it is the check.
         QTest::qWait(700);
         QCOMPARE(m_world->backend.requestsTo(QStringLiteral("quick-reply/shortcut-code")).size(),
                  asked);

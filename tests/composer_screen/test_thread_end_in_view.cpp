@@ -78,7 +78,7 @@ private slots:
         QTRY_VERIFY(m_tree.shown(u"aiAssistCard"_s));
         QTRY_VERIFY(threadRowWhollyShown(view, buyerText, panel));
         QVERIFY(threadRowWhollyShown(view, reply, panel));
-        m_tree.screenshot(u"composer_thread_end_ai.png"_s, 150);
+        m_tree.screenshot(u"composer_thread_end_ai.png"_s);
     }
 };
 

@@ -141,7 +141,6 @@ private slots:
         QVERIFY(on.capture(u"std::runtime_error"_s, u"last"_s));
         QVERIFY(QTest::qWaitFor(
             [&] { return !fx.backend.requestsTo(u"api/42/store/"_s).isEmpty(); }, 10000));
-        QTest::qWait(0);
         const auto requests = fx.backend.requestsTo(u"api/42/store/"_s);
         QCOMPARE(requests.size(), 1);
         QVERIFY(requests.first().body.contains("last"));

@@ -199,6 +199,7 @@ private slots:
         QVERIFY(recorded.wait());
         reply->abort();
         reply->deleteLater();
+        // Past the backend's own 100 ms delay, so the reply goes to a client that has left.
         QTest::qWait(200);
         QCOMPARE(send("GET", QStringLiteral("echo/slow")).status, 401);
     }

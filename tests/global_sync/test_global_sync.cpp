@@ -78,6 +78,7 @@ private slots:
         monitor.check();
         monitor.updateSync();
         QTRY_COMPARE(asked(), 2);
+        // The overtaken check's answer is dropped without a trace: a short settle lets it land.
         QTest::qWait(50);
         QCOMPARE(clock.pendingDelays(), (std::vector<Clock::Duration>{60s}));
 

@@ -8,8 +8,11 @@
 #include "home_tree.h"
 #include "home_world.h"
 #include "inbox/buyer_list_driver.h"
+#include "inbox/buyer_search.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSet>
 #include <QSignalSpy>
@@ -275,7 +278,9 @@ private slots:
         QVERIFY(page.buyers->state().isLastPage);
         page.driver->scrolledToEnd();
         page.scrollToEnd();
-        QTest::qWait(50);
+        // The end is handled on a queued call; a load would show at once.
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(page.buyers->state().fetchStatus, DataStatusEnum::loaded);
         QCOMPARE(page.listRequests(), 3);
     }
 
@@ -374,12 +379,17 @@ private slots:
     void searchWaitsForThePause() {
         InboxPage page(1280);
         QVERIFY(page.tree.click("searchBuyerTextField"));
+        QElapsedTimer took;
+        took.start();
         inboxType(page.tree.window(), "Pu");
         inboxType(page.tree.window(), "s");
-        QTRY_COMPARE(page.listRequests(), 2);
-        QTest::qWait(100);
-        QCOMPARE(page.searchesRequested(), (QStringList{QString(), u"Pus"_s}));
+        // Only typing within one pause can be expected to send one search.
+        const bool quick = took.elapsed() < BuyerSearch::pause.count();
+        QTRY_VERIFY(!page.tree.find("buyerSearch")->property("pending").toBool());
+        QTRY_COMPARE(page.searchesRequested().last(), u"Pus"_s);
         QTRY_VERIFY(page.buyers->state().fetchStatus == DataStatusEnum::loaded);
+        if (quick)
+            QCOMPARE(page.searchesRequested(), (QStringList{QString(), u"Pus"_s}));
         for (const ConversationEntity& row : page.buyers->rows().items())
             QVERIFY(row.buyerName.value_or(QString()).contains(u"Pus"_s, Qt::CaseInsensitive));
 

@@ -6,6 +6,7 @@
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_centre.h"
+#include "ui_support/settled_picture.h"
 
 #include <QDir>
 #include <QSet>
@@ -74,7 +75,7 @@ void scrollToEnd(const KitTree& tree) {
 }
 
 void saveScreenshot(QQuickWindow* window, const QString& name) {
-    QTest::qWait(50); // one frame after the last change
+    settleForPicture(window);
     const QImage image = window->grabWindow();
     QVERIFY(!image.isNull());
     const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");

@@ -15,6 +15,7 @@
 #include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_picture.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -197,7 +198,7 @@ class PickerGalleryTest : public QObject {
         return item && item->isVisible();
     }
     void save(const char* group, const QString& name) {
-        QTest::qWait(50);
+        settleForPicture(window());
         // No group: the whole window, for menus that open over other groups.
         QImage image = window()->grabWindow();
         if (group) {
@@ -312,7 +313,8 @@ private slots:
     void singleDropdownPicksReportsAndValidates() {
         auto* readOnly = find("readOnly");
         click(window(), qobject_cast<QQuickItem*>(findBelow(readOnly, "dropdownField")));
-        QTest::qWait(50);
+        // A popup is visible from the moment it is asked to open.
+        QVERIFY(!findBelow(readOnly, "dropdownMenu")->property("visible").toBool());
         QVERIFY(!findBelow(readOnly, "dropdownMenu")->property("opened").toBool());
         bool valid = true;
         QVERIFY(QMetaObject::invokeMethod(readOnly, "validate", Q_RETURN_ARG(bool, valid)));
@@ -426,7 +428,8 @@ private slots:
         click(window(), minutes, QPointF(minutes->width() / 2, minutes->height() - 10));
         QTRY_COMPARE(hours->property("currentIndex").toInt(), 23);
         QTRY_COMPARE(minutes->property("currentIndex").toInt(), 0);
-        QTest::qWait(1200); // the minutes wheel settles in a second
+        // The wheels' turning shows no end of its own: for the picture only, a second to settle.
+        QTest::qWait(1200);
         for (bool dark : {false, true}) {
             AppTheme::instance().setDark(dark);
             save("groupWheel", dark ? QStringLiteral("wheel_dark") : QStringLiteral("wheel"));

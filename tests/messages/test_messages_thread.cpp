@@ -31,6 +31,7 @@ private slots:
     void switchOfBuyerMidLoadKeepsOnlyTheNewBuyer() {
         m_fx->thread->getMessages(ThreadFixture::buyer, true);
         QVERIFY(m_fx->load(ThreadFixture::otherBuyer));
+        // A dropped reply leaves no trace to wait for: a short settle gives it time to land.
         QTest::qWait(200);
         const MessagesState state = m_fx->thread->state();
         QCOMPARE(state.buyerId, ThreadFixture::otherBuyer);

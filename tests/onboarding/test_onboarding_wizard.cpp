@@ -5,6 +5,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/toast.h"
 #include "onboarding_world.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 
 #include <QJsonObject>
@@ -135,7 +136,9 @@ private slots:
             QCOMPARE(body.value("is_onboard"_L1).toBool(), true);
             QVERIFY(!CustomToast::instance().showing());
         } else {
-            QTest::qWait(100);
+            // The press is refused at once; a save would show at once.
+            QVERIFY(postedEventsDelivered());
+            QVERIFY(!tree.find<OnboardingCubit>("onboardingHolder")->state().saving);
             QCOMPARE(wizardStep(tree), 0);
             QVERIFY(world.profileSaves().isEmpty());
             QCOMPARE(CustomToast::instance().showing(), outcome == "too long"_L1);

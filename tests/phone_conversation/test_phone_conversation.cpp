@@ -113,7 +113,7 @@ private slots:
         QVERIFY(page.open(unreadBuyer));
         QTRY_COMPARE(page.readMarks(unreadBuyer).size(), 1);
         QTRY_COMPARE(page.unread->state().total, total - 1);
-        page.tree.screenshot(u"phone_conversation.png"_s, 600);
+        page.tree.screenshot(u"phone_conversation.png"_s);
 
         QMetaObject::invokeMethod(page.tree.top(), "close");
         QTRY_COMPARE(page.tree.depth(), 1);
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(page.open(aiBuyer));
         QQuickItem* send = nullptr;
         QTRY_VERIFY((send = page.tree.shownItem(u"aiSuggestionSend"_s)) != nullptr);
-        page.tree.screenshot(u"phone_conversation_ai.png"_s, 400);
+        page.tree.screenshot(u"phone_conversation_ai.png"_s);
         QVERIFY(page.tree.clickAt(send));
         QTRY_COMPARE(page.replies(aiBuyer).size(), 1);
     }
@@ -178,7 +178,7 @@ private slots:
         QTRY_VERIFY(page.tree.shownItem(u"aiSuggestionSend"_s) != nullptr);
         QTRY_VERIFY(threadRowWhollyShown(view, buyerText, panel));
         QVERIFY(threadRowWhollyShown(view, reply, panel));
-        page.tree.screenshot(u"phone_conversation_thread_end_ai.png"_s, 150);
+        page.tree.screenshot(u"phone_conversation_thread_end_ai.png"_s);
     }
 
     // An order message opens that order's detail.
@@ -247,8 +247,7 @@ private slots:
         // A toast of an earlier case would hide the band in the picture.
         CustomToast::instance().dismiss();
         QTRY_VERIFY(!CustomToast::instance().showing() && !CustomToast::instance().exiting());
-        page.tree.screenshot(u"phone_conversation_closed_%1.png"_s.arg(dark ? u"dark" : u"light"),
-                             400);
+        page.tree.screenshot(u"phone_conversation_closed_%1.png"_s.arg(dark ? u"dark" : u"light"));
         if (refused)
             page.world.backend.injectFault(
                 "POST", u"chat/session/{buyerId}/status"_s,
@@ -296,7 +295,7 @@ private slots:
         QMetaObject::invokeMethod(page.controller(), "sendMessage");
         QCOMPARE(page.controller()->property("composerText").toString(), u"Halo"_s);
         QCOMPARE(page.replies(closedBuyer).size(), 0);
-        page.tree.screenshot(u"phone_conversation_closed.png"_s, 400);
+        page.tree.screenshot(u"phone_conversation_closed.png"_s);
     }
 };
 

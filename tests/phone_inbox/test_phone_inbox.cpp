@@ -83,9 +83,9 @@ struct PhoneInbox {
     // The page's way back, as its header's arrow takes it.
     void popPage() const { QMetaObject::invokeMethod(tree.top(), "close"); }
     void screenshots(const QString& name) const {
-        tree.screenshot(name + u".png"_s, 450);
+        tree.screenshot(name + u".png"_s);
         AppTheme::instance().setDark(true);
-        tree.screenshot(name + u"_dark.png"_s, 450);
+        tree.screenshot(name + u"_dark.png"_s);
         AppTheme::instance().setDark(false);
     }
 };
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(inbox.tapRow(openBuyer));
         QTRY_VERIFY(inbox.pageOpenFor(openBuyer));
         QTRY_COMPARE(inbox.activeBuyer(), openBuyer);
-        inbox.tree.screenshot(u"phone_inbox_conversation.png"_s, 600);
+        inbox.tree.screenshot(u"phone_inbox_conversation.png"_s);
 
         inbox.popPage();
         QTRY_COMPARE(inbox.tree.depth(), 1);
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(inbox.tree.click(u"actionsReadAll"_s));
         QTRY_VERIFY(inbox.tree.shown(u"bottomReadAll"_s));
         QVERIFY(!inbox.tree.shown(u"bottomNavChat"_s));
-        inbox.tree.screenshot(u"phone_inbox_read_all.png"_s, 450);
+        inbox.tree.screenshot(u"phone_inbox_read_all.png"_s);
     }
 
     // A refused change leaves the overlay open with the server's reason.

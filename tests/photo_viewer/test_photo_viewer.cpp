@@ -10,6 +10,7 @@
 #include "support/recording_file_dialogs.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +116,7 @@ class PhotoViewerTest : public QObject {
         return true;
     }
     void screenshot(const QString& name) {
-        QTest::qWait(50); // one frame after the last change
+        settleForPicture(window());
         const QImage image = window()->grabWindow();
         const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);

@@ -215,7 +215,7 @@ private slots:
             QVERIFY(reaches(State::connected));
             QCOMPARE(manager().retryCount(), 0);
         } else {
-            QTest::qWait(0);
+            // The check acts at once: a restart would have left givenUp already.
             QCOMPARE(manager().connectionState(), State::givenUp);
         }
         QCOMPARE(m_fx->streamRequests(), before + (restarts ? 1 : 0));

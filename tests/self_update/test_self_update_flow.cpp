@@ -214,6 +214,7 @@ private slots:
         auto absent = updaterFor(world);
         absent->startWithLatest();
         QTRY_COMPARE(world.backend.requestsTo(u"changelogs"_s).size(), asked + 1);
+        // An answer without a record leaves no trace to wait for: a short settle lets it in.
         QTest::qWait(50);
         QVERIFY(!absent->state().placed);
         QCOMPARE(absent->state().button(), SelfUpdateButton::none);

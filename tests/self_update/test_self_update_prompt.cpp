@@ -5,6 +5,7 @@
 #include "update_world.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -84,8 +85,13 @@ private slots:
         QCOMPARE(tree.item("updateAppButton")->property("tooltip").toString(), u"Menunggu..."_s);
         QVERIFY(tree.shown("updateAppProgress"));
         shoot(tree, u"downloading"_s);
-        QVERIFY(tree.click("updateAppButton")); // does nothing while downloading
-        QTest::qWait(50);
+        {
+            // The press is handled at once: a dialog would be asked for by an effect.
+            QSignalSpy effects(tree.find<SelfUpdateCubit>("selfUpdateHolder"), &CubitBase::effect);
+            QVERIFY(tree.click("updateAppButton")); // does nothing while downloading
+            QCOMPARE(effects.size(), 0);
+            QCOMPARE(promptStatus(tree), SelfUpdateStatus::downloading);
+        }
         QVERIFY(!tree.shown("updateAppDialog"));
         QCOMPARE(world.backend.heldRequestCount(), 1);
         world.backend.releaseHeldRequests();
@@ -125,6 +131,7 @@ private slots:
         world.backend.world().changelogs = QJsonArray();
         PromptTree tree = PromptTree::load(cornerPrompt);
         QTRY_VERIFY(!world.backend.requestsTo(u"changelogs"_s).isEmpty());
+        // An answer without a record leaves no trace to wait for: a short settle lets it in.
         QTest::qWait(50);
         QVERIFY(!tree.shown("selfUpdatePrompt"));
         QVERIFY(!tree.shown("updateAppButton"));
@@ -136,7 +143,7 @@ private slots:
                              "                binary_url: \"https://a.example/x.exe\" })\n"
                              "}\n");
         QVERIFY(current.find("currentPrompt"));
-        QTest::qWait(50);
+        QTRY_COMPARE(promptStatus(current), SelfUpdateStatus::upToDate);
         QVERIFY(!current.shown("updateAppButton"));
         // A newer record handed over later is checked again.
         current.find("currentPrompt")

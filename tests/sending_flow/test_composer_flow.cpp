@@ -54,12 +54,15 @@ private slots:
         QCOMPARE(m_fx->menu->state().menu, MenuAttachmentMessageEnum::shortcut);
         QTRY_COMPARE(m_fx->shortcutSearches().size(), 1);
         QCOMPARE(composerFlowSearch(m_fx->shortcutSearches().at(0)), QString());
+        QTRY_VERIFY(m_fx->shortcuts->state().hasData());
 
         column.textEdited(QStringLiteral("/a"));
         m_fx->clock.advance(300ms);
         column.textEdited(QStringLiteral("/ab"));
         m_fx->clock.advance(499ms);
-        QTest::qWait(50);
+        // A search publishes its loading at once; the search is still waiting its last 1 ms.
+        QVERIFY(m_fx->shortcuts->state().hasData());
+        QVERIFY(std::ranges::count(m_fx->clock.pendingDelays(), Clock::Duration(1ms)) == 1);
         QCOMPARE(m_fx->shortcutSearches().size(), 1);
         m_fx->clock.advance(1ms);
         QTRY_COMPARE(m_fx->shortcutSearches().size(), 2);
@@ -69,6 +72,7 @@ private slots:
         m_fx->clock.advance(500ms);
         QTRY_COMPARE(m_fx->shortcutSearches().size(), 3);
         QCOMPARE(composerFlowSearch(m_fx->shortcutSearches().at(2)), QStringLiteral("order 12"));
+        QTRY_VERIFY(m_fx->shortcuts->state().hasData());
 
         // A search pending when the text is emptied never starts; the picker closes.
         column.textEdited(QStringLiteral("/x"));
@@ -76,7 +80,7 @@ private slots:
         QCOMPARE(m_fx->menu->state().menu, MenuAttachmentMessageEnum::idle);
         column.textEdited(QStringLiteral("halo /abc"));
         m_fx->clock.advance(1s);
-        QTest::qWait(50);
+        QVERIFY(m_fx->shortcuts->state().hasData());
         QCOMPARE(m_fx->shortcutSearches().size(), 3);
     }
 

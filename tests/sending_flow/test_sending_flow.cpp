@@ -1,4 +1,5 @@
 #include "sending_flow_fixture.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -119,10 +120,15 @@ private slots:
 
     // Blank text with nothing staged sends nothing and empties the composer.
     void blankIsNotSent() {
+        const auto sent = m_fx->sender->state().sequence;
+        const qsizetype shown = m_fx->thread->state().messages.size();
         m_fx->column->setComposerText(QStringLiteral("  \n "));
         QVERIFY(m_fx->enter());
         QCOMPARE(m_fx->column->composerText(), QString());
-        QTest::qWait(50);
+        // A send shows its message at once.
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(m_fx->sender->state().sequence, sent);
+        QCOMPARE(m_fx->thread->state().messages.size(), shown);
         QCOMPARE(replyBodies().size(), 0);
     }
 
@@ -134,7 +140,9 @@ private slots:
         QCOMPARE(m_fx->column->lastLoadedBuyerId(), SendingFlowFixture::buyer);
         const ConversationEntity open = *m_fx->row(SendingFlowFixture::buyer);
         m_fx->buyers->selectBuyer(open, BuyerOngoingEnum::selected);
-        QTest::qWait(50);
+        // A load would show at once.
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(m_fx->thread->state().fetchStatus, DataStatusEnum::loaded);
         QCOMPARE(m_fx->requests("GET", history), loaded);
 
         m_fx->column->setComposerText(QStringLiteral("draf"));

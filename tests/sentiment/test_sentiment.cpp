@@ -93,6 +93,15 @@ private slots:
         SentimentCountCubit cubit(fixture.get<GetSentimentCountUseCase>(),
                                   fixture.get<AccountHelper>(), clock);
         const auto asked = [&] { return fixture.requestsTo(countPath); };
+        // The requests before one more, answered: an earlier one has reached the backend first.
+        const auto askedBeforeTheNext = [&] {
+            SentimentCountCubit next(fixture.get<GetSentimentCountUseCase>(),
+                                     fixture.get<AccountHelper>(), clock);
+            next.refresh();
+            if (!QTest::qWaitFor([&] { return next.state().count.has_value(); }, 10000))
+                return -1;
+            return int(asked()) - 1;
+        };
 
         cubit.startWatching();
         QTRY_VERIFY(cubit.state().count);
@@ -103,14 +112,12 @@ private slots:
 
         fixture.get<AccountHelper>().reset();
         clock.advance(std::chrono::seconds(120));
-        QTest::qWait(20);
-        QCOMPARE(asked(), 3);
-
         fixture.cacheSeedUser();
+        QCOMPARE(askedBeforeTheNext(), 3);
+
         cubit.close();
         clock.advance(std::chrono::seconds(120));
-        QTest::qWait(20);
-        QCOMPARE(asked(), 3);
+        QCOMPARE(askedBeforeTheNext(), 4);
     }
 };
 

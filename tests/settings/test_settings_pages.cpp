@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(awaitTask(world.local().getSettings())->enterToSendMessage, true);
         QCOMPARE(di().get<AccountHelper>().settings()->enterToSendMessage, true);
         QTRY_VERIFY(tree.find<SettingsCubit>("settingsHolder")->state().enterToSend());
-        QVERIFY(tree.screenshot(u"settings_chat.png"_s, 3500).size() > 0);
+        QVERIFY(tree.screenshot(u"settings_chat.png"_s).size() > 0);
 
         QVERIFY(tree.click("settingItem2"));
         QTRY_VERIFY(tree.shown("settingThemeScreen"));

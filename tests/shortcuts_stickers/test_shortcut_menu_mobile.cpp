@@ -253,8 +253,7 @@ private slots:
         QTRY_VERIFY(m_tree.shown(QStringLiteral("shortcutRow0")));
         QTRY_VERIFY(m_tree.shown(QStringLiteral("categoryShortcutField")));
         m_tree.screenshot(QStringLiteral("shortcuts_phone_picker_%1.png")
-                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")),
-                          200);
+                              .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
     }
 };
 

@@ -178,9 +178,10 @@ private slots:
         QVERIFY(m_fx->clock.pendingDelays().empty());
         m_fx->clock.advance(10min);
         // A returning network does not undo a disconnect either.
+        QSignalSpy reported(m_fx->connectivity.get(), &ConnectivityChecker::statusChanged);
         m_fx->setNetwork(false);
         m_fx->setNetwork(true);
-        QTest::qWait(0);
+        QTRY_COMPARE(reported.size(), 2);
         QCOMPARE(manager().connectionState(), State::stopped);
         QCOMPARE(m_fx->streamRequests(), 1);
     }

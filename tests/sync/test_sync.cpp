@@ -231,7 +231,9 @@ private slots:
 
         fixture.get<AccountHelper>().reset();
         clock.advance(std::chrono::seconds(60));
-        QTest::qWait(20);
+        // A check would have shown "updating" at once; without a user the wait starts again.
+        QCOMPARE(monitor.state().kind, int(MonitorSyncState::updated));
+        QCOMPARE(clock.pendingDelays(), std::vector<Clock::Duration>{std::chrono::seconds(60)});
         QCOMPARE(asked(), 2);
         fixture.cacheSeedUser();
         clock.advance(std::chrono::seconds(60));
@@ -239,8 +241,9 @@ private slots:
         QTRY_COMPARE(monitor.state().kind, int(MonitorSyncState::updated));
 
         monitor.stopWatching();
+        QVERIFY(clock.pendingDelays().empty());
         clock.advance(std::chrono::seconds(600));
-        QTest::qWait(20);
+        QCOMPARE(monitor.state().kind, int(MonitorSyncState::updated));
         QCOMPARE(asked(), 3);
     }
 };

@@ -1,5 +1,6 @@
 #include "core/configs/app_theme_mode.h"
 #include "core/platform/main_window_controller.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 #include "ui_support/ui_test_env.h"
 
@@ -37,7 +38,7 @@ private slots:
 
         // Attaching again shows nothing more: each request shows once.
         controller.attachWindow(&window);
-        QTest::qWait(20);
+        QVERIFY(postedEventsDelivered());
         QCOMPARE(shown.size(), 1);
         controller.detachWindow(&window);
     }

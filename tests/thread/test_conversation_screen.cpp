@@ -16,6 +16,7 @@
 #include "support/test_registry.h"
 #include "thread/link_preview_client.h"
 #include "thread_screen_locator.h"
+#include "ui_support/settled_picture.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QDir>
@@ -166,7 +167,7 @@ private:
         return out;
     }
     void screenshot(const QString& name) const {
-        QTest::qWait(150);
+        settleForPicture(window());
         const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);
         QVERIFY(window()->grabWindow().save(QDir(dir).absoluteFilePath(name)));
@@ -342,7 +343,7 @@ private slots:
                      ->property("text")
                      .toString(),
                  QStringLiteral("Wahyu A."));
-        QTest::qWait(150);
+        settleForPicture(phone);
         const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QVERIFY(phone->grabWindow().save(
             QDir(dir).absoluteFilePath(QStringLiteral("thread_conversation_phone.png"))));

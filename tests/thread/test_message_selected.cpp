@@ -154,10 +154,10 @@ struct SelectedTree : QmlTree {
         QTest::mouseRelease(window(), Qt::LeftButton, {}, centre);
     }
     void screenshots(const QString& name) const {
-        screenshot(name + QStringLiteral(".png"), 350);
+        screenshot(name + QStringLiteral(".png"));
         awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::dark));
         AppTheme::instance().setDark(true);
-        screenshot(name + QStringLiteral("_dark.png"), 350);
+        screenshot(name + QStringLiteral("_dark.png"));
         awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
         AppTheme::instance().setDark(false);
     }

@@ -7,6 +7,7 @@
 #include "core/configs/qml/app_theme.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_picture.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QAbstractItemModel>
@@ -133,7 +134,7 @@ private:
             awaitTask(AppThemeMode::instance().setTheme(dark ? ThemeSettingEnum::dark
                                                              : ThemeSettingEnum::light));
             AppTheme::instance().setDark(dark);
-            QTest::qWait(100);
+            settleForPicture(window());
             QVERIFY(window()->grabWindow().save(QDir(dir).absoluteFilePath(
                 name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png")))));
         }
@@ -233,7 +234,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(phoneShown("attachmentPinnedView"), 15000);
         QTRY_COMPARE(phoneShown("headerPhoneNeedAdmin"), admin);
         const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
-        QTest::qWait(100);
+        settleForPicture(phone);
         QVERIFY(phone->grabWindow().save(
             QDir(dir).absoluteFilePath(QStringLiteral("pinned_banner_phone_%1.png").arg(buyerId))));
     }

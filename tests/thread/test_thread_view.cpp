@@ -91,6 +91,7 @@ private slots:
         QVERIFY(view.state().messages.isEmpty() ||
                 view.state().messages.at(0).messageId == before.at(1).messageId);
         if (onlyMessage) {
+            // No row update is asked for, so none can be awaited: a short settle instead.
             QTest::qWait(50);
             QCOMPARE(view.row()->lastMessage, rowBefore.lastMessage);
         } else {

@@ -79,7 +79,8 @@ private slots:
     void secondShowRestartsTheTime() {
         Toast& toast = Toast::instance();
         toast.show(QStringLiteral("first"));
-        QTest::qWait(1500); // three quarters of the first one's time
+        // Three quarters of the first one's time: the time itself is what is tested.
+        QTest::qWait(1500);
         toast.show(QStringLiteral("second"));
         QElapsedTimer sinceSecond;
         sinceSecond.start();

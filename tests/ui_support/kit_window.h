@@ -4,6 +4,7 @@
 #include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
+#include "ui_support/settled_picture.h"
 #include "ui_support/ui_test_env.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ inline void saveKitScreenshots(QQuickWindow* window, const QString& name) {
     QDir().mkpath(dir);
     for (const bool dark : {false, true}) {
         AppTheme::instance().setDark(dark);
-        QTest::qWait(80);
+        settleForPicture(window);
         const QImage image = window->grabWindow();
         const QString path =
             QDir(dir).absoluteFilePath(name + QLatin1String(dark ? "_dark.png" : ".png"));

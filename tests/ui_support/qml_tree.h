@@ -3,6 +3,7 @@
 #include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
+#include "ui_support/settled_picture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,8 +112,8 @@ struct QmlTree {
 
     // Saves the window under the build tree's screenshot folder as `fileName` once it has
     // settled; returns the path.
-    QString screenshot(const QString& fileName, int settleMs = 100) const {
-        QTest::qWait(settleMs);
+    QString screenshot(const QString& fileName) const {
+        settleForPicture(window());
         const QImage image = window()->grabWindow();
         const QString dir = testPaths::binaries() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);

@@ -4,33 +4,13 @@
 #include "core/configs/qml/app_theme.h"
 #include "support/test_paths.h"
 #include "support/wait_for.h"
+#include "ui_support/settled_picture.h"
 
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <functional>
-
-// Every item of that name under `root` in the visual tree (delegates of views included).
-inline QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> found;
-    if (!root)
-        return found;
-    if (root->objectName() == name)
-        found.append(root);
-    for (QQuickItem* child : root->childItems())
-        found += itemsNamed(child, name);
-    return found;
-}
-
-// No picture of the kit's images in the window is still loading.
-inline bool picturesArrived(QQuickWindow* window) {
-    for (QQuickItem* picture :
-         itemsNamed(window->contentItem(), QStringLiteral("customImagePicture")))
-        if (picture->property("status").toInt() == 2) // Image.Loading
-            return false;
-    return true;
-}
 
 // Both theme sources as the app switches them: the setting (bubbles and the other colours
 // that follow it) and the kit's palette (texts).
