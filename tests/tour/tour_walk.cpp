@@ -4,6 +4,7 @@
 
 #include <QMetaMethod>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -327,9 +328,24 @@ bool TourWalk::isShown(const QString& name) const {
     return popup && !qobject_cast<QQuickItem*>(popup) && popup->property("opened").toBool();
 }
 
+// A loading placeholder is on screen: the area's data has not arrived yet.
+static bool placeholderShown(QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() <= 0)
+        return false;
+    if (QByteArray(item->metaObject()->className()).startsWith("CustomShimmer"))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), placeholderShown);
+}
+
 void TourWalk::shoot(const QString& name) {
     if (!photograph)
         return;
+    // The tour shows each area with its data: a picture waits for the placeholders to go
+    // (on a busy machine the data may take long; then the picture shows them after all).
+    QQuickItem* content = m_tree.window()->contentItem();
+    if (!QTest::qWaitFor([&] { return !placeholderShown(content); }, 15000))
+        qWarning("%s: taken while placeholders still show", qPrintable(name));
     const QString file = m_prefix + u'_' + name + u".png"_s;
     shots.append(m_tree.screenshot(file));
 }
