@@ -17,12 +17,13 @@ inline QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
     return found;
 }
 
-// No picture of the kit's images in the window is still loading.
+// No picture of the kit's images and avatars in the window is still loading.
 inline bool picturesArrived(QQuickWindow* window) {
-    for (QQuickItem* picture :
-         itemsNamed(window->contentItem(), QStringLiteral("customImagePicture")))
-        if (picture->property("status").toInt() == 2) // Image.Loading
-            return false;
+    for (const QString& name :
+         {QStringLiteral("customImagePicture"), QStringLiteral("profilePicture")})
+        for (QQuickItem* picture : itemsNamed(window->contentItem(), name))
+            if (picture->property("status").toInt() == 2) // Image.Loading
+                return false;
     return true;
 }
 

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Shapes
 import Pelnari.Core
+import Pelnari.Widgets
 
 // The toast glyphs: a check mark, or an outlined letter i in a circle.
-Shape {
+Item {
     id: icon
 
     property bool check: false
@@ -13,38 +13,28 @@ Shape {
     width: size
     height: size
 
-    ShapePath {
-        strokeColor: icon.check ? icon.color : "transparent"
+    PathGlyph {
+        anchors.fill: parent
+        visible: icon.check
+        strokeColor: icon.color
         strokeWidth: icon.size * 0.13
-        fillColor: "transparent"
-        capStyle: ShapePath.RoundCap
-        joinStyle: ShapePath.RoundJoin
-        startX: icon.size * 0.18; startY: icon.size * 0.52
-        PathLine { x: icon.size * 0.42; y: icon.size * 0.76 }
-        PathLine { x: icon.size * 0.84; y: icon.size * 0.28 }
+        capStyle: Qt.RoundCap
+        joinStyle: Qt.RoundJoin
+        path: `M ${icon.size * 0.18} ${icon.size * 0.52} L ${icon.size * 0.42} ${icon.size * 0.76} L ${icon.size * 0.84} ${icon.size * 0.28}`
     }
-    ShapePath {
-        strokeColor: icon.check ? "transparent" : icon.color
+    PathGlyph {
+        anchors.fill: parent
+        visible: !icon.check
+        strokeColor: icon.color
         strokeWidth: icon.size * 0.09
-        fillColor: "transparent"
-        startX: icon.size * 0.5; startY: icon.size * 0.06
-        PathArc {
-            x: icon.size * 0.5; y: icon.size * 0.94
-            radiusX: icon.size * 0.44; radiusY: icon.size * 0.44
-        }
-        PathArc {
-            x: icon.size * 0.5; y: icon.size * 0.06
-            radiusX: icon.size * 0.44; radiusY: icon.size * 0.44
-        }
+        path: `M ${icon.size * 0.5} ${icon.size * 0.06} A ${icon.size * 0.44} ${icon.size * 0.44} 0 0 1 ${icon.size * 0.5} ${icon.size * 0.94} A ${icon.size * 0.44} ${icon.size * 0.44} 0 0 1 ${icon.size * 0.5} ${icon.size * 0.06}`
     }
-    ShapePath {
-        strokeColor: icon.check ? "transparent" : icon.color
+    PathGlyph {
+        anchors.fill: parent
+        visible: !icon.check
+        strokeColor: icon.color
         strokeWidth: icon.size * 0.1
-        fillColor: "transparent"
-        capStyle: ShapePath.RoundCap
-        startX: icon.size * 0.5; startY: icon.size * 0.45
-        PathLine { x: icon.size * 0.5; y: icon.size * 0.72 }
-        PathMove { x: icon.size * 0.5; y: icon.size * 0.29 }
-        PathLine { x: icon.size * 0.5; y: icon.size * 0.3 }
+        capStyle: Qt.RoundCap
+        path: `M ${icon.size * 0.5} ${icon.size * 0.45} L ${icon.size * 0.5} ${icon.size * 0.72} M ${icon.size * 0.5} ${icon.size * 0.29} L ${icon.size * 0.5} ${icon.size * 0.3}`
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Shapes
 import Pelnari.Core
+import Pelnari.Widgets
 
 // An indeterminate progress ring: a turning arc over an optional track.
 Item {
@@ -14,36 +14,32 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
 
-    Shape {
+    // A whole circle for the track, and three quarters of it from the top for the arc, turning.
+    Item {
         id: shape
         anchors.fill: parent
-            readonly property real radius: (Math.min(width, height) - ring.strokeWidth) / 2
+        readonly property real radius: (Math.min(width, height) - ring.strokeWidth) / 2
+        readonly property real cx: width / 2
+        readonly property real cy: height / 2
 
-        ShapePath {
+        PathGlyph {
+            anchors.fill: parent
+            visible: ring.trackColor.a > 0
             strokeColor: ring.trackColor
             strokeWidth: ring.strokeWidth
-            fillColor: "transparent"
-            PathAngleArc {
-                centerX: shape.width / 2; centerY: shape.height / 2
-                radiusX: shape.radius; radiusY: shape.radius
-                startAngle: 0; sweepAngle: 360
-            }
+            path: `M ${shape.cx} ${shape.cy - shape.radius} A ${shape.radius} ${shape.radius} 0 1 1 ${shape.cx - 0.001} ${shape.cy - shape.radius} Z`
         }
-        ShapePath {
+        PathGlyph {
+            anchors.fill: parent
             strokeColor: ring.color
             strokeWidth: ring.strokeWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: shape.width / 2; centerY: shape.height / 2
-                radiusX: shape.radius; radiusY: shape.radius
-                startAngle: -90; sweepAngle: 270
+            capStyle: Qt.RoundCap
+            path: `M ${shape.cx} ${shape.cy - shape.radius} A ${shape.radius} ${shape.radius} 0 1 1 ${shape.cx - shape.radius} ${shape.cy}`
+            NumberAnimation on turn {
+                from: 0; to: 360; duration: 900
+                loops: Animation.Infinite
+                running: ring.running
             }
-        }
-        RotationAnimator on rotation {
-            from: 0; to: 360; duration: 900
-            loops: Animation.Infinite
-            running: ring.running
         }
     }
 }
