@@ -93,11 +93,7 @@ Item {
         }
         delegate: StoreItem {
             width: ListView.view.width
-            onAuthorize: (store) => {
-                const kind = ChannelCubit.reauthorization(store.channelId)
-                if (kind !== 0)
-                    authorizeDialog.createObject(screen, { store: store, kind: kind }).open()
-            }
+            onAuthorize: (store) => authorizeDialog.openFor(store)
         }
         view.footer: Item {
             width: ListView.view.width
@@ -145,10 +141,7 @@ Item {
 
     OpenedAuthorisation { anchors.fill: parent }
 
-    Component {
-        id: authorizeDialog
-        AuthorizeChannelDialog { onClosed: destroy() }
-    }
+    AuthorizeChannelDialog { id: authorizeDialog }
     Component {
         id: backOffice
         OmnichannelMobilePage {}

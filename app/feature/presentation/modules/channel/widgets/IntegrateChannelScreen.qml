@@ -44,19 +44,19 @@ Item {
         width: LayoutScale.windowWidth * 0.16
         spacing: Scaled.h(8)
 
-        ChannelTypeItem {
-            objectName: "channelTabMarketplace"
-            width: parent.width
-            label: "Marketplace"
-            selected: ChannelCubit.state.tabIndex === 0
-            onTap: ChannelCubit.selectTab(0)
-        }
-        ChannelTypeItem {
-            objectName: "channelTabSocialCommerce"
-            width: parent.width
-            label: "Social Commerce"
-            selected: ChannelCubit.state.tabIndex === 1
-            onTap: ChannelCubit.selectTab(1)
+        // The holder's tab index is the type's place here.
+        Repeater {
+            model: [{ name: "channelTabMarketplace", label: "Marketplace" },
+                    { name: "channelTabSocialCommerce", label: "Social Commerce" }]
+            ChannelTypeItem {
+                required property int index
+                required property var modelData
+                objectName: modelData.name
+                width: tabs.width
+                label: modelData.label
+                selected: ChannelCubit.state.tabIndex === index
+                onTap: ChannelCubit.selectTab(index)
+            }
         }
     }
 

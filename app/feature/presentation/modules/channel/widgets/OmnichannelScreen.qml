@@ -11,23 +11,12 @@ Item {
 
     readonly property bool loading: ChannelCubit.state.omnichannelLoading
 
-    PanelHeader {
+    ChannelPanelHeader {
         id: header
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Scaled.r(20)
         title: qsTrId("omnichannel_title")
         titleName: "omnichannelTitle"
-
-        CustomButton {
-            objectName: "omnichannelReturn"
-            width: Scaled.w(110)
-            height: Scaled.h(36)
-            buttonType: CustomButton.Outline
-            title: qsTrId("kit_return")
-            onTap: ChannelCubit.leaveOmnichannel()
-        }
+        returnName: "omnichannelReturn"
+        onReturnTapped: ChannelCubit.leaveOmnichannel()
     }
 
     ChannelsEmptyContent {
@@ -70,15 +59,12 @@ Item {
         view.delegate: OmnichannelStoreRow {
             width: ListView.view.width
             nameWidth: table.nameWidth
-            onConnect: (store) => connectDialog.createObject(screen, { store: store }).open()
+            onConnect: (store) => connectDialog.openFor(store)
         }
 
         ChannelTableCell { width: table.nameWidth; text: qsTrId("channel_column_store"); heading: true }
         ChannelTableCell { width: table.width * 0.3; text: qsTrId("omnichannel_status"); heading: true }
     }
 
-    Component {
-        id: connectDialog
-        IntegrateOmnichannelDialog { onClosed: destroy() }
-    }
+    IntegrateOmnichannelDialog { id: connectDialog }
 }

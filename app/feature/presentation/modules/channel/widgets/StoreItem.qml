@@ -12,17 +12,9 @@ ChannelCard {
     objectName: "storeItem" + index
 
     required property int index
-    required property var storeId
-    required property var storeName
-    required property var channelId
-    required property var channelUserId
-    required property var isActive
-    required property var isExpired
-    required property var isOmnichannel
-    required property var groupName
-    required property var connectedStore
-    required property var omniStoreId
-    required property var tokopediaShopType
+    // The store record (its fields by name), as re-authorisation takes it.
+    required property var modelData
+    readonly property var store: modelData.toVariantMap()
     required property string channelIcon
     required property string connectedIcon
     required property string createdDate
@@ -38,11 +30,7 @@ ChannelCard {
         anchors.fill: parent
         anchors.leftMargin: -card.spacing
         anchors.rightMargin: -card.spacing
-        onClicked: card.authorize({
-            channelId: card.channelId, storeId: card.storeId, storeName: card.storeName ?? "",
-            channelUserId: card.channelUserId ?? "", omniStoreId: card.omniStoreId ?? -1,
-            tokopediaShopType: card.tokopediaShopType ?? ""
-        })
+        onClicked: card.authorize(card.store)
     }
 
     Column {
@@ -59,7 +47,7 @@ ChannelCard {
                 anchors.verticalCenter: parent.verticalCenter
                 source: card.channelIcon
                 markName: "storeItemBackOffice"
-                marked: card.isOmnichannel === true
+                marked: card.store.isOmnichannel === true
             }
             CustomText {
                 objectName: "storeItemName"
@@ -68,7 +56,7 @@ ChannelCard {
                 anchors.right: toggle.left
                 anchors.rightMargin: Scaled.w(10)
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.storeName ?? ""
+                text: card.store.storeName ?? ""
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 maxLines: 1
@@ -78,13 +66,13 @@ ChannelCard {
                 objectName: "storeItemSwitch"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                value: card.isActive
-                onChanged: (value) => ChannelCubit.onChangeStatus(card.storeId ?? 0, value)
+                value: card.store.isActive
+                onChanged: (value) => ChannelCubit.onChangeStatus(card.store.storeId ?? 0, value)
             }
         }
 
         Row {
-            visible: card.connectedStore !== null && card.connectedStore !== undefined
+            visible: card.store.connectedStore !== null && card.store.connectedStore !== undefined
             width: parent.width
             spacing: Scaled.w(8)
             StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Cable }
@@ -100,7 +88,7 @@ ChannelCard {
                 objectName: "storeItemConnected"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Scaled.r(50)
-                text: card.connectedStore?.storeName ?? "-"
+                text: card.store.connectedStore?.storeName ?? "-"
                 elide: Text.ElideRight
                 maxLines: 1
             }
@@ -120,7 +108,7 @@ ChannelCard {
                 objectName: "storeItemGroup"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Scaled.r(30)
-                text: card.groupName ?? "-"
+                text: card.store.groupName ?? "-"
                 color: ColorConstants.colorPrimaryGreyText
                 elide: Text.ElideRight
                 maxLines: 1
@@ -155,8 +143,8 @@ ChannelCard {
                 objectName: "storeItemStatus"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.isExpired === true || card.isExpired === false
-                troubled: card.isExpired === true
+                visible: card.store.isExpired === true || card.store.isExpired === false
+                troubled: card.store.isExpired === true
                 word: qsTrId("channel_status_normal")
             }
         }
