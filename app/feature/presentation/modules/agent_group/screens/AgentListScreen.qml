@@ -90,14 +90,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: Scaled.w(16)
         rows: AgentListCubit.rows
-        loading: screen.list.loading
-        loadingMore: screen.list.loadingMore
-        selectedCount: screen.list.selectedCount
-        allSelected: screen.list.allSelected
+        listState: screen.list
         bulkDeleting: screen.list.bulkDeleting
-        editable: screen.list.canManage
-        resendable: screen.list.canManage
-        deletable: screen.list.canManage
         onToggleAll: AgentListCubit.toggleAllSelected()
         onToggle: (agent) => AgentListCubit.toggleSelected(agent.userId)
         onRefreshRequested: AgentListCubit.load()

@@ -104,14 +104,10 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: Scaled.w(16)
         rows: detailHolder.rows
+        listState: screen.detail.list
         guarded: false
         editable: false
         resendable: false
-        deletable: screen.detail.list.canManage
-        loading: screen.detail.list.loading
-        loadingMore: screen.detail.list.loadingMore
-        selectedCount: screen.detail.list.selectedCount
-        allSelected: screen.detail.list.allSelected
         bulkDeleting: screen.detail.removing
         onToggleAll: detailHolder.toggleAllSelected()
         onToggle: (agent) => detailHolder.toggleSelected(agent.userId)

@@ -35,8 +35,7 @@ Item {
     // shows once the marketplace returns), after the page opener has seen the connection.
     function resetAfterConnect() { resetLater.restart() }
     function reset() {
-        sheet.search = ""
-        sheet.status = null
+        sheet.clear(null)
         ChannelCubit.resetStores()
     }
 
@@ -53,8 +52,7 @@ Item {
                 visible: screen.stores.troubledCount > 0
                 count: screen.stores.troubledCount
                 onTap: {
-                    sheet.search = ""
-                    sheet.status = "issue"
+                    sheet.clear("issue")
                     ChannelCubit.showTroubledStores()
                 }
             },
@@ -133,8 +131,7 @@ Item {
         id: sheet
         onApply: ChannelCubit.applyStoreFilter(sheet.search, sheet.status)
         onReset: {
-            sheet.search = ""
-            sheet.status = null
+            sheet.clear(null)
             ChannelCubit.applyStoreFilter("", null)
         }
     }

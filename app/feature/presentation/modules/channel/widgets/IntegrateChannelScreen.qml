@@ -46,14 +46,13 @@ Item {
 
         // The holder's tab index is the type's place here.
         Repeater {
-            model: [{ name: "channelTabMarketplace", label: "Marketplace" },
-                    { name: "channelTabSocialCommerce", label: "Social Commerce" }]
+            model: ["Marketplace", "Social Commerce"]
             ChannelTypeItem {
                 required property int index
-                required property var modelData
-                objectName: modelData.name
+                required property string modelData
+                objectName: "channelTab" + modelData.replace(" ", "")
                 width: tabs.width
-                label: modelData.label
+                label: modelData
                 selected: ChannelCubit.state.tabIndex === index
                 onTap: ChannelCubit.selectTab(index)
             }

@@ -121,21 +121,22 @@ ChannelCard {
             Row {
                 id: when
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Scaled.w(6)
-                StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Calendar }
-                CustomText {
-                    objectName: "storeItemDate"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: card.createdDate
-                    fontSize: Scaled.sp(12)
-                }
-                Item { width: Scaled.w(6); height: 1 }
-                StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Clock }
-                CustomText {
-                    objectName: "storeItemTime"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: card.createdClock
-                    fontSize: Scaled.sp(12)
+                spacing: 3 * Scaled.w(6)
+                Repeater {
+                    model: [{ kind: StoreItemGlyph.Calendar, name: "storeItemDate", text: card.createdDate },
+                            { kind: StoreItemGlyph.Clock, name: "storeItemTime", text: card.createdClock }]
+                    Row {
+                        id: part
+                        required property var modelData
+                        spacing: Scaled.w(6)
+                        StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: part.modelData.kind }
+                        CustomText {
+                            objectName: part.modelData.name
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: part.modelData.text
+                            fontSize: Scaled.sp(12)
+                        }
+                    }
                 }
             }
             ChannelStatusChip {
