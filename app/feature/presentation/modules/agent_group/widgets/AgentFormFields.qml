@@ -30,7 +30,6 @@ Column {
 
     AgentFormTextRow {
         id: email
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_email")
         fieldName: "agentEmailField"
@@ -40,7 +39,6 @@ Column {
     }
     AgentFormTextRow {
         id: name
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_name")
         fieldName: "agentNameField"
@@ -50,7 +48,6 @@ Column {
         onValidating: (text) => name.message = fields.holder.nameMessage(text)
     }
     AgentFormRow {
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_role")
         required: true
@@ -69,7 +66,6 @@ Column {
         }
     }
     AgentFormRow {
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_group")
         KitFieldLabel {

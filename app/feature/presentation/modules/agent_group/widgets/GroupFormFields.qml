@@ -37,7 +37,6 @@ Column {
 
     AgentFormTextRow {
         id: name
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_name")
         fieldName: "groupNameField"
@@ -46,7 +45,6 @@ Column {
     }
     AgentFormTextRow {
         id: information
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_information")
         fieldName: "groupInformationField"
@@ -55,7 +53,6 @@ Column {
     }
     GroupPickerRow {
         id: agents
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_agent")
         ready: fields.agentsReady
@@ -77,7 +74,6 @@ Column {
     }
     GroupPickerRow {
         id: stores
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_store")
         ready: fields.storesReady
