@@ -23,13 +23,8 @@ ChannelCard {
 
     height: Math.max(Scaled.h(64), name.implicitHeight + 2 * Scaled.h(12))
 
-    MouseArea {
-        anchors.fill: parent
-        anchors.leftMargin: -card.spacing
-        anchors.rightMargin: -card.spacing
-        enabled: card.store.isExpired !== true
-        onClicked: card.connect(card.store)
-    }
+    tapEnabled: card.store.isExpired !== true
+    onTapped: card.connect(card.store)
 
     StoreMarkedIcon {
         id: icon

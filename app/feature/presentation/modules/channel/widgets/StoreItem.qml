@@ -25,13 +25,7 @@ ChannelCard {
     spacing: Scaled.w(14)
     height: column.implicitHeight + 2 * Scaled.h(12)
 
-    // Beneath the card's content, so the switch keeps its own taps.
-    MouseArea {
-        anchors.fill: parent
-        anchors.leftMargin: -card.spacing
-        anchors.rightMargin: -card.spacing
-        onClicked: card.authorize(card.store)
-    }
+    onTapped: card.authorize(card.store)
 
     Column {
         id: column
