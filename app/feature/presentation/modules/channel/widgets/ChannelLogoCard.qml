@@ -13,15 +13,12 @@ ChannelCard {
     property real arrowSize: Scaled.r(20)
     default property alias controls: controls.data
 
-    Image {
+    ChannelLogo {
         id: picture
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.w(160)
         height: Scaled.h(20)
-        fillMode: Image.PreserveAspectFit
-        horizontalAlignment: Image.AlignLeft
-        sourceSize.height: height * 3
         source: card.logo !== "" ? ImagesPath.url(card.logo)
                                  : ImagesPath.url(ImagesPath.iconTokopediaTiktok)
     }

@@ -100,16 +100,13 @@ Popup {
             width: parent.width
             dialog: dialog
         }
-        Image {
+        ChannelLogo {
             objectName: "integrateOmnichannelLogo"
             anchors.left: parent.left
             anchors.leftMargin: Scaled.w(20)
             anchors.verticalCenter: header.verticalCenter
             width: Scaled.w(180)
             height: Scaled.h(30)
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignLeft
-            sourceSize.height: height * 3
             source: ImagesPath.url(dialog.store.logo ?? "assets/images/icon_pelnari_bow.png")
         }
 
@@ -136,17 +133,15 @@ Popup {
                     wrapMode: Text.WordWrap
                     text: qsTrId("omnichannel_intro").arg(dialog.channelName)
                 }
-                CustomText {
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: "• " + qsTrId("omnichannel_note_password").arg(dialog.channelName)
-                    color: ColorConstants.colorPrimaryGreyText
-                }
-                CustomText {
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: "• " + qsTrId("omnichannel_note_standard").arg(dialog.channelName)
-                    color: ColorConstants.colorPrimaryGreyText
+                Repeater {
+                    model: [qsTrId("omnichannel_note_password"), qsTrId("omnichannel_note_standard")]
+                    CustomText {
+                        required property string modelData
+                        width: notes.width
+                        wrapMode: Text.WordWrap
+                        text: "• " + modelData.arg(dialog.channelName)
+                        color: ColorConstants.colorPrimaryGreyText
+                    }
                 }
                 GuideLink {
                     objectName: "integrateOmnichannelGuideLink"
