@@ -16,8 +16,8 @@ ChannelCard {
     required property var modelData
     required property string channelIcon
     required property string logo
-    readonly property var store: Object.assign(modelData.toVariantMap(), { logo: logo })
-    readonly property var channelId: store.channelId
+    readonly property var store: Object.assign(card.modelData.toVariantMap(), { logo: card.logo })
+    readonly property var channelId: card.store.channelId
 
     signal connect(var store)
 

@@ -12,8 +12,8 @@ Item {
     required property var modelData
     required property string channelIcon
     required property string logo
-    readonly property var store: Object.assign(modelData.toVariantMap(), { logo: logo })
-    readonly property var channelId: store.channelId
+    readonly property var store: Object.assign(row.modelData.toVariantMap(), { logo: row.logo })
+    readonly property var channelId: row.store.channelId
 
     property real nameWidth: 200
     signal connect(var store)

@@ -14,7 +14,7 @@ ChannelCard {
     required property int index
     // The store record (its fields by name), as re-authorisation takes it.
     required property var modelData
-    readonly property var store: modelData.toVariantMap()
+    readonly property var store: card.modelData.toVariantMap()
     required property string channelIcon
     required property string connectedIcon
     required property string createdDate
