@@ -83,12 +83,10 @@ Item {
 
     AgentListTable {
         id: table
-        anchors.top: filters.bottom
-        anchors.topMargin: Scaled.h(10)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Below the filters.
+        anchors.fill: parent
         anchors.margins: Scaled.w(16)
+        anchors.topMargin: filters.y + filters.height + Scaled.h(10)
         rows: AgentListCubit.rows
         listState: screen.list
         bulkDeleting: screen.list.bulkDeleting

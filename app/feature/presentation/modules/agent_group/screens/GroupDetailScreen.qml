@@ -97,12 +97,10 @@ Item {
 
     AgentListTable {
         objectName: "groupDetailTable"
-        anchors.top: filters.bottom
-        anchors.topMargin: Scaled.h(10)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Below the filters.
+        anchors.fill: parent
         anchors.margins: Scaled.w(16)
+        anchors.topMargin: filters.y + filters.height + Scaled.h(10)
         rows: detailHolder.rows
         listState: screen.detail.list
         guarded: false

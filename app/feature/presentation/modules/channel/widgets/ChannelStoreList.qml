@@ -49,12 +49,10 @@ Item {
     }
 
     ChannelDataTableWidget {
-        anchors.top: filter.bottom
-        anchors.topMargin: Scaled.h(16)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Below the filter.
+        anchors.fill: parent
         anchors.margins: Scaled.r(20)
+        anchors.topMargin: filter.y + filter.height + Scaled.h(16)
         connectedColumn: list.channel?.channelId === 128 || list.channel?.channelId === 131076
         onAuthorize: (store) => authorizeDialog.openFor(store)
     }

@@ -20,22 +20,19 @@ Item {
     }
 
     ChannelsEmptyContent {
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        // Below the heading.
+        anchors.fill: parent
+        anchors.topMargin: header.y + header.height
         visible: !screen.loading && ChannelCubit.state.omnichannelCount === 0
     }
 
     ChannelTableFrame {
         id: table
         name: "omnichannel"
-        anchors.top: header.bottom
-        anchors.topMargin: Scaled.h(16)
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        // Below the heading.
+        anchors.fill: parent
         anchors.margins: Scaled.r(20)
+        anchors.topMargin: header.y + header.height + Scaled.h(16)
         visible: screen.loading || ChannelCubit.state.omnichannelCount > 0
         loading: screen.loading
         readonly property real nameWidth: width * 0.6
