@@ -23,15 +23,12 @@ Column {
     }
 
     spacing: Scaled.h(16)
-    Component.onCompleted: {
-        email.text = form.email
-        name.text = form.name
-    }
 
     AgentFormTextRow {
         id: email
         mobile: fields.mobile
         label: qsTrId("agent_form_email")
+        startText: fields.form.email
         fieldName: "agentEmailField"
         readOnly: fields.form.editing
         onValidating: (text) => email.message = fields.form.editing
@@ -41,6 +38,7 @@ Column {
         id: name
         mobile: fields.mobile
         label: qsTrId("agent_form_name")
+        startText: fields.form.name
         fieldName: "agentNameField"
         hint: qsTrId("agent_form_name_hint")
         maximumLength: 30

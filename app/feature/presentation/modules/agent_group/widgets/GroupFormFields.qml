@@ -30,15 +30,12 @@ Column {
     }
 
     spacing: Scaled.h(16)
-    Component.onCompleted: {
-        name.text = form.name
-        information.text = form.description
-    }
 
     AgentFormTextRow {
         id: name
         mobile: fields.mobile
         label: qsTrId("groups_form_name")
+        startText: fields.form.name
         fieldName: "groupNameField"
         maximumLength: 15
         onValidating: (text) => name.message = fields.holder.nameMessage(text)
@@ -47,6 +44,7 @@ Column {
         id: information
         mobile: fields.mobile
         label: qsTrId("groups_form_information")
+        startText: fields.form.description
         fieldName: "groupInformationField"
         maximumLines: 5
         onValidating: (text) => information.message = fields.holder.informationMessage(text)
