@@ -55,14 +55,9 @@ Item {
             visible: row.connectedColumn
             width: row.otherWidth
             height: parent.height
-            Image {
+            ConnectedStoreIcon {
                 id: connectedIcon
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.connectedIcon !== "" ? Scaled.r(24) : 0
-                height: Scaled.r(24)
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: Scaled.r(48)
-                source: row.connectedIcon !== "" ? ImagesPath.url(row.connectedIcon) : ""
+                asset: row.connectedIcon
             }
             CustomText {
                 objectName: "channelStoreConnected"

@@ -70,13 +70,9 @@ ChannelCard {
             width: parent.width
             spacing: Scaled.w(8)
             StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Cable }
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: card.connectedIcon !== "" ? Scaled.r(18) : 0
-                height: Scaled.r(18)
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: Scaled.r(36)
-                source: card.connectedIcon !== "" ? ImagesPath.url(card.connectedIcon) : ""
+            ConnectedStoreIcon {
+                asset: card.connectedIcon
+                size: Scaled.r(18)
             }
             CustomText {
                 objectName: "storeItemConnected"
