@@ -59,13 +59,11 @@ Item {
         }
     }
 
+    // Beside the tabs.
     ChannelGroupList {
-        anchors.left: tabs.right
-        anchors.leftMargin: Scaled.w(20)
-        anchors.right: parent.right
-        anchors.rightMargin: Scaled.r(20)
-        anchors.top: tabs.top
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Scaled.r(20)
+        anchors.fill: parent
+        anchors.margins: Scaled.r(20)
+        anchors.leftMargin: tabs.x + tabs.width + Scaled.w(20)
+        anchors.topMargin: tabs.y
     }
 }
