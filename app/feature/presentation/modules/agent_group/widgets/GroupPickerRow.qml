@@ -14,7 +14,7 @@ AgentFormRow {
     property alias waitingName: placeholder.objectName
     property alias retryName: retry.objectName
     property Component picker
-    readonly property Item pickerItem: made.item
+    readonly property Item pickerItem: made.item as Item
 
     signal retryTapped()
 

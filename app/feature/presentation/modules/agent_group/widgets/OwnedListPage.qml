@@ -1,4 +1,5 @@
 import QtQuick
+import Pelnari.Core
 import Pelnari.Widgets
 
 // A list as a page of its own: it owns `holder` and shows its toasts, with the `phone` screen

@@ -63,10 +63,10 @@ Item {
                 required property int index
                 required property string modelData
                 objectName: "channelMobileTab" + modelData.replace(" ", "")
-                width: tabs.width / 2
-                height: tabs.height
+                width: parent.width / 2
+                height: parent.height
                 label: modelData
-                selected: screen.channels.tabIndex === index
+                selected: ChannelCubit.state.tabIndex === index
                 onChosen: ChannelCubit.selectTab(index)
             }
         }

@@ -51,7 +51,7 @@ Item {
                 required property int index
                 required property string modelData
                 objectName: "channelTab" + modelData.replace(" ", "")
-                width: tabs.width
+                width: parent.width
                 label: modelData
                 selected: ChannelCubit.state.tabIndex === index
                 onTap: ChannelCubit.selectTab(index)

@@ -134,12 +134,13 @@ Popup {
                     text: qsTrId("omnichannel_intro").arg(dialog.channelName)
                 }
                 Repeater {
-                    model: [qsTrId("omnichannel_note_password"), qsTrId("omnichannel_note_standard")]
+                    model: [qsTrId("omnichannel_note_password").arg(dialog.channelName),
+                            qsTrId("omnichannel_note_standard").arg(dialog.channelName)]
                     CustomText {
                         required property string modelData
-                        width: notes.width
+                        width: parent.width
                         wrapMode: Text.WordWrap
-                        text: "• " + modelData.arg(dialog.channelName)
+                        text: "• " + modelData
                         color: ColorConstants.colorPrimaryGreyText
                     }
                 }
