@@ -112,21 +112,15 @@ ChannelCard {
                 id: when
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3 * Scaled.w(6)
-                Repeater {
-                    model: [{ kind: StoreItemGlyph.Calendar, name: "storeItemDate", text: card.createdDate },
-                            { kind: StoreItemGlyph.Clock, name: "storeItemTime", text: card.createdClock }]
-                    Row {
-                        id: part
-                        required property var modelData
-                        spacing: Scaled.w(6)
-                        StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: part.modelData.kind }
-                        CustomText {
-                            objectName: part.modelData.name
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: part.modelData.text
-                            fontSize: Scaled.sp(12)
-                        }
-                    }
+                StoreGlyphText {
+                    kind: StoreItemGlyph.Calendar
+                    text: card.createdDate
+                    textName: "storeItemDate"
+                }
+                StoreGlyphText {
+                    kind: StoreItemGlyph.Clock
+                    text: card.createdClock
+                    textName: "storeItemTime"
                 }
             }
             ChannelStatusChip {
