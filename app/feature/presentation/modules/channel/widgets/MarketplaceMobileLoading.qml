@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -8,15 +7,28 @@ ChannelCardsLoading {
     objectName: "marketplaceMobileLoading"
     count: 3
     cardHeight: Scaled.h(60)
-    card: RowLayout {
-        spacing: Scaled.w(12)
-        CustomShimmer { Layout.preferredWidth: Scaled.w(160); Layout.preferredHeight: Scaled.h(20) }
-        Item { Layout.fillWidth: true }
+    card: Item {
         CustomShimmer {
-            Layout.preferredWidth: Scaled.r(32)
-            Layout.preferredHeight: Scaled.r(32)
-            radius: Scaled.r(6)
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.w(160)
+            height: Scaled.h(20)
         }
-        CustomShimmer { Layout.preferredWidth: Scaled.r(16); Layout.preferredHeight: Scaled.r(16) }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(12)
+            CustomShimmer {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(32)
+                height: width
+                radius: Scaled.r(6)
+            }
+            CustomShimmer {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.r(16)
+                height: width
+            }
+        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -7,14 +6,22 @@ import Pelnari.Widgets
 ChannelCardsLoading {
     objectName: "omnichannelMobileLoading"
     cardHeight: Scaled.h(64)
-    card: RowLayout {
-        spacing: Scaled.w(10)
-        CustomShimmer { Layout.preferredWidth: Scaled.r(28); Layout.preferredHeight: Scaled.r(28) }
-        CustomShimmer { Layout.preferredWidth: Scaled.w(140); Layout.preferredHeight: Scaled.h(14) }
-        Item { Layout.fillWidth: true }
+    card: Item {
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Scaled.w(10)
+            CustomShimmer { width: Scaled.r(28); height: width }
+            CustomShimmer {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.w(140)
+                height: Scaled.h(14)
+            }
+        }
         CustomShimmer {
-            Layout.preferredWidth: Scaled.w(80)
-            Layout.preferredHeight: Scaled.h(22)
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Scaled.w(80)
+            height: Scaled.h(22)
             radius: height / 2
         }
     }
