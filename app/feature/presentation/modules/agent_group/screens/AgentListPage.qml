@@ -1,21 +1,10 @@
 import QtQuick
-import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.AgentGroup
 
-// The agent list as a page of its own: it owns its AgentListCubit and shows the phone list
-// below 600 pixels, the desktop list above.
-Item {
-    id: page
+// The agent list as a page of its own, on its own AgentListCubit.
+OwnedListPage {
     objectName: "agentListPage"
-
-    AgentListCubit { id: agents; objectName: "agentListHolder" }
-
-    EffectToasts { target: agents }
-
-    Responsive {
-        anchors.fill: parent
-        mobile: Component { AgentListMobileScreen {} }
-        tablet: Component { AgentListScreen {} }
-    }
+    holder: AgentListCubit { objectName: "agentListHolder" }
+    phone: Component { AgentListMobileScreen {} }
+    wide: Component { AgentListScreen {} }
 }

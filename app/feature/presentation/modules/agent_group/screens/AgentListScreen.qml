@@ -83,21 +83,13 @@ Item {
 
     AgentListTable {
         id: table
-        anchors.top: filters.bottom
-        anchors.topMargin: Scaled.h(10)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Below the filters.
+        anchors.fill: parent
         anchors.margins: Scaled.w(16)
+        anchors.topMargin: filters.y + filters.height + Scaled.h(10)
         rows: AgentListCubit.rows
-        loading: screen.list.loading
-        loadingMore: screen.list.loadingMore
-        selectedCount: screen.list.selectedCount
-        allSelected: screen.list.allSelected
+        listState: screen.list
         bulkDeleting: screen.list.bulkDeleting
-        editable: screen.list.canManage
-        resendable: screen.list.canManage
-        deletable: screen.list.canManage
         onToggleAll: AgentListCubit.toggleAllSelected()
         onToggle: (agent) => AgentListCubit.toggleSelected(agent.userId)
         onRefreshRequested: AgentListCubit.load()

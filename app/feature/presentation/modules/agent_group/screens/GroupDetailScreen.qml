@@ -97,21 +97,15 @@ Item {
 
     AgentListTable {
         objectName: "groupDetailTable"
-        anchors.top: filters.bottom
-        anchors.topMargin: Scaled.h(10)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Below the filters.
+        anchors.fill: parent
         anchors.margins: Scaled.w(16)
+        anchors.topMargin: filters.y + filters.height + Scaled.h(10)
         rows: detailHolder.rows
+        listState: screen.detail.list
         guarded: false
         editable: false
         resendable: false
-        deletable: screen.detail.list.canManage
-        loading: screen.detail.list.loading
-        loadingMore: screen.detail.list.loadingMore
-        selectedCount: screen.detail.list.selectedCount
-        allSelected: screen.detail.list.allSelected
         bulkDeleting: screen.detail.removing
         onToggleAll: detailHolder.toggleAllSelected()
         onToggle: (agent) => detailHolder.toggleSelected(agent.userId)

@@ -23,16 +23,12 @@ Column {
     }
 
     spacing: Scaled.h(16)
-    Component.onCompleted: {
-        email.text = form.email
-        name.text = form.name
-    }
 
     AgentFormTextRow {
         id: email
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_email")
+        startText: fields.form.email
         fieldName: "agentEmailField"
         readOnly: fields.form.editing
         onValidating: (text) => email.message = fields.form.editing
@@ -40,9 +36,9 @@ Column {
     }
     AgentFormTextRow {
         id: name
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_name")
+        startText: fields.form.name
         fieldName: "agentNameField"
         hint: qsTrId("agent_form_name_hint")
         maximumLength: 30
@@ -50,7 +46,6 @@ Column {
         onValidating: (text) => name.message = fields.holder.nameMessage(text)
     }
     AgentFormRow {
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_role")
         required: true
@@ -69,7 +64,6 @@ Column {
         }
     }
     AgentFormRow {
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("agent_form_group")
         KitFieldLabel {

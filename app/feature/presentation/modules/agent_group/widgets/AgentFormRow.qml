@@ -2,8 +2,9 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// One row of the agent form: on desktop the label (red "*" when required) in a quarter of
-// the width and the field in the rest; on the phone the field alone, labelled itself.
+// One row of the agent form, as wide as the form: on desktop the label (red "*" when
+// required) in a quarter of the width and the field in the rest; on the phone the field
+// alone, labelled itself.
 Item {
     id: formRow
 
@@ -12,6 +13,7 @@ Item {
     property bool mobile: false
     default property alias field: holder.data
 
+    width: parent ? parent.width : 0
     implicitHeight: holder.childrenRect.height
 
     Row {

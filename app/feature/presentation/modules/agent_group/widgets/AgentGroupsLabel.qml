@@ -24,18 +24,12 @@ Item {
         elide: Text.ElideRight
         fontSize: Scaled.sp(13)
     }
-    CustomToolTip {
+    CountTip {
         id: tip
         objectName: "agentGroupsTip"
-        anchors.verticalCenter: parent.verticalCenter
         visible: groups.names.length > 1
         items: groups.names.map(name => ({ image: "", text: name }))
-
-        CustomText {
-            objectName: "agentGroupCount"
-            text: groups.label
-            color: AppTheme.palette.accent
-            fontSize: Scaled.sp(13)
-        }
+        text: groups.label
+        countName: "agentGroupCount"
     }
 }

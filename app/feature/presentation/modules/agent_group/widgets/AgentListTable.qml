@@ -1,17 +1,20 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.AgentGroup
 
-// The agent table over a holder's agent rows, one AgentTableRow per agent. With `guarded`,
+// The agent table over a holder's agent rows, one AgentTableRow per agent, as its list's
+// state says: loading, the selection and whether the user may change agents. With `guarded`,
 // the own account and Super Admins are locked.
 SelectableTable {
     id: table
     objectName: "agentTable"
 
+    property agentListState listState
     property bool guarded: true
-    property bool editable: true
-    property bool resendable: true
-    property bool deletable: true
+    property bool editable: table.listState.canManage
+    property bool resendable: table.listState.canManage
+    property bool deletable: table.listState.canManage
     property bool bulkDeleting: false
 
     signal toggle(var agent)
@@ -22,6 +25,10 @@ SelectableTable {
     name: "agentTable"
     columns: [0.05, 0.41, 0.17, 0.17, 0.2]
     titles: [qsTrId("agents_column_agent"), qsTrId("agents_column_role"), qsTrId("agents_column_group")]
+    loading: table.listState.loading
+    loadingMore: table.listState.loadingMore
+    selectedCount: table.listState.selectedCount
+    allSelected: table.listState.allSelected
     deleting: bulkDeleting
     deleteIcon: ImagesPath.url("assets/images/delete1.png")
     emptyView: AgentsEmpty {}

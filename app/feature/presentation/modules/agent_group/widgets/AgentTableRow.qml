@@ -59,12 +59,10 @@ SelectableRow {
             }
         }
     }
-    CustomText {
+    RowCellText {
         objectName: "agentRowRole"
-        anchors.verticalCenter: parent.verticalCenter
         width: row.columnWidth(2)
         text: row.model.roleLabel ?? ""
-        maxLines: 1
     }
     AgentGroupsLabel {
         anchors.verticalCenter: parent.verticalCenter
@@ -77,32 +75,29 @@ SelectableRow {
         spacing: Scaled.w(14)
         visible: !row.selected
 
-        TintedImage {
+        RowActionIcon {
             objectName: "agentRowEdit"
             visible: row.editable
-            width: Scaled.r(18); height: width
+            busy: row.deleting
             picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
             tint: AppTheme.colors.iconColor
-            TapHandler { onTapped: if (!row.deleting) row.editRequested() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onTapped: row.editRequested()
         }
-        TintedImage {
+        RowActionIcon {
             objectName: "agentRowDelete"
             visible: row.deletable && !row.locked
-            width: Scaled.r(18); height: width
+            busy: row.deleting
             picture: ImagesPath.url("assets/svg/ic_delete_red.svg")
             tint: row.deleting ? AppTheme.palette.inactiveGrey : "transparent"
-            TapHandler { onTapped: if (!row.deleting) row.deleteRequested() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onTapped: row.deleteRequested()
         }
-        TintedImage {
+        RowActionIcon {
             objectName: "agentRowResend"
             visible: row.resendable && (row.model.canResend ?? false)
-            width: Scaled.r(18); height: width
+            busy: row.resending || row.deleting
             picture: ImagesPath.url("assets/svg/ic_resent_email.svg")
             tint: row.resending || row.deleting ? AppTheme.palette.inactiveGrey : AppTheme.colors.iconColor
-            TapHandler { onTapped: if (!row.resending && !row.deleting) row.resendRequested() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onTapped: row.resendRequested()
         }
     }
 }

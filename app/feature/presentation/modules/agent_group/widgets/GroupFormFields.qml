@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
@@ -25,104 +24,68 @@ Column {
         const informationOk = information.validateField()
         return nameOk && informationOk
                 && holder.submit(name.text, information.text,
-                                 agents.count > 0 ? (agents.itemAt(0) as CustomMultiSelectDropdown).chosenKeys : [],
-                                 stores.count > 0 ? (stores.itemAt(0) as CustomMultiDropdownIcon).chosenKeys
-                                                  : fields.form.selectedStoreKeys)
+                                 agents.pickerItem ? (agents.pickerItem as CustomMultiSelectDropdown).chosenKeys : [],
+                                 stores.pickerItem ? (stores.pickerItem as CustomMultiDropdownIcon).chosenKeys
+                                                   : fields.form.selectedStoreKeys)
     }
 
     spacing: Scaled.h(16)
-    Component.onCompleted: {
-        name.text = form.name
-        information.text = form.description
-    }
 
     AgentFormTextRow {
         id: name
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_name")
+        startText: fields.form.name
         fieldName: "groupNameField"
         maximumLength: 15
         onValidating: (text) => name.message = fields.holder.nameMessage(text)
     }
     AgentFormTextRow {
         id: information
-        width: parent.width
         mobile: fields.mobile
         label: qsTrId("groups_form_information")
+        startText: fields.form.description
         fieldName: "groupInformationField"
         maximumLines: 5
         onValidating: (text) => information.message = fields.holder.informationMessage(text)
     }
-    AgentFormRow {
-        width: parent.width
+    GroupPickerRow {
+        id: agents
         mobile: fields.mobile
         label: qsTrId("groups_form_agent")
-        Column {
-            width: parent.width
-            spacing: Scaled.h(4)
-            KitFieldLabel { text: fields.mobile ? qsTrId("groups_form_agent") : "" }
-            CustomShimmer {
-                objectName: "groupAgentsLoading"
-                width: parent.width
-                height: Scaled.h(40)
-                radius: Scaled.r(8)
-                visible: !fields.form.agentsReady && !fields.form.agentsFailed
-            }
-            CustomButton {
-                objectName: "groupAgentsRetry"
-                width: parent.width
-                height: Scaled.h(40)
-                visible: fields.form.agentsFailed
-                buttonType: CustomButton.Outline
-                title: qsTrId("kit_reload")
-                onTap: fields.holder.retry()
-            }
-            Repeater {
-                id: agents
-                model: fields.agentsReady ? 1 : 0
-                CustomMultiSelectDropdown {
-                    objectName: "groupAgentPicker"
-                    width: fields.width * (fields.mobile ? 1 : 0.75)
-                    fieldHeight: Scaled.h(40)
-                    hint: qsTrId("groups_form_agent_hint")
-                    items: fields.holder.agentItems
-                    selectedItems: fields.form.selectedAgentItems
-                    isOpen: fields.openList === "agents"
-                    onOpenRequested: (open) => fields.openList = open ? "agents" : ""
-                }
-            }
+        ready: fields.agentsReady
+        waiting: !fields.form.agentsReady && !fields.form.agentsFailed
+        failed: fields.form.agentsFailed
+        waitingName: "groupAgentsLoading"
+        retryName: "groupAgentsRetry"
+        onRetryTapped: fields.holder.retry()
+        picker: CustomMultiSelectDropdown {
+            objectName: "groupAgentPicker"
+            width: fields.width * (fields.mobile ? 1 : 0.75)
+            fieldHeight: Scaled.h(40)
+            hint: qsTrId("groups_form_agent_hint")
+            items: fields.holder.agentItems
+            selectedItems: fields.form.selectedAgentItems
+            isOpen: fields.openList === "agents"
+            onOpenRequested: (open) => fields.openList = open ? "agents" : ""
         }
     }
-    AgentFormRow {
-        width: parent.width
+    GroupPickerRow {
+        id: stores
         mobile: fields.mobile
         label: qsTrId("groups_form_store")
-        Column {
-            width: parent.width
-            spacing: Scaled.h(4)
-            KitFieldLabel { text: fields.mobile ? qsTrId("groups_form_store") : "" }
-            CustomShimmer {
-                objectName: "groupStoresLoading"
-                width: parent.width
-                height: Scaled.h(40)
-                radius: Scaled.r(8)
-                visible: fields.form.storesLoading
-            }
-            Repeater {
-                id: stores
-                model: fields.storesReady ? 1 : 0
-                CustomMultiDropdownIcon {
-                    objectName: "groupStorePicker"
-                    width: fields.width * (fields.mobile ? 1 : 0.75)
-                    fieldHeight: Scaled.h(40)
-                    hint: qsTrId("groups_form_store_hint")
-                    items: fields.holder.storeItems
-                    selectedItems: fields.form.selectedStoreItems
-                    isOpen: fields.openList === "stores"
-                    onOpenRequested: (open) => fields.openList = open ? "stores" : ""
-                }
-            }
+        ready: fields.storesReady
+        waiting: fields.form.storesLoading
+        waitingName: "groupStoresLoading"
+        picker: CustomMultiDropdownIcon {
+            objectName: "groupStorePicker"
+            width: fields.width * (fields.mobile ? 1 : 0.75)
+            fieldHeight: Scaled.h(40)
+            hint: qsTrId("groups_form_store_hint")
+            items: fields.holder.storeItems
+            selectedItems: fields.form.selectedStoreItems
+            isOpen: fields.openList === "stores"
+            onOpenRequested: (open) => fields.openList = open ? "stores" : ""
         }
     }
 }

@@ -36,18 +36,13 @@ Item {
             fontSize: Scaled.sp(13)
         }
     }
-    CustomToolTip {
+    CountTip {
         id: tip
         objectName: "groupStoresTip"
-        anchors.verticalCenter: parent.verticalCenter
         visible: stores.tips.length > 1
         items: stores.tips.map(row => ({ image: row.image !== "" ? ImagesPath.url(row.image) : "",
                                          text: row.text }))
-        CustomText {
-            objectName: "groupStoreCount"
-            text: stores.label
-            color: AppTheme.palette.accent
-            fontSize: Scaled.sp(13)
-        }
+        text: stores.label
+        countName: "groupStoreCount"
     }
 }

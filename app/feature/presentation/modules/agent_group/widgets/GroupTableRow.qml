@@ -22,26 +22,20 @@ SelectableRow {
     height: Scaled.h(52)
     onTapped: row.openRequested()
 
-    CustomText {
+    RowCellText {
         objectName: "groupRowName"
-        anchors.verticalCenter: parent.verticalCenter
         width: row.columnWidth(1)
         text: row.group.groupName
-        maxLines: 1
         font.weight: Font.DemiBold
     }
-    CustomText {
-        anchors.verticalCenter: parent.verticalCenter
+    RowCellText {
         width: row.columnWidth(2)
         text: row.model.description ?? "-"
-        maxLines: 1
     }
-    CustomText {
+    RowCellText {
         objectName: "groupRowAgents"
-        anchors.verticalCenter: parent.verticalCenter
         width: row.columnWidth(3)
         text: row.model.agentsLabel ?? "-"
-        maxLines: 1
     }
     GroupStoresLabel {
         anchors.verticalCenter: parent.verticalCenter
@@ -55,12 +49,12 @@ SelectableRow {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(14)
         visible: !row.selected && row.canManage
-        TintedImage {
+        RowActionIcon {
             objectName: "groupRowEdit"
-            width: Scaled.r(18); height: width
+            pointing: false
             picture: ImagesPath.url("assets/svg/ic_edit_black.svg")
             tint: AppTheme.colors.iconColor
-            TapHandler { onTapped: row.editRequested() }
+            onTapped: row.editRequested()
         }
         Image {
             objectName: "groupRowDelete"

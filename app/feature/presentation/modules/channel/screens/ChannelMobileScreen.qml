@@ -56,21 +56,19 @@ Item {
         anchors.top: bar.bottom
         width: parent.width
         height: Scaled.h(48)
-        ChannelMobileTab {
-            objectName: "channelMobileTabMarketplace"
-            width: tabs.width / 2
-            height: tabs.height
-            label: "Marketplace"
-            selected: screen.channels.tabIndex === 0
-            onChosen: ChannelCubit.selectTab(0)
-        }
-        ChannelMobileTab {
-            objectName: "channelMobileTabSocialCommerce"
-            width: tabs.width / 2
-            height: tabs.height
-            label: "Social Commerce"
-            selected: screen.channels.tabIndex === 1
-            onChosen: ChannelCubit.selectTab(1)
+        // The holder's tab index is the type's place here.
+        Repeater {
+            model: ["Marketplace", "Social Commerce"]
+            ChannelMobileTab {
+                required property int index
+                required property string modelData
+                objectName: "channelMobileTab" + modelData.replace(" ", "")
+                width: parent.width / 2
+                height: parent.height
+                label: modelData
+                selected: ChannelCubit.state.tabIndex === index
+                onChosen: ChannelCubit.selectTab(index)
+            }
         }
     }
 

@@ -38,7 +38,7 @@ Item {
         view.model: ChannelCubit.omnichannelStores
         view.delegate: OmnichannelMobileItem {
             width: ListView.view.width
-            onConnect: (store) => (connectDialog.createObject(page, { store: store }) as IntegrateOmnichannelDialog).open()
+            onConnect: (store) => connectDialog.openFor(store)
         }
         view.footer: Item { width: 1; height: Scaled.h(60) }
     }
@@ -50,8 +50,5 @@ Item {
         }
     }
 
-    Component {
-        id: connectDialog
-        IntegrateOmnichannelDialog { onClosed: destroy() }
-    }
+    IntegrateOmnichannelDialog { id: connectDialog }
 }

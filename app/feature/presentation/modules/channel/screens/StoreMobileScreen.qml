@@ -35,8 +35,7 @@ Item {
     // shows once the marketplace returns), after the page opener has seen the connection.
     function resetAfterConnect() { resetLater.restart() }
     function reset() {
-        sheet.search = ""
-        sheet.status = null
+        sheet.clear(null)
         ChannelCubit.resetStores()
     }
 
@@ -53,8 +52,7 @@ Item {
                 visible: screen.stores.troubledCount > 0
                 count: screen.stores.troubledCount
                 onTap: {
-                    sheet.search = ""
-                    sheet.status = "issue"
+                    sheet.clear("issue")
                     ChannelCubit.showTroubledStores()
                 }
             },
@@ -93,11 +91,7 @@ Item {
         }
         delegate: StoreItem {
             width: ListView.view.width
-            onAuthorize: (store) => {
-                const kind = ChannelCubit.reauthorization(store.channelId)
-                if (kind !== 0)
-                    authorizeDialog.createObject(screen, { store: store, kind: kind }).open()
-            }
+            onAuthorize: (store) => authorizeDialog.openFor(store)
         }
         view.footer: Item {
             width: ListView.view.width
@@ -137,18 +131,14 @@ Item {
         id: sheet
         onApply: ChannelCubit.applyStoreFilter(sheet.search, sheet.status)
         onReset: {
-            sheet.search = ""
-            sheet.status = null
+            sheet.clear(null)
             ChannelCubit.applyStoreFilter("", null)
         }
     }
 
     OpenedAuthorisation { anchors.fill: parent }
 
-    Component {
-        id: authorizeDialog
-        AuthorizeChannelDialog { onClosed: destroy() }
-    }
+    AuthorizeChannelDialog { id: authorizeDialog }
     Component {
         id: backOffice
         OmnichannelMobilePage {}

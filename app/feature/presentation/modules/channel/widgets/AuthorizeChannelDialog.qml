@@ -5,11 +5,12 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Channel
 
-// A store's re-authorisation. Shopee, TikTok Shop and Lazada open a new browser authorisation
-// on the screen's holder: the dialog closes when the page is opened and reports only its own
-// request's failure. Tokopedia is connected again through the back office by the dialog's own
-// holder: on success the store list reloads and the dialog closes with a toast. Neither a tap
-// beside it nor Escape closes it; its cross always does.
+// A store's re-authorisation, declared once by its store list and opened for a row with
+// `openFor`. Shopee, TikTok Shop and Lazada open a new browser authorisation on the screen's
+// holder: the dialog closes when the page is opened and reports only its own request's
+// failure. Tokopedia is connected again through the back office by the dialog's own holder:
+// on success the store list reloads and the dialog closes with a toast. Each opening hears
+// only its own request. Neither a tap beside it nor Escape closes it; its cross always does.
 Popup {
     id: dialog
     objectName: "authorizeChannelDialog"
@@ -18,12 +19,12 @@ Popup {
     property var store: ({})
     // As ChannelCubit.reauthorization: 1 Shopee, 2 TikTok Shop, 3 Lazada, 4 Tokopedia.
     property int kind: 0
-    // This dialog asked the screen's holder for an authorisation page.
+    // This opening sent its request: an authorisation page, or Tokopedia's connection.
     property bool requested: false
     readonly property bool tokopedia: kind === 4
     readonly property bool browser: kind >= 1 && kind <= 3
-    readonly property bool running: tokopedia ? refresh.state.loading
-                                              : requested && ChannelCubit.state.connecting
+    readonly property bool running: requested && (tokopedia ? refresh.state.loading
+                                                            : ChannelCubit.state.connecting)
     readonly property string shopType: store.tokopediaShopType ?? ""
     // The guide of the store's marketplace, the phones' page on phones (the layout at opening
     // decides); the same pages as the connect dialogs link.
@@ -39,7 +40,20 @@ Popup {
         }
     }
 
-    onAboutToShow: dialog.narrowGuide = LayoutScale.isMobile
+    // Opens for a store whose marketplace re-authorises; any other opens nothing.
+    function openFor(row) {
+        const kind = ChannelCubit.reauthorization(row.channelId)
+        if (kind === 0)
+            return
+        dialog.store = row
+        dialog.kind = kind
+        dialog.open()
+    }
+
+    onAboutToShow: {
+        dialog.requested = false
+        dialog.narrowGuide = LayoutScale.isMobile
+    }
 
     parent: T.Overlay.overlay
     modal: true
@@ -56,9 +70,10 @@ Popup {
 
     RefreshTokenChannelCubit { id: refresh; objectName: "authorizeRefreshHolder" }
 
-    EffectToasts { target: refresh }
+    EffectToasts { target: refresh; enabled: dialog.visible && dialog.requested }
     Connections {
         target: refresh
+        enabled: dialog.visible && dialog.requested
         function onStateChanged() {
             if (refresh.state.succeeded) {
                 ChannelCubit.resetStores()
@@ -67,10 +82,10 @@ Popup {
         }
     }
     // The holder tells a failure (its page shows the toasts) while the dialog watches.
-    onClosed: if (dialog.requested) ChannelCubit.connectUnwatched()
+    onClosed: if (dialog.browser && dialog.requested) ChannelCubit.connectUnwatched()
     Connections {
         target: ChannelCubit
-        enabled: dialog.browser && dialog.requested
+        enabled: dialog.visible && dialog.browser && dialog.requested
         function onStateChanged() {
             if (ChannelCubit.state.connectSucceeded) {
                 dialog.requested = false
@@ -82,11 +97,11 @@ Popup {
     }
 
     function authorize() {
+        dialog.requested = true
         if (dialog.tokopedia) {
             refresh.refreshTokenOmniChannel(dialog.store.omniStoreId ?? -1)
             return
         }
-        dialog.requested = true
         ChannelCubit.reauthorizeInBrowser(dialog.kind, dialog.store.storeName ?? "",
                                           dialog.store.channelUserId ?? "")
     }

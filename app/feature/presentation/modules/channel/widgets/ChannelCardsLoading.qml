@@ -16,6 +16,7 @@ Column {
     Repeater {
         model: cards.count
         ChannelCard {
+            tapEnabled: false
             width: cards.width
             height: cards.cardHeight
             Loader {

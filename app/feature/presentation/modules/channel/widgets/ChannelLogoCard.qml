@@ -3,38 +3,22 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // A channel's card: its logo at the left, the card's own controls and an arrow at the right.
-// A tap that no control takes reports `tapped`.
 ChannelCard {
     id: card
 
     required property string logo
     property alias logoName: picture.objectName
     property alias logoFill: picture.fillMode
-    property alias cursorShape: area.cursorShape
     property real gap: Scaled.w(16)
     property real arrowSize: Scaled.r(20)
     default property alias controls: controls.data
 
-    signal tapped()
-
-    // Beneath the card's content, so the controls keep their own taps.
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        anchors.leftMargin: -card.spacing
-        anchors.rightMargin: -card.spacing
-        onClicked: card.tapped()
-    }
-
-    Image {
+    ChannelLogo {
         id: picture
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.w(160)
         height: Scaled.h(20)
-        fillMode: Image.PreserveAspectFit
-        horizontalAlignment: Image.AlignLeft
-        sourceSize.height: height * 3
         source: card.logo !== "" ? ImagesPath.url(card.logo)
                                  : ImagesPath.url(ImagesPath.iconTokopediaTiktok)
     }

@@ -23,30 +23,23 @@ ChannelLogoCard {
     arrowSize: Scaled.r(18)
     onTapped: item.openStores(item.channelId ?? -1, item.channelName ?? "")
 
-    Rectangle {
+    SquareIconButton {
         objectName: "channelMobileItemAdd"
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.r(32)
         height: width
         radius: Scaled.r(6)
         color: AppTheme.colors.primary
-        TintedImage {
-            anchors.centerIn: parent
-            width: Scaled.r(16)
-            height: width
-            picture: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-            tint: AppTheme.palette.onFill
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                if (item.channelId === null || item.channelId === undefined)
-                    return
-                if (item.channelId === 128)
-                    item.openBackOffice(item.channelId, item.channelName ?? "")
-                else
-                    ChannelCubit.addStore(item.channelId, 1)
-            }
+        iconSize: Scaled.r(16)
+        icon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+        tint: AppTheme.palette.onFill
+        onTap: {
+            if (item.channelId === null || item.channelId === undefined)
+                return
+            if (item.channelId === 128)
+                item.openBackOffice(item.channelId, item.channelName ?? "")
+            else
+                ChannelCubit.addStore(item.channelId, 1)
         }
     }
 }

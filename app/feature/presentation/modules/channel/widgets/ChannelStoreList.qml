@@ -13,23 +13,13 @@ Item {
 
     TapHandler { onTapped: list.forceActiveFocus() }
 
-    PanelHeader {
+    ChannelPanelHeader {
         id: header
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Scaled.r(20)
         title: list.channel?.channelName ?? qsTrId("menu_channel")
         titleName: "channelStoreListTitle"
+        returnName: "channelStoreListReturn"
+        onReturnTapped: ChannelCubit.setViewAddIntegrateChannel()
 
-        CustomButton {
-            objectName: "channelStoreListReturn"
-            width: Scaled.w(110)
-            height: Scaled.h(36)
-            buttonType: CustomButton.Outline
-            title: qsTrId("kit_return")
-            onTap: ChannelCubit.setViewAddIntegrateChannel()
-        }
         CustomButton {
             objectName: "channelStoreListAdd"
             width: Scaled.w(140)
@@ -59,22 +49,13 @@ Item {
     }
 
     ChannelDataTableWidget {
-        anchors.top: filter.bottom
-        anchors.topMargin: Scaled.h(16)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        // Below the filter.
+        anchors.fill: parent
         anchors.margins: Scaled.r(20)
+        anchors.topMargin: filter.y + filter.height + Scaled.h(16)
         connectedColumn: list.channel?.channelId === 128 || list.channel?.channelId === 131076
-        onAuthorize: (store) => {
-            const kind = ChannelCubit.reauthorization(store.channelId)
-            if (kind !== 0)
-                authorizeDialog.createObject(list, { store: store, kind: kind }).open()
-        }
+        onAuthorize: (store) => authorizeDialog.openFor(store)
     }
 
-    Component {
-        id: authorizeDialog
-        AuthorizeChannelDialog { onClosed: destroy() }
-    }
+    AuthorizeChannelDialog { id: authorizeDialog }
 }

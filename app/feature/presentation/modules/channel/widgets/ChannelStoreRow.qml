@@ -10,17 +10,9 @@ Item {
     objectName: "channelStoreRow" + index
 
     required property int index
-    required property var storeId
-    required property var storeName
-    required property var channelId
-    required property var channelUserId
-    required property var isActive
-    required property var isExpired
-    required property var isOmnichannel
-    required property var groupName
-    required property var connectedStore
-    required property var omniStoreId
-    required property var tokopediaShopType
+    // The store record (its fields by name), as re-authorisation takes it.
+    required property var modelData
+    readonly property var store: row.modelData.toVariantMap()
     required property string channelIcon
     required property string connectedIcon
     required property string createdDate
@@ -39,11 +31,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: row.authorize({
-            channelId: row.channelId, storeId: row.storeId, storeName: row.storeName ?? "",
-            channelUserId: row.channelUserId ?? "", omniStoreId: row.omniStoreId ?? -1,
-            tokopediaShopType: row.tokopediaShopType ?? ""
-        })
+        onClicked: row.authorize(row.store)
         Rectangle { anchors.fill: parent; color: AppTheme.colors.hoverColor; visible: parent.containsMouse }
     }
 
@@ -57,8 +45,8 @@ Item {
             icon.source: row.channelIcon
             icon.sharp: true
             icon.markName: "channelStoreBackOffice"
-            icon.marked: row.isOmnichannel === true
-            text: row.storeName ?? ""
+            icon.marked: row.store.isOmnichannel === true
+            text: row.store.storeName ?? ""
             textName: "channelStoreName"
             lines: 2
         }
@@ -67,14 +55,9 @@ Item {
             visible: row.connectedColumn
             width: row.otherWidth
             height: parent.height
-            Image {
+            ConnectedStoreIcon {
                 id: connectedIcon
-                anchors.verticalCenter: parent.verticalCenter
-                width: row.connectedIcon !== "" ? Scaled.r(24) : 0
-                height: Scaled.r(24)
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: Scaled.r(48)
-                source: row.connectedIcon !== "" ? ImagesPath.url(row.connectedIcon) : ""
+                asset: row.connectedIcon
             }
             CustomText {
                 objectName: "channelStoreConnected"
@@ -83,7 +66,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: Scaled.w(12)
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.connectedStore?.storeName ?? "-"
+                text: row.store.connectedStore?.storeName ?? "-"
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 maxLines: 2
@@ -99,13 +82,13 @@ Item {
                 CustomToggle {
                     objectName: "channelStoreSwitch"
                     anchors.verticalCenter: parent.verticalCenter
-                    value: row.isActive
-                    onChanged: (value) => ChannelCubit.onChangeStatus(row.storeId, value)
+                    value: row.store.isActive
+                    onChanged: (value) => ChannelCubit.onChangeStatus(row.store.storeId, value)
                 }
                 CustomText {
                     objectName: "channelStoreActive"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.isActive === true ? qsTrId("channel_active") : qsTrId("channel_inactive")
+                    text: row.store.isActive === true ? qsTrId("channel_active") : qsTrId("channel_inactive")
                 }
             }
         }
@@ -126,7 +109,7 @@ Item {
             objectName: "channelStoreGroup"
             width: row.otherWidth
             height: parent.height
-            text: row.groupName ?? "-"
+            text: row.store.groupName ?? "-"
         }
 
         Item {
@@ -135,7 +118,7 @@ Item {
             ChannelStatusChip {
                 objectName: "channelStoreIntegration"
                 anchors.verticalCenter: parent.verticalCenter
-                troubled: row.isExpired !== false
+                troubled: row.store.isExpired !== false
                 word: qsTrId("channel_status_normal")
             }
         }

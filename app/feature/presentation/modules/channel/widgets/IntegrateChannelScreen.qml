@@ -44,29 +44,26 @@ Item {
         width: LayoutScale.windowWidth * 0.16
         spacing: Scaled.h(8)
 
-        ChannelTypeItem {
-            objectName: "channelTabMarketplace"
-            width: parent.width
-            label: "Marketplace"
-            selected: ChannelCubit.state.tabIndex === 0
-            onTap: ChannelCubit.selectTab(0)
-        }
-        ChannelTypeItem {
-            objectName: "channelTabSocialCommerce"
-            width: parent.width
-            label: "Social Commerce"
-            selected: ChannelCubit.state.tabIndex === 1
-            onTap: ChannelCubit.selectTab(1)
+        // The holder's tab index is the type's place here.
+        Repeater {
+            model: ["Marketplace", "Social Commerce"]
+            ChannelTypeItem {
+                required property int index
+                required property string modelData
+                objectName: "channelTab" + modelData.replace(" ", "")
+                width: parent.width
+                label: modelData
+                selected: ChannelCubit.state.tabIndex === index
+                onTap: ChannelCubit.selectTab(index)
+            }
         }
     }
 
+    // Beside the tabs.
     ChannelGroupList {
-        anchors.left: tabs.right
-        anchors.leftMargin: Scaled.w(20)
-        anchors.right: parent.right
-        anchors.rightMargin: Scaled.r(20)
-        anchors.top: tabs.top
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Scaled.r(20)
+        anchors.fill: parent
+        anchors.margins: Scaled.r(20)
+        anchors.leftMargin: tabs.x + tabs.width + Scaled.w(20)
+        anchors.topMargin: tabs.y
     }
 }

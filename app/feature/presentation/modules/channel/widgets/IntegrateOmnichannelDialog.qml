@@ -8,8 +8,9 @@ import Pelnari.Channel
 // Asks whether to connect a back-office store to the chat and connects it on the screen's
 // holder: the marketplace's logo, what the connection does and promises on the left, the
 // question and Connect on the right; on a phone a sheet with the question, the guide link and
-// Cancel beside Yes. It closes itself once the connection is made; a tap beside it and Escape
-// do not close it, its cross (and the sheet's Cancel) does.
+// Cancel beside Yes. Declared once by its list and opened for a row with `openFor`; each
+// opening hears only its own request. It closes itself once the connection is made; a tap
+// beside it and Escape do not close it, its cross (and the sheet's Cancel) does.
 Popup {
     id: dialog
     objectName: "integrateOmnichannelDialog"
@@ -25,7 +26,15 @@ Popup {
     readonly property string question: qsTrId("omnichannel_question").arg(dialog.store.storeName ?? "")
                                        + "\n" + qsTrId("omnichannel_question_with")
 
-    onAboutToShow: dialog.narrow = LayoutScale.isMobile
+    function openFor(row) {
+        dialog.store = row
+        dialog.open()
+    }
+
+    onAboutToShow: {
+        dialog.requested = false
+        dialog.narrow = LayoutScale.isMobile
+    }
 
     function connect() {
         dialog.requested = true
@@ -44,7 +53,7 @@ Popup {
 
     Connections {
         target: ChannelCubit
-        enabled: dialog.requested
+        enabled: dialog.visible && dialog.requested
         function onStateChanged() {
             if (ChannelCubit.state.omnichannelConnected)
                 dialog.close()
@@ -91,16 +100,13 @@ Popup {
             width: parent.width
             dialog: dialog
         }
-        Image {
+        ChannelLogo {
             objectName: "integrateOmnichannelLogo"
             anchors.left: parent.left
             anchors.leftMargin: Scaled.w(20)
             anchors.verticalCenter: header.verticalCenter
             width: Scaled.w(180)
             height: Scaled.h(30)
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignLeft
-            sourceSize.height: height * 3
             source: ImagesPath.url(dialog.store.logo ?? "assets/images/icon_pelnari_bow.png")
         }
 
@@ -127,17 +133,16 @@ Popup {
                     wrapMode: Text.WordWrap
                     text: qsTrId("omnichannel_intro").arg(dialog.channelName)
                 }
-                CustomText {
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: "• " + qsTrId("omnichannel_note_password").arg(dialog.channelName)
-                    color: ColorConstants.colorPrimaryGreyText
-                }
-                CustomText {
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    text: "• " + qsTrId("omnichannel_note_standard").arg(dialog.channelName)
-                    color: ColorConstants.colorPrimaryGreyText
+                Repeater {
+                    model: [qsTrId("omnichannel_note_password").arg(dialog.channelName),
+                            qsTrId("omnichannel_note_standard").arg(dialog.channelName)]
+                    CustomText {
+                        required property string modelData
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: "• " + modelData
+                        color: ColorConstants.colorPrimaryGreyText
+                    }
                 }
                 GuideLink {
                     objectName: "integrateOmnichannelGuideLink"

@@ -12,27 +12,19 @@ ChannelCard {
     objectName: "omnichannelMobileItem" + index
 
     required property int index
-    required property var storeId
-    required property var storeName
-    required property var channelId
-    required property var channelName
-    required property var isExpired
+    // The store record (its fields by name) with its logo, as the connect dialog takes it.
+    required property var modelData
     required property string channelIcon
     required property string logo
+    readonly property var store: Object.assign(card.modelData.toVariantMap(), { logo: card.logo })
+    readonly property var channelId: card.store.channelId
 
     signal connect(var store)
 
     height: Math.max(Scaled.h(64), name.implicitHeight + 2 * Scaled.h(12))
 
-    MouseArea {
-        anchors.fill: parent
-        anchors.leftMargin: -card.spacing
-        anchors.rightMargin: -card.spacing
-        enabled: card.isExpired !== true
-        onClicked: card.connect({ storeId: card.storeId ?? -1, storeName: card.storeName ?? "",
-                                  channelId: card.channelId ?? -1,
-                                  channelName: card.channelName ?? "", logo: card.logo })
-    }
+    tapEnabled: card.store.isExpired !== true
+    onTapped: card.connect(card.store)
 
     StoreMarkedIcon {
         id: icon
@@ -48,7 +40,7 @@ ChannelCard {
         anchors.right: chip.left
         anchors.rightMargin: Scaled.w(10)
         anchors.verticalCenter: parent.verticalCenter
-        text: card.storeName ?? ""
+        text: card.store.storeName ?? ""
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         maxLines: 2
@@ -63,8 +55,8 @@ ChannelCard {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: visible ? implicitWidth : 0
-        visible: card.isExpired === true || card.isExpired === false
-        troubled: card.isExpired === true
+        visible: card.store.isExpired === true || card.store.isExpired === false
+        troubled: card.store.isExpired === true
         word: qsTrId("channel_active")
     }
 }

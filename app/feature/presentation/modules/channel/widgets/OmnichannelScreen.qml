@@ -11,42 +11,28 @@ Item {
 
     readonly property bool loading: ChannelCubit.state.omnichannelLoading
 
-    PanelHeader {
+    ChannelPanelHeader {
         id: header
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Scaled.r(20)
         title: qsTrId("omnichannel_title")
         titleName: "omnichannelTitle"
-
-        CustomButton {
-            objectName: "omnichannelReturn"
-            width: Scaled.w(110)
-            height: Scaled.h(36)
-            buttonType: CustomButton.Outline
-            title: qsTrId("kit_return")
-            onTap: ChannelCubit.leaveOmnichannel()
-        }
+        returnName: "omnichannelReturn"
+        onReturnTapped: ChannelCubit.leaveOmnichannel()
     }
 
     ChannelsEmptyContent {
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        // Below the heading.
+        anchors.fill: parent
+        anchors.topMargin: header.y + header.height
         visible: !screen.loading && ChannelCubit.state.omnichannelCount === 0
     }
 
     ChannelTableFrame {
         id: table
         name: "omnichannel"
-        anchors.top: header.bottom
-        anchors.topMargin: Scaled.h(16)
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        // Below the heading.
+        anchors.fill: parent
         anchors.margins: Scaled.r(20)
+        anchors.topMargin: header.y + header.height + Scaled.h(16)
         visible: screen.loading || ChannelCubit.state.omnichannelCount > 0
         loading: screen.loading
         readonly property real nameWidth: width * 0.6
@@ -70,15 +56,12 @@ Item {
         view.delegate: OmnichannelStoreRow {
             width: ListView.view.width
             nameWidth: table.nameWidth
-            onConnect: (store) => connectDialog.createObject(screen, { store: store }).open()
+            onConnect: (store) => connectDialog.openFor(store)
         }
 
         ChannelTableCell { width: table.nameWidth; text: qsTrId("channel_column_store"); heading: true }
         ChannelTableCell { width: table.width * 0.3; text: qsTrId("omnichannel_status"); heading: true }
     }
 
-    Component {
-        id: connectDialog
-        IntegrateOmnichannelDialog { onClosed: destroy() }
-    }
+    IntegrateOmnichannelDialog { id: connectDialog }
 }

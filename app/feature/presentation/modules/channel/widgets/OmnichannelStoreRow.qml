@@ -8,13 +8,12 @@ Item {
     objectName: "omnichannelRow" + index
 
     required property int index
-    required property var storeId
-    required property var storeName
-    required property var channelName
-    required property var channelId
-    required property var isExpired
+    // The store record (its fields by name) with its logo, as the connect dialog takes it.
+    required property var modelData
     required property string channelIcon
     required property string logo
+    readonly property var store: Object.assign(row.modelData.toVariantMap(), { logo: row.logo })
+    readonly property var channelId: row.store.channelId
 
     property real nameWidth: 200
     signal connect(var store)
@@ -22,12 +21,10 @@ Item {
     height: Scaled.h(56)
 
     TapHandler {
-        enabled: row.isExpired !== true
-        onTapped: row.connect({ storeId: row.storeId ?? -1, storeName: row.storeName ?? "",
-                                channelId: row.channelId ?? -1,
-                                channelName: row.channelName ?? "", logo: row.logo })
+        enabled: row.store.isExpired !== true
+        onTapped: row.connect(row.store)
     }
-    HoverHandler { cursorShape: row.isExpired !== true ? Qt.PointingHandCursor : Qt.ArrowCursor }
+    HoverHandler { cursorShape: row.store.isExpired !== true ? Qt.PointingHandCursor : Qt.ArrowCursor }
 
     Row {
         x: Scaled.w(16)
@@ -36,7 +33,7 @@ Item {
             width: row.nameWidth
             height: parent.height
             icon.source: row.channelIcon
-            text: row.storeName ?? ""
+            text: row.store.storeName ?? ""
             textName: "omnichannelStoreName"
         }
         Item {
@@ -45,7 +42,7 @@ Item {
             ChannelStatusChip {
                 objectName: "omnichannelStatus"
                 anchors.verticalCenter: parent.verticalCenter
-                troubled: row.isExpired === true
+                troubled: row.store.isExpired === true
                 word: qsTrId("channel_active")
             }
         }

@@ -17,6 +17,12 @@ FilterSheet {
     signal apply()
     signal reset()
 
+    // Forgets what was typed and takes `chosen` as the status.
+    function clear(chosen) {
+        sheet.search = ""
+        sheet.status = chosen
+    }
+
     closePolicy: Popup.NoAutoClose
     title: qsTrId("filter_title")
     headerName: "storeFilterHeader"

@@ -12,17 +12,9 @@ ChannelCard {
     objectName: "storeItem" + index
 
     required property int index
-    required property var storeId
-    required property var storeName
-    required property var channelId
-    required property var channelUserId
-    required property var isActive
-    required property var isExpired
-    required property var isOmnichannel
-    required property var groupName
-    required property var connectedStore
-    required property var omniStoreId
-    required property var tokopediaShopType
+    // The store record (its fields by name), as re-authorisation takes it.
+    required property var modelData
+    readonly property var store: card.modelData.toVariantMap()
     required property string channelIcon
     required property string connectedIcon
     required property string createdDate
@@ -33,17 +25,7 @@ ChannelCard {
     spacing: Scaled.w(14)
     height: column.implicitHeight + 2 * Scaled.h(12)
 
-    // Beneath the card's content, so the switch keeps its own taps.
-    MouseArea {
-        anchors.fill: parent
-        anchors.leftMargin: -card.spacing
-        anchors.rightMargin: -card.spacing
-        onClicked: card.authorize({
-            channelId: card.channelId, storeId: card.storeId, storeName: card.storeName ?? "",
-            channelUserId: card.channelUserId ?? "", omniStoreId: card.omniStoreId ?? -1,
-            tokopediaShopType: card.tokopediaShopType ?? ""
-        })
-    }
+    onTapped: card.authorize(card.store)
 
     Column {
         id: column
@@ -59,7 +41,7 @@ ChannelCard {
                 anchors.verticalCenter: parent.verticalCenter
                 source: card.channelIcon
                 markName: "storeItemBackOffice"
-                marked: card.isOmnichannel === true
+                marked: card.store.isOmnichannel === true
             }
             CustomText {
                 objectName: "storeItemName"
@@ -68,7 +50,7 @@ ChannelCard {
                 anchors.right: toggle.left
                 anchors.rightMargin: Scaled.w(10)
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.storeName ?? ""
+                text: card.store.storeName ?? ""
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 maxLines: 1
@@ -78,29 +60,25 @@ ChannelCard {
                 objectName: "storeItemSwitch"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                value: card.isActive
-                onChanged: (value) => ChannelCubit.onChangeStatus(card.storeId ?? 0, value)
+                value: card.store.isActive
+                onChanged: (value) => ChannelCubit.onChangeStatus(card.store.storeId ?? 0, value)
             }
         }
 
         Row {
-            visible: card.connectedStore !== null && card.connectedStore !== undefined
+            visible: card.store.connectedStore !== null && card.store.connectedStore !== undefined
             width: parent.width
             spacing: Scaled.w(8)
             StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Cable }
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: card.connectedIcon !== "" ? Scaled.r(18) : 0
-                height: Scaled.r(18)
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: Scaled.r(36)
-                source: card.connectedIcon !== "" ? ImagesPath.url(card.connectedIcon) : ""
+            ConnectedStoreIcon {
+                asset: card.connectedIcon
+                size: Scaled.r(18)
             }
             CustomText {
                 objectName: "storeItemConnected"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Scaled.r(50)
-                text: card.connectedStore?.storeName ?? "-"
+                text: card.store.connectedStore?.storeName ?? "-"
                 elide: Text.ElideRight
                 maxLines: 1
             }
@@ -120,7 +98,7 @@ ChannelCard {
                 objectName: "storeItemGroup"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Scaled.r(30)
-                text: card.groupName ?? "-"
+                text: card.store.groupName ?? "-"
                 color: ColorConstants.colorPrimaryGreyText
                 elide: Text.ElideRight
                 maxLines: 1
@@ -133,21 +111,16 @@ ChannelCard {
             Row {
                 id: when
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Scaled.w(6)
-                StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Calendar }
-                CustomText {
-                    objectName: "storeItemDate"
-                    anchors.verticalCenter: parent.verticalCenter
+                spacing: 3 * Scaled.w(6)
+                StoreGlyphText {
+                    kind: StoreItemGlyph.Calendar
                     text: card.createdDate
-                    fontSize: Scaled.sp(12)
+                    textName: "storeItemDate"
                 }
-                Item { width: Scaled.w(6); height: 1 }
-                StoreItemGlyph { anchors.verticalCenter: parent.verticalCenter; kind: StoreItemGlyph.Clock }
-                CustomText {
-                    objectName: "storeItemTime"
-                    anchors.verticalCenter: parent.verticalCenter
+                StoreGlyphText {
+                    kind: StoreItemGlyph.Clock
                     text: card.createdClock
-                    fontSize: Scaled.sp(12)
+                    textName: "storeItemTime"
                 }
             }
             ChannelStatusChip {
@@ -155,8 +128,8 @@ ChannelCard {
                 objectName: "storeItemStatus"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.isExpired === true || card.isExpired === false
-                troubled: card.isExpired === true
+                visible: card.store.isExpired === true || card.store.isExpired === false
+                troubled: card.store.isExpired === true
                 word: qsTrId("channel_status_normal")
             }
         }

@@ -2,14 +2,16 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The foot of a connect pane: a line and, at the right, Connect, which spins while the
-// request runs and cannot be pressed again meanwhile.
+// The foot of a connect pane, across its bottom: a line and, at the right, Connect, which
+// spins while the request runs and cannot be pressed again meanwhile.
 Item {
     id: footer
 
     property bool loading: false
     signal tap()
 
+    anchors.bottom: parent.bottom
+    width: parent.width
     implicitHeight: 1 + Scaled.h(17) + Scaled.h(36) + Scaled.h(10)
 
     Rectangle {

@@ -27,8 +27,6 @@ Item {
     }
     ConnectFooter {
         id: footer
-        anchors.bottom: parent.bottom
-        width: parent.width
         visible: !content.narrow
         loading: content.loading
         onTap: content.connect()

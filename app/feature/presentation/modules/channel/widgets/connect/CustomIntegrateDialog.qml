@@ -106,14 +106,11 @@ Popup {
         anchors.fill: parent
         visible: !dialog.narrow
         popup: dialog
-        title: Image {
+        title: ChannelLogo {
             objectName: "connectDialogLogo"
             x: dialog.logoInset
             width: Scaled.w(180)
             height: dialog.logoHeight
-            fillMode: Image.PreserveAspectFit
-            horizontalAlignment: Image.AlignLeft
-            sourceSize.height: height * 3
             source: ImagesPath.url(dialog.logo)
         }
         leftPane: LeftConnect {

@@ -52,8 +52,6 @@ Item {
         }
     }
     ConnectFooter {
-        anchors.bottom: parent.bottom
-        width: parent.width
         visible: !content.narrow
         loading: content.loading
         onTap: content.submit()

@@ -106,8 +106,6 @@ Item {
     }
     ConnectFooter {
         id: footer
-        anchors.bottom: parent.bottom
-        width: parent.width
         visible: !content.narrow
         loading: content.loading
         onTap: content.submit()
