@@ -19,37 +19,20 @@ Item {
     readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
     property bool formShown: false
 
-    // What the sheet edits, and what its last "Apply" put in force.
-    property string search: ""
-    property string channelKey: ""
-    property string storeKey: ""
-    property string appliedSearch: ""
-    property string appliedChannel: ""
-    property string appliedStore: ""
-    property bool filtered: false
     readonly property var channelChoices: templates.state.filterChannelChoices
 
-    function load(search: string, channel: string, store: string) {
-        screen.templates.getAutoReplyData(channel, 1, "responder", search, store)
-    }
-    function clearFilter() {
-        screen.search = ""
-        screen.channelKey = ""
-        screen.storeKey = ""
-        screen.appliedSearch = ""
-        screen.appliedChannel = ""
-        screen.appliedStore = ""
-        screen.filtered = false
-    }
     function openForm(responder) {
         form.start(responder)
         screen.formShown = true
     }
 
-    Component.onCompleted: {
-        screen.templates.getAutoReplyData()
-        screen.templates.getChannelData()
+    // What the sheet edits, and what its last "Apply" put in force.
+    AutoReplyFilter {
+        id: filter
+        templates: screen.templates
+        stores: screen.stores
     }
+    Component.onCompleted: filter.start()
 
     Rectangle {
         anchors.fill: parent
@@ -62,13 +45,10 @@ Item {
             title: qsTrId("auto_reply_tab")
             titleName: "autoReplyMobileTitle"
             filterName: "autoReplyMobileFilter"
-            filtered: screen.filtered
+            filtered: filter.isFiltered
             onFilterTapped: {
-                screen.search = screen.appliedSearch
-                screen.channelKey = screen.appliedChannel
-                screen.storeKey = screen.appliedStore
-                screen.stores.getShopData(screen.appliedChannel === "" ? null : Number(screen.appliedChannel))
-                filterSheet.openWith(screen.search)
+                filter.restorePending()
+                filterSheet.openWith(filter.pendingSearch)
             }
         }
 
@@ -95,7 +75,7 @@ Item {
                 anchors.fill: parent
                 visible: !screen.templates.state.loading && screen.templates.state.count === 0
                 contentHeight: height + 1
-                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.load(screen.search, screen.channelKey, screen.storeKey)
+                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
                 AppContentEmpty {
                     width: parent.width
                     image: ImagesPath.url("assets/svg/img_null_reply.svg")
@@ -110,7 +90,7 @@ Item {
                 clip: true
                 spacing: Scaled.h(10)
                 model: screen.templates.rows
-                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.load(screen.search, screen.channelKey, screen.storeKey)
+                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
                 delegate: Item {
                     id: entry
                     required property int index
@@ -142,11 +122,9 @@ Item {
                 bottomMargin: Scaled.h(60)
                 ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
             }
-            AppLoading {
+            LargeLoading {
                 anchors.centerIn: parent
                 visible: screen.deletions.state.loading
-                ringWidth: Scaled.r(50)
-                ringHeight: Scaled.r(50)
             }
         }
         PageFootButton {
@@ -165,10 +143,8 @@ Item {
         channelChoices: screen.templates.state.channelChoices
         onCloseRequested: saved => {
             screen.formShown = false
-            if (saved) {
-                screen.clearFilter()
-                screen.load("", "", "")
-            }
+            if (saved)
+                filter.reset()
         }
     }
 
@@ -176,25 +152,12 @@ Item {
         id: filterSheet
         stores: screen.stores
         channelChoices: screen.channelChoices
-        channelKey: screen.channelKey
-        storeKey: screen.storeKey
-        onSearchEdited: text => screen.search = text
-        onChannelPicked: key => {
-            screen.channelKey = key
-            screen.storeKey = ""
-            screen.stores.getShopData(key === "" ? null : Number(key))
-        }
-        onStorePicked: key => screen.storeKey = key
-        onApplied: {
-            screen.appliedSearch = screen.search
-            screen.appliedChannel = screen.channelKey
-            screen.appliedStore = screen.storeKey
-            screen.filtered = screen.search !== "" || screen.channelKey !== "" || screen.storeKey !== ""
-            screen.load(screen.search, screen.channelKey, screen.storeKey)
-        }
-        onResetRequested: {
-            screen.clearFilter()
-            screen.load("", "", "")
-        }
+        channelKey: filter.pendingChannel
+        storeKey: filter.pendingStore
+        onSearchEdited: text => filter.pendingSearch = text
+        onChannelPicked: key => filter.pickChannel(key)
+        onStorePicked: key => filter.pendingStore = key
+        onApplied: filter.apply()
+        onResetRequested: filter.reset()
     }
 }

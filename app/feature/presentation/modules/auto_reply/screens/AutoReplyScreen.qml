@@ -19,37 +19,25 @@ Item {
     readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
     readonly property bool formShown: templates.state.view !== 0
 
-    property string appliedSearch: ""
-    property string appliedChannel: ""
-    property string appliedStore: ""
-    property string pendingSearch: ""
-    property string pendingChannel: ""
-    property string pendingStore: ""
-    readonly property bool isFiltered: appliedSearch !== "" || appliedChannel !== "" || appliedStore !== ""
-
-    function load() {
-        screen.templates.getAutoReplyData(screen.appliedChannel, 1, "responder",
-                                          screen.appliedSearch, screen.appliedStore)
-    }
-    function resetFilter() {
-        filter.clearSearch()
-        screen.appliedSearch = ""
-        screen.appliedChannel = ""
-        screen.appliedStore = ""
-        screen.pendingSearch = ""
-        screen.pendingChannel = ""
-        screen.pendingStore = ""
+    function reset() {
+        filterBar.clearSearch()
         screen.stores.getShopData(null)
+        filter.reset()
     }
     function closeForm(saved: bool) {
         screen.templates.setViewList(saved)
         if (saved)
-            screen.load()
+            filter.loadApplied()
     }
 
+    // What the filter row holds, and what its last "Apply" put in force.
+    AutoReplyFilter {
+        id: filter
+        templates: screen.templates
+        stores: screen.stores
+    }
     Component.onCompleted: {
-        screen.templates.getAutoReplyData()
-        screen.templates.getChannelData()
+        filter.start()
         screen.stores.getShopData(null)
         screen.templates.setViewList(false)
     }
@@ -118,10 +106,7 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        screen.resetFilter()
-                        screen.load()
-                    }
+                    onClicked: screen.reset()
                 }
             }
             Rectangle {
@@ -133,41 +118,31 @@ Item {
         }
 
         AutoReplyFilterField {
-            id: filter
+            id: filterBar
             anchors.top: tabBar.bottom
             anchors.topMargin: Scaled.h(12)
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: Scaled.w(20)
             anchors.rightMargin: Scaled.w(20)
-            channelKey: screen.pendingChannel
-            storeKey: screen.pendingStore
+            channelKey: filter.pendingChannel
+            storeKey: filter.pendingStore
             channelChoices: screen.templates.state.filterChannelChoices
             storeChoices: screen.stores.state.filterChoices
             storesLoading: screen.stores.state.loading
-            isFiltered: screen.isFiltered
-            onSearchEdited: text => screen.pendingSearch = text
+            isFiltered: filter.isFiltered
+            onSearchEdited: text => filter.pendingSearch = text
             onChannelPicked: key => {
-                screen.pendingChannel = key
-                screen.pendingStore = ""
-                screen.appliedStore = ""
-                screen.stores.getShopData(key === "" ? null : Number(key))
+                filter.appliedStore = ""
+                filter.pickChannel(key)
             }
-            onStorePicked: key => screen.pendingStore = key
-            onApplied: {
-                screen.appliedSearch = screen.pendingSearch
-                screen.appliedChannel = screen.pendingChannel
-                screen.appliedStore = screen.pendingStore
-                screen.load()
-            }
-            onResetRequested: {
-                screen.resetFilter()
-                screen.load()
-            }
+            onStorePicked: key => filter.pendingStore = key
+            onApplied: filter.apply()
+            onResetRequested: screen.reset()
         }
 
         AutoReplyTableWidget {
-            anchors.top: filter.bottom
+            anchors.top: filterBar.bottom
             anchors.topMargin: Scaled.h(12)
             anchors.bottom: parent.bottom
             anchors.left: parent.left
@@ -183,7 +158,7 @@ Item {
             onDeleteSelectedRequested: ids => Qt.callLater(() => Confirmation.showDelete(
                 qsTrId("auto_reply_delete_selected_question"),
                 () => screen.deletions.deleteSelected(ids)))
-            onRefreshRequested: screen.load()
+            onRefreshRequested: filter.loadApplied()
         }
     }
 

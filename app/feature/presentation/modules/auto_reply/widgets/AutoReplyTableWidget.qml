@@ -295,10 +295,8 @@ Item {
         }
     }
 
-    AppLoading {
+    LargeLoading {
         anchors.centerIn: parent
         visible: table.deleting
-        ringWidth: Scaled.r(50)
-        ringHeight: Scaled.r(50)
     }
 }

@@ -21,13 +21,13 @@ Item {
     // 0 the tabs, 1 the form, 2 the preview before Save.
     property int shownPage: 0
 
-    QuickReplyListCubit {
+    TemplateListHolder {
         id: templateList
-        objectName: "quickReplyListHolder"
         keepFilterAfterEdit: true
         templates: screen.templates
         writes: screen.templateWrites
         categories: screen.categories
+        onSaved: screen.shownPage = 0
     }
     CategoryListCubit {
         id: categoryList
@@ -36,31 +36,10 @@ Item {
         categories: screen.categories
         writes: screen.categoryWrites
     }
-    EffectToasts { target: templateList }
     EffectToasts { target: categoryList }
-    Connections {
-        target: screen.templateWrites
-        function onStateChanged() {
-            if (screen.templateWrites.state.saved)
-                screen.shownPage = 0
-        }
-    }
-    Connections {
-        target: screen.categoryWrites
-        function onStateChanged() {
-            if (screen.categoryWrites.state.saved)
-                categoryForm.settle(true)
-            else if (screen.categoryWrites.state.failed)
-                categoryForm.settle(false)
-        }
-    }
     function openForm(quickReply) {
         formPage.start(quickReply)
         screen.shownPage = 1
-    }
-    Component.onCompleted: {
-        screen.categories.getAllCategoryList()
-        templateList.reload()
     }
 
     Rectangle {
@@ -223,7 +202,6 @@ Item {
     }
     UpdateCategoryDialog {
         id: categoryForm
-        onAddRequested: name => screen.categoryWrites.addCategory(name)
-        onEditRequested: (category, name) => screen.categoryWrites.renameCategory(category, name)
+        writes: screen.categoryWrites
     }
 }

@@ -20,25 +20,13 @@ Item {
 
     property bool showForm: false
 
-    QuickReplyListCubit {
+    TemplateListHolder {
         id: templateList
-        objectName: "quickReplyListHolder"
         templates: screen.templates
         writes: screen.templateWrites
         categories: screen.categories
-    }
-    // A saved template closes the form; the list shows its toast and page 1 again.
-    Connections {
-        target: screen.templateWrites
-        function onStateChanged() {
-            if (screen.templateWrites.state.saved)
-                screen.showForm = false
-        }
-    }
-    EffectToasts { target: templateList }
-    Component.onCompleted: {
-        screen.categories.getAllCategoryList()
-        templateList.reload()
+        // A saved template closes the form; the list shows its toast and page 1 again.
+        onSaved: screen.showForm = false
     }
 
     TapHandler { onTapped: screen.forceActiveFocus() }

@@ -85,15 +85,10 @@ ReplyFormPanel {
             onEmojiSelected: form.setContent(contentField.text)
         }
     }
-    QuickReplyImageField {
+    TemplateImageField {
         x: Scaled.w(190)
         width: parent.width - Scaled.w(190)
-        imagePath: form.state.imagePath
-        busy: form.state.imageLoading
-        editable: form.state.mayEdit
-        onPicked: path => form.pickImage(path)
-        onFailed: form.imagePickFailed()
-        onDeleted: form.deleteImage()
+        holder: form
     }
     QuickReplyShortcutField {
         width: parent.width
@@ -113,15 +108,10 @@ ReplyFormPanel {
         id: sharingRow
         label: qsTrId("quick_reply_share_with")
         labelTop: 0
-        QuickReplySharing {
+        TemplateSharing {
             width: sharingRow.fieldWidth
-            scope: form.state.shareScope
             groups: panel.groups
-            groupKey: form.state.groupKey
-            groupError: form.state.groupError
-            editable: form.state.mayEdit
-            onScopePicked: scope => form.setShareScope(scope)
-            onGroupPicked: key => form.setGroup(key)
+            holder: form
         }
     }
 }

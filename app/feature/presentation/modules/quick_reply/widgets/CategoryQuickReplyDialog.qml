@@ -43,15 +43,6 @@ Popup {
         writes: dialog.writes
     }
     EffectToasts { target: list }
-    Connections {
-        target: dialog.writes
-        function onStateChanged() {
-            if (dialog.writes.state.saved)
-                categoryForm.settle(true)
-            else if (dialog.writes.state.failed)
-                categoryForm.settle(false)
-        }
-    }
 
     Item {
         anchors.fill: parent
@@ -137,18 +128,15 @@ Popup {
                 busy: list.state.loading
                 onRefreshRequested: list.reload()
             }
-            AppLoading {
+            LargeLoading {
                 anchors.fill: parent
                 visible: dialog.writes.state.loading
-                ringWidth: Scaled.r(50)
-                ringHeight: Scaled.r(50)
             }
         }
     }
 
     UpdateCategoryDialog {
         id: categoryForm
-        onAddRequested: name => dialog.writes.addCategory(name)
-        onEditRequested: (category, name) => dialog.writes.renameCategory(category, name)
+        writes: dialog.writes
     }
 }

@@ -5,20 +5,8 @@ import Pelnari.Widgets
 // One template on the wide grid: its name, up to three lines of its message, the shortcut
 // chip, the author, the edit icon and, where allowed, the delete icon. A tap on the card
 // itself does nothing. The image is not shown.
-Rectangle {
+TemplateCardFrame {
     id: card
-
-    property var quickReply
-    property bool deletable: false
-    property string author: ""
-
-    signal editRequested()
-    signal deleteRequested()
-
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.color: ColorConstants.colorPrimaryBorder
-    border.width: 1
 
     Column {
         anchors.top: parent.top

@@ -4,21 +4,10 @@ import Pelnari.Widgets
 
 // One template on the phone list: its name, two lines of its message, the author chip, the
 // shortcut chip and, where allowed, the delete button. A tap on the row edits it.
-Rectangle {
+TemplateCardFrame {
     id: item
 
-    property var quickReply
-    property bool deletable: false
-    property string author: ""
-
-    signal editRequested()
-    signal deleteRequested()
-
     implicitHeight: column.implicitHeight + 2 * Scaled.r(12)
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.width: 1
-    border.color: ColorConstants.colorPrimaryBorder
 
     MouseArea {
         anchors.fill: parent

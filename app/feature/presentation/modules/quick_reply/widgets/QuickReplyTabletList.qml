@@ -49,18 +49,11 @@ Item {
         model: area.list.rows
         ScrollBar.vertical: CustomScrollbar {}
         delegate: QuickReplyCard {
-            required property int index
-            required property var modelData
-            required property bool canDelete
-            required property var createdBy
             objectName: "quickReplyCard" + index
-            author: createdBy ?? ""
             width: grid.cellWidth - Scaled.r(12)
             height: grid.cellHeight - Scaled.r(12)
-            quickReply: modelData
-            deletable: canDelete
-            onEditRequested: area.editRequested(modelData)
-            onDeleteRequested: area.deleteRequested(modelData)
+            onEditRequested: area.editRequested(quickReply)
+            onDeleteRequested: area.deleteRequested(quickReply)
         }
         bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
         ListEndSpinner { view: grid; busy: area.list.state.loadingMore; ring: true }
