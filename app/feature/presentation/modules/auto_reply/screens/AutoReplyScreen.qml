@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 import Pelnari.AutoReply
 
 // The wide auto-reply screen: the title with "Add New", the one tab, the filter row and the
@@ -50,31 +51,27 @@ Item {
         radius: Scaled.r(16)
         visible: !screen.formShown
 
-        PanelHeading {
+        ReplyPanelHeader {
             id: header
             anchors.top: parent.top
             anchors.left: parent.left
-            anchors.right: addButton.left
+            anchors.right: parent.right
             anchors.margins: Scaled.r(20)
             title: qsTrId("auto_reply_title")
             titleName: "autoReplyTitle"
             hint: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
             hintName: "autoReplyOnboardingHint"
             hintShown: screen.isOnboarding
-        }
-        CustomButton {
-            id: addButton
-            objectName: "autoReplyAddButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(20)
-            width: Scaled.w(140)
-            height: Scaled.h(36)
-            title: qsTrId("auto_reply_add_new")
-            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-            onTap: {
-                screen.forceActiveFocus()
-                screen.templates.setViewAddResponder()
+            CustomButton {
+                objectName: "autoReplyAddButton"
+                width: Scaled.w(140)
+                height: Scaled.h(36)
+                title: qsTrId("auto_reply_add_new")
+                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+                onTap: {
+                    screen.forceActiveFocus()
+                    screen.templates.setViewAddResponder()
+                }
             }
         }
 

@@ -26,16 +26,6 @@ Item {
     signal deleteSelectedRequested(var ids)
     signal refreshRequested()
 
-    function channelLogo(channelId: int): string {
-        switch (channelId) {
-        case 4: return "assets/images/ic_lazada.png"
-        case 64: return "assets/images/ic_shopee.png"
-        case 128: return "assets/images/ic_tokopedia.png"
-        case 131076: return "assets/images/ic_tiktok_shop.png"
-        default: return ""
-        }
-    }
-
     Rectangle {
         id: box
         anchors.fill: parent
@@ -186,10 +176,10 @@ Item {
                         width: table.screenWidth * 0.14
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Scaled.w(8)
-                        CustomImage {
+                        ChannelLogo {
                             width: Scaled.r(20)
                             height: Scaled.r(20)
-                            source: table.channelLogo(row.channelId)
+                            channelId: row.channelId
                         }
                         CustomText {
                             objectName: "autoReplyRowStore"

@@ -37,24 +37,17 @@ Item {
         anchors.margins: Scaled.r(12)
         radius: Scaled.r(16)
 
-        PanelHeading {
+        ReplyPanelHeader {
             id: header
             anchors.top: parent.top
             anchors.left: parent.left
-            anchors.right: buttons.left
+            anchors.right: parent.right
             anchors.margins: Scaled.r(20)
             title: qsTrId("quick_reply_title")
             titleName: "quickReplyTitle"
             hint: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
             hintName: "quickReplyOnboardingHint"
             hintShown: screen.isOnboarding
-        }
-        Row {
-            id: buttons
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(20)
-            spacing: Scaled.w(12)
             CustomButton {
                 objectName: "quickReplyCategoriesButton"
                 width: Scaled.w(140)
