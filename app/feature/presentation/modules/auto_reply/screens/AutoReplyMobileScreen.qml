@@ -61,14 +61,14 @@ Item {
             anchors.leftMargin: Scaled.w(12)
             anchors.rightMargin: Scaled.w(12)
 
-            Column {
-                visible: screen.templates.state.loading
-                width: parent.width
+            ListStates {
+                anchors.fill: parent
+                loading: screen.templates.state.loading
+                failed: false
+                empty: false
+                placeholderHeight: Scaled.h(110)
+                placeholderRadius: Scaled.r(12)
                 spacing: Scaled.h(10)
-                Repeater {
-                    model: 3
-                    CustomShimmer { width: parent.width; height: Scaled.h(110); radius: Scaled.r(12) }
-                }
             }
             Flickable {
                 objectName: "autoReplyMobileEmpty"

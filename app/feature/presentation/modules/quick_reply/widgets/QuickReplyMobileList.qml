@@ -48,13 +48,11 @@ Item {
             onDeleteRequested: area.deleteRequested(quickReply)
         }
         bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
-        ListEndSpinner { view: rows; busy: area.list.state.loadingMore; ring: true }
     }
-    PullToRefresh {
-        objectName: "quickReplyRowsPull"
-        flickable: rows
-        busy: area.list.state.loading || area.list.state.loadingMore
-        onRefreshRequested: area.list.reload()
+    TemplateListEnds {
+        view: rows
+        list: area.list
+        pullName: "quickReplyRowsPull"
     }
     AppLoading {
         anchors.fill: parent

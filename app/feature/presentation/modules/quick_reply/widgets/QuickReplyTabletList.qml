@@ -56,12 +56,10 @@ Item {
             onDeleteRequested: area.deleteRequested(quickReply)
         }
         bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
-        ListEndSpinner { view: grid; busy: area.list.state.loadingMore; ring: true }
     }
-    PullToRefresh {
-        objectName: "quickReplyGridPull"
-        flickable: grid
-        busy: area.list.state.loading || area.list.state.loadingMore
-        onRefreshRequested: area.list.reload()
+    TemplateListEnds {
+        view: grid
+        list: area.list
+        pullName: "quickReplyGridPull"
     }
 }
