@@ -45,108 +45,83 @@ Item {
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 
-    CardBackground {
-        anchors.fill: parent
-        anchors.margins: Scaled.r(12)
-        radius: Scaled.r(16)
+    ReplyPanel {
+        id: panel
         visible: !screen.formShown
-
-        ReplyPanelHeader {
-            id: header
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(20)
-            title: qsTrId("auto_reply_title")
-            titleName: "autoReplyTitle"
-            hint: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
-            hintName: "autoReplyOnboardingHint"
-            hintShown: screen.isOnboarding
-            CustomButton {
-                objectName: "autoReplyAddButton"
-                width: Scaled.w(140)
-                height: Scaled.h(36)
-                title: qsTrId("auto_reply_add_new")
-                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-                onTap: {
-                    screen.forceActiveFocus()
-                    screen.templates.setViewAddResponder()
-                }
+        title: qsTrId("auto_reply_title")
+        titleName: "autoReplyTitle"
+        hint: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
+        hintName: "autoReplyOnboardingHint"
+        hintShown: screen.isOnboarding
+        buttons: CustomButton {
+            objectName: "autoReplyAddButton"
+            width: Scaled.w(140)
+            height: Scaled.h(36)
+            title: qsTrId("auto_reply_add_new")
+            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
+            onTap: {
+                screen.forceActiveFocus()
+                screen.templates.setViewAddResponder()
             }
         }
 
-        Item {
-            id: tabBar
-            anchors.top: header.bottom
+        Column {
+            id: bars
+            anchors.top: panel.header.bottom
             anchors.topMargin: Scaled.h(12)
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: Scaled.w(20)
             anchors.rightMargin: Scaled.w(20)
-            height: Scaled.h(40)
+            spacing: Scaled.h(12)
+
             Item {
-                objectName: "autoReplyTab"
-                width: tabText.implicitWidth + Scaled.w(24)
-                height: parent.height
-                CustomText {
-                    id: tabText
-                    anchors.centerIn: parent
+                width: parent.width
+                height: Scaled.h(40)
+                ReplyTab {
+                    id: tab
+                    objectName: "autoReplyTab"
+                    width: tab.labelWidth + Scaled.w(24)
+                    height: parent.height
                     text: qsTrId("auto_reply_tab")
-                    font.weight: Font.Bold
-                    color: AppTheme.colors.primary
+                    selected: true
+                    onTapped: screen.reset()
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: 2
-                    color: AppTheme.colors.primary
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: screen.reset()
+                    height: 1
+                    color: AppTheme.colors.primaryColorLight
                 }
             }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: AppTheme.colors.primaryColorLight
-            }
-        }
 
-        AutoReplyFilterField {
-            id: filterBar
-            anchors.top: tabBar.bottom
-            anchors.topMargin: Scaled.h(12)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Scaled.w(20)
-            anchors.rightMargin: Scaled.w(20)
-            channelKey: filter.pendingChannel
-            storeKey: filter.pendingStore
-            channelChoices: screen.templates.state.filterChannelChoices
-            storeChoices: screen.stores.state.filterChoices
-            storesLoading: screen.stores.state.loading
-            isFiltered: filter.isFiltered
-            onSearchEdited: text => filter.pendingSearch = text
-            onChannelPicked: key => {
-                filter.appliedStore = ""
-                filter.pickChannel(key)
+            AutoReplyFilterField {
+                id: filterBar
+                width: parent.width
+                channelKey: filter.pendingChannel
+                storeKey: filter.pendingStore
+                channelChoices: screen.templates.state.filterChannelChoices
+                storeChoices: screen.stores.state.filterChoices
+                storesLoading: screen.stores.state.loading
+                isFiltered: filter.isFiltered
+                onSearchEdited: text => filter.pendingSearch = text
+                onChannelPicked: key => {
+                    filter.appliedStore = ""
+                    filter.pickChannel(key)
+                }
+                onStorePicked: key => filter.pendingStore = key
+                onApplied: filter.apply()
+                onResetRequested: screen.reset()
             }
-            onStorePicked: key => filter.pendingStore = key
-            onApplied: filter.apply()
-            onResetRequested: screen.reset()
         }
 
         AutoReplyTableWidget {
-            anchors.top: filterBar.bottom
+            anchors.top: bars.bottom
             anchors.topMargin: Scaled.h(12)
             anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Scaled.w(20)
-            anchors.rightMargin: Scaled.w(20)
             anchors.bottomMargin: Scaled.h(12)
+            anchors.left: bars.left
+            anchors.right: bars.right
             templates: screen.templates
             deleting: screen.deletions.state.loading
             onEditRequested: id => screen.templates.setViewEdit(id)

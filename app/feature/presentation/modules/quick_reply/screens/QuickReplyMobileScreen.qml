@@ -63,34 +63,20 @@ Item {
                 width: parent.width
                 Repeater {
                     model: [qsTrId("quick_reply_template_tab"), qsTrId("quick_reply_category")]
-                    Rectangle {
+                    ReplyTab {
                         required property string modelData
                         required property int index
                         objectName: "quickReplyTab" + index
                         width: tabs.width / 2
                         height: Scaled.h(44)
-                        color: "transparent"
-                        CustomText {
-                            anchors.centerIn: parent
-                            text: parent.modelData
-                            font.weight: screen.tabIndex === parent.index ? Font.Bold : Font.Normal
-                            color: screen.tabIndex === parent.index ? AppTheme.colors.primary : AppTheme.textTheme.bodyMedium.color
-                        }
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: screen.tabIndex === parent.index ? 2 : 1
-                            color: screen.tabIndex === parent.index ? AppTheme.colors.primary : AppTheme.colors.dividerColor
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                screen.tabIndex = parent.index
-                                if (parent.index === 0)
-                                    templateList.reload()
-                                else
-                                    categoryList.reload()
-                            }
+                        text: modelData
+                        selected: screen.tabIndex === index
+                        onTapped: {
+                            screen.tabIndex = index
+                            if (index === 0)
+                                templateList.reload()
+                            else
+                                categoryList.reload()
                         }
                     }
                 }

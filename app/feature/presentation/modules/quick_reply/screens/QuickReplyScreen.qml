@@ -31,23 +31,14 @@ Item {
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 
-    CardBackground {
+    ReplyPanel {
         id: panel
-        anchors.fill: parent
-        anchors.margins: Scaled.r(12)
-        radius: Scaled.r(16)
-
-        ReplyPanelHeader {
-            id: header
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(20)
-            title: qsTrId("quick_reply_title")
-            titleName: "quickReplyTitle"
-            hint: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
-            hintName: "quickReplyOnboardingHint"
-            hintShown: screen.isOnboarding
+        title: qsTrId("quick_reply_title")
+        titleName: "quickReplyTitle"
+        hint: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
+        hintName: "quickReplyOnboardingHint"
+        hintShown: screen.isOnboarding
+        buttons: [
             CustomButton {
                 objectName: "quickReplyCategoriesButton"
                 width: Scaled.w(140)
@@ -58,7 +49,7 @@ Item {
                     screen.forceActiveFocus()
                     categoryDialog.open()
                 }
-            }
+            },
             CustomButton {
                 objectName: "quickReplyAddButton"
                 width: Scaled.w(140)
@@ -71,11 +62,11 @@ Item {
                     screen.showForm = true
                 }
             }
-        }
+        ]
 
         QuickReplyFilterField {
             id: filter
-            anchors.top: header.bottom
+            anchors.top: panel.header.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Scaled.r(20)
