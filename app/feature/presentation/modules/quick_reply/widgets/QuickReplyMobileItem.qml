@@ -1,6 +1,7 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 
 // One template on the phone list: its name, two lines of its message, the author chip, the
 // shortcut chip and, where allowed, the delete button. A tap on the row edits it.
@@ -18,22 +19,9 @@ TemplateCardFrame {
         anchors.fill: parent
         anchors.margins: Scaled.r(12)
         spacing: Scaled.h(6)
-        CustomText {
+        TemplateSummary {
             width: parent.width
-            maxLines: 1
-            text: item.quickReply.templateName
-            font.weight: Font.Bold
-        }
-        Text {
-            width: parent.width
-            text: item.quickReply.content
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            color: ColorConstants.colorPrimaryGreyText
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(13)
+            quickReply: item.quickReply
         }
         Rectangle {
             width: Math.min(authorText.implicitWidth + Scaled.w(16), parent.width)

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 
 // Who a template is shared with: only me, all groups or one group, and the group choice
 // with its message while one group is the scope. Read-only templates ignore taps.
