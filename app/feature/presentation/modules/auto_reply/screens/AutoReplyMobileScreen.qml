@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 import Pelnari.AutoReply
 
 // The phone auto-reply screen: the responders as cards, page by page, the filter sheet and
@@ -34,105 +35,85 @@ Item {
     }
     Component.onCompleted: filter.start()
 
-    Rectangle {
+    ReplyPhoneList {
         anchors.fill: parent
         visible: !screen.formShown
-        color: AppTheme.colors.scaffoldBackgroundColor
+        title: qsTrId("auto_reply_tab")
+        titleName: "autoReplyMobileTitle"
+        filterName: "autoReplyMobileFilter"
+        filtered: filter.isFiltered
+        onFilterTapped: {
+            filter.restorePending()
+            filterSheet.openWith(filter.pendingSearch)
+        }
+        addName: "autoReplyMobileAdd"
+        addTitle: qsTrId("auto_reply_add_new")
+        onAddTapped: screen.openForm(null)
 
-        PhoneListTitleBar {
-            id: titleBar
-            width: parent.width
-            title: qsTrId("auto_reply_tab")
-            titleName: "autoReplyMobileTitle"
-            filterName: "autoReplyMobileFilter"
-            filtered: filter.isFiltered
-            onFilterTapped: {
-                filter.restorePending()
-                filterSheet.openWith(filter.pendingSearch)
+        ListStates {
+            anchors.fill: parent
+            loading: screen.templates.state.loading
+            failed: false
+            empty: false
+            placeholderHeight: Scaled.h(110)
+            placeholderRadius: Scaled.r(12)
+            spacing: Scaled.h(10)
+        }
+        Flickable {
+            objectName: "autoReplyMobileEmpty"
+            anchors.fill: parent
+            visible: !screen.templates.state.loading && screen.templates.state.count === 0
+            contentHeight: height + 1
+            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
+            AppContentEmpty {
+                width: parent.width
+                image: ImagesPath.url("assets/svg/img_null_reply.svg")
+                text: qsTrId("auto_reply_empty")
             }
         }
-
-        Item {
-            anchors.top: titleBar.bottom
-            anchors.bottom: addButton.top
-            anchors.bottomMargin: Scaled.h(8)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Scaled.w(12)
-            anchors.rightMargin: Scaled.w(12)
-
-            ListStates {
-                anchors.fill: parent
-                loading: screen.templates.state.loading
-                failed: false
-                empty: false
-                placeholderHeight: Scaled.h(110)
-                placeholderRadius: Scaled.r(12)
-                spacing: Scaled.h(10)
-            }
-            Flickable {
-                objectName: "autoReplyMobileEmpty"
-                anchors.fill: parent
-                visible: !screen.templates.state.loading && screen.templates.state.count === 0
-                contentHeight: height + 1
-                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
-                AppContentEmpty {
-                    width: parent.width
-                    image: ImagesPath.url("assets/svg/img_null_reply.svg")
-                    text: qsTrId("auto_reply_empty")
+        ListView {
+            id: rows
+            objectName: "autoReplyMobileRows"
+            anchors.fill: parent
+            visible: !screen.templates.state.loading && screen.templates.state.count > 0
+            clip: true
+            spacing: Scaled.h(10)
+            model: screen.templates.rows
+            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
+            delegate: Item {
+                id: entry
+                required property int index
+                required property var modelData
+                required property var autoReplyId
+                required property var channelId
+                required property var storeName
+                required property string content
+                required property var createdBy
+                required property bool isActive
+                objectName: "autoReplyCard" + index
+                width: rows.width
+                height: card.implicitHeight
+                AutoReplyItem {
+                    id: card
+                    anchors.fill: parent
+                    channelId: entry.channelId
+                    storeName: entry.storeName ?? ""
+                    content: entry.content
+                    createdBy: entry.createdBy ?? ""
+                    isActive: entry.isActive
+                    onActiveSwitched: active => screen.templates.changeStateAutoReply(active, entry.autoReplyId)
+                    onOpenRequested: screen.openForm(entry.modelData)
+                    onDeleteRequested: Confirmation.showDelete(
+                        qsTrId("auto_reply_delete_named").arg(entry.storeName ?? ""),
+                        () => screen.deletions.deleteAutoReply(entry.autoReplyId))
                 }
             }
-            ListView {
-                id: rows
-                objectName: "autoReplyMobileRows"
-                anchors.fill: parent
-                visible: !screen.templates.state.loading && screen.templates.state.count > 0
-                clip: true
-                spacing: Scaled.h(10)
-                model: screen.templates.rows
-                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
-                delegate: Item {
-                    id: entry
-                    required property int index
-                    required property var modelData
-                    required property var autoReplyId
-                    required property var channelId
-                    required property var storeName
-                    required property string content
-                    required property var createdBy
-                    required property bool isActive
-                    objectName: "autoReplyCard" + index
-                    width: rows.width
-                    height: card.implicitHeight
-                    AutoReplyItem {
-                        id: card
-                        anchors.fill: parent
-                        channelId: entry.channelId
-                        storeName: entry.storeName ?? ""
-                        content: entry.content
-                        createdBy: entry.createdBy ?? ""
-                        isActive: entry.isActive
-                        onActiveSwitched: active => screen.templates.changeStateAutoReply(active, entry.autoReplyId)
-                        onOpenRequested: screen.openForm(entry.modelData)
-                        onDeleteRequested: Confirmation.showDelete(
-                            qsTrId("auto_reply_delete_named").arg(entry.storeName ?? ""),
-                            () => screen.deletions.deleteAutoReply(entry.autoReplyId))
-                    }
-                }
-                bottomMargin: Scaled.h(60)
-                ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
-            }
-            LargeLoading {
-                anchors.centerIn: parent
-                visible: screen.deletions.state.loading
-            }
+            bottomMargin: Scaled.h(60)
+            ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
         }
-        PageFootButton {
-            id: addButton
-            objectName: "autoReplyMobileAdd"
-            title: qsTrId("auto_reply_add_new")
-            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-            onTap: screen.openForm(null)
+        LargeLoading {
+            anchors.centerIn: parent
+            visible: screen.deletions.state.loading
         }
     }
 
