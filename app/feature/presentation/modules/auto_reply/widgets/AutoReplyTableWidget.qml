@@ -223,22 +223,12 @@ Item {
                             x: table.screenWidth * 0.06
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !row.isSelected
-                            SquareIconButton {
+                            EditButton {
                                 objectName: "autoReplyRowEdit"
-                                width: Scaled.r(30)
-                                height: Scaled.r(30)
-                                color: "transparent"
-                                iconSize: Scaled.r(18)
-                                icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                                tint: AppTheme.colors.iconColor
                                 onTap: table.editRequested(row.autoReplyId)
                             }
-                            SquareIconButton {
+                            RowActionButton {
                                 objectName: "autoReplyRowDelete"
-                                width: Scaled.r(30)
-                                height: Scaled.r(30)
-                                color: "transparent"
-                                iconSize: Scaled.r(18)
                                 icon: ImagesPath.url("assets/images/delete1.png")
                                 onTap: table.deleteRequested(row.autoReplyId)
                             }
