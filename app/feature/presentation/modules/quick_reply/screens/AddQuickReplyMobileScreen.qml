@@ -79,15 +79,12 @@ Rectangle {
                 holder: form
             }
             RequiredLabel { text: qsTrId("quick_reply_category") }
-            CustomDropdownWidget {
-                objectName: "quickReplyFormCategory"
+            TemplateCategoryField {
                 width: parent.width
-                fieldHeight: Scaled.h(40)
+                height: Scaled.h(40)
                 items: page.categoryChoices
-                value: form.state.categoryKey
-                readOnly: !form.state.mayEdit
                 hint: qsTrId("quick_reply_select_category")
-                onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
+                holder: form
             }
             RequiredLabel { text: qsTrId("quick_reply_message") }
             QuickReplyContentField {

@@ -57,17 +57,13 @@ ReplyFormPanel {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("quick_reply_category")
         }
-        CategoryDropdown {
+        TemplateCategoryField {
             width: parent.width - Scaled.w(190)
             height: parent.height
-            name: "quickReplyFormCategory"
             loading: panel.categoriesLoading
-            fieldHeight: Scaled.h(40)
             items: panel.categoryChoices
-            value: form.state.categoryKey
-            readOnly: !form.state.mayEdit
             hint: qsTrId("quick_reply_select_item")
-            onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
+            holder: form
         }
     }
     QuickReplyContentField {
