@@ -21,6 +21,7 @@ Item {
     property bool formShown: false
 
     readonly property var channelChoices: templates.state.filterChannelChoices
+    readonly property alias filtered: filter.isFiltered
 
     function openForm(responder) {
         form.start(responder)
@@ -41,7 +42,7 @@ Item {
         title: qsTrId("auto_reply_tab")
         titleName: "autoReplyMobileTitle"
         filterName: "autoReplyMobileFilter"
-        filtered: filter.isFiltered
+        filtered: screen.filtered
         onFilterTapped: {
             filter.restorePending()
             filterSheet.openWith(filter.pendingSearch)

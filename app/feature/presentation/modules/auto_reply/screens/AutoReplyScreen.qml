@@ -19,6 +19,10 @@ Item {
     readonly property StoreAutoReplyCubit stores: StoreAutoReplyCubit
     readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
     readonly property bool formShown: templates.state.view !== 0
+    // The filter in force and the store its row holds.
+    readonly property alias isFiltered: filter.isFiltered
+    readonly property alias appliedStore: filter.appliedStore
+    readonly property alias pendingStore: filter.pendingStore
 
     function reset() {
         filterBar.clearSearch()
@@ -103,7 +107,7 @@ Item {
                 channelChoices: screen.templates.state.filterChannelChoices
                 storeChoices: screen.stores.state.filterChoices
                 storesLoading: screen.stores.state.loading
-                isFiltered: filter.isFiltered
+                isFiltered: screen.isFiltered
                 onSearchEdited: text => filter.pendingSearch = text
                 onChannelPicked: key => {
                     filter.appliedStore = ""
