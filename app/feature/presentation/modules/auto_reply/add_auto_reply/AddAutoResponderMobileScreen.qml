@@ -105,11 +105,9 @@ Rectangle {
         title: qsTrId("auto_reply_save")
         onTap: page.preview()
     }
-    AppLoading {
+    LargeLoading {
         anchors.centerIn: parent
         visible: formHolders.writer.state.saving
-        ringWidth: Scaled.r(50)
-        ringHeight: Scaled.r(50)
     }
 
     PreviewReplyQuickMobileScreen {

@@ -148,47 +148,22 @@ Popup {
                     objectName: "shortcutRow" + index
                     width: rows.width
                     height: Math.max(leftBlock.implicitHeight, rightBlock.implicitHeight) + Scaled.h(16)
-                    Column {
+                    TextPair {
                         id: leftBlock
                         y: Scaled.h(8)
                         width: LayoutScale.windowWidth * (picker.mobile ? 0.26 : 0.10)
-                        CustomText {
-                            width: parent.width
-                            maxLines: picker.mobile ? 1 : 0
-                            wrapMode: picker.mobile ? Text.NoWrap : Text.Wrap
-                            text: row.shortcutCode
-                            fontSize: Scaled.sp(picker.mobile ? 12 : 14)
-                        }
-                        CustomText {
-                            width: parent.width
-                            maxLines: picker.mobile ? 1 : 0
-                            wrapMode: picker.mobile ? Text.NoWrap : Text.Wrap
-                            text: row.categoryName
-                            fontSize: Scaled.sp(picker.mobile ? 12 : 14)
-                            font.weight: Font.Light
-                            color: ColorConstants.colorPrimaryGreyText
-                        }
+                        wraps: !picker.mobile
+                        upper: row.shortcutCode
+                        lower: row.categoryName
                     }
-                    Column {
+                    TextPair {
                         id: rightBlock
                         y: Scaled.h(8)
                         anchors.left: leftBlock.right
                         anchors.leftMargin: Scaled.w(12)
                         anchors.right: parent.right
-                        CustomText {
-                            width: parent.width
-                            maxLines: 1
-                            text: row.templateName
-                            fontSize: Scaled.sp(picker.mobile ? 12 : 14)
-                        }
-                        CustomText {
-                            width: parent.width
-                            maxLines: 1
-                            text: row.content
-                            fontSize: Scaled.sp(picker.mobile ? 12 : 14)
-                            font.weight: Font.Light
-                            color: ColorConstants.colorPrimaryGreyText
-                        }
+                        upper: row.templateName
+                        lower: row.content
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
@@ -205,6 +180,30 @@ Popup {
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // Two lines of a row: the upper in the text colour, the lower lighter and grey; each on
+    // one line unless `wraps`.
+    component TextPair: Column {
+        id: pair
+        property string upper: ""
+        property string lower: ""
+        property bool wraps: false
+        readonly property real fontSize: Scaled.sp(LayoutScale.isMobile ? 12 : 14)
+        Repeater {
+            model: [pair.upper, pair.lower]
+            CustomText {
+                required property string modelData
+                required property int index
+                width: pair.width
+                maxLines: pair.wraps ? 0 : 1
+                wrapMode: pair.wraps ? Text.Wrap : Text.NoWrap
+                text: modelData
+                fontSize: pair.fontSize
+                font.weight: index === 0 ? Font.Normal : Font.Light
+                color: index === 0 ? AppTheme.textTheme.bodyMedium.color : ColorConstants.colorPrimaryGreyText
             }
         }
     }

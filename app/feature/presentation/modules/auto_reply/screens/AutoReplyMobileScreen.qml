@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 import Pelnari.AutoReply
 
 // The phone auto-reply screen: the responders as cards, page by page, the filter sheet and
@@ -19,142 +20,101 @@ Item {
     readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
     property bool formShown: false
 
-    // What the sheet edits, and what its last "Apply" put in force.
-    property string search: ""
-    property string channelKey: ""
-    property string storeKey: ""
-    property string appliedSearch: ""
-    property string appliedChannel: ""
-    property string appliedStore: ""
-    property bool filtered: false
     readonly property var channelChoices: templates.state.filterChannelChoices
+    readonly property alias filtered: filter.isFiltered
 
-    function load(search: string, channel: string, store: string) {
-        screen.templates.getAutoReplyData(channel, 1, "responder", search, store)
-    }
-    function clearFilter() {
-        screen.search = ""
-        screen.channelKey = ""
-        screen.storeKey = ""
-        screen.appliedSearch = ""
-        screen.appliedChannel = ""
-        screen.appliedStore = ""
-        screen.filtered = false
-    }
     function openForm(responder) {
         form.start(responder)
         screen.formShown = true
     }
 
-    Component.onCompleted: {
-        screen.templates.getAutoReplyData()
-        screen.templates.getChannelData()
+    // What the sheet edits, and what its last "Apply" put in force.
+    AutoReplyFilter {
+        id: filter
+        templates: screen.templates
+        stores: screen.stores
     }
+    Component.onCompleted: filter.start()
 
-    Rectangle {
+    ReplyPhoneList {
         anchors.fill: parent
         visible: !screen.formShown
-        color: AppTheme.colors.scaffoldBackgroundColor
-
-        PhoneListTitleBar {
-            id: titleBar
-            width: parent.width
-            title: qsTrId("auto_reply_tab")
-            titleName: "autoReplyMobileTitle"
-            filterName: "autoReplyMobileFilter"
-            filtered: screen.filtered
-            onFilterTapped: {
-                screen.search = screen.appliedSearch
-                screen.channelKey = screen.appliedChannel
-                screen.storeKey = screen.appliedStore
-                screen.stores.getShopData(screen.appliedChannel === "" ? null : Number(screen.appliedChannel))
-                filterSheet.openWith(screen.search)
-            }
+        title: qsTrId("auto_reply_tab")
+        titleName: "autoReplyMobileTitle"
+        filterName: "autoReplyMobileFilter"
+        filtered: screen.filtered
+        onFilterTapped: {
+            filter.restorePending()
+            filterSheet.openWith(filter.pendingSearch)
         }
+        addName: "autoReplyMobileAdd"
+        addTitle: qsTrId("auto_reply_add_new")
+        onAddTapped: screen.openForm(null)
 
-        Item {
-            anchors.top: titleBar.bottom
-            anchors.bottom: addButton.top
-            anchors.bottomMargin: Scaled.h(8)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Scaled.w(12)
-            anchors.rightMargin: Scaled.w(12)
-
-            Column {
-                visible: screen.templates.state.loading
+        ListStates {
+            anchors.fill: parent
+            loading: screen.templates.state.loading
+            failed: false
+            empty: false
+            placeholderHeight: Scaled.h(110)
+            placeholderRadius: Scaled.r(12)
+            spacing: Scaled.h(10)
+        }
+        Flickable {
+            objectName: "autoReplyMobileEmpty"
+            anchors.fill: parent
+            visible: !screen.templates.state.loading && screen.templates.state.count === 0
+            contentHeight: height + 1
+            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
+            AppContentEmpty {
                 width: parent.width
-                spacing: Scaled.h(10)
-                Repeater {
-                    model: 3
-                    CustomShimmer { width: parent.width; height: Scaled.h(110); radius: Scaled.r(12) }
-                }
-            }
-            Flickable {
-                objectName: "autoReplyMobileEmpty"
-                anchors.fill: parent
-                visible: !screen.templates.state.loading && screen.templates.state.count === 0
-                contentHeight: height + 1
-                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.load(screen.search, screen.channelKey, screen.storeKey)
-                AppContentEmpty {
-                    width: parent.width
-                    image: ImagesPath.url("assets/svg/img_null_reply.svg")
-                    text: qsTrId("auto_reply_empty")
-                }
-            }
-            ListView {
-                id: rows
-                objectName: "autoReplyMobileRows"
-                anchors.fill: parent
-                visible: !screen.templates.state.loading && screen.templates.state.count > 0
-                clip: true
-                spacing: Scaled.h(10)
-                model: screen.templates.rows
-                onDragEnded: if (verticalOvershoot < -Scaled.h(60)) screen.load(screen.search, screen.channelKey, screen.storeKey)
-                delegate: Item {
-                    id: entry
-                    required property int index
-                    required property var modelData
-                    required property var autoReplyId
-                    required property var channelId
-                    required property var storeName
-                    required property string content
-                    required property var createdBy
-                    required property bool isActive
-                    objectName: "autoReplyCard" + index
-                    width: rows.width
-                    height: card.implicitHeight
-                    AutoReplyItem {
-                        id: card
-                        anchors.fill: parent
-                        channelId: entry.channelId
-                        storeName: entry.storeName ?? ""
-                        content: entry.content
-                        createdBy: entry.createdBy ?? ""
-                        isActive: entry.isActive
-                        onActiveSwitched: active => screen.templates.changeStateAutoReply(active, entry.autoReplyId)
-                        onOpenRequested: screen.openForm(entry.modelData)
-                        onDeleteRequested: Confirmation.showDelete(
-                            qsTrId("auto_reply_delete_named").arg(entry.storeName ?? ""),
-                            () => screen.deletions.deleteAutoReply(entry.autoReplyId))
-                    }
-                }
-                bottomMargin: Scaled.h(60)
-                ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
-            }
-            AppLoading {
-                anchors.centerIn: parent
-                visible: screen.deletions.state.loading
-                ringWidth: Scaled.r(50)
-                ringHeight: Scaled.r(50)
+                image: ImagesPath.url("assets/svg/img_null_reply.svg")
+                text: qsTrId("auto_reply_empty")
             }
         }
-        PageFootButton {
-            id: addButton
-            objectName: "autoReplyMobileAdd"
-            title: qsTrId("auto_reply_add_new")
-            prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-            onTap: screen.openForm(null)
+        ListView {
+            id: rows
+            objectName: "autoReplyMobileRows"
+            anchors.fill: parent
+            visible: !screen.templates.state.loading && screen.templates.state.count > 0
+            clip: true
+            spacing: Scaled.h(10)
+            model: screen.templates.rows
+            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
+            delegate: Item {
+                id: entry
+                required property int index
+                required property var modelData
+                required property var autoReplyId
+                required property var channelId
+                required property var storeName
+                required property string content
+                required property var createdBy
+                required property bool isActive
+                objectName: "autoReplyCard" + index
+                width: rows.width
+                height: card.implicitHeight
+                AutoReplyItem {
+                    id: card
+                    anchors.fill: parent
+                    channelId: entry.channelId
+                    storeName: entry.storeName ?? ""
+                    content: entry.content
+                    createdBy: entry.createdBy ?? ""
+                    isActive: entry.isActive
+                    onActiveSwitched: active => screen.templates.changeStateAutoReply(active, entry.autoReplyId)
+                    onOpenRequested: screen.openForm(entry.modelData)
+                    onDeleteRequested: Confirmation.showDelete(
+                        qsTrId("auto_reply_delete_named").arg(entry.storeName ?? ""),
+                        () => screen.deletions.deleteAutoReply(entry.autoReplyId))
+                }
+            }
+            bottomMargin: Scaled.h(60)
+            ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
+        }
+        LargeLoading {
+            anchors.centerIn: parent
+            visible: screen.deletions.state.loading
         }
     }
 
@@ -165,10 +125,8 @@ Item {
         channelChoices: screen.templates.state.channelChoices
         onCloseRequested: saved => {
             screen.formShown = false
-            if (saved) {
-                screen.clearFilter()
-                screen.load("", "", "")
-            }
+            if (saved)
+                filter.reset()
         }
     }
 
@@ -176,25 +134,12 @@ Item {
         id: filterSheet
         stores: screen.stores
         channelChoices: screen.channelChoices
-        channelKey: screen.channelKey
-        storeKey: screen.storeKey
-        onSearchEdited: text => screen.search = text
-        onChannelPicked: key => {
-            screen.channelKey = key
-            screen.storeKey = ""
-            screen.stores.getShopData(key === "" ? null : Number(key))
-        }
-        onStorePicked: key => screen.storeKey = key
-        onApplied: {
-            screen.appliedSearch = screen.search
-            screen.appliedChannel = screen.channelKey
-            screen.appliedStore = screen.storeKey
-            screen.filtered = screen.search !== "" || screen.channelKey !== "" || screen.storeKey !== ""
-            screen.load(screen.search, screen.channelKey, screen.storeKey)
-        }
-        onResetRequested: {
-            screen.clearFilter()
-            screen.load("", "", "")
-        }
+        channelKey: filter.pendingChannel
+        storeKey: filter.pendingStore
+        onSearchEdited: text => filter.pendingSearch = text
+        onChannelPicked: key => filter.pickChannel(key)
+        onStorePicked: key => filter.pendingStore = key
+        onApplied: filter.apply()
+        onResetRequested: filter.reset()
     }
 }

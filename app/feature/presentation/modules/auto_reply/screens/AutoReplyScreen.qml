@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 import Pelnari.AutoReply
 
 // The wide auto-reply screen: the title with "Add New", the one tab, the filter row and the
@@ -18,68 +19,46 @@ Item {
     readonly property StoreAutoReplyCubit stores: StoreAutoReplyCubit
     readonly property DeleteAutoReplyCubit deletions: DeleteAutoReplyCubit
     readonly property bool formShown: templates.state.view !== 0
+    // The filter in force and the store its row holds.
+    readonly property alias isFiltered: filter.isFiltered
+    readonly property alias appliedStore: filter.appliedStore
+    readonly property alias pendingStore: filter.pendingStore
 
-    property string appliedSearch: ""
-    property string appliedChannel: ""
-    property string appliedStore: ""
-    property string pendingSearch: ""
-    property string pendingChannel: ""
-    property string pendingStore: ""
-    readonly property bool isFiltered: appliedSearch !== "" || appliedChannel !== "" || appliedStore !== ""
-
-    function load() {
-        screen.templates.getAutoReplyData(screen.appliedChannel, 1, "responder",
-                                          screen.appliedSearch, screen.appliedStore)
-    }
-    function resetFilter() {
-        filter.clearSearch()
-        screen.appliedSearch = ""
-        screen.appliedChannel = ""
-        screen.appliedStore = ""
-        screen.pendingSearch = ""
-        screen.pendingChannel = ""
-        screen.pendingStore = ""
+    function reset() {
+        filterBar.clearSearch()
         screen.stores.getShopData(null)
+        filter.reset()
     }
     function closeForm(saved: bool) {
         screen.templates.setViewList(saved)
         if (saved)
-            screen.load()
+            filter.loadApplied()
     }
 
+    // What the filter row holds, and what its last "Apply" put in force.
+    AutoReplyFilter {
+        id: filter
+        templates: screen.templates
+        stores: screen.stores
+    }
     Component.onCompleted: {
-        screen.templates.getAutoReplyData()
-        screen.templates.getChannelData()
+        filter.start()
         screen.stores.getShopData(null)
         screen.templates.setViewList(false)
     }
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 
-    CardBackground {
-        anchors.fill: parent
-        anchors.margins: Scaled.r(12)
-        radius: Scaled.r(16)
+    ReplyPanel {
+        id: panel
         visible: !screen.formShown
-
-        PanelHeading {
-            id: header
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: addButton.left
-            anchors.margins: Scaled.r(20)
-            title: qsTrId("auto_reply_title")
-            titleName: "autoReplyTitle"
-            hint: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
-            hintName: "autoReplyOnboardingHint"
-            hintShown: screen.isOnboarding
-        }
-        CustomButton {
-            id: addButton
+        title: qsTrId("auto_reply_title")
+        titleName: "autoReplyTitle"
+        hint: qsTrId("auto_reply_onboarding_hint1") + "\n" + qsTrId("auto_reply_onboarding_hint2")
+        hintName: "autoReplyOnboardingHint"
+        hintShown: screen.isOnboarding
+        buttons: CustomButton {
             objectName: "autoReplyAddButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(20)
             width: Scaled.w(140)
             height: Scaled.h(36)
             title: qsTrId("auto_reply_add_new")
@@ -90,91 +69,63 @@ Item {
             }
         }
 
-        Item {
-            id: tabBar
-            anchors.top: header.bottom
+        Column {
+            id: bars
+            anchors.top: panel.header.bottom
             anchors.topMargin: Scaled.h(12)
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: Scaled.w(20)
             anchors.rightMargin: Scaled.w(20)
-            height: Scaled.h(40)
+            spacing: Scaled.h(12)
+
             Item {
-                objectName: "autoReplyTab"
-                width: tabText.implicitWidth + Scaled.w(24)
-                height: parent.height
-                CustomText {
-                    id: tabText
-                    anchors.centerIn: parent
+                width: parent.width
+                height: Scaled.h(40)
+                ReplyTab {
+                    id: tab
+                    objectName: "autoReplyTab"
+                    width: tab.labelWidth + Scaled.w(24)
+                    height: parent.height
                     text: qsTrId("auto_reply_tab")
-                    font.weight: Font.Bold
-                    color: AppTheme.colors.primary
+                    selected: true
+                    onTapped: screen.reset()
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: 2
-                    color: AppTheme.colors.primary
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        screen.resetFilter()
-                        screen.load()
-                    }
+                    height: 1
+                    color: AppTheme.colors.primaryColorLight
                 }
             }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: AppTheme.colors.primaryColorLight
-            }
-        }
 
-        AutoReplyFilterField {
-            id: filter
-            anchors.top: tabBar.bottom
-            anchors.topMargin: Scaled.h(12)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Scaled.w(20)
-            anchors.rightMargin: Scaled.w(20)
-            channelKey: screen.pendingChannel
-            storeKey: screen.pendingStore
-            channelChoices: screen.templates.state.filterChannelChoices
-            storeChoices: screen.stores.state.filterChoices
-            storesLoading: screen.stores.state.loading
-            isFiltered: screen.isFiltered
-            onSearchEdited: text => screen.pendingSearch = text
-            onChannelPicked: key => {
-                screen.pendingChannel = key
-                screen.pendingStore = ""
-                screen.appliedStore = ""
-                screen.stores.getShopData(key === "" ? null : Number(key))
-            }
-            onStorePicked: key => screen.pendingStore = key
-            onApplied: {
-                screen.appliedSearch = screen.pendingSearch
-                screen.appliedChannel = screen.pendingChannel
-                screen.appliedStore = screen.pendingStore
-                screen.load()
-            }
-            onResetRequested: {
-                screen.resetFilter()
-                screen.load()
+            AutoReplyFilterField {
+                id: filterBar
+                width: parent.width
+                channelKey: filter.pendingChannel
+                storeKey: filter.pendingStore
+                channelChoices: screen.templates.state.filterChannelChoices
+                storeChoices: screen.stores.state.filterChoices
+                storesLoading: screen.stores.state.loading
+                isFiltered: screen.isFiltered
+                onSearchEdited: text => filter.pendingSearch = text
+                onChannelPicked: key => {
+                    filter.appliedStore = ""
+                    filter.pickChannel(key)
+                }
+                onStorePicked: key => filter.pendingStore = key
+                onApplied: filter.apply()
+                onResetRequested: screen.reset()
             }
         }
 
         AutoReplyTableWidget {
-            anchors.top: filter.bottom
+            anchors.top: bars.bottom
             anchors.topMargin: Scaled.h(12)
             anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Scaled.w(20)
-            anchors.rightMargin: Scaled.w(20)
             anchors.bottomMargin: Scaled.h(12)
+            anchors.left: bars.left
+            anchors.right: bars.right
             templates: screen.templates
             deleting: screen.deletions.state.loading
             onEditRequested: id => screen.templates.setViewEdit(id)
@@ -183,7 +134,7 @@ Item {
             onDeleteSelectedRequested: ids => Qt.callLater(() => Confirmation.showDelete(
                 qsTrId("auto_reply_delete_selected_question"),
                 () => screen.deletions.deleteSelected(ids)))
-            onRefreshRequested: screen.load()
+            onRefreshRequested: filter.loadApplied()
         }
     }
 

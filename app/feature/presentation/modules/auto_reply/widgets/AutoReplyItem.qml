@@ -1,6 +1,7 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.AutoReply
 
 // One responder on the phone list: the marketplace icon, the store and the active switch;
 // the message in two lines; who made it and the delete button. A tap elsewhere opens it.
@@ -16,16 +17,6 @@ Rectangle {
     signal openRequested()
     signal deleteRequested()
     signal activeSwitched(bool active)
-
-    function channelIcon(id: int): string {
-        switch (id) {
-        case 4: return "assets/images/ic_lazada.png"
-        case 64: return "assets/images/ic_shopee.png"
-        case 128: return "assets/images/ic_tokopedia.png"
-        case 131076: return "assets/images/ic_tiktok_shop.png"
-        default: return ""
-        }
-    }
 
     implicitHeight: column.implicitHeight + 2 * Scaled.r(12)
     radius: Scaled.r(12)
@@ -58,13 +49,13 @@ Rectangle {
         Item {
             width: parent.width
             height: Scaled.h(24)
-            CustomImage {
+            ChannelLogo {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.channelIcon(card.channelId) !== ""
+                visible: icon.logo !== ""
                 width: visible ? Scaled.r(20) : 0
                 height: Scaled.r(20)
-                source: card.channelIcon(card.channelId)
+                channelId: card.channelId
             }
             CustomText {
                 objectName: "autoReplyItemStore"

@@ -26,16 +26,6 @@ Item {
     signal deleteSelectedRequested(var ids)
     signal refreshRequested()
 
-    function channelLogo(channelId: int): string {
-        switch (channelId) {
-        case 4: return "assets/images/ic_lazada.png"
-        case 64: return "assets/images/ic_shopee.png"
-        case 128: return "assets/images/ic_tokopedia.png"
-        case 131076: return "assets/images/ic_tiktok_shop.png"
-        default: return ""
-        }
-    }
-
     Rectangle {
         id: box
         anchors.fill: parent
@@ -186,10 +176,10 @@ Item {
                         width: table.screenWidth * 0.14
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Scaled.w(8)
-                        CustomImage {
+                        ChannelLogo {
                             width: Scaled.r(20)
                             height: Scaled.r(20)
-                            source: table.channelLogo(row.channelId)
+                            channelId: row.channelId
                         }
                         CustomText {
                             objectName: "autoReplyRowStore"
@@ -233,22 +223,12 @@ Item {
                             x: table.screenWidth * 0.06
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !row.isSelected
-                            SquareIconButton {
+                            EditButton {
                                 objectName: "autoReplyRowEdit"
-                                width: Scaled.r(30)
-                                height: Scaled.r(30)
-                                color: "transparent"
-                                iconSize: Scaled.r(18)
-                                icon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                                tint: AppTheme.colors.iconColor
                                 onTap: table.editRequested(row.autoReplyId)
                             }
-                            SquareIconButton {
+                            RowActionButton {
                                 objectName: "autoReplyRowDelete"
-                                width: Scaled.r(30)
-                                height: Scaled.r(30)
-                                color: "transparent"
-                                iconSize: Scaled.r(18)
                                 icon: ImagesPath.url("assets/images/delete1.png")
                                 onTap: table.deleteRequested(row.autoReplyId)
                             }
@@ -295,10 +275,8 @@ Item {
         }
     }
 
-    AppLoading {
+    LargeLoading {
         anchors.centerIn: parent
         visible: table.deleting
-        ringWidth: Scaled.r(50)
-        ringHeight: Scaled.r(50)
     }
 }

@@ -79,15 +79,12 @@ Rectangle {
                 holder: form
             }
             RequiredLabel { text: qsTrId("quick_reply_category") }
-            CustomDropdownWidget {
-                objectName: "quickReplyFormCategory"
+            TemplateCategoryField {
                 width: parent.width
-                fieldHeight: Scaled.h(40)
+                height: Scaled.h(40)
                 items: page.categoryChoices
-                value: form.state.categoryKey
-                readOnly: !form.state.mayEdit
                 hint: qsTrId("quick_reply_select_category")
-                onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
+                holder: form
             }
             RequiredLabel { text: qsTrId("quick_reply_message") }
             QuickReplyContentField {
@@ -95,14 +92,9 @@ Rectangle {
                 boxHeight: Scaled.h(120)
                 holder: form
             }
-            QuickReplyImageField {
+            TemplateImageField {
                 width: parent.width
-                imagePath: form.state.imagePath
-                busy: form.state.imageLoading
-                editable: form.state.mayEdit
-                onPicked: path => form.pickImage(path)
-                onFailed: form.imagePickFailed()
-                onDeleted: form.deleteImage()
+                holder: form
             }
             RequiredLabel { text: qsTrId("quick_reply_shortcut") }
             QuickReplyShortcutField {
@@ -118,15 +110,10 @@ Rectangle {
                 color: ColorConstants.colorPrimaryGreyText
             }
             RequiredLabel { text: qsTrId("quick_reply_share_with") }
-            QuickReplySharing {
+            TemplateSharing {
                 width: parent.width
-                scope: form.state.shareScope
                 groups: page.groups
-                groupKey: form.state.groupKey
-                groupError: form.state.groupError
-                editable: form.state.mayEdit
-                onScopePicked: scope => form.setShareScope(scope)
-                onGroupPicked: key => form.setGroup(key)
+                holder: form
             }
             CustomButton {
                 objectName: "quickReplyFormMobileSave"
@@ -139,10 +126,8 @@ Rectangle {
             }
         }
     }
-    AppLoading {
+    LargeLoading {
         anchors.fill: parent
         visible: page.writes.state.loading
-        ringWidth: Scaled.r(50)
-        ringHeight: Scaled.r(50)
     }
 }

@@ -18,32 +18,13 @@ Rectangle {
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    Item {
+    ReplyFormMobileBar {
         id: titleBar
         width: parent.width
-        height: Scaled.h(52)
-        SquareIconButton {
-            width: Scaled.r(32)
-            height: Scaled.r(32)
-            radius: Scaled.r(8)
-            color: "transparent"
-            iconSize: Scaled.r(18)
-            id: back
-            objectName: "quickReplyPreviewBack"
-            anchors.left: parent.left
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            icon: ImagesPath.url("assets/svg/ic_close.svg")
-            onTap: page.backRequested()
-        }
-        CustomText {
-            anchors.left: back.right
-            anchors.leftMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("quick_reply_preview")
-            fontSize: Scaled.sp(17)
-            font.weight: Font.Bold
-        }
+        name: "quickReplyPreview"
+        title: qsTrId("quick_reply_preview")
+        previewVisible: false
+        onBack: page.backRequested()
     }
     Flickable {
         anchors.top: titleBar.bottom

@@ -21,13 +21,13 @@ Item {
     // 0 the tabs, 1 the form, 2 the preview before Save.
     property int shownPage: 0
 
-    QuickReplyListCubit {
+    TemplateListHolder {
         id: templateList
-        objectName: "quickReplyListHolder"
         keepFilterAfterEdit: true
         templates: screen.templates
         writes: screen.templateWrites
         categories: screen.categories
+        onSaved: screen.shownPage = 0
     }
     CategoryListCubit {
         id: categoryList
@@ -36,159 +36,110 @@ Item {
         categories: screen.categories
         writes: screen.categoryWrites
     }
-    EffectToasts { target: templateList }
     EffectToasts { target: categoryList }
-    Connections {
-        target: screen.templateWrites
-        function onStateChanged() {
-            if (screen.templateWrites.state.saved)
-                screen.shownPage = 0
-        }
-    }
-    Connections {
-        target: screen.categoryWrites
-        function onStateChanged() {
-            if (screen.categoryWrites.state.saved)
-                categoryForm.settle(true)
-            else if (screen.categoryWrites.state.failed)
-                categoryForm.settle(false)
-        }
-    }
     function openForm(quickReply) {
         formPage.start(quickReply)
         screen.shownPage = 1
     }
-    Component.onCompleted: {
-        screen.categories.getAllCategoryList()
-        templateList.reload()
-    }
 
-    Rectangle {
-            anchors.fill: parent
-            visible: screen.shownPage === 0
-            color: AppTheme.colors.scaffoldBackgroundColor
-
-            PhoneListTitleBar {
-                id: titleBar
-                width: parent.width
-                title: qsTrId("quick_reply_title")
-                titleName: "quickReplyMobileTitle"
-                filterName: "quickReplyMobileFilter"
-                filterVisible: screen.tabIndex === 0
-                filtered: templateList.state.isFiltered
-                onFilterTapped: filterPanel.openWith(templateList.state)
-            }
+    ReplyPhoneList {
+        anchors.fill: parent
+        visible: screen.shownPage === 0
+        title: qsTrId("quick_reply_title")
+        titleName: "quickReplyMobileTitle"
+        filterName: "quickReplyMobileFilter"
+        filterVisible: screen.tabIndex === 0
+        filtered: templateList.state.isFiltered
+        onFilterTapped: filterPanel.openWith(templateList.state)
+        addName: "quickReplyMobileAdd"
+        addTitle: qsTrId("quick_reply_add_new")
+        onAddTapped: {
+            if (screen.tabIndex === 0)
+                screen.openForm(null)
+            else
+                categoryForm.openFor(null)
+        }
+        bodyGap: Scaled.h(8)
+        header: [
             Row {
                 id: tabs
-                anchors.top: titleBar.bottom
                 width: parent.width
                 Repeater {
                     model: [qsTrId("quick_reply_template_tab"), qsTrId("quick_reply_category")]
-                    Rectangle {
+                    ReplyTab {
                         required property string modelData
                         required property int index
                         objectName: "quickReplyTab" + index
                         width: tabs.width / 2
                         height: Scaled.h(44)
-                        color: "transparent"
-                        CustomText {
-                            anchors.centerIn: parent
-                            text: parent.modelData
-                            font.weight: screen.tabIndex === parent.index ? Font.Bold : Font.Normal
-                            color: screen.tabIndex === parent.index ? AppTheme.colors.primary : AppTheme.textTheme.bodyMedium.color
-                        }
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: screen.tabIndex === parent.index ? 2 : 1
-                            color: screen.tabIndex === parent.index ? AppTheme.colors.primary : AppTheme.colors.dividerColor
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                screen.tabIndex = parent.index
-                                if (parent.index === 0)
-                                    templateList.reload()
-                                else
-                                    categoryList.reload()
-                            }
+                        text: modelData
+                        selected: screen.tabIndex === index
+                        onTapped: {
+                            screen.tabIndex = index
+                            if (index === 0)
+                                templateList.reload()
+                            else
+                                categoryList.reload()
                         }
                     }
                 }
-            }
-            Rectangle {
-                id: chip
-                objectName: "quickReplySelectedCategory"
-                anchors.top: tabs.bottom
-                anchors.left: parent.left
-                anchors.margins: Scaled.r(12)
-                visible: screen.tabIndex === 0 && templateList.state.categoryKey !== ""
-                width: chipText.implicitWidth + Scaled.w(44)
-                height: visible ? Scaled.h(32) : 0
-                radius: height / 2
-                color: ColorConstants.bubbleUserMessage
-                CustomText {
-                    id: chipText
-                    anchors.left: parent.left
-                    anchors.leftMargin: Scaled.w(12)
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: templateList.state.categoryName
-                }
-                FlatIconButton {
-                    objectName: "quickReplySelectedCategoryRemove"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: ImagesPath.url("assets/svg/ic_close.svg")
-                    onTap: templateList.applyFilter(templateList.state.search, -1)
-                }
-            }
+            },
+            // The chosen category, 12 px below the tabs, with its cross.
             Item {
-                anchors.top: chip.visible ? chip.bottom : tabs.bottom
-                anchors.topMargin: Scaled.h(8)
-                anchors.bottom: addButton.top
-                anchors.bottomMargin: Scaled.h(8)
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: Scaled.w(12)
-                anchors.rightMargin: Scaled.w(12)
-
-                QuickReplyMobileList {
-                    anchors.fill: parent
-                    visible: screen.tabIndex === 0
-                    list: templateList
-                    busy: screen.templateWrites.state.loading
-                    onEditRequested: quickReply => screen.openForm(quickReply)
-                    onDeleteRequested: quickReply => Confirmation.showDelete(
-                        qsTrId("quick_reply_delete_template_named").arg(quickReply.templateName),
-                        () => screen.templateWrites.deleteQuickReply(quickReply))
-                }
-                CategoryMobileList {
-                    anchors.fill: parent
-                    visible: screen.tabIndex === 1
-                    list: categoryList
-                    busy: screen.categoryWrites.state.loading
-                    onSelected: category => {
-                        screen.tabIndex = 0
-                        templateList.applyFilter("", category.categoryId)
+                visible: screen.tabIndex === 0 && templateList.state.categoryKey !== ""
+                width: parent.width
+                height: Scaled.h(12) + chip.height
+                Rectangle {
+                    id: chip
+                    objectName: "quickReplySelectedCategory"
+                    x: Scaled.w(12)
+                    y: Scaled.h(12)
+                    width: chipText.implicitWidth + Scaled.w(44)
+                    height: Scaled.h(32)
+                    radius: height / 2
+                    color: ColorConstants.bubbleUserMessage
+                    CustomText {
+                        id: chipText
+                        anchors.left: parent.left
+                        anchors.leftMargin: Scaled.w(12)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: templateList.state.categoryName
                     }
-                    onEditRequested: category => categoryForm.openFor(category)
-                    onDeleteRequested: category => Confirmation.showDelete(
-                        qsTrId("quick_reply_delete_category_mobile").arg(category.categoryName),
-                        () => screen.categoryWrites.deleteCategory(category))
+                    FlatIconButton {
+                        objectName: "quickReplySelectedCategoryRemove"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: ImagesPath.url("assets/svg/ic_close.svg")
+                        onTap: templateList.applyFilter(templateList.state.search, -1)
+                    }
                 }
             }
-            PageFootButton {
-                id: addButton
-                objectName: "quickReplyMobileAdd"
-                title: qsTrId("quick_reply_add_new")
-                prefixIcon: ImagesPath.url("assets/svg/add_attach_mobile.svg")
-                onTap: {
-                    if (screen.tabIndex === 0)
-                        screen.openForm(null)
-                    else
-                        categoryForm.openFor(null)
-                }
+        ]
+
+        QuickReplyMobileList {
+            anchors.fill: parent
+            visible: screen.tabIndex === 0
+            list: templateList
+            busy: screen.templateWrites.state.loading
+            onEditRequested: quickReply => screen.openForm(quickReply)
+            onDeleteRequested: quickReply => Confirmation.showDelete(
+                qsTrId("quick_reply_delete_template_named").arg(quickReply.templateName),
+                () => screen.templateWrites.deleteQuickReply(quickReply))
+        }
+        CategoryMobileList {
+            anchors.fill: parent
+            visible: screen.tabIndex === 1
+            list: categoryList
+            busy: screen.categoryWrites.state.loading
+            onSelected: category => {
+                screen.tabIndex = 0
+                templateList.applyFilter("", category.categoryId)
             }
+            onEditRequested: category => categoryForm.openFor(category)
+            onDeleteRequested: category => Confirmation.showDelete(
+                qsTrId("quick_reply_delete_category_mobile").arg(category.categoryName),
+                () => screen.categoryWrites.deleteCategory(category))
+        }
     }
 
     AddQuickReplyMobileScreen {
@@ -223,7 +174,6 @@ Item {
     }
     UpdateCategoryDialog {
         id: categoryForm
-        onAddRequested: name => screen.categoryWrites.addCategory(name)
-        onEditRequested: (category, name) => screen.categoryWrites.renameCategory(category, name)
+        writes: screen.categoryWrites
     }
 }

@@ -20,53 +20,25 @@ Item {
 
     property bool showForm: false
 
-    QuickReplyListCubit {
+    TemplateListHolder {
         id: templateList
-        objectName: "quickReplyListHolder"
         templates: screen.templates
         writes: screen.templateWrites
         categories: screen.categories
-    }
-    // A saved template closes the form; the list shows its toast and page 1 again.
-    Connections {
-        target: screen.templateWrites
-        function onStateChanged() {
-            if (screen.templateWrites.state.saved)
-                screen.showForm = false
-        }
-    }
-    EffectToasts { target: templateList }
-    Component.onCompleted: {
-        screen.categories.getAllCategoryList()
-        templateList.reload()
+        // A saved template closes the form; the list shows its toast and page 1 again.
+        onSaved: screen.showForm = false
     }
 
     TapHandler { onTapped: screen.forceActiveFocus() }
 
-    CardBackground {
+    ReplyPanel {
         id: panel
-        anchors.fill: parent
-        anchors.margins: Scaled.r(12)
-        radius: Scaled.r(16)
-
-        PanelHeading {
-            id: header
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: buttons.left
-            anchors.margins: Scaled.r(20)
-            title: qsTrId("quick_reply_title")
-            titleName: "quickReplyTitle"
-            hint: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
-            hintName: "quickReplyOnboardingHint"
-            hintShown: screen.isOnboarding
-        }
-        Row {
-            id: buttons
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Scaled.r(20)
-            spacing: Scaled.w(12)
+        title: qsTrId("quick_reply_title")
+        titleName: "quickReplyTitle"
+        hint: qsTrId("quick_reply_onboarding_hint1") + "\n" + qsTrId("quick_reply_onboarding_hint2")
+        hintName: "quickReplyOnboardingHint"
+        hintShown: screen.isOnboarding
+        buttons: [
             CustomButton {
                 objectName: "quickReplyCategoriesButton"
                 width: Scaled.w(140)
@@ -77,7 +49,7 @@ Item {
                     screen.forceActiveFocus()
                     categoryDialog.open()
                 }
-            }
+            },
             CustomButton {
                 objectName: "quickReplyAddButton"
                 width: Scaled.w(140)
@@ -90,11 +62,11 @@ Item {
                     screen.showForm = true
                 }
             }
-        }
+        ]
 
         QuickReplyFilterField {
             id: filter
-            anchors.top: header.bottom
+            anchors.top: panel.header.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Scaled.r(20)

@@ -57,17 +57,13 @@ ReplyFormPanel {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("quick_reply_category")
         }
-        CategoryDropdown {
+        TemplateCategoryField {
             width: parent.width - Scaled.w(190)
             height: parent.height
-            name: "quickReplyFormCategory"
             loading: panel.categoriesLoading
-            fieldHeight: Scaled.h(40)
             items: panel.categoryChoices
-            value: form.state.categoryKey
-            readOnly: !form.state.mayEdit
             hint: qsTrId("quick_reply_select_item")
-            onPicked: key => form.setCategory(key === "" ? -1 : Number(key))
+            holder: form
         }
     }
     QuickReplyContentField {
@@ -85,15 +81,10 @@ ReplyFormPanel {
             onEmojiSelected: form.setContent(contentField.text)
         }
     }
-    QuickReplyImageField {
+    TemplateImageField {
         x: Scaled.w(190)
         width: parent.width - Scaled.w(190)
-        imagePath: form.state.imagePath
-        busy: form.state.imageLoading
-        editable: form.state.mayEdit
-        onPicked: path => form.pickImage(path)
-        onFailed: form.imagePickFailed()
-        onDeleted: form.deleteImage()
+        holder: form
     }
     QuickReplyShortcutField {
         width: parent.width
@@ -113,15 +104,10 @@ ReplyFormPanel {
         id: sharingRow
         label: qsTrId("quick_reply_share_with")
         labelTop: 0
-        QuickReplySharing {
+        TemplateSharing {
             width: sharingRow.fieldWidth
-            scope: form.state.shareScope
             groups: panel.groups
-            groupKey: form.state.groupKey
-            groupError: form.state.groupError
-            editable: form.state.mayEdit
-            onScopePicked: scope => form.setShareScope(scope)
-            onGroupPicked: key => form.setGroup(key)
+            holder: form
         }
     }
 }

@@ -27,33 +27,16 @@ Item {
         emptyImage: ImagesPath.url("assets/svg/img_null_reply.svg")
         emptyText: qsTrId("quick_reply_category_empty")
     }
-    ListView {
-        id: rows
+    CategoryRows {
         objectName: "categoryMobileRows"
         anchors.fill: parent
         visible: listStates.rowsShown
-        clip: true
-        spacing: Scaled.h(8)
-        // Drags pass the top for the pull; flicks still stop at the bounds.
-        boundsBehavior: Flickable.DragOverBounds
-        model: area.list.state.categories
-        onAtYEndChanged: if (atYEnd && contentHeight > height) area.list.loadMore()
-        delegate: CategoryItem {
-            required property var modelData
-            required property int index
-            objectName: "categoryMobileRow" + index
-            width: rows.width
-            name: modelData.categoryName
-            onTapped: area.selected(area.list.categoryAt(index))
-            onEditRequested: area.editRequested(area.list.categoryAt(index))
-            onDeleteRequested: area.deleteRequested(area.list.categoryAt(index))
-        }
-    }
-    PullToRefresh {
-        objectName: "categoryMobilePull"
-        flickable: rows
-        busy: area.list.state.loading
-        onRefreshRequested: area.list.reload()
+        list: area.list
+        rowName: "categoryMobileRow"
+        pullName: "categoryMobilePull"
+        onTapped: category => area.selected(category)
+        onEditRequested: category => area.editRequested(category)
+        onDeleteRequested: category => area.deleteRequested(category)
     }
     AppLoading {
         anchors.fill: parent

@@ -31,27 +31,18 @@ Popup {
     }
     onOpened: {
         search.text = ""
-        list.reload()
+        categoryList.reload()
     }
-    onClosed: list.close()
+    onClosed: categoryList.close()
 
     CategoryListCubit {
-        id: list
+        id: categoryList
         objectName: "categoryListHolder"
         pageSize: 15
         categories: dialog.categories
         writes: dialog.writes
     }
-    EffectToasts { target: list }
-    Connections {
-        target: dialog.writes
-        function onStateChanged() {
-            if (dialog.writes.state.saved)
-                categoryForm.settle(true)
-            else if (dialog.writes.state.failed)
-                categoryForm.settle(false)
-        }
-    }
+    EffectToasts { target: categoryList }
 
     Item {
         anchors.fill: parent
@@ -73,7 +64,7 @@ Popup {
                 width: parent.width - add.width - parent.spacing
                 hintText: qsTrId("quick_reply_search")
                 validate: false
-                onEdited: text => list.searchTyped(text)
+                onEdited: text => categoryList.searchTyped(text)
             }
             CustomButton {
                 id: add
@@ -90,65 +81,42 @@ Popup {
             anchors.topMargin: Scaled.h(12)
             anchors.bottom: parent.bottom
             width: parent.width
-            Column {
-                visible: list.state.loading
-                width: parent.width
-                spacing: Scaled.h(8)
-                Repeater {
-                    model: 3
-                    CustomShimmer { width: parent.width; height: Scaled.h(44); radius: Scaled.r(8) }
-                }
+            ListStates {
+                anchors.fill: parent
+                loading: categoryList.state.loading
+                failed: false
+                empty: false
+                placeholderHeight: Scaled.h(44)
             }
             CustomText {
                 objectName: "categoryDialogEmpty"
                 anchors.centerIn: parent
-                visible: !list.state.loading && list.state.empty
+                visible: !categoryList.state.loading && categoryList.state.empty
                 text: qsTrId("quick_reply_category_empty")
             }
-            ListView {
-                id: rows
+            CategoryRows {
                 objectName: "categoryDialogList"
                 anchors.fill: parent
-                visible: !list.state.loading && !list.state.empty
-                clip: true
-                spacing: Scaled.h(8)
-                // Drags pass the top for the pull; flicks still stop at the bounds.
-                boundsBehavior: Flickable.DragOverBounds
-                model: list.state.categories
+                visible: !categoryList.state.loading && !categoryList.state.empty
+                list: categoryList
+                rowName: "categoryDialogRow"
+                pullName: "categoryDialogPull"
+                rowInset: Scaled.w(12)
                 ScrollBar.vertical: CustomScrollbar {}
-                onAtYEndChanged: if (atYEnd && contentHeight > height) list.loadMore()
-                delegate: CategoryItem {
-                    required property var modelData
-                    required property int index
-                    objectName: "categoryDialogRow" + index
-                    width: rows.width - Scaled.w(12)
-                    name: modelData.categoryName
-                    onEditRequested: categoryForm.openFor(list.categoryAt(index))
-                    onDeleteRequested: {
-                        const category = list.categoryAt(index)
-                        Confirmation.showDelete(qsTrId("quick_reply_delete_category").arg(category.categoryName),
-                                                () => dialog.writes.deleteCategory(category))
-                    }
-                }
+                onEditRequested: category => categoryForm.openFor(category)
+                onDeleteRequested: category => Confirmation.showDelete(
+                    qsTrId("quick_reply_delete_category").arg(category.categoryName),
+                    () => dialog.writes.deleteCategory(category))
             }
-            PullToRefresh {
-                objectName: "categoryDialogPull"
-                flickable: rows
-                busy: list.state.loading
-                onRefreshRequested: list.reload()
-            }
-            AppLoading {
+            LargeLoading {
                 anchors.fill: parent
                 visible: dialog.writes.state.loading
-                ringWidth: Scaled.r(50)
-                ringHeight: Scaled.r(50)
             }
         }
     }
 
     UpdateCategoryDialog {
         id: categoryForm
-        onAddRequested: name => dialog.writes.addCategory(name)
-        onEditRequested: (category, name) => dialog.writes.renameCategory(category, name)
+        writes: dialog.writes
     }
 }

@@ -1,48 +1,22 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 
 // One template on the wide grid: its name, up to three lines of its message, the shortcut
 // chip, the author, the edit icon and, where allowed, the delete icon. A tap on the card
 // itself does nothing. The image is not shown.
-Rectangle {
+TemplateCardFrame {
     id: card
 
-    property var quickReply
-    property bool deletable: false
-    property string author: ""
-
-    signal editRequested()
-    signal deleteRequested()
-
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.color: ColorConstants.colorPrimaryBorder
-    border.width: 1
-
-    Column {
+    TemplateSummary {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Scaled.r(14)
-        spacing: Scaled.h(6)
-        CustomText {
-            width: parent.width
-            maxLines: 1
-            text: card.quickReply.templateName
-            font.weight: Font.Bold
-        }
-        Text {
-            objectName: "quickReplyCardContent"
-            width: parent.width
-            text: card.quickReply.content
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            color: ColorConstants.colorPrimaryGreyText
-            font.pixelSize: Scaled.sp(13)
-        }
+        quickReply: card.quickReply
+        contentLines: 3
+        contentName: "quickReplyCardContent"
     }
     Item {
         anchors.bottom: parent.bottom

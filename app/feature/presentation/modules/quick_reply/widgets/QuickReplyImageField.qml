@@ -139,39 +139,25 @@ Row {
                 title: qsTrId("quick_reply_add_image")
                 dialog: chooser
             }
-            CustomButton {
+            ChoiceButton {
                 objectName: "quickReplySelectPhoto"
-                width: parent.width
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                borderColor: AppTheme.components.inputEnabledBorder
-                textColor: AppTheme.textTheme.bodyMedium.color
                 title: qsTrId("quick_reply_select_photo")
                 onTap: {
                     gallery.pickFromGallery()
                     chooser.close()
                 }
             }
-            CustomButton {
+            ChoiceButton {
                 objectName: "quickReplyTakePhoto"
                 visible: imageField.mobile
-                width: parent.width
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                borderColor: AppTheme.components.inputEnabledBorder
-                textColor: AppTheme.textTheme.bodyMedium.color
                 title: qsTrId("quick_reply_take_photo")
                 onTap: {
                     camera.open()
                     chooser.close()
                 }
             }
-            CustomButton {
+            ChoiceButton {
                 objectName: "quickReplyDeletePhoto"
-                width: parent.width
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                borderColor: AppTheme.components.inputEnabledBorder
                 textColor: AppTheme.colors.error
                 title: qsTrId("quick_reply_delete_photo")
                 onTap: {
@@ -180,5 +166,14 @@ Row {
                 }
             }
         }
+    }
+
+    // One choice of the image dialog: an outlined button across it.
+    component ChoiceButton: CustomButton {
+        width: parent.width
+        height: Scaled.h(36)
+        buttonType: CustomButton.Outline
+        borderColor: AppTheme.components.inputEnabledBorder
+        textColor: AppTheme.textTheme.bodyMedium.color
     }
 }

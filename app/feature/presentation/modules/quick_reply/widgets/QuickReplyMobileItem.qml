@@ -1,24 +1,14 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 
 // One template on the phone list: its name, two lines of its message, the author chip, the
 // shortcut chip and, where allowed, the delete button. A tap on the row edits it.
-Rectangle {
+TemplateCardFrame {
     id: item
 
-    property var quickReply
-    property bool deletable: false
-    property string author: ""
-
-    signal editRequested()
-    signal deleteRequested()
-
     implicitHeight: column.implicitHeight + 2 * Scaled.r(12)
-    radius: Scaled.r(12)
-    color: AppTheme.colors.cardColor
-    border.width: 1
-    border.color: ColorConstants.colorPrimaryBorder
 
     MouseArea {
         anchors.fill: parent
@@ -29,22 +19,9 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Scaled.r(12)
         spacing: Scaled.h(6)
-        CustomText {
+        TemplateSummary {
             width: parent.width
-            maxLines: 1
-            text: item.quickReply.templateName
-            font.weight: Font.Bold
-        }
-        Text {
-            width: parent.width
-            text: item.quickReply.content
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            color: ColorConstants.colorPrimaryGreyText
-            font.family: AppTheme.fontFamily
-            font.pixelSize: Scaled.sp(13)
+            quickReply: item.quickReply
         }
         Rectangle {
             width: Math.min(authorText.implicitWidth + Scaled.w(16), parent.width)

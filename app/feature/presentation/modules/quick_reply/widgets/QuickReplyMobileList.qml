@@ -42,26 +42,17 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         model: area.list.rows
         delegate: QuickReplyMobileItem {
-            required property int index
-            required property var modelData
-            required property bool canDelete
-            required property var createdBy
             objectName: "quickReplyRow" + index
             width: rows.width
-            quickReply: modelData
-            author: createdBy ?? ""
-            deletable: canDelete
-            onEditRequested: area.editRequested(modelData)
-            onDeleteRequested: area.deleteRequested(modelData)
+            onEditRequested: area.editRequested(quickReply)
+            onDeleteRequested: area.deleteRequested(quickReply)
         }
         bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
-        ListEndSpinner { view: rows; busy: area.list.state.loadingMore; ring: true }
     }
-    PullToRefresh {
-        objectName: "quickReplyRowsPull"
-        flickable: rows
-        busy: area.list.state.loading || area.list.state.loadingMore
-        onRefreshRequested: area.list.reload()
+    TemplateListEnds {
+        view: rows
+        list: area.list
+        pullName: "quickReplyRowsPull"
     }
     AppLoading {
         anchors.fill: parent

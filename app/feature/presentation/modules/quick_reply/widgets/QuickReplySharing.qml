@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
+import Pelnari.QuickReply
 
 // Who a template is shared with: only me, all groups or one group, and the group choice
 // with its message while one group is the scope. Read-only templates ignore taps.
@@ -55,21 +56,11 @@ Column {
         readOnly: !sharing.editable
         onPicked: key => sharing.groupPicked(key)
     }
-    Row {
-        visible: sharing.scope === 2 && sharing.groupError !== ""
-        spacing: Scaled.w(4)
-        TintedImage {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(12)
-            height: Scaled.r(12)
-            picture: ImagesPath.url("assets/svg/fe_warning.svg")
-            tint: AppTheme.colors.error
-        }
-        CustomText {
-            objectName: "quickReplyGroupError"
-            text: sharing.groupError
-            color: AppTheme.colors.error
-            fontSize: Scaled.sp(11)
-        }
+    FieldError {
+        objectName: "quickReplyGroupError"
+        // As high as its text: the form's Save stays where it was.
+        height: visible ? implicitHeight : 0
+        text: sharing.scope === 2 ? sharing.groupError : ""
+        fontSize: Scaled.sp(11)
     }
 }

@@ -49,26 +49,17 @@ Item {
         model: area.list.rows
         ScrollBar.vertical: CustomScrollbar {}
         delegate: QuickReplyCard {
-            required property int index
-            required property var modelData
-            required property bool canDelete
-            required property var createdBy
             objectName: "quickReplyCard" + index
-            author: createdBy ?? ""
             width: grid.cellWidth - Scaled.r(12)
             height: grid.cellHeight - Scaled.r(12)
-            quickReply: modelData
-            deletable: canDelete
-            onEditRequested: area.editRequested(modelData)
-            onDeleteRequested: area.deleteRequested(modelData)
+            onEditRequested: area.editRequested(quickReply)
+            onDeleteRequested: area.deleteRequested(quickReply)
         }
         bottomMargin: area.list.state.loadingMore ? Scaled.h(40) : 0
-        ListEndSpinner { view: grid; busy: area.list.state.loadingMore; ring: true }
     }
-    PullToRefresh {
-        objectName: "quickReplyGridPull"
-        flickable: grid
-        busy: area.list.state.loading || area.list.state.loadingMore
-        onRefreshRequested: area.list.reload()
+    TemplateListEnds {
+        view: grid
+        list: area.list
+        pullName: "quickReplyGridPull"
     }
 }

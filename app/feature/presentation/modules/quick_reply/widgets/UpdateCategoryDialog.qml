@@ -6,19 +6,17 @@ import Pelnari.Widgets
 import Pelnari.QuickReply
 
 // Adds a category or renames one: one name field of at most 15 characters. Save checks the
-// name and hands it on; the dialog stays open until the write succeeds, and a failure
+// name and sends it; the dialog stays open until the write succeeds, and a failure
 // leaves the typed name for another try.
 Popup {
     id: dialog
     objectName: "updateCategoryDialog"
 
+    required property UpdateCategoryCubit writes
     property var category: null
     property string error: ""
     property bool waiting: false
     readonly property bool mobile: LayoutScale.isMobile
-
-    signal addRequested(string name)
-    signal editRequested(var category, string name)
 
     function openFor(category) {
         dialog.category = category
@@ -27,13 +25,23 @@ Popup {
         name.text = category ? category.categoryName : ""
         open()
     }
-    // The page's writer reports how the save went.
+    // How the page's write went.
     function settle(succeeded: bool) {
         if (!dialog.waiting)
             return
         dialog.waiting = false
         if (succeeded)
             close()
+    }
+    Connections {
+        target: dialog.writes
+        enabled: dialog.visible
+        function onStateChanged() {
+            if (dialog.writes.state.saved)
+                dialog.settle(true)
+            else if (dialog.writes.state.failed)
+                dialog.settle(false)
+        }
     }
 
     parent: T.Overlay.overlay
@@ -85,9 +93,9 @@ Popup {
                     return
                 dialog.waiting = true
                 if (dialog.category)
-                    dialog.editRequested(dialog.category, name.text)
+                    dialog.writes.renameCategory(dialog.category, name.text)
                 else
-                    dialog.addRequested(name.text)
+                    dialog.writes.addCategory(name.text)
             }
         }
     }

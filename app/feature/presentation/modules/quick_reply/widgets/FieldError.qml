@@ -7,6 +7,7 @@ Row {
     id: line
 
     property string text: ""
+    property real fontSize: Scaled.sp(12)
 
     visible: text !== ""
     height: visible ? Scaled.h(18) : 0
@@ -18,13 +19,11 @@ Row {
         picture: ImagesPath.url("assets/svg/fe_warning.svg")
         tint: AppTheme.colors.error
     }
-    Text {
+    CustomText {
         objectName: line.objectName + "Text"
         anchors.verticalCenter: parent.verticalCenter
-        textFormat: Text.PlainText
         text: line.text
         color: AppTheme.colors.error
-        font.family: AppTheme.fontFamily
-        font.pixelSize: Scaled.sp(12)
+        fontSize: line.fontSize
     }
 }
