@@ -212,7 +212,7 @@ private slots:
         QTRY_COMPARE(m_world->backend.requestsTo(status).size(), 1);
         QCOMPARE(m_world->backend.requestsTo(status).first().bodyJson().object(),
                  (QJsonObject{{QStringLiteral("is_closed"), false}}));
-        QTRY_VERIFY(!m_tree.find<QObject>(QStringLiteral("closeChatDialog")));
+        QTRY_VERIFY(m_tree.closed(QStringLiteral("closeChatDialog")));
         if (refused) {
             QTRY_COMPARE(CustomToast::instance().message(), QStringLiteral("gagal membuka chat"));
             QVERIFY(controller()->closed());

@@ -257,7 +257,7 @@ private slots:
         const QString path = u"chat/session/%1/status"_s.arg(buyerId);
         QTRY_COMPARE(page.bodiesTo(path).size(), 1);
         QCOMPARE(page.bodiesTo(path).first(), (QJsonObject{{u"is_closed"_s, sent}}));
-        QTRY_VERIFY(!page.tree.find("closeChatDialog"));
+        QTRY_VERIFY(page.tree.closed("closeChatDialog"));
         QTRY_COMPARE(page.actionsOf(buyerId)->closed(), sent);
         QTRY_VERIFY(!page.tree.item(page.buttonOf(buyerId))->property("menuOpen").toBool());
     }

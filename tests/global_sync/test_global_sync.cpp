@@ -106,7 +106,7 @@ private slots:
         page.pickSyncAll();
         QTRY_VERIFY(CustomToast::instance().showing());
         QCOMPARE(CustomToast::instance().message(), u"Sync semua Toko sedang berjalan"_s);
-        QVERIFY(!page.tree.find("syncGlobalDialog"));
+        QVERIFY(page.tree.closed("syncGlobalDialog"));
         QCOMPARE(page.posts(syncPath), 0);
     }
 
@@ -128,7 +128,7 @@ private slots:
         page.tree.screenshot(u"global_sync_dialog_dark.png"_s);
 
         QVERIFY(page.tree.click("syncGlobalStart"));
-        QTRY_VERIFY(!page.tree.find("syncGlobalDialog"));
+        QTRY_VERIFY(page.tree.closed("syncGlobalDialog"));
         const QList<RecordedRequest> sent = page.world.backend.requestsTo(syncPath);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QByteArray("POST"));
@@ -180,7 +180,7 @@ private slots:
         QTRY_VERIFY(CustomToast::instance().showing());
         QCOMPARE(CustomToast::instance().message(), toast);
         QTRY_VERIFY(page.tree.shown("syncGlobalStart"));
-        QVERIFY(page.tree.find("syncGlobalDialog"));
+        QVERIFY(page.tree.shown("syncGlobalDialog"));
         QVERIFY(!page.monitor->state().running());
     }
 

@@ -96,5 +96,6 @@ bool HomeTree::closeStartBinding() const {
     if (!QTest::qWaitFor([&] { return opened() != nullptr; }, 10000))
         return false;
     QMetaObject::invokeMethod(opened(), "close");
-    return QTest::qWaitFor([this] { return !find(QStringLiteral("dialogTtsStoresIssue")); }, 10000);
+    return QTest::qWaitFor([this] { return closed(QStringLiteral("dialogTtsStoresIssue")); },
+                           10000);
 }

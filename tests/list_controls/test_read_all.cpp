@@ -61,7 +61,7 @@ struct ReadAllPage : ListPage {
         QVERIFY(tree.click("readAllLink"));
         QTRY_VERIFY(tree.shown("readChatConfirmationDialog"));
     }
-    bool questionOpen() const { return tree.find("readChatConfirmationDialog") != nullptr; }
+    bool questionOpen() const { return tree.shown("readChatConfirmationDialog"); }
     QList<RecordedRequest> marks() const { return world.backend.requestsTo(readAllPath); }
     qsizetype unreadCounts() const { return world.backend.requestsTo(unreadCountPath).size(); }
     qint64 unreadOf(qint64 buyerId) const {

@@ -125,7 +125,7 @@ private slots:
         if (role <= 3)
             QVERIFY(tree.closeStartBinding());
         else
-            QVERIFY(!tree.find("dialogTtsStoresIssue"));
+            QVERIFY(tree.closed("dialogTtsStoresIssue"));
 
         QQuickItem* button = tree.item("reauthorizationStoreButton");
         if (shown.isEmpty()) {
@@ -237,8 +237,8 @@ private slots:
         QVERIFY(tree.clickAt(sheet->findChild<QQuickItem*>(choice)));
         QTRY_VERIFY(!tree.shown(u"storeIssueActionsDialog"_s));
         if (opened.isEmpty()) {
-            QVERIFY(!tree.find(u"reauthorizationStoreDialog"_s));
-            QVERIFY(!tree.find(u"dialogTtsStoresIssue"_s));
+            QVERIFY(tree.closed(u"reauthorizationStoreDialog"_s));
+            QVERIFY(tree.closed(u"dialogTtsStoresIssue"_s));
             return;
         }
         QTRY_VERIFY(tree.shown(opened));
@@ -264,7 +264,7 @@ private slots:
         QTest::mouseClick(tree.window(), Qt::LeftButton, {}, QPoint(210, 40));
         QVERIFY(tree.shown(u"reauthorizationStoreDialog"_s));
         QVERIFY(tree.clickAt(list->findChild<QQuickItem*>(u"dialogHeaderClose"_s)));
-        QTRY_VERIFY(!tree.find(u"reauthorizationStoreDialog"_s));
+        QTRY_VERIFY(tree.closed(u"reauthorizationStoreDialog"_s));
     }
 
     // Pages are added until one comes back empty; then nothing is asked until a refresh.

@@ -141,7 +141,7 @@ private slots:
         page.tree->window()->resize(width < 600 ? 1280 : 420, 720);
         QTRY_VERIFY(page.tree->item(u"reauthorizationStoreButton"_s));
         QTRY_VERIFY(page.tree->shown(u"reauthorizationStoreButton"_s));
-        QVERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
+        QVERIFY(page.tree->closed(u"dialogTtsStoresIssue"_s));
         QCOMPARE(page.world.backend.requestsTo(listPath).size(), asked);
     }
 
@@ -165,7 +165,7 @@ private slots:
         if (role == 4) {
             QVERIFY(!page.tree->shown(u"storeNeedActionButton"_s));
             page.openBinding();
-            QVERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
+            QVERIFY(page.tree->closed(u"dialogTtsStoresIssue"_s));
             return;
         }
         QTRY_VERIFY(page.tree->shown(u"storeNeedActionButton"_s));
@@ -205,7 +205,7 @@ private slots:
         const qsizetype inbox = page.world.backend.requestsTo(inboxPath).size();
         QVERIFY(page.tree->click(u"ttsBindingSync"_s));
         QTRY_COMPARE(CustomToast::instance().message(), u"Berhasil sync toko"_s);
-        QTRY_VERIFY(!page.tree->find(u"dialogTtsStoresIssue"_s));
+        QTRY_VERIFY(page.tree->closed(u"dialogTtsStoresIssue"_s));
         QCOMPARE(page.world.backend.requestsTo(syncPath).last().bodyJson().object(),
                  (QJsonObject{{u"store_ids"_s, QJsonArray{9003, 9003}}}));
         QTRY_VERIFY(page.world.backend.requestsTo(listPath).size() > listed);

@@ -60,6 +60,12 @@ struct QmlTree {
         return shownUp(found);
     }
 
+    // Gone, or closed once its closing ended: a declared dialog stays after it closed.
+    bool closed(const QString& objectName) const {
+        QObject* found = find(objectName);
+        return !found || !found->property("visible").toBool();
+    }
+
     // The first item of that name that is shown, where several share it.
     QQuickItem* shownItem(const QString& objectName) const {
         QList<QQuickItem*> all;

@@ -52,6 +52,9 @@ Item {
     TagsCubit { objectName: "tagsHolder" }
     TagActionCubit { objectName: "tagActionHolder" }
     CloseChatCubit { objectName: "closeChatHolder" }
+    // A conversation's close and assign dialogs, one pair for every row, header and overlay.
+    ConversationAsks { id: asks; objectName: "conversationAsks" }
+    ConversationDialogs { asks: asks }
     AISettingCubit { objectName: "aiSettingHolder" }
     AIAssistCubit { objectName: "aiAssistHolder" }
     NeedAdminCubit { objectName: "needAdminHolder" }

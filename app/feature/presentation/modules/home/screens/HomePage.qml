@@ -67,15 +67,22 @@ Item {
             if (page.bindingOffered || state.refreshing || state.page < 1)
                 return
             page.bindingOffered = true
-            if (!storesToBind.canBind || state.count === 0)
-                return
-            const dialog = bindingDialog.createObject(page, { stores: storesToBind }) as DialogTtsStoresIssue
-            dialog.open()
+            if (state.count > 0)
+                storesToBind.offerBinding()
         }
     }
-    Component {
+    // The one binding dialog, opened at the start and by the store-problem buttons through
+    // the holder.
+    EffectToasts {
+        target: storesToBind
+        onOtherEffect: (effect) => {
+            if (effect.kind === Effect.Dialog && effect.target === "ttsBinding")
+                bindingDialog.open()
+        }
+    }
+    DialogTtsStoresIssue {
         id: bindingDialog
-        DialogTtsStoresIssue { onClosed: destroy() }
+        stores: storesToBind
     }
 
     Responsive {

@@ -82,6 +82,11 @@ void TtsStoresIssueCubit::readRole() {
     emit canBindChanged();
 }
 
+void TtsStoresIssueCubit::offerBinding() {
+    if (m_canBind)
+        emitEffect(Effect::dialog(QStringLiteral("ttsBinding"), QString()));
+}
+
 void TtsStoresIssueCubit::getStores(bool isRefresh) {
     if (!isRefresh && (m_loading || state().lastPageEmpty))
         return;

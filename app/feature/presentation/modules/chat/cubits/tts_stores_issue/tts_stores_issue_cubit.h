@@ -23,6 +23,9 @@ public:
     // The next page, or page 1 again on a refresh; nothing after an empty page or while a
     // page is on its way.
     Q_INVOKABLE void getStores(bool isRefresh = false);
+    // Asks the frame that declares this holder for its one binding dialog (the dialog effect
+    // "ttsBinding"); nothing unless the user may bind.
+    Q_INVOKABLE void offerBinding();
 
 signals:
     void canBindChanged();

@@ -37,14 +37,10 @@ Item {
         onCloseClicked: view.closeRequested()
     }
 
-    AppLoading {
+    OrderReadingSpinner {
         objectName: "orderDetailLoading"
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
+        header: header
         visible: presenter.loading
-        ringWidth: Scaled.r(40)
-        ringHeight: Scaled.r(40)
     }
     Column {
         objectName: "orderDetailFailure"

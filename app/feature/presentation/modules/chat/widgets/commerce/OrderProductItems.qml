@@ -71,18 +71,11 @@ Flickable {
                     y: Scaled.h(6)
                     spacing: Scaled.w(8)
                     readonly property real implicitHeight: Math.max(table.picture, texts.implicitHeight)
-                    Rectangle {
+                    FramedPicture {
                         width: table.picture
                         height: width
                         radius: Scaled.r(4)
-                        border.color: AppTheme.colors.dividerColor
-                        color: "transparent"
-                        clip: true
-                        CustomImage {
-                            anchors.fill: parent
-                            anchors.margins: 1
-                            source: line.modelData.thumbnail !== "" ? line.modelData.thumbnail : null
-                        }
+                        picture: line.modelData.thumbnail
                     }
                     Column {
                         id: texts

@@ -29,14 +29,10 @@ Item {
         title: qsTrId("commerce_tracking_title")
         onCloseClicked: content.closeRequested()
     }
-    AppLoading {
+    OrderReadingSpinner {
         objectName: "trackingLoading"
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
+        header: header
         visible: presenter.loading
-        ringWidth: Scaled.r(40)
-        ringHeight: Scaled.r(40)
     }
     AppContentError {
         objectName: "trackingFailure"

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
-import Pelnari.Widgets
 import Pelnari.Chat
 
 // One product of the store: a tick box, picture, name, price line and stock. Ticking stages
@@ -34,29 +33,16 @@ Rectangle {
         checked: item.selected
         onClicked: item.ticked(checked)
     }
-    Rectangle {
+    FramedPicture {
         id: picture
         anchors.left: box.right
         anchors.leftMargin: Scaled.w(4)
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.r(46); height: width
         radius: Scaled.r(6)
-        border.color: AppTheme.colors.dividerColor
-        color: "transparent"
-        clip: true
-        CustomImage {
-            anchors.fill: parent
-            anchors.margins: 1
-            visible: item.card.image !== ""
-            source: item.card.image !== "" ? item.card.image : null
-        }
-        TintedImage {
-            anchors.fill: parent
-            anchors.margins: Scaled.r(6)
-            visible: item.card.image === ""
-            picture: ImagesPath.url("assets/svg/no_product.svg")
-            tint: AppTheme.colors.iconColor
-        }
+        picture: item.card.image
+        standIn: ImagesPath.url("assets/svg/no_product.svg")
+        standInInset: Scaled.r(6)
     }
     ProductTexts {
         anchors.left: picture.right

@@ -28,16 +28,15 @@ Item {
         if (!closeChat || restarting || !conversation.hasConversation || !conversation.closed
                 || conversation.buyerId !== buyerId || buyerId <= 0)
             return
-        const dialog = restartDialog.createObject(content, {
-            closeChat: content.closeChat, buyerId: content.buyerId,
-            buyerName: conversation.buyerName, conversationClosed: true })
-        dialog.finished.connect(() => dialog.destroy())
-        dialog.open()
+        restartDialog.buyerId = content.buyerId
+        restartDialog.buyerName = conversation.buyerName
+        restartDialog.open()
     }
 
-    Component {
+    CloseChatDialog {
         id: restartDialog
-        CloseChatDialog {}
+        closeChat: content.closeChat
+        conversationClosed: true
     }
 
     Rectangle {

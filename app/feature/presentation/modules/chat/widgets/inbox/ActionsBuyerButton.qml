@@ -7,6 +7,7 @@ import Pelnari.Chat
 // row is hovered or its menu is open; in a header it always shows and offers no "Unread".
 // Mark unread, remove tag, assign me and sync close the menu at once; tag, assign to and
 // close leave it open until the tag list, the assign dialog or a successful close has ended.
+// The assign and close dialogs are the page's (ConversationAsks): rows are many.
 Item {
     id: button
 
@@ -14,20 +15,21 @@ Item {
     property double buyerId: -1
     property real margin: 0
     property bool inHeader: false
-    // Made the first time it opens: a list shows many rows and most menus are never opened.
-    property ActionsBuyerMenu menu: null
+    // Made the first time it opens, then kept: a list shows many rows and most menus are
+    // never opened.
+    readonly property ActionsBuyerMenu menu: menuLoader.item as ActionsBuyerMenu
     readonly property bool menuOpen: menu !== null && menu.opened
 
     implicitWidth: Scaled.r(20) + 2 * margin
     implicitHeight: Scaled.r(20)
 
     ConversationActions {
-        id: actions
+        id: conversation
         objectName: "conversationActions"
         buyerId: button.buyerId
         inHeader: button.inHeader
     }
-    EffectToasts { target: actions }
+    EffectToasts { target: conversation }
 
     // Held here: inside the menu no holder is found.
     readonly property CloseChatCubit closeChat: CloseChatCubit
@@ -52,29 +54,17 @@ Item {
     }
 
     function openMenu() {
-        if (!menu) {
-            menu = menuComponent.createObject(button, { actions: actions })
-            menu.tagsRequested.connect(() => { button.menu.awaitingTags = true; actions.showTags() })
-            menu.assignRequested.connect(button.openAssign)
-            menu.closeRequested.connect(button.openClose)
-        }
+        if (!menu)
+            menuLoader.setSource(Qt.resolvedUrl("ActionsBuyerMenu.qml"), { actions: conversation })
         menu.popup(button, 0, button.height)
     }
 
     function openClose() {
-        if (actions.closing)
+        if (conversation.closing)
             return
         button.menu.awaitingClose = true
-        const dialog = closeDialog.createObject(button, {
-            closeChat: button.closeChat, buyerId: button.buyerId,
-            buyerName: actions.buyerName, conversationClosed: actions.closed })
-        dialog.finished.connect(() => dialog.destroy())
-        dialog.open()
-    }
-
-    Component {
-        id: closeDialog
-        CloseChatDialog {}
+        button.asks = ConversationAsks
+        button.asks.askClose(button, button.buyerId, conversation.buyerName, conversation.closed)
     }
 
     Rectangle {
@@ -100,22 +90,30 @@ Item {
         }
     }
 
-    Component {
-        id: menuComponent
-        ActionsBuyerMenu {}
+    Loader { id: menuLoader }
+    Connections {
+        target: button.menu
+        function onTagsRequested() {
+            button.menu.awaitingTags = true
+            conversation.showTags()
+        }
+        function onAssignRequested() { button.openAssign() }
+        function onCloseRequested() { button.openClose() }
     }
 
-    // The assign dialog comes with its own holders; the menu closes when it returns.
+    // The page's asks, found when this button first asks (a header shown without the inbox
+    // page never does): the menu closes when the assign dialog ends.
+    property ConversationAsks asks: null
+    Connections {
+        target: button.asks
+        function onAssignEnded(asker) {
+            if (asker === button)
+                button.closeMenu()
+        }
+    }
     function openAssign() {
-        const dialog = assignDialog.createObject(button, {
-            buyerId: button.buyerId, agentId: actions.agentId, groupId: actions.groupId,
-            tagId: actions.tagId })
-        dialog.finished.connect(() => { button.closeMenu(); dialog.destroy() })
-        dialog.open()
-    }
-
-    Component {
-        id: assignDialog
-        AssignChatDialog {}
+        button.asks = ConversationAsks
+        button.asks.askAssign(button, button.buyerId, conversation.agentId, conversation.groupId,
+                              conversation.tagId)
     }
 }

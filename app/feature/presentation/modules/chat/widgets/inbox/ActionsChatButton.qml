@@ -18,6 +18,9 @@ Item {
 
     EffectToasts { target: MonitorSyncCubit; enabled: actions.visible }
 
+    // Declared under the inbox, so that it runs on the inbox's sync holders.
+    SyncGlobalDialog { id: syncGlobalDialog }
+
     Rectangle {
         objectName: "actionsChatButton"
         anchors.fill: parent
@@ -52,17 +55,7 @@ Item {
             objectName: "actionsSyncAll"
             text: qsTrId("inbox_sync_all")
             iconSource: ImagesPath.url("assets/svg/ic_sync_global.svg")
-            onTriggered: if (MonitorSyncCubit.maySyncAll()) showSyncGlobalDialog()
-            // Made under the inbox, so that it runs on the inbox's sync holders.
-            function showSyncGlobalDialog() {
-                const dialog = syncGlobalDialog.createObject(actions)
-                dialog.finished.connect(() => dialog.destroy())
-                dialog.open()
-            }
-            Component {
-                id: syncGlobalDialog
-                SyncGlobalDialog {}
-            }
+            onTriggered: if (MonitorSyncCubit.maySyncAll()) syncGlobalDialog.open()
         }
         ActionsChatEntry {
             objectName: "actionsViews"

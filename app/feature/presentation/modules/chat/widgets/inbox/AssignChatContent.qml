@@ -4,9 +4,10 @@ import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
 
-// The assign dialog's body: to the signed-in user, a group or one agent. It starts the loads
-// of the holders that its dialog provides and saves with `setAssign`; Save waits for the
-// agents, and sends only a complete choice, with the conversation's tag so that it stays.
+// The assign dialog's body: to the signed-in user, a group or one agent. Its dialog starts it
+// on each opening: the conversation's own choice again and the loads of the holders that the
+// dialog provides. It saves with `setAssign`; Save waits for the agents, and sends only a
+// complete choice, with the conversation's tag so that it stays.
 Rectangle {
     id: content
 
@@ -26,7 +27,8 @@ Rectangle {
     color: LayoutScale.isMobile ? AppTheme.components.bottomSheetBackground
                                 : AppTheme.components.dialogBackground
 
-    Component.onCompleted: {
+    function start() {
+        content.selection = AssignChoice.opening(content.agentId, content.groupId)
         GroupsBuyerCubit.load()
         AgentsBuyerCubit.load()
     }

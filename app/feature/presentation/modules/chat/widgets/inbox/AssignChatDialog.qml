@@ -7,10 +7,10 @@ import Pelnari.Chat
 // Assigns one conversation to the signed-in user, a group or an agent. Ids are numbers, -1 or
 // null for none: `buyerId`, the conversation's current `agentId`, `groupId` and `tagId` (sent
 // again so that the tag stays). `buyers` is the list whose row takes the saved assignment;
-// when null, the nearest BuyersCubit above the dialog. It owns its holders, which load when it
-// is made; the caller creates it on demand, calls open() and destroys it after `finished`,
-// which comes once per closing: true after a save, false when closed otherwise. A failed save
-// keeps it open with the user's choice. Centred on wide layouts, a bottom sheet on phones
+// when null, the nearest BuyersCubit above the dialog. It owns its holders, which load each
+// time it opens, from the inputs set before open(); `finished` comes once per closing: true
+// after a save, false when closed otherwise. A failed save keeps it open with the user's
+// choice. Centred on wide layouts, a bottom sheet on phones
 // (closed by a tap outside or a drag down).
 ModalPopup {
     id: dialog
@@ -34,9 +34,10 @@ ModalPopup {
     // A drag down moves the sheet with the finger.
     bottomGap: Scaled.h(16) - drag.pulled
 
-    EffectToasts { target: setAssign }
+    EffectToasts { target: setAssign; enabled: dialog.visible }
     Connections {
         target: setAssign
+        enabled: dialog.visible
         function onStateChanged() {
             const state = setAssign.state
             if (state.kind === dialog.successKind) {
@@ -47,6 +48,10 @@ ModalPopup {
         }
     }
 
+    onAboutToShow: {
+        saved = false
+        content.start()
+    }
     onClosed: finished(saved)
 
     // The holders sit beside the content, where its pickers look for them first: the page's
@@ -59,6 +64,7 @@ ModalPopup {
         GroupsBuyerCubit { objectName: "assignGroupsHolder" }
 
         AssignChatContent {
+            id: content
             objectName: "assignChatContent"
             anchors.fill: parent
             setAssign: setAssign

@@ -1,6 +1,5 @@
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // One entry of the phone actions overlay: its icon, then its text, with a tap highlight.
 Rectangle {
@@ -16,25 +15,17 @@ Rectangle {
     implicitHeight: Scaled.h(44)
     color: tap.pressed ? AppTheme.colors.hoverColor : "transparent"
 
-    Row {
+    // The menu entries' icon and text, set closer.
+    ActionsEntryLabel {
         anchors.left: parent.left
         anchors.leftMargin: Scaled.w(16)
         anchors.verticalCenter: parent.verticalCenter
         spacing: Scaled.w(8)
-
-        TintedImage {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Scaled.r(18)
-            height: width
-            picture: item.iconSource
-            tint: item.tint
-        }
-        CustomText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: item.text
-            fontSize: Scaled.sp(13)
-            color: item.textColor
-        }
+        leftPadding: 0
+        iconSource: item.iconSource
+        tint: item.tint
+        text: item.text
+        textColor: item.textColor
     }
     TapHandler {
         id: tap

@@ -158,31 +158,29 @@ Item {
         MouseArea { anchors.fill: parent }
     }
 
+    // The page's asks, found when the overlay first asks; the end of the dialog it asked for
+    // leaves the overlay.
+    property ConversationAsks asks: null
+    Connections {
+        target: overlay.asks
+        function onAssignEnded(asker) {
+            if (asker === overlay)
+                overlay.leave()
+        }
+        function onCloseEnded(asker) {
+            if (asker === overlay)
+                overlay.leave()
+        }
+    }
     function openAssign() {
-        const dialog = assignDialog.createObject(overlay, {
-            buyerId: overlay.buyerId, agentId: actions.agentId, groupId: actions.groupId,
-            tagId: actions.tagId })
-        dialog.finished.connect(() => { overlay.leave(); dialog.destroy() })
-        dialog.open()
+        overlay.asks = ConversationAsks
+        overlay.asks.askAssign(overlay, overlay.buyerId, actions.agentId, actions.groupId,
+                               actions.tagId)
     }
     function openClose() {
         if (actions.closing)
             return
-        const dialog = closeDialog.createObject(overlay, {
-            closeChat: overlay.closeChat, buyerId: overlay.buyerId,
-            buyerName: actions.buyerName, conversationClosed: actions.closed })
-        dialog.finished.connect(() => { overlay.leave(); dialog.destroy() })
-        dialog.open()
-    }
-    // Held here: inside a dialog no holder is found.
-    readonly property CloseChatCubit closeChat: CloseChatCubit
-
-    Component {
-        id: assignDialog
-        AssignChatDialog {}
-    }
-    Component {
-        id: closeDialog
-        CloseChatDialog {}
+        overlay.asks = ConversationAsks
+        overlay.asks.askClose(overlay, overlay.buyerId, actions.buyerName, actions.closed)
     }
 }

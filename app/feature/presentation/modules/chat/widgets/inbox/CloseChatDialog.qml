@@ -6,7 +6,8 @@ import Pelnari.Chat
 // Asks before a conversation is marked complete, or a completed one started again, and sends
 // the change on the chat page's holder, whose outcome the chat screens report. Only Cancel
 // and the end of the request close it (neither Back nor a tap beside it); it then ends with
-// `finished()`. Made for one conversation: `buyerId`, `buyerName`, `conversationClosed`.
+// `finished()`. Each opening is for the conversation set before it: `buyerId`, `buyerName`,
+// `conversationClosed`.
 ModalPopup {
     id: dialog
     objectName: "closeChatDialog"
@@ -24,10 +25,12 @@ ModalPopup {
     signal finished()
 
     height: content.implicitHeight
+    onAboutToShow: sent = false
     onClosed: finished()
 
     Connections {
         target: dialog.closeChat
+        enabled: dialog.visible
         function onStateChanged() {
             const kind = dialog.closeChat.state.kind
             if (dialog.sent && (kind === dialog.successKind || kind === dialog.failedKind))

@@ -18,24 +18,20 @@ Item {
     implicitHeight: selecting ? divider.height + Scaled.h(44) : 0
     visible: selecting
 
-    Component {
+    ReadChatConfirmationDialog {
         id: confirmation
-        ReadChatConfirmationDialog {}
+        selection: SelectionBuyerCubit
+        buyers: BuyersCubit
+        // The total is read again rather than counted down, so only what the server marked
+        // shows.
+        onFinished: (success) => {
+            if (success)
+                bar.marked()
+        }
     }
 
     function confirm() {
-        const dialog = confirmation.createObject(bar, {
-            selection: SelectionBuyerCubit,
-            buyers: BuyersCubit
-        })
-        dialog.finished.connect((success) => {
-            // The total is read again rather than counted down, so only what the server
-            // marked shows.
-            if (success)
-                bar.marked()
-        })
-        dialog.closed.connect(() => dialog.destroy())
-        dialog.open()
+        confirmation.open()
     }
 
     Rectangle {

@@ -26,9 +26,10 @@ ModalPopup {
 
     ReadAllCubit { id: readAll; objectName: "readAllHolder" }
 
-    EffectToasts { target: readAll }
+    EffectToasts { target: readAll; enabled: dialog.visible }
     Connections {
         target: readAll
+        enabled: dialog.visible
         function onStateChanged() {
             const state = readAll.state
             if (state.kind === dialog.successKind) {

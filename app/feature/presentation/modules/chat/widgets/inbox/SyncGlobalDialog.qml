@@ -7,7 +7,8 @@ import Pelnari.Chat
 // Starts the sync of all stores after listing the troubled stores, whose chats it cannot
 // reach. It runs on the caller's SyncGlobalCubit and MonitorSyncCubit, so the badge shows at
 // once after a start; failures are toasted by the inbox, and the dialog stays open then. Only
-// its cross and a start close it; it then ends with `finished()`. A bottom sheet on phones.
+// its cross and a start close it; it then ends with `finished()`. Each opening reads the
+// troubled stores again. A bottom sheet on phones.
 ModalPopup {
     id: dialog
     objectName: "syncGlobalDialog"
@@ -26,8 +27,12 @@ ModalPopup {
                    : Math.min(Scaled.h(500), LayoutScale.windowHeight - 2 * Scaled.h(16))
     bottomGap: 0
 
+    onAboutToShow: {
+        dialog.sent = false
+        stores.load()
+    }
     onSyncKindChanged: {
-        if (dialog.sent && dialog.syncKind === dialog.successKind) {
+        if (dialog.visible && dialog.sent && dialog.syncKind === dialog.successKind) {
             MonitorSyncCubit.updateSync()
             dialog.close()
         }
@@ -44,9 +49,8 @@ ModalPopup {
         radius: Scaled.r(16)
         color: AppTheme.components.bottomSheetBackground
 
-        // Owned here: its pages go with the dialog.
+        // Owned here: its pages are the dialog's alone, read again at each opening.
         SyncGlobalStoresCubit { id: stores; objectName: "syncGlobalStoresHolder" }
-        Component.onCompleted: stores.load()
 
         DialogHeader {
             id: header

@@ -12,7 +12,7 @@ ModalPopup {
     id: dialog
     objectName: "dialogTtsStoresIssue"
 
-    // The opener's list of stores, borrowed.
+    // The home frame's list of stores, borrowed.
     property TtsStoresIssueCubit stores: null
 
     function afterSync() {
@@ -30,9 +30,10 @@ ModalPopup {
     background: Rectangle { radius: Scaled.r(16); color: AppTheme.components.dialogBackground }
 
     TtsSyncStoresCubit { id: sync; objectName: "ttsSyncStoresHolder" }
-    EffectToasts { target: sync }
+    EffectToasts { target: sync; enabled: dialog.visible }
     Connections {
         target: sync
+        enabled: dialog.visible
         function onStateChanged() {
             if (sync.state.succeeded) {
                 dialog.afterSync()

@@ -30,26 +30,18 @@ Item {
 
     function openList() {
         root.channels.getStoresIssue()
-        const dialog = listDialog.createObject(root, { channels: root.channels }) as ReauthorizationStoreDialog
-        dialog.open()
+        listDialog.open()
     }
 
-    // Only a known admin may bind stores.
+    // The binding dialog is the home frame's one: its holder asks the frame for it, and only
+    // for a known admin.
     function openBinding() {
-        if (!root.tts.canBind)
-            return
-        const dialog = bindingDialog.createObject(root, { stores: root.tts }) as DialogTtsStoresIssue
-        dialog.open()
+        root.tts.offerBinding()
     }
 
-    Component {
-        id: bindingDialog
-        DialogTtsStoresIssue { onClosed: destroy() }
-    }
-
-    Component {
+    ReauthorizationStoreDialog {
         id: listDialog
-        ReauthorizationStoreDialog { onClosed: destroy() }
+        channels: root.channels
     }
 
     StoreActionsButton {

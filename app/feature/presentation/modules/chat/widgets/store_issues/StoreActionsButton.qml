@@ -30,29 +30,6 @@ Item {
     implicitWidth: trigger.implicitWidth
     implicitHeight: trigger.implicitHeight
 
-    // A menu entry: the store sign and its text, 38 high.
-    component StoreEntry: Rectangle {
-        id: entry
-        property string text: ""
-        signal chosen()
-
-        width: parent ? parent.width : 0
-        implicitWidth: face.implicitWidth
-        height: Scaled.h(38)
-        radius: Scaled.r(6)
-        color: hover.hovered ? AppTheme.colors.dividerColor : "transparent"
-
-        StoreSignLabel {
-            id: face
-            anchors.fill: parent
-            text: entry.text
-            sideMargin: Scaled.w(10)
-            textName: "storeActionsText"
-        }
-        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: entry.chosen() }
-    }
-
     NeedActionButton {
         id: trigger
         buttonHeight: actions.buttonHeight
@@ -86,15 +63,17 @@ Item {
             id: entries
             width: menu.availableWidth
 
-            StoreEntry {
+            StoreIssueChoice {
                 objectName: "storeActionsExpiring"
                 text: actions.expiringCount + " " + qsTrId("store_issue_will_expire")
-                onChosen: actions.choose(0)
+                textName: "storeActionsText"
+                onPicked: actions.choose(0)
             }
-            StoreEntry {
+            StoreIssueChoice {
                 objectName: "storeActionsBind"
                 text: actions.ttsCount + " " + qsTrId("store_issue_need_action")
-                onChosen: actions.choose(1)
+                textName: "storeActionsText"
+                onPicked: actions.choose(1)
             }
         }
     }

@@ -20,32 +20,6 @@ Rectangle {
     radius: Scaled.r(16)
     color: AppTheme.components.bottomSheetBackground
 
-    // A choice: the store sign and its text in a bordered box.
-    component Choice: Rectangle {
-        id: choice
-        property string text: ""
-        signal picked()
-
-        width: parent ? parent.width : 0
-        height: Scaled.h(44)
-        radius: Scaled.r(8)
-        color: area.pressed ? AppTheme.colors.hoverColor : AppTheme.colors.cardColor
-        border.color: AppTheme.colors.dividerColor
-
-        StoreSignLabel {
-            anchors.fill: parent
-            text: choice.text
-            sideMargin: Scaled.w(12)
-            textName: "storeIssueActionsText"
-        }
-        // A MouseArea: taps under a pop-up must not reach the inbox below.
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            onClicked: choice.picked()
-        }
-    }
-
     DialogHeader {
         id: header
         objectName: "storeIssueActionsHeader"
@@ -64,14 +38,18 @@ Rectangle {
         anchors.rightMargin: Scaled.w(16)
         spacing: Scaled.h(8)
 
-        Choice {
+        StoreIssueChoice {
             objectName: "storeIssueActionsExpiring"
+            boxed: true
             text: content.expiringCount + " " + qsTrId("store_issue_will_expire")
+            textName: "storeIssueActionsText"
             onPicked: content.chosen(1)
         }
-        Choice {
+        StoreIssueChoice {
             objectName: "storeIssueActionsBind"
+            boxed: true
             text: content.ttsCount + " " + qsTrId("store_issue_need_action")
+            textName: "storeIssueActionsText"
             onPicked: content.chosen(2)
         }
     }
