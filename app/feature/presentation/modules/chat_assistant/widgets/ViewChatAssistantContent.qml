@@ -30,7 +30,7 @@ Item {
         width: parent.width / 2 - Scaled.w(10)
         height: parent.height
 
-        AssistantPaneHeader {
+        PanelHeader {
             id: header
             width: parent.width
             title: qsTrId("menu_ai_chat_assistant")
