@@ -16,6 +16,8 @@ SquareIconButton {
     color: "transparent"
     iconSize: Scaled.r(18)
     icon: drawn ? "" : ImagesPath.url("assets/svg/ic_close.svg")
+    // A dialog's cross stays out of the Tab order of its fields.
+    activeFocusOnTab: !drawn
 
     KitGlyph {
         anchors.centerIn: parent

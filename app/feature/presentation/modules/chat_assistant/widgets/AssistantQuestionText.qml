@@ -6,7 +6,7 @@ Text {
     property string question: ""
     property string note: ""
     textFormat: Text.StyledText
-    text: "<font color=\"#DF4D4D\">* </font>" + escaped(question)
+    text: "<font color=\"" + AppTheme.palette.questionMark + "\">* </font>" + escaped(question)
           + (note !== "" ? "<br><font color=\"" + AppTheme.colors.hintColor + "\">"
                            + (LayoutScale.isMobile ? "" : "&nbsp;&nbsp;&nbsp;") + escaped(note)
                            + "</font>" : "")

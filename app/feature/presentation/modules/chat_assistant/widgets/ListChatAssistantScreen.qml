@@ -44,20 +44,13 @@ Item {
         list: area.list
     }
 
-    Item {
+    PanelHeader {
         id: header
         width: parent.width
-        height: Scaled.h(40)
-        CustomText {
-            objectName: "chatAssistantListTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("menu_ai_chat_assistant")
-            fontSize: Scaled.sp(20)
-            font.weight: Font.Bold
-        }
+        title: qsTrId("menu_ai_chat_assistant")
+        titleName: "chatAssistantListTitle"
         CustomButton {
             objectName: "chatAssistantAddButton"
-            anchors.right: parent.right
             visible: assistantTable.canWrite
             width: Scaled.w(140)
             height: Scaled.h(40)
@@ -137,6 +130,7 @@ Item {
                              area.list.getChatAssistants()
         delegate: ChatAssistantTableRow {
             width: rowsView.width
+            shares: headings.shares
             table: assistantTable
             onOpened: entity => moves.open(entity)
             onDeleteRequested: (id, title) => area.askDelete(id, title)
