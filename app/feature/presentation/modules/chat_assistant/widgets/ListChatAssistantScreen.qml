@@ -91,25 +91,12 @@ Item {
         }
     }
 
-    AppContentError {
-        objectName: "chatAssistantError"
+    AssistantListStates {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: assistantTable.showsError
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        message: area.list.state.messageError
-        enableReload: true
-        onReload: area.list.getChatAssistants(true)
-    }
-    AppContentEmpty {
-        objectName: "chatAssistantEmpty"
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        visible: assistantTable.showsEmpty
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        text: qsTrId("assistant_empty")
+        table: assistantTable
+        list: area.list
     }
 
     ListView {

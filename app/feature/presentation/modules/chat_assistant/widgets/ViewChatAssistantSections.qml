@@ -46,6 +46,15 @@ Column {
             }
         }
     }
+    component Chips: Repeater {
+        id: chipList
+        property string chipName: ""
+        Chip {
+            required property string modelData
+            objectName: chipList.chipName
+            label: modelData
+        }
+    }
     component NamedList: Column {
         id: named
         property string title: ""
@@ -95,13 +104,9 @@ Column {
         Row {
             id: chips
             spacing: Scaled.w(6)
-            Repeater {
+            Chips {
                 model: sections.shown.chips ?? []
-                Chip {
-                    required property string modelData
-                    objectName: "chatAssistantChip"
-                    label: modelData
-                }
+                chipName: "chatAssistantChip"
             }
         }
     }
@@ -135,13 +140,9 @@ Column {
     Flow {
         width: sections.width
         spacing: Scaled.w(4)
-        Repeater {
+        Chips {
             model: sections.shown.fallback ?? []
-            Chip {
-                required property string modelData
-                objectName: "chatAssistantFallback"
-                label: modelData
-            }
+            chipName: "chatAssistantFallback"
         }
     }
     // The order and product questions as answered, made afresh for each assistant shown.
@@ -159,29 +160,20 @@ Column {
                 prompt: answers.modelData
                 editable: false
             }
-            // Phones show instant delivery above same-day.
-            QuestionTimedContent {
-                objectName: "answerInstantAbove"
-                visible: sections.mobile
-                width: answers.width
-                prompt: answers.modelData
-                editable: false
-                delivery: "instant"
-            }
-            QuestionTimedContent {
-                objectName: "answerSameDay"
-                width: answers.width
-                prompt: answers.modelData
-                editable: false
-                delivery: "sameday"
-            }
-            QuestionTimedContent {
-                objectName: "answerInstantBelow"
-                visible: !sections.mobile
-                width: answers.width
-                prompt: answers.modelData
-                editable: false
-                delivery: "instant"
+            // Phones show instant delivery above same-day, wide screens below it.
+            Repeater {
+                model: [{ name: "answerInstantAbove", delivery: "instant", phone: true, wide: false },
+                        { name: "answerSameDay", delivery: "sameday", phone: true, wide: true },
+                        { name: "answerInstantBelow", delivery: "instant", phone: false, wide: true }]
+                QuestionTimedContent {
+                    required property var modelData
+                    objectName: modelData.name
+                    visible: sections.mobile ? modelData.phone : modelData.wide
+                    width: answers.width
+                    prompt: answers.modelData
+                    editable: false
+                    delivery: modelData.delivery
+                }
             }
             QuestionHolidayContent {
                 width: answers.width
