@@ -14,7 +14,7 @@ Row {
     readonly property alias tick: tick
     readonly property alias title: label
 
-    signal toggled(bool checked)
+    signal toggled(bool ticked)
 
     spacing: Scaled.w(6)
 

@@ -32,7 +32,7 @@ Rectangle {
             tickName: "chatAssistantSelectAll"
             canTick: headings.table.canWrite
             checked: headings.table.allSelected
-            onToggled: checked => headings.table.selectAll(checked)
+            onToggled: ticked => headings.table.selectAll(ticked)
             title.objectName: "chatAssistantNameHeading"
             title.font.weight: Font.Bold
             title.text: headings.selecting

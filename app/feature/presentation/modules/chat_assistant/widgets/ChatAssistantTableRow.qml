@@ -49,7 +49,7 @@ Item {
             tickName: "chatAssistantRowTick"
             canTick: row.table.canWrite
             checked: row.cells.selected
-            onToggled: checked => row.table.setSelected(row.cells.id, checked)
+            onToggled: ticked => row.table.setSelected(row.cells.id, ticked)
             title.objectName: "chatAssistantRowTitle"
             title.width: first.width - first.title.x
             title.maxLines: 1
