@@ -29,6 +29,7 @@ Column {
     Component.onCompleted: allDay = schedule.prompt.is_24_hours === true
 
     Row {
+        id: timesRow
         width: schedule.width
         spacing: Scaled.w(12)
         Repeater {
@@ -37,7 +38,7 @@ Column {
             TimePickerField {
                 required property var modelData
                 objectName: modelData.name
-                width: (schedule.width - parent.spacing) / 2
+                width: (schedule.width - timesRow.spacing) / 2
                 label: modelData.label
                 hint: modelData.hint
                 openingTime: modelData.opening

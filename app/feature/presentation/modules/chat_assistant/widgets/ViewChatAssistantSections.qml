@@ -46,15 +46,6 @@ Column {
             }
         }
     }
-    component Chips: Repeater {
-        id: chipList
-        property string chipName: ""
-        Chip {
-            required property string modelData
-            objectName: chipList.chipName
-            label: modelData
-        }
-    }
     component NamedList: Column {
         id: named
         property string title: ""
@@ -104,9 +95,13 @@ Column {
         Row {
             id: chips
             spacing: Scaled.w(6)
-            Chips {
+            Repeater {
                 model: sections.shown.chips ?? []
-                chipName: "chatAssistantChip"
+                Chip {
+                    required property string modelData
+                    objectName: "chatAssistantChip"
+                    label: modelData
+                }
             }
         }
     }
@@ -140,9 +135,13 @@ Column {
     Flow {
         width: sections.width
         spacing: Scaled.w(4)
-        Chips {
+        Repeater {
             model: sections.shown.fallback ?? []
-            chipName: "chatAssistantFallback"
+            Chip {
+                required property string modelData
+                objectName: "chatAssistantFallback"
+                label: modelData
+            }
         }
     }
     // The order and product questions as answered, made afresh for each assistant shown.
