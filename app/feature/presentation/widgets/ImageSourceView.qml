@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
@@ -27,15 +29,16 @@ ColumnLayout {
         model: [{ name: "imageSourceGallery", title: qsTrId("image_source_gallery") },
                 { name: "imageSourceCamera", title: qsTrId("image_source_camera") }]
         CustomButton {
+            id: source
             required property var modelData
             required property int index
-            objectName: modelData.name
+            objectName: source.modelData.name
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Scaled.w(200)
             Layout.preferredHeight: Scaled.h(36)
             buttonType: view.outlined ? CustomButton.Outline : CustomButton.Basic
-            title: modelData.title
-            onTap: view.chosen(index)
+            title: source.modelData.title
+            onTap: view.chosen(source.index)
         }
     }
 }

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelnari.Core
-import Pelnari.Widgets
 
 // The user menu's entries: its own first one, then the guide, the settings and sign-out. Each
 // is named `prefix` and its part ("avatarMenuGuide") and reports its part when chosen;

@@ -1,5 +1,4 @@
 import QtQuick
-import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Auth
 

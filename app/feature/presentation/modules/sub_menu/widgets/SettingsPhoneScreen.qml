@@ -1,7 +1,6 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.SubMenu
 
 // A phone settings layout: the app bar with the page's title and its back arrow (`leave`),
 // the content under it between side margins of `inset`.
