@@ -35,57 +35,57 @@ Rectangle {
             capture.start()
     }
 
-    // The header and device over the preview, the buttons under it.
     ColumnLayout {
-        anchors.fill: parent
+        id: top
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: Scaled.r(16)
-        spacing: Scaled.r(16)
+        spacing: Scaled.h(12)
 
-        ColumnLayout {
-            id: top
+        RowLayout {
             Layout.fillWidth: true
-            spacing: Scaled.h(12)
-
-            RowLayout {
-                Layout.fillWidth: true
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: qsTrId("camera_title")
-                    font.pixelSize: Scaled.sp(16)
-                    font.bold: true
-                    color: AppTheme.palette.strongText
-                }
-                ToolButton {
-                    objectName: "cameraClose"
-                    text: "\u2715"
-                    focusPolicy: Qt.NoFocus
-                    background: Item {}
-                    palette.buttonText: AppTheme.palette.strongText
-                    onClicked: capture.dismiss()
-                }
-            }
-
             Text {
                 textFormat: Text.PlainText
-                text: qsTrId("camera_device")
-                font.pixelSize: Scaled.sp(14)
+                Layout.fillWidth: true
+                text: qsTrId("camera_title")
+                font.pixelSize: Scaled.sp(16)
+                font.bold: true
                 color: AppTheme.palette.strongText
             }
-            ComboBox {
-                objectName: "cameraDevices"
-                Layout.fillWidth: true
-                model: capture.cameraNames
-                currentIndex: capture.selectedIndex
-                displayText: currentIndex < 0 ? qsTrId("camera_device_hint") : currentText
-                onActivated: index => capture.selectCamera(index)
+            ToolButton {
+                objectName: "cameraClose"
+                text: "\u2715"
+                focusPolicy: Qt.NoFocus
+                background: Item {}
+                palette.buttonText: AppTheme.palette.strongText
+                onClicked: capture.dismiss()
             }
         }
 
-        Item {
-            id: body
+        Text {
+            textFormat: Text.PlainText
+            text: qsTrId("camera_device")
+            font.pixelSize: Scaled.sp(14)
+            color: AppTheme.palette.strongText
+        }
+        ComboBox {
+            objectName: "cameraDevices"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            model: capture.cameraNames
+            currentIndex: capture.selectedIndex
+            displayText: currentIndex < 0 ? qsTrId("camera_device_hint") : currentText
+            onActivated: index => capture.selectCamera(index)
+        }
+    }
+
+    Item {
+            id: body
+            anchors.top: top.bottom
+            anchors.bottom: bottom.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Scaled.r(16)
             readonly property real aspect: capture.previewAspect > 0 ? capture.previewAspect : 16 / 9
             readonly property real frameWidth: Math.min(width, height * aspect)
 
@@ -130,52 +130,54 @@ Rectangle {
             }
         }
 
-        ColumnLayout {
-            id: bottom
+    ColumnLayout {
+        id: bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Scaled.r(16)
+        spacing: Scaled.h(12)
+
+        Rectangle {
             Layout.fillWidth: true
-            spacing: Scaled.h(12)
+            implicitHeight: 1
+            color: AppTheme.colors.dividerColor
+        }
 
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: AppTheme.colors.dividerColor
-            }
-
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                spacing: Scaled.w(8)
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: Scaled.w(8)
+            Layout.preferredHeight: Scaled.h(40)
+            Layout.minimumHeight: Scaled.h(40)
+            Button {
+                objectName: "cameraDelete"
+                visible: capture.hasPicture
+                Layout.preferredWidth: Scaled.w(120)
                 Layout.preferredHeight: Scaled.h(40)
-                Layout.minimumHeight: Scaled.h(40)
-                Button {
-                    objectName: "cameraDelete"
-                    visible: capture.hasPicture
-                    Layout.preferredWidth: Scaled.w(120)
-                    Layout.preferredHeight: Scaled.h(40)
-                    text: qsTrId("camera_delete")
-                    palette.buttonText: AppTheme.colors.error
-                    background: Rectangle { radius: Scaled.r(8); color: "transparent"; border.color: AppTheme.colors.error }
-                    onClicked: capture.deletePicture()
-                }
-                Button {
-                    objectName: "cameraSend"
-                    visible: capture.hasPicture
-                    Layout.preferredWidth: Scaled.w(120)
-                    Layout.preferredHeight: Scaled.h(40)
-                    text: view.labelSubmit.length > 0 ? view.labelSubmit : qsTrId("camera_send")
-                    palette.buttonText: AppTheme.palette.onFill
-                    background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
-                    onClicked: capture.send()
-                }
-                Button {
-                    objectName: "cameraTake"
-                    visible: !capture.hasPicture && capture.ready
-                    Layout.preferredWidth: Scaled.w(120)
-                    Layout.preferredHeight: Scaled.h(40)
-                    text: qsTrId("camera_take")
-                    palette.buttonText: AppTheme.palette.onFill
-                    background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
-                    onClicked: capture.takePicture()
-                }
+                text: qsTrId("camera_delete")
+                palette.buttonText: AppTheme.colors.error
+                background: Rectangle { radius: Scaled.r(8); color: "transparent"; border.color: AppTheme.colors.error }
+                onClicked: capture.deletePicture()
+            }
+            Button {
+                objectName: "cameraSend"
+                visible: capture.hasPicture
+                Layout.preferredWidth: Scaled.w(120)
+                Layout.preferredHeight: Scaled.h(40)
+                text: view.labelSubmit.length > 0 ? view.labelSubmit : qsTrId("camera_send")
+                palette.buttonText: AppTheme.palette.onFill
+                background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
+                onClicked: capture.send()
+            }
+            Button {
+                objectName: "cameraTake"
+                visible: !capture.hasPicture && capture.ready
+                Layout.preferredWidth: Scaled.w(120)
+                Layout.preferredHeight: Scaled.h(40)
+                text: qsTrId("camera_take")
+                palette.buttonText: AppTheme.palette.onFill
+                background: Rectangle { radius: Scaled.r(8); color: AppTheme.colors.primary }
+                onClicked: capture.takePicture()
             }
         }
     }
