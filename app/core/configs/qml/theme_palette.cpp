@@ -71,6 +71,7 @@ ThemePalette lightPalette() {
     p.mediaBackdrop = QColor::fromRgba(0xFF000000);
     p.plainGrey = QColor::fromRgba(0xFF808080);
     p.requiredMark = QColor::fromRgba(0xFFFF0000);
+    p.questionMark = QColor::fromRgba(0xFFDF4D4D);
     return p;
 }
 

@@ -79,6 +79,7 @@ struct ThemePalette {
     Q_PROPERTY(QColor mediaBackdrop MEMBER mediaBackdrop)
     Q_PROPERTY(QColor plainGrey MEMBER plainGrey)
     Q_PROPERTY(QColor requiredMark MEMBER requiredMark)
+    Q_PROPERTY(QColor questionMark MEMBER questionMark)
 public:
     QColor scrim;                // dim behind a modal layer
     QColor scrimLight;           // lighter dim behind a sheet
@@ -149,6 +150,7 @@ public:
     QColor mediaBackdrop;        // backdrop behind photos and videos
     QColor plainGrey;            // plain grey icons and outlines
     QColor requiredMark;         // mark of a required field
+    QColor questionMark;         // star before a required assistant question, alike in both themes
 
     bool operator==(const ThemePalette&) const = default;
 };

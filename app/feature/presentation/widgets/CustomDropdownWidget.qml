@@ -68,9 +68,7 @@ Column {
         KitArrow {
             id: arrow
             size: dropdown.iconSize
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(8)
-            anchors.verticalCenter: parent.verticalCenter
+            endMargin: Scaled.w(8)
         }
         MouseArea {
             anchors.fill: parent

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Pelnari.Core
@@ -22,22 +24,21 @@ ColumnLayout {
         closeName: "imageSourceClose"
         onCloseClicked: view.dismissed()
     }
-    CustomButton {
-        objectName: "imageSourceGallery"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Scaled.w(200)
-        Layout.preferredHeight: Scaled.h(36)
-        buttonType: view.outlined ? CustomButton.Outline : CustomButton.Basic
-        title: qsTrId("image_source_gallery")
-        onTap: view.chosen(0)
-    }
-    CustomButton {
-        objectName: "imageSourceCamera"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Scaled.w(200)
-        Layout.preferredHeight: Scaled.h(36)
-        buttonType: view.outlined ? CustomButton.Outline : CustomButton.Basic
-        title: qsTrId("image_source_camera")
-        onTap: view.chosen(1)
+    // In the order of the sources' numbers.
+    Repeater {
+        model: [{ name: "imageSourceGallery", title: qsTrId("image_source_gallery") },
+                { name: "imageSourceCamera", title: qsTrId("image_source_camera") }]
+        CustomButton {
+            id: source
+            required property var modelData
+            required property int index
+            objectName: source.modelData.name
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Scaled.w(200)
+            Layout.preferredHeight: Scaled.h(36)
+            buttonType: view.outlined ? CustomButton.Outline : CustomButton.Basic
+            title: source.modelData.title
+            onTap: view.chosen(source.index)
+        }
     }
 }

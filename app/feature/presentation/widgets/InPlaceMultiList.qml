@@ -96,9 +96,6 @@ Column {
         KitArrow {
             id: arrow
             size: Scaled.r(30)
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(6)
-            anchors.verticalCenter: parent.verticalCenter
         }
     }
 

@@ -110,28 +110,35 @@ Rectangle {
         }
         Rectangle { width: parent.width; height: 1; color: AppTheme.colors.dividerColor }
         Row {
+            id: buttons
             x: Scaled.w(16)
             topPadding: Scaled.h(16)
             bottomPadding: Scaled.h(20)
             spacing: Scaled.w(28)
             readonly property real buttonWidth: (content.width - Scaled.w(32) - spacing) / 2
-            Button {
-                objectName: "wheelBack"
-                width: parent.buttonWidth
-                height: Scaled.h(36)
-                text: qsTrId("picker_back")
-                palette.buttonText: AppTheme.colors.primary
-                background: Rectangle { radius: 8; color: "transparent"; border.color: AppTheme.colors.primary }
-                onClicked: picker.dismissed()
-            }
-            Button {
-                objectName: "wheelSave"
-                width: parent.buttonWidth
-                height: Scaled.h(36)
-                text: qsTrId("picker_save")
-                palette.buttonText: AppTheme.palette.onFill
-                background: Rectangle { radius: 8; color: AppTheme.colors.primary }
-                onClicked: picker.saved(hours.currentIndex, minutes.currentIndex)
+            // Back, then Save.
+            Repeater {
+                model: [{ name: "wheelBack", text: qsTrId("picker_back") },
+                        { name: "wheelSave", text: qsTrId("picker_save") }]
+                Button {
+                    id: button
+                    required property var modelData
+                    required property int index
+                    readonly property bool save: index === 1
+                    objectName: modelData.name
+                    width: buttons.buttonWidth
+                    height: Scaled.h(36)
+                    text: modelData.text
+                    palette.buttonText: save ? AppTheme.palette.onFill : AppTheme.colors.primary
+                    background: Rectangle {
+                        radius: 8
+                        color: button.save ? AppTheme.colors.primary : "transparent"
+                        border.width: button.save ? 0 : 1
+                        border.color: AppTheme.colors.primary
+                    }
+                    onClicked: save ? picker.saved(hours.currentIndex, minutes.currentIndex)
+                                    : picker.dismissed()
+                }
             }
         }
     }

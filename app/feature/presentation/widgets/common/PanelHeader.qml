@@ -2,7 +2,7 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The top row of a wide page's panel: its big title at the left, cut short before its
+// The top row of a wide page's panel or form: its big title at the left, cut short before its
 // buttons, which stand in a row at the right.
 Item {
     id: header
@@ -10,6 +10,7 @@ Item {
     property alias title: label.text
     property alias titleName: label.objectName
     property alias titleWeight: label.font.weight
+    property alias titleSize: label.fontSize
     default property alias buttons: end.data
 
     height: Scaled.h(40)

@@ -38,29 +38,18 @@ Rectangle {
         font.pixelSize: header.fontSize
         font.weight: Font.Bold
     }
-    Rectangle {
+    CloseCrossButton {
         id: close
         objectName: header.closeName
         anchors.right: parent.right
         anchors.rightMargin: Scaled.w(16)
         anchors.verticalCenter: parent.verticalCenter
-        width: Scaled.r(22); height: width
-        radius: 4
-        color: tapper.pressed ? AppTheme.colors.hoverColor : "transparent"
-        KitGlyph {
-            anchors.centerIn: parent
-            kind: KitGlyph.Cross
-            size: parent.width
-            color: AppTheme.colors.iconColor
-        }
-        MouseArea {
-            id: tapper
-            anchors.fill: parent
-            onClicked: {
-                if (header.dialog)
-                    header.dialog.close()
-                header.closeClicked()
-            }
+        drawn: true
+        width: Scaled.r(22)
+        onTap: {
+            if (header.dialog)
+                header.dialog.close()
+            header.closeClicked()
         }
     }
     Rectangle {

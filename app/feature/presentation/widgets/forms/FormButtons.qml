@@ -3,7 +3,8 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // A form's button row: the outlined way back (`cancelTitle`) and Save beside it. Save turns to
-// its ring while `saveLoading` and may be hidden (`saveVisible`, a form that only shows).
+// its ring while `saveLoading`, may be dimmed (`saveEnabled`) or hidden (`saveVisible`, a form
+// that only shows), and may lead with an icon (`saveIcon`).
 Row {
     id: buttons
 
@@ -13,6 +14,8 @@ Row {
     property string saveTitle: qsTrId("kit_save")
     property bool saveVisible: true
     property bool saveLoading: false
+    property bool saveEnabled: true
+    property url saveIcon
     property real buttonWidth: Scaled.w(120)
     property real buttonHeight: Scaled.h(38)
 
@@ -36,6 +39,8 @@ Row {
         height: buttons.buttonHeight
         title: buttons.saveTitle
         isLoading: buttons.saveLoading
+        isEnabled: buttons.saveEnabled
+        prefixIcon: buttons.saveIcon
         onTap: buttons.save()
     }
 }

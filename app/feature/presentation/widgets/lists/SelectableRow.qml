@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -32,16 +31,12 @@ Rectangle {
         anchors.leftMargin: Scaled.w(8)
         anchors.rightMargin: Scaled.w(8)
 
-        Item {
+        TickCell {
             width: row.columnWidth(0)
-            height: parent.height
-            CheckBox {
-                objectName: row.name + "Tick"
-                anchors.centerIn: parent
-                visible: !row.locked
-                checked: row.selected
-                onToggled: row.toggle()
-            }
+            tickName: row.name + "Tick"
+            tickShown: !row.locked
+            checked: row.selected
+            onToggled: row.toggle()
             TintedImage {
                 objectName: row.name + "Lock"
                 anchors.centerIn: parent

@@ -66,15 +66,11 @@ Rectangle {
             anchors.leftMargin: Scaled.w(8)
             anchors.rightMargin: Scaled.w(8)
 
-            Item {
+            TickCell {
                 width: table.columnWidth(0)
-                height: parent.height
-                CheckBox {
-                    objectName: table.name + "TickAll"
-                    anchors.centerIn: parent
-                    checked: table.allSelected
-                    onToggled: table.toggleAll()
-                }
+                tickName: table.name + "TickAll"
+                checked: table.allSelected
+                onToggled: table.toggleAll()
             }
             Item {
                 width: table.columnWidth(1)

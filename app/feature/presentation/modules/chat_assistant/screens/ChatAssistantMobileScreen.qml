@@ -77,27 +77,13 @@ Item {
                 CustomShimmer { width: parent.width; height: Scaled.h(150); radius: Scaled.r(12) }
             }
         }
-        AppContentError {
-            objectName: "chatAssistantError"
+        AssistantListStates {
             anchors.top: titleBar.bottom
             anchors.bottom: parent.bottom
             width: parent.width
-            visible: !assistantTable.firstLoading && assistantTable.showsError
-            image: ImagesPath.url("assets/svg/img_null_reply.svg")
+            table: assistantTable
+            list: screen.list
             fontSize: Scaled.sp(12)
-            message: screen.list.state.messageError
-            enableReload: true
-            onReload: screen.list.getChatAssistants(true)
-        }
-        AppContentEmpty {
-            objectName: "chatAssistantEmpty"
-            anchors.top: titleBar.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            visible: !assistantTable.firstLoading && assistantTable.showsEmpty
-            image: ImagesPath.url("assets/svg/img_null_reply.svg")
-            fontSize: Scaled.sp(12)
-            text: qsTrId("assistant_empty")
         }
         ListView {
             id: cards

@@ -35,19 +35,13 @@ Item {
             answer.chosen()
         }
     }
-    Text {
+    AssistantText {
         id: label
         anchors.left: radio.right
         anchors.leftMargin: Scaled.w(6)
         anchors.verticalCenter: parent.verticalCenter
         width: answer.textWidth
-        textFormat: Text.PlainText
         text: answer.text
-        wrapMode: Text.Wrap
-        maximumLineCount: 5
-        elide: Text.ElideRight
-        color: AppTheme.textTheme.bodyMedium.color
-        font.family: AppTheme.fontFamily
         font.pixelSize: answer.fontSize
     }
 }

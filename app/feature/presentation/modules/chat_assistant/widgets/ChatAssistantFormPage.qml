@@ -70,23 +70,10 @@ Rectangle {
         closeName: "chatAssistantFormMobileBack"
         titleName: "chatAssistantFormTitle"
         title: formSave.title
-        action: previewAction
+        previewName: "chatAssistantFormPreview"
+        previewShown: true
         onBack: page.askCancel()
-        CustomText {
-            id: previewAction
-            objectName: "chatAssistantFormPreview"
-            anchors.right: parent.right
-            anchors.rightMargin: Scaled.w(16)
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("assistant_preview")
-            color: AppTheme.colors.primaryColor
-            font.weight: Font.Bold
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -Scaled.r(8)
-                onClicked: if (prompts.validateForm()) page.previewRequested()
-            }
-        }
+        onPreviewTapped: if (prompts.validateForm()) page.previewRequested()
     }
     Flickable {
         id: scroller

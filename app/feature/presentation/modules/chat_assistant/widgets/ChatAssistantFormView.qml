@@ -48,7 +48,7 @@ Item {
                           { titleSubmit: qsTrId("kit_yes"), titleCancel: qsTrId("assistant_no") })
     }
 
-    AssistantPaneHeader {
+    PanelHeader {
         id: header
         width: parent.width
         title: formSave.title

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.ChatAssistant
@@ -26,25 +25,18 @@ Rectangle {
     Row {
         anchors.fill: parent
         anchors.leftMargin: Scaled.w(8)
-        Row {
+        AssistantTickCell {
             width: headings.width * headings.shares[0]
             height: parent.height
-            spacing: Scaled.w(6)
-            CheckBox {
-                objectName: "chatAssistantSelectAll"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: headings.table.canWrite
-                checked: headings.table.allSelected
-                onToggled: headings.table.selectAll(checked)
-            }
-            CustomText {
-                objectName: "chatAssistantNameHeading"
-                anchors.verticalCenter: parent.verticalCenter
-                font.weight: Font.Bold
-                text: headings.selecting
-                      ? headings.table.selectedCount + " " + qsTrId("assistant_selected")
-                      : qsTrId("assistant_name")
-            }
+            tickName: "chatAssistantSelectAll"
+            canTick: headings.table.canWrite
+            checked: headings.table.allSelected
+            onToggled: ticked => headings.table.selectAll(ticked)
+            title.objectName: "chatAssistantNameHeading"
+            title.font.weight: Font.Bold
+            title.text: headings.selecting
+                        ? headings.table.selectedCount + " " + qsTrId("assistant_selected")
+                        : qsTrId("assistant_name")
             CustomButton {
                 objectName: "chatAssistantDeleteSelected"
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.ChatAssistant
@@ -14,7 +13,8 @@ Item {
     required property var cells
     required property int index
     required property ChatAssistantTable table
-    readonly property var shares: [0.28, 0.13, 0.13, 0.2, 0.1, 0.1, 0.06]
+    // The headings' shares of the width, column by column.
+    required property var shares
 
     signal opened(var entity)
 
@@ -33,7 +33,7 @@ Item {
     TapHandler {
         onTapped: (eventPoint, button) => {
             const at = eventPoint.position
-            if (!row.over(tick, at) && !row.over(deleteButton, at) && !row.over(stores, at))
+            if (!row.over(first.tick, at) && !row.over(deleteButton, at) && !row.over(stores, at))
                 row.opened(row.cells.entity)
         }
     }
@@ -41,26 +41,19 @@ Item {
     Row {
         anchors.fill: parent
         anchors.leftMargin: Scaled.w(8)
-        Row {
+        AssistantTickCell {
+            id: first
             width: row.width * row.shares[0]
             height: parent.height
-            spacing: Scaled.w(6)
-            CheckBox {
-                id: tick
-                objectName: "chatAssistantRowTick"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: row.table.canWrite
-                checked: row.cells.selected
-                onToggled: row.table.setSelected(row.cells.id, checked)
-            }
-            CustomText {
-                objectName: "chatAssistantRowTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - x
-                maxLines: 1
-                elide: Text.ElideRight
-                text: row.cells.title
-            }
+            tickName: "chatAssistantRowTick"
+            canTick: row.table.canWrite
+            checked: row.cells.selected
+            onToggled: ticked => row.table.setSelected(row.cells.id, ticked)
+            title.objectName: "chatAssistantRowTitle"
+            title.width: first.width - first.title.x
+            title.maxLines: 1
+            title.elide: Text.ElideRight
+            title.text: row.cells.title
         }
         CustomText {
             objectName: "chatAssistantRowCreated"

@@ -44,20 +44,13 @@ Item {
         list: area.list
     }
 
-    Item {
+    PanelHeader {
         id: header
         width: parent.width
-        height: Scaled.h(40)
-        CustomText {
-            objectName: "chatAssistantListTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("menu_ai_chat_assistant")
-            fontSize: Scaled.sp(20)
-            font.weight: Font.Bold
-        }
+        title: qsTrId("menu_ai_chat_assistant")
+        titleName: "chatAssistantListTitle"
         CustomButton {
             objectName: "chatAssistantAddButton"
-            anchors.right: parent.right
             visible: assistantTable.canWrite
             width: Scaled.w(140)
             height: Scaled.h(40)
@@ -98,25 +91,12 @@ Item {
         }
     }
 
-    AppContentError {
-        objectName: "chatAssistantError"
+    AssistantListStates {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: assistantTable.showsError
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        message: area.list.state.messageError
-        enableReload: true
-        onReload: area.list.getChatAssistants(true)
-    }
-    AppContentEmpty {
-        objectName: "chatAssistantEmpty"
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        visible: assistantTable.showsEmpty
-        image: ImagesPath.url("assets/svg/img_null_reply.svg")
-        text: qsTrId("assistant_empty")
+        table: assistantTable
+        list: area.list
     }
 
     ListView {
@@ -137,6 +117,7 @@ Item {
                              area.list.getChatAssistants()
         delegate: ChatAssistantTableRow {
             width: rowsView.width
+            shares: headings.shares
             table: assistantTable
             onOpened: entity => moves.open(entity)
             onDeleteRequested: (id, title) => area.askDelete(id, title)

@@ -21,20 +21,13 @@ Column {
     Item {
         width: question.width
         height: Math.max(answer.implicitHeight, cutOff.implicitHeight)
-        Text {
+        AssistantText {
             id: answer
             anchors.left: parent.left
             anchors.right: cutOff.left
             anchors.rightMargin: Scaled.w(12)
             anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
             text: qsTrId("assistant_answer_regular")
-            wrapMode: Text.Wrap
-            maximumLineCount: 5
-            elide: Text.ElideRight
-            color: AppTheme.textTheme.bodyMedium.color
-            font.family: AppTheme.fontFamily
-            font.pixelSize: LayoutScale.isMobile ? Scaled.sp(12) : Scaled.sp(14)
         }
         TimePickerField {
             id: cutOff

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Pelnari.Core
@@ -16,40 +18,40 @@ Column {
 
     spacing: Scaled.h(8)
 
-    Component.onCompleted: {
-        allDay = schedule.prompt.is_24_hours === true
-        start.text = allDay ? "00:00" : (schedule.prompt.schedule_start_time ?? "")
-        end.text = allDay ? "23:59" : (schedule.prompt.schedule_end_time ?? "")
-    }
+    // The two ends of the day: their fields, prompt keys, checks and all-day times.
+    readonly property var ends: [
+        { name: "scheduleStart", key: "schedule_start_time", check: "scheduleStartError",
+          label: qsTrId("assistant_form_start_time"), hint: qsTrId("assistant_form_start_hint"),
+          opening: "07:00", allDayTime: "00:00" },
+        { name: "scheduleEnd", key: "schedule_end_time", check: "scheduleEndError",
+          label: qsTrId("assistant_form_end_time"), hint: qsTrId("assistant_form_end_hint"),
+          opening: "18:00", allDayTime: "23:59" }
+    ]
+
+    Component.onCompleted: allDay = schedule.prompt.is_24_hours === true
 
     Row {
+        id: timesRow
         width: schedule.width
         spacing: Scaled.w(12)
-        TimePickerField {
-            id: start
-            objectName: "scheduleStart"
-            width: (schedule.width - parent.spacing) / 2
-            label: qsTrId("assistant_form_start_time")
-            hint: qsTrId("assistant_form_start_hint")
-            openingTime: "07:00"
-            startTime: schedule.prompt.is_24_hours === true ? ""
-                       : (schedule.prompt.schedule_start_time ?? "")
-            editable: !schedule.allDay
-            errorText: schedule.checks.scheduleStartError ?? ""
-            onPicked: time => schedule.form.updatePromptValues({ schedule_start_time: time })
-        }
-        TimePickerField {
-            id: end
-            objectName: "scheduleEnd"
-            width: (schedule.width - parent.spacing) / 2
-            label: qsTrId("assistant_form_end_time")
-            hint: qsTrId("assistant_form_end_hint")
-            openingTime: "18:00"
-            startTime: schedule.prompt.is_24_hours === true ? ""
-                       : (schedule.prompt.schedule_end_time ?? "")
-            editable: !schedule.allDay
-            errorText: schedule.checks.scheduleEndError ?? ""
-            onPicked: time => schedule.form.updatePromptValues({ schedule_end_time: time })
+        Repeater {
+            id: times
+            model: schedule.ends
+            TimePickerField {
+                required property var modelData
+                objectName: modelData.name
+                width: (schedule.width - timesRow.spacing) / 2
+                label: modelData.label
+                hint: modelData.hint
+                openingTime: modelData.opening
+                startTime: schedule.prompt.is_24_hours === true ? ""
+                           : (schedule.prompt[modelData.key] ?? "")
+                editable: !schedule.allDay
+                errorText: schedule.checks[modelData.check] ?? ""
+                Component.onCompleted: text = schedule.prompt.is_24_hours === true
+                                       ? modelData.allDayTime : (schedule.prompt[modelData.key] ?? "")
+                onPicked: time => schedule.form.updatePromptValues({ [modelData.key]: time })
+            }
         }
     }
     CheckBox {
@@ -62,10 +64,11 @@ Column {
         palette.windowText: AppTheme.textTheme.bodyMedium.color
         onToggled: {
             schedule.allDay = checked
-            start.time = ""
-            end.time = ""
-            start.text = checked ? "00:00" : ""
-            end.text = checked ? "23:59" : ""
+            for (let i = 0; i < times.count; ++i) {
+                const field = times.itemAt(i) as TimePickerField
+                field.time = ""
+                field.text = checked ? schedule.ends[i].allDayTime : ""
+            }
             schedule.form.updatePromptValues({ is_24_hours: checked })
         }
     }

@@ -30,27 +30,22 @@ Item {
         width: parent.width / 2 - Scaled.w(10)
         height: parent.height
 
-        AssistantPaneHeader {
+        PanelHeader {
             id: header
             width: parent.width
             title: qsTrId("menu_ai_chat_assistant")
-            CustomButton {
-                objectName: "chatAssistantReturn"
-                width: Scaled.w(100)
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                title: qsTrId("kit_return")
-                onTap: moves.toList()
-            }
-            CustomButton {
-                objectName: "chatAssistantEdit"
-                visible: rights.canWrite
-                width: Scaled.w(100)
-                height: Scaled.h(36)
-                isEnabled: content.detail.state.succeeded
-                title: qsTrId("assistant_edit")
-                prefixIcon: ImagesPath.url("assets/svg/ic_edit_black.svg")
-                onTap: moves.edit()
+            FormButtons {
+                cancelName: "chatAssistantReturn"
+                saveName: "chatAssistantEdit"
+                buttonWidth: Scaled.w(100)
+                buttonHeight: Scaled.h(36)
+                cancelTitle: qsTrId("kit_return")
+                saveTitle: qsTrId("assistant_edit")
+                saveVisible: rights.canWrite
+                saveEnabled: content.detail.state.succeeded
+                saveIcon: ImagesPath.url("assets/svg/ic_edit_black.svg")
+                onCancel: moves.toList()
+                onSave: moves.edit()
             }
         }
 

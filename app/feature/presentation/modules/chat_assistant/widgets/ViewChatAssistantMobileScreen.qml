@@ -20,21 +20,12 @@ Rectangle {
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    ChatAssistantMobileBar { id: bar; onBack: page.back() }
-    CustomText {
-        objectName: "chatAssistantMobilePreview"
-        anchors.right: parent.right
-        anchors.rightMargin: Scaled.w(16)
-        y: (bar.height - height) / 2
-        visible: page.detail.state.succeeded
-        text: qsTrId("assistant_preview")
-        color: AppTheme.colors.primaryColor
-        font.weight: Font.Bold
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -Scaled.r(8)
-            onClicked: page.previewRequested()
-        }
+    ChatAssistantMobileBar {
+        id: bar
+        previewName: "chatAssistantMobilePreview"
+        previewShown: page.detail.state.succeeded
+        onBack: page.back()
+        onPreviewTapped: page.previewRequested()
     }
 
     PreviewChatAssistantLoading {

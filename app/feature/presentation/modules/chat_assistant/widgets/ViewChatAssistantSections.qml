@@ -159,29 +159,20 @@ Column {
                 prompt: answers.modelData
                 editable: false
             }
-            // Phones show instant delivery above same-day.
-            QuestionTimedContent {
-                objectName: "answerInstantAbove"
-                visible: sections.mobile
-                width: answers.width
-                prompt: answers.modelData
-                editable: false
-                delivery: "instant"
-            }
-            QuestionTimedContent {
-                objectName: "answerSameDay"
-                width: answers.width
-                prompt: answers.modelData
-                editable: false
-                delivery: "sameday"
-            }
-            QuestionTimedContent {
-                objectName: "answerInstantBelow"
-                visible: !sections.mobile
-                width: answers.width
-                prompt: answers.modelData
-                editable: false
-                delivery: "instant"
+            // Phones show instant delivery above same-day, wide screens below it.
+            Repeater {
+                model: [{ name: "answerInstantAbove", delivery: "instant", phone: true, wide: false },
+                        { name: "answerSameDay", delivery: "sameday", phone: true, wide: true },
+                        { name: "answerInstantBelow", delivery: "instant", phone: false, wide: true }]
+                QuestionTimedContent {
+                    required property var modelData
+                    objectName: modelData.name
+                    visible: sections.mobile ? modelData.phone : modelData.wide
+                    width: answers.width
+                    prompt: answers.modelData
+                    editable: false
+                    delivery: modelData.delivery
+                }
             }
             QuestionHolidayContent {
                 width: answers.width

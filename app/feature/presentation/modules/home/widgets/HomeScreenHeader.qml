@@ -19,13 +19,13 @@ Rectangle {
     // The menu's entries run here: inside the popup no holder is found.
     function choose(area) { MenuUserCubit.selectMenu(area) }
     function signOut() { LogoutCubit.logout() }
-    // An avatar menu entry, by its name.
-    function run(entry: string) {
-        if (entry === "avatarMenuEditProfile")
+    // An avatar menu entry, by its part.
+    function run(part: string) {
+        if (part === "EditProfile")
             choose(MenuUserCubit.EditProfile)
-        else if (entry === "avatarMenuGuide")
+        else if (part === "Guide")
             HomeNavigation.openGuide()
-        else if (entry === "avatarMenuSettings")
+        else if (part === "Settings")
             choose(MenuUserCubit.Settings)
         else
             signOut()
@@ -40,16 +40,14 @@ Rectangle {
 
     ShownUser { id: user; verifier: VerifyUserCubit }
 
-    Image {
+    WelcomeLogo {
         objectName: "headerLogo"
+        centred: false
         anchors.left: parent.left
         anchors.leftMargin: Scaled.w(16)
         anchors.verticalCenter: parent.verticalCenter
         width: Scaled.w(140)
         height: Scaled.h(36)
-        fillMode: Image.PreserveAspectFit
-        sourceSize.width: width * 2
-        source: ImagesPath.url(ImagesPath.imagePelnariChat)
     }
 
     Row {
@@ -112,28 +110,14 @@ Rectangle {
             spacing: Scaled.h(2)
 
             ProfileCard { width: parent.width; user: user }
-            Repeater {
-                model: [
-                    { name: "avatarMenuEditProfile", text: qsTrId("home_edit_profile"),
-                      icon: "assets/svg/ic_edit_black.svg" },
-                    { name: "avatarMenuGuide", text: qsTrId("home_guide"),
-                      icon: "assets/svg/menu_tutorial_chat.svg" },
-                    { name: "avatarMenuSettings", text: qsTrId("home_settings"),
-                      icon: "assets/images/management-outlined_uselected.svg" },
-                    { name: "avatarMenuLogout", text: qsTrId("home_logout"),
-                      icon: "assets/svg/menu_logout.svg" }
-                ]
-                delegate: AvatarMenuEntry {
-                    id: menuEntry
-                    required property var modelData
-                    objectName: menuEntry.modelData.name
-                    width: avatarMenu.availableWidth
-                    text: menuEntry.modelData.text
-                    icon: ImagesPath.url(menuEntry.modelData.icon)
-                    onChosen: {
-                        avatarMenu.close()
-                        header.run(menuEntry.modelData.name)
-                    }
+            UserMenuEntries {
+                prefix: "avatarMenu"
+                first: ({ part: "EditProfile", text: qsTrId("home_edit_profile"),
+                          icon: "assets/svg/ic_edit_black.svg" })
+                rowWidth: avatarMenu.availableWidth
+                onChosen: part => {
+                    avatarMenu.close()
+                    header.run(part)
                 }
             }
             CustomText {

@@ -1,26 +1,25 @@
 import QtQuick
+import QtQuick.Layouts
 import Pelnari.Core
 import Pelnari.Widgets
 
-// The module list's skeleton: four rows of a square and a bar.
+// The module list's skeleton: four rows of a square and a bar, centred on the row's height.
 Column {
     spacing: Scaled.h(12)
     Repeater {
         model: 4
-        Row {
+        RowLayout {
             width: parent ? parent.width : 0
             height: Scaled.h(50)
             spacing: Scaled.w(20)
             CustomShimmer {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(26)
-                height: width
+                Layout.preferredWidth: Scaled.r(26)
+                Layout.preferredHeight: Scaled.r(26)
                 radius: Scaled.r(8)
             }
             CustomShimmer {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - Scaled.r(26) - Scaled.w(20)
-                height: Scaled.h(24)
+                Layout.fillWidth: true
+                Layout.preferredHeight: Scaled.h(24)
             }
         }
     }

@@ -44,14 +44,13 @@ Popup {
             id: head
             width: parent.width
             height: Scaled.h(50)
-            KitGlyph {
+            CloseCrossButton {
                 objectName: "menuMainClose"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                kind: KitGlyph.Cross
-                size: Scaled.r(20)
-                color: AppTheme.colors.iconColor
-                TapHandler { onTapped: sheet.close() }
+                drawn: true
+                width: Scaled.r(20)
+                onTap: sheet.close()
             }
         }
 

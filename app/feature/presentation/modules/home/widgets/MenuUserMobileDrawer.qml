@@ -39,14 +39,14 @@ Drawer {
         Pages.open("qrc:/qt/qml/Pelnari/SubMenu/account/ChangePasswordPage.qml", {})
     }
 
-    // A menu entry, by its name.
-    function run(entry: string) {
-        if (entry === "drawerChangePassword") {
+    // A menu entry, by its part.
+    function run(part: string) {
+        if (part === "ChangePassword") {
             drawer.close()
             drawer.openChangePassword()
-        } else if (entry === "drawerGuide") {
+        } else if (part === "Guide") {
             HomeNavigation.openGuide()
-        } else if (entry === "drawerSettings") {
+        } else if (part === "Settings") {
             drawer.close()
             Pages.open(SettingsNavigation.settingsRoute(),
                        { settings: SettingsNavigation.settingsFor(drawer) })
@@ -70,13 +70,9 @@ Drawer {
             width: parent.width
             spacing: Scaled.h(12)
 
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
+            WelcomeLogo {
                 width: Scaled.w(170)
                 height: Scaled.h(44)
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: width * 2
-                source: ImagesPath.url(ImagesPath.imagePelnariChat)
             }
             Rectangle {
                 width: parent.width
@@ -110,44 +106,22 @@ Drawer {
                         }
                     }
                     CustomDivider { width: parent.width }
-                    Row {
+                    IconText {
                         spacing: Scaled.w(6)
-                        TintedImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Scaled.r(14)
-                            height: width
-                            picture: ImagesPath.url("assets/images/mdi_face-agent.svg")
-                            tint: AppTheme.colors.iconColor
-                        }
-                        CustomText { text: user.roleName }
+                        icon: ImagesPath.url("assets/images/mdi_face-agent.svg")
+                        text: user.roleName
                     }
                     ProfileGroupList { width: parent.width; groups: user.groupNames }
                 }
             }
-            Repeater {
-                model: [
-                    { name: "drawerChangePassword", text: qsTrId("home_change_password"),
-                      icon: "assets/svg/menu_password.svg" },
-                    { name: "drawerGuide", text: qsTrId("home_guide"),
-                      icon: "assets/svg/menu_tutorial_chat.svg" },
-                    { name: "drawerSettings", text: qsTrId("home_settings"),
-                      icon: "assets/images/management-outlined_uselected.svg" },
-                    { name: "drawerLogout", text: qsTrId("home_logout"),
-                      icon: "assets/svg/menu_logout.svg" }
-                ]
-                delegate: AvatarMenuEntry {
-                    id: drawerEntry
-                    required property var modelData
-                    objectName: drawerEntry.modelData.name
-                    width: drawerColumn.width
-                    height: Scaled.h(50)
-                    // Sign-out is off while one runs.
-                    enabled: drawerEntry.modelData.name !== "drawerLogout" || !drawer.signingOut
-                    opacity: drawerEntry.enabled ? 1 : 0.4
-                    text: drawerEntry.modelData.text
-                    icon: ImagesPath.url(drawerEntry.modelData.icon)
-                    onChosen: drawer.run(drawerEntry.modelData.name)
-                }
+            UserMenuEntries {
+                prefix: "drawer"
+                first: ({ part: "ChangePassword", text: qsTrId("home_change_password"),
+                          icon: "assets/svg/menu_password.svg" })
+                rowWidth: drawerColumn.width
+                rowHeight: Scaled.h(50)
+                signOutEnabled: !drawer.signingOut
+                onChosen: part => drawer.run(part)
             }
         }
         CustomText {

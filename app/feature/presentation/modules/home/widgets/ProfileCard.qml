@@ -39,20 +39,13 @@ Item {
             fontSize: Scaled.sp(10)
             color: AppTheme.colors.hintColor
         }
-        Row {
+        IconText {
             spacing: Scaled.w(4)
-            TintedImage {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Scaled.r(10)
-                height: width
-                picture: ImagesPath.url("assets/images/mdi_face-agent.svg")
-                tint: AppTheme.colors.iconColor
-            }
-            CustomText {
-                objectName: "profileCardRole"
-                text: card.user.roleName
-                fontSize: Scaled.sp(10)
-            }
+            icon: ImagesPath.url("assets/images/mdi_face-agent.svg")
+            iconSize: Scaled.r(10)
+            textName: "profileCardRole"
+            text: card.user.roleName
+            fontSize: Scaled.sp(10)
         }
         ProfileGroupList {
             width: parent.width

@@ -42,14 +42,13 @@ Popup {
         anchors.fill: parent
         implicitHeight: column.implicitHeight + close.height
 
-        KitGlyph {
+        CloseCrossButton {
             id: close
             objectName: "welcomeClose"
             anchors.right: parent.right
-            kind: KitGlyph.Cross
-            size: Scaled.r(20)
-            color: AppTheme.colors.iconColor
-            TapHandler { onTapped: dialog.finishAndClose() }
+            drawn: true
+            width: Scaled.r(20)
+            onTap: dialog.finishAndClose()
         }
         Column {
             id: column
@@ -65,8 +64,7 @@ Popup {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("welcome_title")
-                color: AppTheme.textTheme.titleMedium.color
-                font.bold: true
+                heading: true
                 fontSize: Scaled.sp(18)
             }
             WrappedText {

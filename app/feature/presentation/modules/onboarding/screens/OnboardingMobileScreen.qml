@@ -92,27 +92,18 @@ Item {
             height: parent.height - (buttons.visible ? buttons.height + parent.spacing : 0)
             sourceComponent: screen.stepPage(screen.setUp.step)
         }
-        Row {
+        FormButtons {
             id: buttons
             visible: screen.setUp.step > 0
             anchors.right: parent.right
             spacing: Scaled.w(10)
-            CustomButton {
-                objectName: "onboardingMobilePrevious"
-                visible: screen.setUp.step > 0
-                width: Scaled.w(120)
-                height: Scaled.h(36)
-                buttonType: CustomButton.Outline
-                title: qsTrId("picker_previous")
-                onTap: OnboardingCubit.previous()
-            }
-            CustomButton {
-                objectName: "onboardingMobileNext"
-                width: Scaled.w(120)
-                height: Scaled.h(36)
-                title: qsTrId("picker_next")
-                onTap: OnboardingCubit.next()
-            }
+            cancelName: "onboardingMobilePrevious"
+            saveName: "onboardingMobileNext"
+            buttonHeight: Scaled.h(36)
+            cancelTitle: qsTrId("picker_previous")
+            saveTitle: qsTrId("picker_next")
+            onCancel: OnboardingCubit.previous()
+            onSave: OnboardingCubit.next()
         }
     }
 

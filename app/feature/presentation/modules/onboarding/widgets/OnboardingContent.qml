@@ -20,8 +20,7 @@ Column {
         width: Math.min(parent.width, Scaled.w(560))
         horizontalAlignment: Text.AlignHCenter
         text: qsTrId("onboarding_welcome_title")
-        color: AppTheme.textTheme.titleMedium.color
-        font.bold: true
+        heading: true
         fontSize: Scaled.sp(24)
     }
     WrappedText {

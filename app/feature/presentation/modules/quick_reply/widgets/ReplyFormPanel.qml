@@ -41,7 +41,7 @@ Rectangle {
         anchors.left: parent.left
         width: parent.width * 2 / 3
 
-        FormHeaderRow {
+        PanelHeader {
             id: titleRow
             anchors.top: parent.top
             anchors.left: parent.left
@@ -49,6 +49,7 @@ Rectangle {
             anchors.margins: Scaled.r(20)
             titleName: panel.name + "Title"
             title: panel.title
+            titleSize: Scaled.sp(18)
             FormButtons {
                 cancelName: panel.name + "Back"
                 saveName: panel.name + "Save"

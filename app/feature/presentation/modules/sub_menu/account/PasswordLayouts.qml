@@ -26,99 +26,80 @@ Item {
     signal save(PasswordForm form)
     signal succeeded()
 
-    function react() {
-        if (layouts.holder.state.succeeded)
-            layouts.succeeded()
-    }
-
-    Item {
+    PasswordLayout {
         id: wideLayout
-        anchors.fill: parent
+        objectName: layouts.name + "Screen"
         visible: !LayoutScale.isMobile
-        Item {
-            anchors.fill: parent
-            objectName: layouts.name + "Screen"
-            PasswordForm { id: wideForm; objectName: layouts.name + "Form" }
-            EffectToasts { target: wideForm }
-            Connections {
-                target: layouts.holder
-                enabled: wideLayout.visible
-                function onStateChanged() { layouts.react() }
+        holder: layouts.holder
+        formName: layouts.name + "Form"
+        onSucceeded: layouts.succeeded()
+
+        Rectangle {
+            id: header
+            visible: layouts.standalone
+            width: parent.width
+            height: layouts.standalone ? Scaled.h(64) : 0
+            color: AppTheme.colors.cardColor
+            ProductLogo {
+                anchors.left: parent.left
+                anchors.leftMargin: Scaled.w(24)
+                anchors.verticalCenter: parent.verticalCenter
+                width: Scaled.w(160)
             }
-            Rectangle {
-                id: header
-                visible: layouts.standalone
+            CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
+        }
+        Rectangle {
+            visible: layouts.standalone
+            anchors.fill: wideCard
+            radius: Scaled.r(12)
+            color: AppTheme.colors.cardColor
+            border.width: AppTheme.dark ? 0 : 1
+            border.color: AppTheme.palette.cardBorder
+        }
+        AccountWideLayout {
+            id: wideCard
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.margins: layouts.standalone ? Scaled.r(24) : 0
+            width: layouts.standalone ? Math.min(parent.width - 2 * Scaled.w(24), Scaled.w(900)) : parent.width
+            title: layouts.standalone ? layouts.title : ""
+            cancelName: layouts.cancelName
+            saveName: layouts.name + "Save"
+            cancelTitle: layouts.cancelTitle
+            busy: layouts.holder.state.loading
+            busyName: layouts.name + "Busy"
+            fieldsMaxWidth: layouts.fieldsMaxWidth
+            onCancel: layouts.cancel()
+            onSave: layouts.save(wideLayout.form)
+            PasswordFields {
                 width: parent.width
-                height: layouts.standalone ? Scaled.h(64) : 0
-                color: AppTheme.colors.cardColor
-                ProductLogo {
-                    anchors.left: parent.left
-                    anchors.leftMargin: Scaled.w(24)
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Scaled.w(160)
-                }
-                CustomDivider { anchors.bottom: parent.bottom; width: parent.width }
-            }
-            Rectangle {
-                visible: layouts.standalone
-                anchors.fill: wideCard
-                radius: Scaled.r(12)
-                color: AppTheme.colors.cardColor
-                border.width: AppTheme.dark ? 0 : 1
-                border.color: AppTheme.palette.cardBorder
-            }
-            AccountWideLayout {
-                id: wideCard
-                anchors.top: header.bottom
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.margins: layouts.standalone ? Scaled.r(24) : 0
-                width: layouts.standalone ? Math.min(parent.width - 2 * Scaled.w(24), Scaled.w(900)) : parent.width
-                title: layouts.standalone ? layouts.title : ""
-                cancelName: layouts.cancelName
-                saveName: layouts.name + "Save"
-                cancelTitle: layouts.cancelTitle
-                busy: layouts.holder.state.loading
-                busyName: layouts.name + "Busy"
-                fieldsMaxWidth: layouts.fieldsMaxWidth
-                onCancel: layouts.cancel()
-                onSave: layouts.save(wideForm)
-                PasswordFields {
-                    width: parent.width
-                    form: wideForm
-                    withOldPassword: layouts.withOldPassword
-                }
+                form: wideLayout.form
+                withOldPassword: layouts.withOldPassword
             }
         }
     }
 
-    Item {
+    PasswordLayout {
         id: phoneLayout
-        anchors.fill: parent
+        objectName: layouts.name + "MobileScreen"
         visible: LayoutScale.isMobile
-        Item {
+        holder: layouts.holder
+        formName: layouts.name + "Form"
+        onSucceeded: layouts.succeeded()
+
+        AccountPhoneLayout {
             anchors.fill: parent
-            objectName: layouts.name + "MobileScreen"
-            PasswordForm { id: phoneForm; objectName: layouts.name + "Form" }
-            EffectToasts { target: phoneForm }
-            Connections {
-                target: layouts.holder
-                enabled: phoneLayout.visible
-                function onStateChanged() { layouts.react() }
-            }
-            AccountPhoneLayout {
-                anchors.fill: parent
-                title: layouts.title
-                saveName: layouts.name + "Save"
-                busy: layouts.holder.state.loading
-                onBack: layouts.back()
-                onSave: layouts.save(phoneForm)
-                PasswordFields {
-                    width: parent.width
-                    form: phoneForm
-                    withOldPassword: layouts.withOldPassword
-                    wide: false
-                }
+            title: layouts.title
+            saveName: layouts.name + "Save"
+            busy: layouts.holder.state.loading
+            onBack: layouts.back()
+            onSave: layouts.save(phoneLayout.form)
+            PasswordFields {
+                width: parent.width
+                form: phoneLayout.form
+                withOldPassword: layouts.withOldPassword
+                wide: false
             }
         }
     }

@@ -12,8 +12,6 @@ Item {
     property string token: ""
     property bool isNew: false
 
-    readonly property bool mobile: LayoutScale.isMobile
-
     // Emitted as the page closes: true after the password was set.
     signal closed(bool result)
 

@@ -17,18 +17,14 @@ Item {
 
     signal closeRequested()
 
-    Item {
+    SettingsPhoneScreen {
         anchors.fill: parent
         visible: stack.depth === 0
+        title: qsTrId("settings_title")
+        inset: 0
+        onLeave: screen.closeRequested()
 
-        SettingsAppBar {
-            id: bar
-            width: parent.width
-            title: qsTrId("settings_title")
-            onBackRequested: screen.closeRequested()
-        }
         Column {
-            anchors.top: bar.bottom
             width: parent.width
             Repeater {
                 model: SettingsMenu.shownEntries()

@@ -15,28 +15,19 @@ Item {
 
     implicitHeight: Scaled.h(60)
 
-    Row {
+    FormButtons {
         anchors.right: parent.right
         anchors.rightMargin: Scaled.w(20)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Scaled.w(12)
-        CustomButton {
-            objectName: "settingsReturn"
-            width: Scaled.w(100)
-            height: Scaled.h(34)
-            buttonType: CustomButton.Outline
-            title: qsTrId("kit_return")
-            onTap: bar.returnRequested()
-        }
-        CustomButton {
-            objectName: "settingsSave"
-            visible: bar.showSave
-            width: Scaled.w(100)
-            height: Scaled.h(34)
-            isEnabled: bar.saveEnabled
-            title: qsTrId("kit_save")
-            onTap: bar.saveRequested()
-        }
+        cancelName: "settingsReturn"
+        saveName: "settingsSave"
+        buttonWidth: Scaled.w(100)
+        buttonHeight: Scaled.h(34)
+        cancelTitle: qsTrId("kit_return")
+        saveVisible: bar.showSave
+        saveEnabled: bar.saveEnabled
+        onCancel: bar.returnRequested()
+        onSave: bar.saveRequested()
     }
     CustomDivider {
         anchors.bottom: parent.bottom

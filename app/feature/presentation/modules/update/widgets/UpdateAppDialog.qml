@@ -20,6 +20,15 @@ Popup {
 
     readonly property bool wide: !LayoutScale.isMobile
 
+    // "Later" and "Update Now": flat texts in the primary colour.
+    component TextAction: Button {
+        flat: true
+        font.family: AppTheme.fontFamily
+        font.pixelSize: Scaled.sp(14)
+        palette.windowText: AppTheme.colors.primary
+        palette.buttonText: AppTheme.colors.primary
+    }
+
     parent: T.Overlay.overlay
     modal: true
     closePolicy: Popup.NoAutoClose
@@ -58,8 +67,7 @@ Popup {
                     objectName: "updateDialogTitle"
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("update_dialog_title")
-                    color: AppTheme.textTheme.titleMedium.color
-                    font.bold: true
+                    heading: true
                     fontSize: Scaled.sp(16)
                 }
             }
@@ -90,25 +98,15 @@ Popup {
             Row {
                 anchors.right: parent.right
                 spacing: Scaled.w(8)
-                Button {
+                TextAction {
                     objectName: "updateLater"
                     visible: !dialog.forceUpdateDialog
-                    flat: true
                     text: qsTrId("update_later")
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: Scaled.sp(14)
-                    palette.windowText: AppTheme.colors.primary
-                    palette.buttonText: AppTheme.colors.primary
                     onClicked: dialog.close()
                 }
-                Button {
+                TextAction {
                     objectName: "updateNow"
-                    flat: true
                     text: qsTrId("update_now")
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: Scaled.sp(14)
-                    palette.windowText: AppTheme.colors.primary
-                    palette.buttonText: AppTheme.colors.primary
                     onClicked: { dialog.close(); dialog.startUpdate() }
                 }
             }

@@ -53,7 +53,8 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: Scaled.w(16)
             anchors.verticalCenter: parent.verticalCenter
-            onClicked: if (sheet.popup) sheet.popup.close()
+            drawn: true
+            onTap: if (sheet.popup) sheet.popup.close()
         }
     }
 

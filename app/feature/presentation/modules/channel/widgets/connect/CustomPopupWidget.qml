@@ -50,7 +50,8 @@ Rectangle {
             objectName: "connectDialogClose"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            onClicked: if (card.popup) card.popup.close()
+            drawn: true
+            onTap: if (card.popup) card.popup.close()
         }
     }
     Rectangle {

@@ -70,7 +70,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
-                CloseIconButton {
+                CloseCrossButton {
                     id: closeButton
                     objectName: "shortcutClose"
                     anchors.right: parent.right

@@ -98,7 +98,7 @@ Rectangle {
                     ShortcutsCubit.load(menu.selectedCategory, search.text)
                 }
             }
-            CloseIconButton {
+            CloseCrossButton {
                 id: closeButton
                 objectName: "shortcutClose"
                 width: Scaled.h(36)

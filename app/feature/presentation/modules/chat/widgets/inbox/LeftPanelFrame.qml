@@ -53,7 +53,7 @@ Rectangle {
                     fontSize: Scaled.sp(16)
                     font.weight: Font.DemiBold
                 }
-                CloseIconButton {
+                CloseCrossButton {
                     objectName: frame.closeName
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
