@@ -14,25 +14,21 @@ Item {
     property QtObject closeAsker: null
     property QtObject assignAsker: null
 
-    // Made on the first ask, with the inputs they require.
+    // Made on the first ask, with the inputs they require; untyped, since the release build's
+    // QML compiler cannot cast a loaded item to these types.
+    property var closeDialog: null
+    property var assignDialog: null
     Loader { id: closeLoader }
     Loader { id: assignLoader }
-    readonly property CloseChatDialog closeDialog: closeLoader.item as CloseChatDialog
-    readonly property AssignChatDialog assignDialog: assignLoader.item as AssignChatDialog
-    Connections {
-        target: host.closeDialog
-        function onFinished() { host.asks.endClose(host.closeAsker) }
-    }
-    Connections {
-        target: host.assignDialog
-        function onFinished(saved) { host.asks.endAssign(host.assignAsker) }
-    }
 
     Connections {
         target: host.asks
         function onCloseAsked(asker, buyerId, buyerName, conversationClosed) {
-            if (!host.closeDialog)
+            if (!host.closeDialog) {
                 closeLoader.setSource(Qt.resolvedUrl("CloseChatDialog.qml"), { closeChat: host.closeChat })
+                host.closeDialog = closeLoader.item
+                host.closeDialog.finished.connect(() => host.asks.endClose(host.closeAsker))
+            }
             host.closeAsker = asker
             host.closeDialog.buyerId = buyerId
             host.closeDialog.buyerName = buyerName
@@ -40,8 +36,11 @@ Item {
             host.closeDialog.open()
         }
         function onAssignAsked(asker, buyerId, agentId, groupId, tagId) {
-            if (!host.assignDialog)
+            if (!host.assignDialog) {
                 assignLoader.setSource(Qt.resolvedUrl("AssignChatDialog.qml"))
+                host.assignDialog = assignLoader.item
+                host.assignDialog.finished.connect(() => host.asks.endAssign(host.assignAsker))
+            }
             host.assignAsker = asker
             host.assignDialog.buyerId = buyerId
             host.assignDialog.agentId = agentId
