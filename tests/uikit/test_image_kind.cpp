@@ -126,6 +126,24 @@ private slots:
         QCOMPARE(ImageKind::cacheLength(33, 1.5), 50); // 49.5 rounds away from zero
         QCOMPARE(ImageKind::cacheLength(40, 1), 40);
     }
+
+    // Screens hold a channel id as a JS number, a text from a model, or nothing yet.
+    void channelIconFromScreenValue_data() {
+        QTest::addColumn<QVariant>("channelId");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("number") << QVariant(64.0) << u"assets/images/ic_shopee.png"_qs;
+        QTest::newRow("large id") << QVariant(131076) << u"assets/images/ic_tiktok_shop.png"_qs;
+        QTest::newRow("numeric text")
+            << QVariant(u"128"_qs) << u"assets/images/ic_tokopedia.png"_qs;
+        QTest::newRow("unknown") << QVariant(5) << QString();
+        QTest::newRow("nothing") << QVariant() << QString();
+        QTest::newRow("text") << QVariant(u"lazada"_qs) << QString();
+    }
+    void channelIconFromScreenValue() {
+        QFETCH(QVariant, channelId);
+        QFETCH(QString, icon);
+        QCOMPARE(ImageKind::channelIconOf(channelId), icon);
+    }
 };
 
 PELNARI_TEST(ImageKindTest)

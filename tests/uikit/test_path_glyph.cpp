@@ -97,6 +97,23 @@ private slots:
         QTRY_COMPARE(pixel(kit.window.get(), point), expected);
     }
 
+    // A spinner turns a glyph already drawn: each new turn is drawn, not the first one kept.
+    void turnedAfterDrawn() {
+        const KitWindow kit = loadKitWindow(
+            glyphWindow(R"(strokeColor: "red"; strokeWidth: 4; path: "M 20 0 L 20 18")"));
+        QVERIFY2(kit.window, qPrintable(kit.errors));
+        QVERIFY(QTest::qWaitForWindowExposed(kit.window.get()));
+        QQuickItem* glyph = kit.item("glyph");
+        QVERIFY(glyph);
+        QTRY_COMPARE(pixel(kit.window.get(), QPoint(20, 8)), QColor(Qt::red));
+        glyph->setProperty("turn", 90); // a quarter clockwise: it now points right
+        QTRY_COMPARE(pixel(kit.window.get(), QPoint(30, 20)), QColor(Qt::red));
+        QCOMPARE(pixel(kit.window.get(), QPoint(20, 8)), QColor(Qt::white));
+        glyph->setProperty("turn", 180);
+        QTRY_COMPARE(pixel(kit.window.get(), QPoint(20, 30)), QColor(Qt::red));
+        QCOMPARE(pixel(kit.window.get(), QPoint(30, 20)), QColor(Qt::white));
+    }
+
     // A glyph that leaves the window with its popup and comes back, at another size each time,
     // is drawn again every time.
     void drawnAgainAfterItsPopupReopens() {

@@ -2,6 +2,7 @@
 
 #include "core/constants/images_path.h"
 #include "core/utils/string_extension.h"
+#include "feature/domain/entities/store/channel_icon_asset.h"
 #include "tint_image_provider.h"
 
 #include <QQmlEngine>
@@ -84,6 +85,14 @@ QString ImageKind::initialsOf(const QString& name) {
 
 int ImageKind::cacheLength(qreal length, qreal devicePixelRatio) {
     return int(std::lround(length * devicePixelRatio));
+}
+
+QString ImageKind::channelIconOf(const QVariant& channelId) {
+    bool isNumber = false;
+    const qint64 id = channelId.isNull() ? 0 : channelId.toLongLong(&isNumber);
+    if (!isNumber)
+        return {};
+    return channelIconAsset(id).value_or(QString());
 }
 
 QUrl ImageKind::untinted(const QUrl& picture) const {

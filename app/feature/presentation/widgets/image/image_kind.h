@@ -40,6 +40,9 @@ public:
     // Pixels to decode a picture shown at `length` units: length times the pixel ratio,
     // rounded half away from zero.
     static int cacheLength(qreal length, qreal devicePixelRatio);
+    // The marketplace icon asset of a channel id as a screen holds it (a number, a numeric
+    // text, or nothing); empty for no channel or one without an icon.
+    static QString channelIconOf(const QVariant& channelId);
 
     // Whether a tap may open the photo viewer: network pictures, raster assets, local files.
     static bool opensViewer(Source source, Type type) {
@@ -59,6 +62,9 @@ public:
         return urlOf(source, localFile);
     }
     Q_INVOKABLE QString initials(const QString& name) const { return initialsOf(name); }
+    Q_INVOKABLE QString channelIcon(const QVariant& channelId) const {
+        return channelIconOf(channelId);
+    }
     Q_INVOKABLE int cacheSize(qreal length, qreal devicePixelRatio) const {
         return cacheLength(length, devicePixelRatio);
     }

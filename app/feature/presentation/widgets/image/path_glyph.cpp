@@ -88,7 +88,7 @@ void PathGlyph::setTurn(qreal degrees) {
         return;
     m_turn = degrees;
     emit turnChanged();
-    m_renderer.reset();
+    // The drawing is kept; only the painter turns.
     update();
 }
 
@@ -103,12 +103,9 @@ void PathGlyph::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 QByteArray PathGlyph::document(qreal viewWidth, qreal viewHeight) const {
     // The stroke is as wide in the item as asked, whatever the view's scale.
     const qreal strokeInView = m_strokeWidth * viewWidth / width();
-    const QByteArray turn = QByteArray::number(m_turn) + ' ' + QByteArray::number(viewWidth / 2) +
-                            ' ' + QByteArray::number(viewHeight / 2);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
-           QByteArray::number(viewWidth) + ' ' + QByteArray::number(viewHeight) +
-           "\"><path transform=\"rotate(" + turn + ")\" d=\"" + m_path.toHtmlEscaped().toUtf8() +
-           "\" " + paintAttributes("fill", m_fillColor) + ' ' +
+           QByteArray::number(viewWidth) + ' ' + QByteArray::number(viewHeight) + "\"><path d=\"" +
+           m_path.toHtmlEscaped().toUtf8() + "\" " + paintAttributes("fill", m_fillColor) + ' ' +
            paintAttributes("stroke", m_strokeColor) + " stroke-width=\"" +
            QByteArray::number(strokeInView) + "\" stroke-linecap=\"" + capName(m_capStyle) +
            "\" stroke-linejoin=\"" + joinName(m_joinStyle) + "\"/></svg>";
@@ -120,5 +117,11 @@ void PathGlyph::paint(QPainter* painter) {
     if (!m_renderer)
         m_renderer = std::make_unique<QSvgRenderer>(
             m_viewSize > 0 ? document(m_viewSize, m_viewSize) : document(width(), height()));
+    if (!qFuzzyIsNull(m_turn)) {
+        const QPointF centre(width() / 2, height() / 2);
+        painter->translate(centre);
+        painter->rotate(m_turn);
+        painter->translate(-centre);
+    }
     m_renderer->render(painter, QRectF(0, 0, width(), height()));
 }

@@ -61,7 +61,7 @@ protected:
 private:
     template <typename T>
     void change(T& member, const T& value);
-    // The SVG document of the path, its look and its turn, in a view of that many units.
+    // The SVG document of the path and its look, in a view of that many units.
     QByteArray document(qreal viewWidth, qreal viewHeight) const;
 
     QString m_path;

@@ -1,7 +1,6 @@
 import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
-import Pelnari.AutoReply
 
 // One responder on the phone list: the marketplace icon, the store and the active switch;
 // the message in two lines; who made it and the delete button. A tap elsewhere opens it.
@@ -49,13 +48,13 @@ Rectangle {
         Item {
             width: parent.width
             height: Scaled.h(24)
-            ChannelLogo {
+            CustomImage {
                 id: icon
                 anchors.verticalCenter: parent.verticalCenter
-                visible: icon.logo !== ""
+                visible: icon.source !== ""
                 width: visible ? Scaled.r(20) : 0
                 height: Scaled.r(20)
-                channelId: card.channelId
+                source: ImageKind.channelIcon(card.channelId)
             }
             CustomText {
                 objectName: "autoReplyItemStore"

@@ -176,10 +176,10 @@ Item {
                         width: table.screenWidth * 0.14
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Scaled.w(8)
-                        ChannelLogo {
+                        CustomImage {
                             width: Scaled.r(20)
                             height: Scaled.r(20)
-                            channelId: row.channelId
+                            source: ImageKind.channelIcon(row.channelId)
                         }
                         CustomText {
                             objectName: "autoReplyRowStore"

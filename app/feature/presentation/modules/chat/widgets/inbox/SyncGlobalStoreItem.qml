@@ -5,7 +5,7 @@ import Pelnari.Chat
 
 // A troubled store in the sync-all dialog: channel icon, channel and store name, and the red
 // "troubled" pill. A tap does nothing.
-ChannelStoreRow {
+StoreDialogRow {
     id: row
     objectName: "syncGlobalStore" + index
 

@@ -5,7 +5,7 @@ import Pelnari.Chat
 
 // An expiring store: channel icon, channel and store name, the expiry date when there is one,
 // and the link that re-authorises it.
-ChannelStoreRow {
+StoreDialogRow {
     id: row
     objectName: "reauthorizationStore" + index
 

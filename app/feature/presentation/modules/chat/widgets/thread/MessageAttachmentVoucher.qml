@@ -15,11 +15,7 @@ Item {
     // The open conversation's marketplace (-1 without one).
     property real channelId: -1
 
-    readonly property string icon: channelId === 4 ? "assets/images/ic_lazada.png"
-                                 : channelId === 64 ? "assets/images/ic_shopee.png"
-                                 : channelId === 128 ? "assets/images/ic_tokopedia.png"
-                                 : channelId === 131076 ? "assets/images/ic_tiktok_shop.png"
-                                 : ""
+    readonly property string icon: ImageKind.channelIcon(channelId)
     readonly property string discount: content.voucherAmount !== "" ? content.voucherAmount
         : content.voucherPercentage !== ""
           ? qsTrId("voucher_discount_percentage_off").arg(content.voucherPercentage) : ""
