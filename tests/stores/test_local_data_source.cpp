@@ -192,8 +192,8 @@ private slots:
                                  awaitTask(stores.local->deleteLoginSession()));
     }
 
-    // Without a usable secure store: the session's tokens are kept in memory for this run,
-    // other readers give nothing, writers carry on, and the logged failures never hold a
+    // Without a usable secure store: the session's tokens and user are kept in memory for this
+    // run, other readers give nothing, writers carry on, and the logged failures never hold a
     // secret. After a restart the unreadable session is an error, not an empty session.
     void unavailableSecureStoreNeverLeaksASecret() {
         LocalStoresFixture stores;
@@ -217,6 +217,31 @@ private slots:
         QFile preferences(stores.preferencesFile());
         if (preferences.open(QIODevice::ReadOnly))
             QVERIFY(!preferences.readAll().contains("S3CRET"));
+    }
+
+    // A keyring that refuses the write (declined, or locked) still leaves the signed-in user
+    // known for this run, to the data source and the account cache: requests need its tenant.
+    // Sign-out forgets it, and a new run does not find it.
+    void userRefusedByTheSecureStoreIsKeptForTheRun() {
+        LocalStoresFixture stores;
+        stores.secure.available = false;
+        awaitTask(stores.local->setUser(userJson));
+        QVERIFY(stores.account->user());
+        QCOMPARE(stores.account->user()->userId, 7);
+        std::optional<UserEntity> user = awaitTask(stores.local->getUser());
+        QVERIFY(user);
+        QCOMPARE(user->userId, 7);
+
+        stores.secure.available = true;
+        QVERIFY(awaitTask(stores.local->getUser())); // the store holds nothing newer
+        awaitTask(stores.local->deleteLoginSession());
+        QVERIFY(!awaitTask(stores.local->getUser()));
+
+        stores.secure.available = false;
+        awaitTask(stores.local->setUser(userJson));
+        stores.secure.available = true;
+        stores.restart();
+        QVERIFY(!awaitTask(stores.local->getUser()));
     }
 
     void secureValuesRoundTrip() {

@@ -126,6 +126,14 @@ QCoro::Task<> LocalDataSource::setRefreshToken(QString token) {
 }
 
 QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
+    if (m_unsavedUser) {
+        try {
+            co_return userFromText(*m_unsavedUser);
+        } catch (const std::exception& error) {
+            logSwallowed("getUser", error);
+            co_return std::nullopt;
+        }
+    }
     for (int attempt = 1; attempt <= userReadTries; ++attempt) {
         try {
             const std::optional<QString> text =
@@ -147,9 +155,14 @@ QCoro::Task<> LocalDataSource::setUser(QString userJson) {
     const quint64 changes = ++m_userChanges;
     try {
         co_await m_secureStorage.write(SecureStorageKeys::loginUserKey, userJson);
+        if (changes == m_userChanges)
+            m_unsavedUser.reset();
     } catch (const std::exception& error) {
+        // A refused write (a keyring the user declined or that stays locked) still leaves the
+        // user signed in for this run: requests need their tenant.
         logSwallowed("setUser", error);
-        co_return;
+        if (changes == m_userChanges)
+            m_unsavedUser = userJson;
     }
     std::optional<UserEntity> user;
     try {
@@ -217,6 +230,7 @@ QCoro::Task<> LocalDataSource::setHostUrl(QString url) {
 
 QCoro::Task<> LocalDataSource::deleteLoginSession() {
     m_userId.reset();
+    m_unsavedUser.reset();
     ++m_userChanges;
     co_await m_session.clear();
     co_await m_secureStorage.deleteKey(SecureStorageKeys::loginUserKey);

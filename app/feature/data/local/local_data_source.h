@@ -100,6 +100,8 @@ private:
     SessionStore& m_session;
     // The id of the user this object stored or read last; none until then and after sign-out.
     std::optional<qint64> m_userId;
+    // The user the secure store refused to store this run; what it holds is out of date.
+    std::optional<QString> m_unsavedUser;
     // Counts the changes of the stored user, so a read that a change overtook is not kept.
     quint64 m_userChanges = 0;
 };
