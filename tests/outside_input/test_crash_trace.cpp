@@ -63,6 +63,21 @@ private slots:
             QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         QVERIFY(qAbs(stamped.secsTo(QDateTime::currentDateTime())) < 60);
     }
+
+    // The shared test main runs several test classes; a crash in a later one ends the program
+    // like a crash in the first, instead of repeating until the test times out.
+    void crashInALaterTestClassEndsTheTestProgram() {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/crashing_suite"));
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+        QCOMPARE(output.count("Received signal"), 1);
+    }
 };
 
 PELNARI_TEST(CrashTraceTest)
