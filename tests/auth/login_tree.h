@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui_support/window_release.h"
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,6 +12,18 @@
 struct PageTree {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
+
+    PageTree() = default;
+    PageTree(PageTree&&) noexcept = default;
+    PageTree& operator=(PageTree&& other) noexcept {
+        if (this != &other) {
+            releaseWindowThenEngine(root, engine);
+            engine = std::move(other.engine);
+            root = std::move(other.root);
+        }
+        return *this;
+    }
+    ~PageTree() { releaseWindowThenEngine(root, engine); }
 
     static PageTree load(const QString& route, int width = 1280, int height = 720);
 

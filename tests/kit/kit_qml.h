@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui_support/window_release.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -10,6 +11,18 @@
 struct KitTree {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
+
+    KitTree() = default;
+    KitTree(KitTree&&) noexcept = default;
+    KitTree& operator=(KitTree&& other) noexcept {
+        if (this != &other) {
+            releaseWindowThenEngine(root, engine);
+            engine = std::move(other.engine);
+            root = std::move(other.root);
+        }
+        return *this;
+    }
+    ~KitTree() { releaseWindowThenEngine(root, engine); }
 
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(root.get()); }
     // Looks through object children and visual children: pages of a StackView and delegates

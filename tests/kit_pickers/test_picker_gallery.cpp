@@ -16,6 +16,7 @@
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_picture.h"
+#include "ui_support/window_release.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -237,8 +238,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
     void cleanup() {
-        m_root.reset();
-        m_engine.reset();
+        releaseWindowThenEngine(m_root, m_engine);
         delete m_http;
         m_http = nullptr;
         AppTheme::instance().setDark(false);

@@ -11,6 +11,7 @@
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_picture.h"
+#include "ui_support/window_release.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,8 +133,7 @@ private slots:
     }
 
     void cleanup() {
-        m_root.reset();
-        m_engine.reset();
+        releaseWindowThenEngine(m_root, m_engine);
         m_backend.clearFaults();
         CustomToast::instance().dismiss();
         AppTheme::instance().setDark(false);

@@ -1,5 +1,6 @@
 #include "qml_plugin_imports.h"
 #include "ui_support/settled_centre.h"
+#include "ui_support/window_release.h"
 
 #include "chat_page_holders.h"
 #include "core/configs/app_theme_mode.h"
@@ -219,10 +220,7 @@ private slots:
         m_root.reset(component.create());
         QVERIFY2(window(), qPrintable(component.errorString()));
     }
-    void cleanupTestCase() {
-        m_root.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { releaseWindowThenEngine(m_root, m_engine); }
 
     // Selecting the conversation shows its header and history: buyer and own bubbles, a day
     // title, the failed reply with its reason at the bottom and the link's preview.

@@ -2,6 +2,7 @@
 #include "qml_plugin_imports.h"
 #include "thread_screen_locator.h"
 #include "ui_support/settled_centre.h"
+#include "ui_support/window_release.h"
 
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
@@ -158,10 +159,7 @@ private slots:
             buyers->property("rows").value<QAbstractItemModel*>()->rowCount() > 0, 15000);
     }
     void cleanup() { backend().clearFaults(); }
-    void cleanupTestCase() {
-        m_root.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { releaseWindowThenEngine(m_root, m_engine); }
 
     // The pinned order shows open under the header; its toggle closes and reopens the body.
     void pinnedOrderShowsAndFolds() {

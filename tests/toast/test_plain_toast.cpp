@@ -3,6 +3,7 @@
 #include "support/test_registry.h"
 #include "ui_support/settled_centre.h"
 #include "ui_support/ui_test_env.h"
+#include "ui_support/window_release.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -50,8 +51,7 @@ private slots:
 
     void cleanup() {
         Toast::instance().dismiss();
-        m_window.reset();
-        m_engine.reset();
+        releaseWindowThenEngine(m_window, m_engine);
     }
 
     void dismissWithNothingShownDoesNothing() {

@@ -6,6 +6,7 @@
 #include "ui_support/settled_centre.h"
 #include "ui_support/settled_picture.h"
 #include "ui_support/ui_test_env.h"
+#include "ui_support/window_release.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -18,6 +19,19 @@ struct KitWindow {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QString errors;
+
+    KitWindow() = default;
+    KitWindow(KitWindow&&) noexcept = default;
+    KitWindow& operator=(KitWindow&& other) noexcept {
+        if (this != &other) {
+            releaseWindowThenEngine(window, engine);
+            engine = std::move(other.engine);
+            window = std::move(other.window);
+            errors = std::move(other.errors);
+        }
+        return *this;
+    }
+    ~KitWindow() { releaseWindowThenEngine(window, engine); }
 
     QObject* find(const char* objectName) const {
         return window ? LoadedRoot::findItem(window->contentItem(), QLatin1String(objectName))

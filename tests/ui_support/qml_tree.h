@@ -4,6 +4,7 @@
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
 #include "ui_support/settled_picture.h"
+#include "ui_support/window_release.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,18 @@
 struct QmlTree {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
+
+    QmlTree() = default;
+    QmlTree(QmlTree&&) noexcept = default;
+    QmlTree& operator=(QmlTree&& other) noexcept {
+        if (this != &other) {
+            releaseWindowThenEngine(root, engine);
+            engine = std::move(other.engine);
+            root = std::move(other.root);
+        }
+        return *this;
+    }
+    ~QmlTree() { releaseWindowThenEngine(root, engine); }
 
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(root.get()); }
 

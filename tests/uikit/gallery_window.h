@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui_support/window_release.h"
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <memory>
+#include <utility>
 
 // One gallery page (Pelnari.KitGallery) in a window as the app shows pages: scaled to the
 // window, texts in Indonesian, the question and toast layers on top.
@@ -12,6 +14,19 @@ struct GalleryWindow {
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* page = nullptr;
+
+    GalleryWindow() = default;
+    GalleryWindow(GalleryWindow&&) noexcept = default;
+    GalleryWindow& operator=(GalleryWindow&& other) noexcept {
+        if (this != &other) {
+            releaseWindowThenEngine(window, engine);
+            engine = std::move(other.engine);
+            window = std::move(other.window);
+            page = std::exchange(other.page, nullptr);
+        }
+        return *this;
+    }
+    ~GalleryWindow() { releaseWindowThenEngine(window, engine); }
 
     // Looks through object and visual children, popups included.
     QObject* find(const char* objectName) const;
