@@ -76,7 +76,8 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
-        QCOMPARE(output.count("Received signal"), 1);
+        // Under the sanitizers the report that follows ends the program by abort, reported too.
+        QCOMPARE(output.count("Received signal 11"), 1);
     }
 };
 
