@@ -15,14 +15,7 @@ struct PageTree {
 
     PageTree() = default;
     PageTree(PageTree&&) noexcept = default;
-    PageTree& operator=(PageTree&& other) noexcept {
-        if (this != &other) {
-            releaseWindowThenEngine(root, engine);
-            engine = std::move(other.engine);
-            root = std::move(other.root);
-        }
-        return *this;
-    }
+    // Moved only by construction: a move into a live holder would end its engine first.
     ~PageTree() { releaseWindowThenEngine(root, engine); }
 
     static PageTree load(const QString& route, int width = 1280, int height = 720);

@@ -22,15 +22,7 @@ struct KitWindow {
 
     KitWindow() = default;
     KitWindow(KitWindow&&) noexcept = default;
-    KitWindow& operator=(KitWindow&& other) noexcept {
-        if (this != &other) {
-            releaseWindowThenEngine(window, engine);
-            engine = std::move(other.engine);
-            window = std::move(other.window);
-            errors = std::move(other.errors);
-        }
-        return *this;
-    }
+    // Moved only by construction: a move into a live holder would end its engine first.
     ~KitWindow() { releaseWindowThenEngine(window, engine); }
 
     QObject* find(const char* objectName) const {

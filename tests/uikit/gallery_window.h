@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <memory>
-#include <utility>
 
 // One gallery page (Pelnari.KitGallery) in a window as the app shows pages: scaled to the
 // window, texts in Indonesian, the question and toast layers on top.
@@ -17,15 +16,7 @@ struct GalleryWindow {
 
     GalleryWindow() = default;
     GalleryWindow(GalleryWindow&&) noexcept = default;
-    GalleryWindow& operator=(GalleryWindow&& other) noexcept {
-        if (this != &other) {
-            releaseWindowThenEngine(window, engine);
-            engine = std::move(other.engine);
-            window = std::move(other.window);
-            page = std::exchange(other.page, nullptr);
-        }
-        return *this;
-    }
+    // Moved only by construction: a move into a live holder would end its engine first.
     ~GalleryWindow() { releaseWindowThenEngine(window, engine); }
 
     // Looks through object and visual children, popups included.
