@@ -38,16 +38,33 @@ export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros
 export CCACHE_PCH_EXTSUM=true
 out=
+depfile=
 prev=
+# Paths into the build folder become relative to it (the compiler runs there), also those that
+# ccache does not know as paths, such as the precompiled header's name behind -Xclang.
 for arg do
+  shift
+  case "$arg" in
+    "@CMAKE_BINARY_DIR@"/*) arg="${arg#"@CMAKE_BINARY_DIR@"/}" ;;
+  esac
   [ "$prev" = -o ] && out="$arg"
+  [ "$prev" = -MF ] && depfile="$arg"
   prev="$arg"
+  set -- "$@" "$arg"
 done
 case "$out" in
   *.gch|*.pch)
     rm -f "$out.sum"
     "@PELNARI_CCACHE@" "$@" || exit
-    exec "@PELNARI_CCACHE@" --checksum-file "$out" >"$out.sum" ;;
+    # The header's bytes name the folder it was built in, so their checksum would differ
+    # between checkouts. What made it does not: the flags and every file it read, named
+    # without the checkout's folder.
+    {
+      printf '%s\n' "$@" | sed 's|@PROJECT_SOURCE_DIR@||g'
+      deps=$(sed -e 's/\\$//' -e 's/^[^:]*://' "$depfile" | tr ' ' '\n' | grep .)
+      printf '%s\n' "$deps" | sed 's|@PROJECT_SOURCE_DIR@||g'
+      printf '%s\n' "$deps" | xargs cat
+    } | "@PELNARI_CCACHE@" --checksum-file - >"$out.sum" ;;
   *)
     exec "@PELNARI_CCACHE@" "$@" ;;
 esac
