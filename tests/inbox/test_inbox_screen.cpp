@@ -1,5 +1,7 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/buyers/buyers_list_rules.h"
+#include "cubits/messages/messages_cubit.h"
 #include "cubits/notification/notification_cubit.h"
 #include "cubits/selection_buyer/selection_buyer_cubit.h"
 #include "cubits/unread_count/unread_count_cubit.h"
@@ -208,6 +210,54 @@ private slots:
                          ->property("text")
                          .toString(),
                      u"Kak, stoknya masih ada?"_s);
+    }
+
+    // A conversation closed by a search and opened again from its result loads afresh: a
+    // buyer message that came while it was closed is in the thread, and the header's AI
+    // switch is back.
+    void conversationOpenedAgainAfterASearchIsLoadedAgain() {
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        auto* thread = page.tree.find<MessagesCubit>("messagesHolder");
+        QVERIFY(thread);
+        const auto threadHas = [&](const QString& content) {
+            for (const MessageEntity& message : thread->state().messages)
+                if (message.buyerId == HomeWorld::seededBuyer && message.content == content)
+                    return true;
+            return false;
+        };
+        const auto aiSwitchShown = [&] {
+            QObject* aiSwitch = page.tree.find("headerAiSwitch");
+            return aiSwitch && aiSwitch->property("shown").toBool();
+        };
+        const int index =
+            buyers_rules::indexOfBuyer(page.buyers->state().buyers, HomeWorld::seededBuyer);
+        QVERIFY(index >= 0);
+        QVERIFY(page.clickRow(index));
+        QTRY_COMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(threadHas(u"Wah mantap, makasih kak!"_s));
+        QTRY_VERIFY(aiSwitchShown());
+
+        QVERIFY(page.tree.click("searchBuyerTextField"));
+        inboxType(page.tree.window(), "Wahyu");
+        QTRY_VERIFY(page.tree.shown("idleChatContent"));
+        QTRY_COMPARE(page.searchesRequested().last(), u"Wahyu"_s);
+        QTRY_VERIFY(page.buyers->state().fetchStatus == DataStatusEnum::loaded);
+        QCOMPARE(page.buyers->rows().at(0).buyerId, HomeWorld::seededBuyer);
+
+        const QString news = u"Kak, alamat saya ganti ya"_s;
+        page.world.pushBuyerMessage(HomeWorld::seededBuyer, news);
+        QTRY_VERIFY(page.tree.shown("buyerItem0"));
+        QTRY_COMPARE(page.tree.find("buyerItem0")
+                         ->findChild<QObject*>(u"buyerItemMessage"_s)
+                         ->property("text")
+                         .toString(),
+                     news);
+        QVERIFY(page.clickRow(0));
+        QTRY_COMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+        QTRY_VERIFY(threadHas(news));
+        QTRY_VERIFY(aiSwitchShown());
+        QTRY_VERIFY(page.tree.shown("threadItem0"));
     }
 
     // Three rows tapped within the pause: only the last reaches `selected`.

@@ -26,6 +26,8 @@ void CenterChatController::onBuyers() {
         loadConversation(steps.reload->buyerId, &*steps.reload);
     if (steps.selecting)
         onSelectingBuyer();
+    if (steps.forgetLoaded)
+        m_lastLoaded.reset();
     if (steps.load) {
         m_lastLoaded = steps.load->buyerId;
         loadConversation(steps.load->buyerId, &*steps.load);

@@ -8,11 +8,17 @@ SelectionSteps selectionSteps(const BuyersState& state, std::optional<qint64> la
     if (state.fetchStatus == DataStatusEnum::loading && state.param.cursor == 0 && active &&
         active->buyerId == lastLoaded)
         steps.reload = *active;
-    if (!state.buyerActive || !state.buyerActive->ongoing)
+    if (!active) {
+        steps.forgetLoaded = lastLoaded.has_value();
+        return steps;
+    }
+    if (!state.buyerActive->ongoing)
         return steps;
     const BuyerOngoingEnum stage = *state.buyerActive->ongoing;
-    if (stage == BuyerOngoingEnum::selecting)
+    if (stage == BuyerOngoingEnum::selecting) {
         steps.selecting = true;
+        steps.forgetLoaded = lastLoaded.has_value();
+    }
     if (stage == BuyerOngoingEnum::selected && state.buyerActive->conversation &&
         state.buyerActive->conversation->buyerId != lastLoaded)
         steps.load = state.buyerActive->conversation;

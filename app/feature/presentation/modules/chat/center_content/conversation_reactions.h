@@ -10,11 +10,14 @@
 namespace conversation_reactions {
 
 // The steps one list state asks for, in this order: load the conversation loaded last again
-// (the list reloads from its first page), clear while another is being chosen, load the
-// chosen one.
+// (the list reloads from its first page), clear while another is being chosen, forget the
+// conversation loaded last, load the chosen one.
 struct SelectionSteps {
     std::optional<ConversationEntity> reload;
     bool selecting = false;
+    // Nothing is open, or the clearing emptied what was loaded: the next choice loads, even
+    // of the conversation loaded last.
+    bool forgetLoaded = false;
     std::optional<ConversationEntity> load;
 
     bool operator==(const SelectionSteps&) const = default;
