@@ -84,6 +84,57 @@ private slots:
         QVERIFY(!di().get<AccountHelper>().user());
     }
 
+    // A renewal answered after its session ended stores nothing and ends nothing: its tokens
+    // neither come back into the signed-out store nor replace the next user's session, and
+    // the request that waited on it fails without going out again.
+    void renewalAnsweredAfterTheSessionEndedIsDropped_data() {
+        QTest::addColumn<bool>("nextUser");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("signed out") << false << false;
+        QTest::newRow("next user signed in") << true << false;
+        QTest::newRow("refused after the next user signed in") << true << true;
+    }
+    void renewalAnsweredAfterTheSessionEndedIsDropped() {
+        QFETCH(bool, nextUser);
+        QFETCH(bool, refused);
+        HomeWorld world;
+        const QString renewalPath = u"auth/refresh-token"_s;
+        const QString countPath = u"chat/metrics/unread-count"_s;
+        world.backend.accounts().expireAllTokens();
+        world.backend.injectFault("POST", renewalPath, FakeFault::hanging());
+        // Sign-out on a flaky network: the backend is never told, the session ends here.
+        world.backend.injectFault("POST", u"auth/logout"_s, FakeFault::dropped());
+        UnreadCountCubit unread(di().get<GetUnreadCountUseCase>(), di().get<ReadMessageUseCase>());
+        unread.getUnreadCountMessage();
+        QTRY_COMPARE(world.backend.requestsTo(renewalPath).size(), 1);
+
+        LogoutCubit logout(di().get<LogoutUserUseCase>(), di().get<EndLocalSessionUseCase>());
+        logout.logout();
+        QTRY_VERIFY(logout.state().ended());
+        std::optional<QString> token;
+        std::optional<QString> refreshToken;
+        if (nextUser) {
+            const auto next = world.backend.accounts().signIn(u"budi.santoso@toko-contoh.test"_s,
+                                                              u"rahasia-demo-2"_s);
+            QVERIFY(next);
+            token = next->token;
+            refreshToken = next->refreshToken;
+            awaitTask(world.local().setToken(*token));
+            awaitTask(world.local().setRefreshToken(*refreshToken));
+        }
+        // Used up by another renewal: the held one is refused.
+        if (refused)
+            QVERIFY(world.backend.accounts().refresh(*world.http.tokens.refreshToken));
+        world.backend.clearFaults();
+        world.backend.releaseHeldRequestsTo(renewalPath);
+
+        QTRY_COMPARE(unread.state().status, DataStatusEnum::failed);
+        QCOMPARE(awaitTask(world.local().getToken()), token);
+        QCOMPARE(awaitTask(world.local().getRefreshToken()), refreshToken);
+        QCOMPARE(world.backend.requestsTo(countPath).size(), 1);
+        QCOMPARE(world.http.signInPages->size(), 0);
+    }
+
     void badgeTexts_data() {
         QTest::addColumn<qint64>("total");
         QTest::addColumn<bool>("visible");

@@ -87,8 +87,10 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
         ++m_sessionEpoch;
         co_await endSession();
     }
-    // An unreadable session or an unreachable backend is not an ended session: the requests
-    // fail (with the backend's failure when it had one) and the session stays.
+    // A session that ended meanwhile has nobody left to sign out, and the session stored now
+    // is not this one: the requests only fail. An unreadable session or an unreachable backend
+    // is not an ended session: the requests fail (with the backend's failure when it had one)
+    // and the session stays.
     round->failure = std::move(outcome.failure);
     round->room.finish(false);
     co_return StepOutcome::next(round->failure ? *round->failure : std::move(error));

@@ -24,7 +24,9 @@ class BaseApiService;
 // new token, without a renewal. A renewal that could not reach the backend (a dropped connection, a
 // 5xx) keeps the session: the waiting requests fail with that failure. A request sent again after a
 // renewal never starts another one. So a backend that rejects fresh tokens cannot cause renewal
-// after renewal, and one failed session signs out once.
+// after renewal, and one failed session signs out once. A renewal answered after its session
+// ended (a sign-out, another sign-in) stores nothing and ends nothing: its waiting requests
+// only fail.
 //
 // The step belongs to its client and must not outlive it.
 class AuthInterceptor : public RequestStep {

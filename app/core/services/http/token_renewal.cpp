@@ -27,6 +27,17 @@ bool isRefusal(int statusCode) {
     return statusCode == 400 || statusCode == 401 || statusCode == 403 || statusCode == 422;
 }
 
+// Whether the session that `sent` belongs to is still the stored one: a sign-out forgets the
+// refresh token and a sign-in brings another.
+QCoro::Task<bool> stillStored(SessionTokenStore& tokens, QString sent) {
+    try {
+        co_return co_await tokens.getRefreshToken() == sent;
+    } catch (const SecureStorageException&) {
+    }
+    // Unknown is not the same session: nothing is written over it.
+    co_return false;
+}
+
 QCoro::Task<RenewalOutcome> tryRenew(HttpClientDependencies dependencies) {
     SessionTokenStore& tokens = *dependencies.tokens;
     std::optional<QString> refreshToken;
@@ -55,6 +66,9 @@ QCoro::Task<RenewalOutcome> tryRenew(HttpClientDependencies dependencies) {
     } catch (const TransportError& error) {
         failure = error;
     }
+    // A refusal for an ended session must not end the next one either.
+    if (!co_await stillStored(tokens, *refreshToken))
+        co_return RenewalOutcome{RenewalResult::sessionEnded, std::nullopt};
     if (failure) {
         const int status = failure->reply() ? failure->reply()->statusCode : 0;
         if (isRefusal(status))
@@ -72,6 +86,9 @@ QCoro::Task<RenewalOutcome> tryRenew(HttpClientDependencies dependencies) {
         co_return RenewalOutcome{RenewalResult::refused, std::nullopt};
     if (token)
         co_await tokens.setToken(*token);
+    // The session may have ended while the token was written.
+    if (!co_await stillStored(tokens, *refreshToken))
+        co_return RenewalOutcome{RenewalResult::sessionEnded, std::nullopt};
     if (nextRefresh)
         co_await tokens.setRefreshToken(*nextRefresh);
     co_return RenewalOutcome{RenewalResult::renewed, std::nullopt};

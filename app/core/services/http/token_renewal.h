@@ -19,6 +19,9 @@ enum class RenewalResult {
     // The backend could not be reached or failed (a dropped connection, a timeout, a 5xx or
     // any other status): nothing is known about the session, which stays.
     unreachable,
+    // The session it renewed ended while it was on its way (a sign-out, another sign-in):
+    // whatever it brought is dropped, and the session stored now is left alone.
+    sessionEnded,
 };
 
 struct RenewalOutcome {
@@ -31,5 +34,6 @@ struct RenewalOutcome {
 ApiPath sessionRenewalPath();
 
 // Renews the login session with the stored refresh token through a short-lived client of its
-// own (header step and the renewal retry policy). Never throws.
+// own (header step and the renewal retry policy). Its tokens are stored only while that
+// refresh token is still the stored one. Never throws.
 QCoro::Task<RenewalOutcome> renewSession(HttpClientDependencies dependencies);
