@@ -1,6 +1,8 @@
 #include "core/configs/qml/app_theme.h"
+#include "cubits/unread_count/unread_count_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/presentation/widgets/custom_toast.h"
+#include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
@@ -153,6 +155,28 @@ private slots:
         QCOMPARE(page.requests("GET", u"quick-reply/category/"_s), lists);
         AppTheme::instance().setDark(true);
         page.tree.screenshot(u"quick_reply_desktop_dark.png"_s);
+    }
+
+    // A question still open when the session ends closes with it: its answer never reaches the
+    // page that the sign-in page replaced.
+    void openQuestionClosesWhenTheSessionEnds() {
+        QuickReplyPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"quickReplyGrid"_s) && page.tree.shown(u"quickReplyCard0"_s));
+        auto* remove =
+            page.tree.item(u"quickReplyCard0"_s)->findChild<QQuickItem*>(u"quickReplyCardDelete"_s);
+        QVERIFY(remove && page.tree.clickAt(remove));
+        QTRY_VERIFY(page.tree.shown(u"deleteConfirm"_s));
+
+        // The backend refuses the renewal: the session ends and the sign-in page replaces all.
+        page.world.backend.accounts().expireAllTokens();
+        page.world.backend.injectFault(u"auth/refresh-token"_s,
+                                       FakeFault::withStatus(400, R"({"status":400})"));
+        page.tree.find<UnreadCountCubit>(u"unreadCountHolder"_s)->getUnreadCountMessage();
+        QTRY_COMPARE(page.world.http.signInPages->size(), 1);
+        QVERIFY(!Confirmation::instance().showing());
+        QTRY_VERIFY(!page.tree.shown(u"deleteConfirm"_s));
+        Confirmation::instance().submit();
+        QCOMPARE(page.requests("DELETE", u"quick-reply/"_s), 0);
     }
 
     // Two columns up to 1700 px of window width, three beyond.

@@ -1,12 +1,25 @@
 #include "confirmation.h"
 
+#include "core/constants/route_names.h"
+#include "core/services/page_navigator.h"
+#include "core/services/ui_context.h"
 #include "kit_texts.h"
 #include "l10n/app_localizations.h"
 
 #include <QQmlEngine>
 
 Confirmation& Confirmation::instance() {
-    static Confirmation* confirmation = new Confirmation;
+    static Confirmation* confirmation = [] {
+        auto* made = new Confirmation;
+        // The sign-in page replacing every page ends the session: the page that asked is gone,
+        // so its question closes unanswered.
+        QObject::connect(&UiContext::instance().pages(), &PageNavigator::replaceStackRequested,
+                         made, [made](const QString& route) {
+                             if (route == route_names::loginPage())
+                                 made->cancel();
+                         });
+        return made;
+    }();
     return *confirmation;
 }
 

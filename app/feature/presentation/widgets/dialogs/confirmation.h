@@ -13,8 +13,9 @@ class QQmlEngine;
 // is open at a time; asking while one is open is refused, so a double click cannot stack two
 // questions or run an action twice. The answer is never returned: submitting closes the
 // question first and then runs the caller's callback, so a callback that opens another
-// question or page opens it on the caller's screen. Cancelling runs nothing. The
-// ConfirmationHost in the app root draws the open question.
+// question or page opens it on the caller's screen. Cancelling runs nothing, and so does the
+// end of the session, which closes the open question. The ConfirmationHost in the app root
+// draws the open question.
 class Confirmation : public QObject {
     Q_OBJECT
     QML_ELEMENT
