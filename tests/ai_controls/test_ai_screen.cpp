@@ -8,10 +8,14 @@
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "home/home_world.h"
+#include "support/pause_over.h"
+#include "support/posted_events.h"
+#include "support/received_replies.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -301,11 +305,13 @@ private slots:
         select(otherAiBuyer);
         QTRY_COMPARE_WITH_TIMEOUT(shownSuggestions(), QStringList{QStringLiteral("Untuk Siti")},
                                   20000);
+        const ReceivedReplies replies;
         m_world->backend.releaseHeldRequests();
         QCOMPARE(m_world->backend.heldRequestCount(), 0);
-        // The older answer is dropped: nothing changes however long one looks.
-        QVERIFY(!QTest::qWaitFor(
-            [&] { return shownSuggestions() != QStringList{QStringLiteral("Untuk Siti")}; }, 500));
+        // The older answer, once it has come, is dropped.
+        QTRY_COMPARE(replies.to(assistPath(aiBuyer)), 1);
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(shownSuggestions(), QStringList{QStringLiteral("Untuk Siti")});
     }
 
     // A buyer message starts the reload of its conversation's suggestions; choosing another
@@ -327,13 +333,14 @@ private slots:
         select(otherAiBuyer);
         QTRY_COMPARE_WITH_TIMEOUT(shownSuggestions(), QStringList{QStringLiteral("Untuk Siti")},
                                   20000);
-        // Longer than the reload's delay: the old conversation is never asked again.
-        QVERIFY(!QTest::qWaitFor(
-            [&] {
-                return m_world->backend.requestsTo(assistPath(aiBuyer)).size() != asked ||
-                       shownSuggestions() != QStringList{QStringLiteral("Untuk Siti")};
-            },
-            1000));
+        // Once the reload's pause is over, the old conversation has not been asked again: a
+        // reload would have started by loading.
+        auto* assist = m_tree.find<AIAssistCubit>(QStringLiteral("aiAssistHolder"));
+        QSignalSpy changes(assist, &CubitBase::stateChanged);
+        QVERIFY(pauseOver(CenterChatController::aiReloadDelay));
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(m_world->backend.requestsTo(assistPath(aiBuyer)).size(), asked);
+        QCOMPARE(shownSuggestions(), QStringList{QStringLiteral("Untuk Siti")});
     }
 };
 

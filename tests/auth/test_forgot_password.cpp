@@ -2,6 +2,7 @@
 #include "core/constants/route_names.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "login_tree.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -95,9 +96,10 @@ private slots:
         QVERIFY(openForgotPassword(tree, QString()));
         QVERIFY(tree.click("forgotPasswordReturn"));
         QTRY_VERIFY(tree.shown("loginScreen"));
-        // Going back sends nothing whose end could be awaited: a short settle for a late toast.
-        QTest::qWait(100);
+        // Going back sends nothing, so a toast could only come from what the click queued.
+        QVERIFY(postedEventsDelivered());
         QVERIFY(!CustomToast::instance().showing());
+        QCOMPARE(world.requestCount(u"auth/reset-password"_s), 2);
 
         tree.resize(420, 780);
         QVERIFY(openForgotPassword(tree, QString()));

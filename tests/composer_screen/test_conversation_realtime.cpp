@@ -9,10 +9,12 @@
 #include "home/home_world.h"
 #include "injection/service_locator.h"
 #include "streaming/event_streams.h"
+#include "support/pause_over.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -84,9 +86,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             thread->state().messages.first().content == QStringLiteral("Kak, cek pesanan 2"), 5000);
         QTRY_COMPARE(count(suggestions), 2);
-        // A second reload would follow its 500 ms pause on the real clock, with nothing shown
-        // before: waiting past it is the check.
-        QTest::qWait(800);
+        // A second reload would follow the pause after the last message and start by loading:
+        // once the first has landed and that pause is over, the suggestions have not moved.
+        auto* assist = m_tree.find<AIAssistCubit>(QStringLiteral("aiAssistHolder"));
+        QTRY_VERIFY(assist->state().hasData());
+        QSignalSpy changes(assist, &CubitBase::stateChanged);
+        QVERIFY(pauseOver(CenterChatController::aiReloadDelay));
+        QCOMPARE(changes.size(), 0);
         QCOMPARE(count(suggestions), 2);
     }
 

@@ -5,9 +5,11 @@
 #include "cubits/messages/messages_cubit.h"
 #include "cubits/shortcuts/shortcuts_cubit.h"
 #include "home/home_world.h"
+#include "support/pause_over.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 // The desktop shortcut picker on the seeded quick replies: "/" opens it without its header,
@@ -118,11 +120,12 @@ private slots:
         const qsizetype asked =
             m_world->backend.requestsTo(QStringLiteral("quick-reply/shortcut-code")).size();
         QVERIFY(m_tree.click(QStringLiteral("shortcutSearch")));
+        QSignalSpy changes(m_shortcuts, &CubitBase::stateChanged);
         QTest::keyClick(m_tree.window(), 'o');
         QTest::keyClick(m_tree.window(), 'k');
-        // A search of the typed text would follow a 500 ms pause on the real clock, with
-        // nothing shown before: waiting past it is the check.
-        QTest::qWait(700);
+        // A search of the typed text would follow the typing's pause and start by loading.
+        QVERIFY(pauseOver(CenterChatController::searchDelay));
+        QCOMPARE(changes.size(), 0);
         QCOMPARE(m_world->backend.requestsTo(QStringLiteral("quick-reply/shortcut-code")).size(),
                  asked);
         QVERIFY(m_tree.click(QStringLiteral("shortcutApply")));

@@ -199,8 +199,10 @@ private slots:
         QVERIFY(recorded.wait());
         reply->abort();
         reply->deleteLater();
-        // Past the backend's own 100 ms delay, so the reply goes to a client that has left.
-        QTest::qWait(200);
+        // Asked later and delayed as long: once this one is answered, the first reply has gone
+        // to the client that left.
+        m_backend->injectFault(QStringLiteral("echo/slow"),
+                               FakeFault::delayed(std::chrono::milliseconds(100)).limitedTo(1));
         QCOMPARE(send("GET", QStringLiteral("echo/slow")).status, 401);
     }
 

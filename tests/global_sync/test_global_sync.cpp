@@ -9,6 +9,7 @@
 #include "list_page.h"
 #include "support/manual_clock.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -75,11 +76,11 @@ private slots:
         QCOMPARE(clock.pendingDelays(), (std::vector<Clock::Duration>{60s}));
 
         clock.advance(30s);
-        monitor.check();
+        // The check that runs on its own, overtaken by a start; its dropped answer is awaited.
+        QCoro::Task<> overtaken = monitor.listeningSyncGlobal();
         monitor.updateSync();
-        QTRY_COMPARE(asked(), 2);
-        // The overtaken check's answer is dropped without a trace: a short settle lets it land.
-        QTest::qWait(50);
+        awaitTask(std::move(overtaken));
+        QCOMPARE(asked(), 2);
         QCOMPARE(clock.pendingDelays(), (std::vector<Clock::Duration>{60s}));
 
         clock.advance(60s);

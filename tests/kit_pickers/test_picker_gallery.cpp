@@ -428,8 +428,16 @@ private slots:
         click(window(), minutes, QPointF(minutes->width() / 2, minutes->height() - 10));
         QTRY_COMPARE(hours->property("currentIndex").toInt(), 23);
         QTRY_COMPARE(minutes->property("currentIndex").toInt(), 0);
-        // The wheels' turning shows no end of its own: for the picture only, a second to settle.
-        QTest::qWait(1200);
+        // Turned, each wheel slides until its current entry sits in the middle.
+        const auto atRest = [](QQuickItem* wheel) {
+            const auto* entry = wheel->property("currentItem").value<QQuickItem*>();
+            if (!entry)
+                return false;
+            const QPointF centre =
+                entry->mapToItem(wheel, QPointF(entry->width() / 2, entry->height() / 2));
+            return qAbs(centre.y() - wheel->height() / 2) < 0.5;
+        };
+        QTRY_VERIFY(atRest(hours) && atRest(minutes));
         for (bool dark : {false, true}) {
             AppTheme::instance().setDark(dark);
             save("groupWheel", dark ? QStringLiteral("wheel_dark") : QStringLiteral("wheel"));

@@ -1,4 +1,6 @@
 #include "cubits/messages/failed_message_merge.h"
+#include "support/posted_events.h"
+#include "support/received_replies.h"
 #include "support/test_registry.h"
 #include "thread_fixture.h"
 
@@ -29,10 +31,14 @@ private slots:
 
     // A refresh for another buyer while a page loads: the earlier buyer's page never lands.
     void switchOfBuyerMidLoadKeepsOnlyTheNewBuyer() {
+        const ReceivedReplies replies;
         m_fx->thread->getMessages(ThreadFixture::buyer, true);
         QVERIFY(m_fx->load(ThreadFixture::otherBuyer));
-        // A dropped reply leaves no trace to wait for: a short settle gives it time to land.
-        QTest::qWait(200);
+        // A dropped reply leaves no trace in the thread: its arrival is awaited.
+        QTRY_VERIFY(
+            replies.to(QStringLiteral("chat/session/%1/message/list").arg(ThreadFixture::buyer)) >
+            0);
+        QVERIFY(postedEventsDelivered());
         const MessagesState state = m_fx->thread->state();
         QCOMPARE(state.buyerId, ThreadFixture::otherBuyer);
         QVERIFY(!state.messages.isEmpty());

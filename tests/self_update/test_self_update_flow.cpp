@@ -2,6 +2,8 @@
 #include "cubits/self_update/self_update_cubit.h"
 #include "feature/domain/usecases/changelog/get_latest_app_version_use_case.h"
 #include "injection/service_locator.h"
+#include "support/posted_events.h"
+#include "support/received_replies.h"
 #include "support/test_registry.h"
 #include "update_world.h"
 
@@ -210,12 +212,12 @@ private slots:
         QVERIFY(forced->state().forceUpdate);
 
         world.backend.world().changelogs = QJsonArray();
-        const qsizetype asked = world.backend.requestsTo(u"changelogs"_s).size();
+        const ReceivedReplies replies;
         auto absent = updaterFor(world);
         absent->startWithLatest();
-        QTRY_COMPARE(world.backend.requestsTo(u"changelogs"_s).size(), asked + 1);
-        // An answer without a record leaves no trace to wait for: a short settle lets it in.
-        QTest::qWait(50);
+        // An answer without a record leaves no trace in the holder: its arrival is awaited.
+        QTRY_COMPARE(replies.to(u"changelogs"_s), 1);
+        QVERIFY(postedEventsDelivered());
         QVERIFY(!absent->state().placed);
         QCOMPARE(absent->state().button(), SelfUpdateButton::none);
     }

@@ -1,6 +1,8 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/self_update/self_update_cubit.h"
 #include "prompt_tree.h"
+#include "support/posted_events.h"
+#include "support/received_replies.h"
 #include "support/test_registry.h"
 #include "update_world.h"
 
@@ -129,10 +131,11 @@ private slots:
     void nothingToOffer() {
         UpdateWorld world;
         world.backend.world().changelogs = QJsonArray();
+        const ReceivedReplies replies;
         PromptTree tree = PromptTree::load(cornerPrompt);
-        QTRY_VERIFY(!world.backend.requestsTo(u"changelogs"_s).isEmpty());
-        // An answer without a record leaves no trace to wait for: a short settle lets it in.
-        QTest::qWait(50);
+        // An answer without a record leaves no trace in the prompt: its arrival is awaited.
+        QTRY_VERIFY(replies.to(u"changelogs"_s) > 0);
+        QVERIFY(postedEventsDelivered());
         QVERIFY(!tree.shown("selfUpdatePrompt"));
         QVERIFY(!tree.shown("updateAppButton"));
 

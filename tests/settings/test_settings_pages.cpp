@@ -1,13 +1,16 @@
 #include "core/configs/qml/app_theme.h"
 #include "cubits/menu_user/menu_user_cubit.h"
 #include "cubits/settings/settings_cubit.h"
+#include "cubits/update_settings/update_settings_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
 #include "menu/settings_menu.h"
 #include "qml_plugin_imports.h"
+#include "support/posted_events.h"
 #include "support/recording_notifier.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
@@ -219,12 +222,24 @@ private slots:
                 QTRY_VERIFY2(!tree.find(screens[entry]), qPrintable(screens[entry]));
             }
         }
-        // The phone page saves without a toast.
+        // The phone page saves without a toast: none comes up from the switch until the save
+        // has ended, which is when the desktop page shows its one. The switch starts from what
+        // earlier tests stored, and a toast of theirs may still be on its way out.
         QVERIFY(tree.click("settingItem0"));
         QTRY_VERIFY(tree.shown("settingChatSwitch"));
+        auto* update = tree.find<UpdateSettingsCubit>(u"updateSettingsHolder"_s);
+        QVERIFY(update);
+        const bool switched = !update->state().enterToSend;
+        QStringList toasts;
+        QObject::connect(&CustomToast::instance(), &CustomToast::toastChanged, update, [&toasts] {
+            if (CustomToast::instance().showing())
+                toasts.append(CustomToast::instance().message());
+        });
         QVERIFY(tree.click("settingChatSwitch"));
-        QTRY_COMPARE(awaitTask(world.local().getSettings())->enterToSendMessage, true);
-        QVERIFY(!tree.shown("toastText"));
+        QTRY_COMPARE(update->state().kind, int(UpdateSettingsState::success));
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(awaitTask(world.local().getSettings())->enterToSendMessage, switched);
+        QCOMPARE(toasts, QStringList());
     }
 };
 

@@ -48,14 +48,6 @@ struct TagsPage : ListPage {
         QQuickItem* entry = menu->findChild<QQuickItem*>(u"actionTag"_s);
         if (!entry || !tree.clickAt(entry))
             return false;
-        // On a busy machine a click can land while the menu still settles and be lost: while
-        // the menu stays open and no dialog came, the entry is clicked again.
-        for (int attempt = 0; attempt < 3 && !dialog("tagsDialog"); ++attempt) {
-            if (QTest::qWaitFor([&] { return dialog("tagsDialog") != nullptr; }, 5000))
-                break;
-            if (menu->property("opened").toBool())
-                tree.clickAt(entry);
-        }
         // The dialog is made on first use and its list comes over HTTP: slow on a busy machine.
         return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 30000);
     }

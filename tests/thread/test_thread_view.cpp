@@ -2,6 +2,7 @@
 #include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
 #include "feature/domain/usecases/chat/unread_message_use_case.h"
 #include "messages/thread_fixture.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 #include "thread/message_thread.h"
 
@@ -91,8 +92,8 @@ private slots:
         QVERIFY(view.state().messages.isEmpty() ||
                 view.state().messages.at(0).messageId == before.at(1).messageId);
         if (onlyMessage) {
-            // No row update is asked for, so none can be awaited: a short settle instead.
-            QTest::qWait(50);
+            // A row update for a row in the list is made at once; a queued one has run by now.
+            QVERIFY(postedEventsDelivered());
             QCOMPARE(view.row()->lastMessage, rowBefore.lastMessage);
         } else {
             QTRY_COMPARE(view.row()->lastMessage, before.at(1).content);
