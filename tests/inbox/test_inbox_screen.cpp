@@ -310,8 +310,14 @@ private slots:
         InboxPage page(1280);
         QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
         const qint64 buyerId = page.buyers->rows().at(12).buyerId;
-        const QString longText(SseParser::maxPendingBytes + 16, u'k');
-        page.world.pushBuyerMessage(buyerId, longText);
+        // Far over the limit and sent in pieces, so the stream holds more than the limit
+        // without the block's end.
+        const QString longText(3 * SseParser::maxPendingBytes, u'k');
+        const int piece = int(SseParser::maxPendingBytes * 3 / 2);
+        const QJsonDocument body(QJsonObject{{u"buyer_id"_s, buyerId},
+                                             {u"content"_s, longText},
+                                             {u"chunks"_s, QJsonArray{piece, piece}}});
+        QVERIFY(run(page.world.http.client->post("fake/stream/buyer-message", body)).reply);
         QTRY_VERIFY_WITH_TIMEOUT(page.buyers->state().buyers.at(0).buyerId == buyerId &&
                                      page.buyers->state().buyers.at(0).lastMessage == longText,
                                  10000);
