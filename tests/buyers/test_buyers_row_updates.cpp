@@ -161,15 +161,15 @@ private slots:
         QCOMPARE(row->isOpposite, true);
     }
 
-    // A new buyer in an unfiltered list goes on top with one unread message; at 500 rows the
-    // bottom row leaves.
+    // A new buyer's message in an unfiltered list goes on top with one unread message; at 500
+    // rows the bottom row leaves.
     void newBuyerOnTopWithTheRowCap() {
         BuyersFixture fx;
         QList<QJsonObject> rows;
         for (qint64 id = 1; id <= 500; ++id)
             rows.append(rowJson(id));
         fx.loadRows(rows);
-        fx.cubit->updateBuyerFromRealtime(realtimeRow(1000, false));
+        fx.cubit->updateBuyerFromRealtime(realtimeRow(1000, true));
         QCOMPARE(fx.state().buyers.size(), qsizetype(500));
         QCOMPARE(fx.state().buyers.first().buyerId, qint64(1000));
         QCOMPARE(fx.state().buyers.first().unreadMessageCount, std::optional<qint64>(1));

@@ -98,6 +98,29 @@ private slots:
         QCOMPARE(notifications.state().kind, int(NotificationState::init));
     }
 
+    // A buyer message the stream delivers again (a replay after a reconnect) was announced
+    // the first time: no second notification.
+    void repeatedDeliveryNotifiesOnce() {
+        HomeWorld world;
+        MessageRealtimeCubit realtime;
+        NotificationCubit notifications;
+        BuyerMessageNotifier notifier;
+        notifier.setRealtime(&realtime);
+        notifier.setProperty("notifications", QVariant::fromValue(&notifications));
+        realtime.connect();
+        QTRY_COMPARE(world.backend.eventStreams().openCount(), 1);
+        const QJsonObject pushed = world.pushBuyerMessage(seededBuyer, u"Ready kak?"_s);
+        const QJsonObject event = pushed.value(u"data"_s).toObject().value(u"event"_s).toObject();
+        QVERIFY(!event.isEmpty());
+        QTRY_COMPARE(realtime.state().sequence, 1);
+        const QJsonDocument replay(
+            QJsonObject{{u"text"_s, QString::fromUtf8(EventStreams::messageEvent(event))}});
+        QVERIFY(run(world.http.client->post("fake/stream/raw", replay)).reply);
+        QTRY_COMPARE(realtime.state().sequence, 2);
+        QCOMPARE(realtime.state().kind, int(MessageRealtimeState::hasData));
+        QCOMPARE(HomeWorld::notifier().shown.size(), 1);
+    }
+
     // The seller's own messages (an echo of a reply) never raise a notification.
     void sellerMessageRaisesNothing() {
         HomeWorld world;

@@ -1,4 +1,5 @@
 #include "core/configs/qml/app_theme.h"
+#include "core/services/sse/sse_parser.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/buyers/buyers_list_rules.h"
 #include "cubits/messages/messages_cubit.h"
@@ -14,8 +15,11 @@
 #include "support/posted_events.h"
 #include "support/test_registry.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +84,36 @@ struct InboxPage {
         QMetaObject::invokeMethod(tree.find("buyerListView"), "positionViewAtEnd");
     }
 };
+
+// Bytes written to the open streams through the backend's control route.
+void pushRaw(HomeWorld& world, const QByteArray& bytes) {
+    const QJsonDocument body(QJsonObject{{u"text"_s, QString::fromUtf8(bytes)}});
+    QVERIFY(run(world.http.client->post("fake/stream/raw", body)).reply);
+}
+
+// A "message" event as the stream sends it, with the seller's side or the buyer's.
+QByteArray messageEvent(qint64 buyerId, qint64 messageId, const QString& text, bool fromBuyer,
+                        bool fromAi = false) {
+    return EventStreams::messageEvent(QJsonObject{
+        {u"message_id"_s, messageId},
+        {u"buyer_id"_s, buyerId},
+        {u"buyer_name"_s, u"Pembeli Baru"_s},
+        {u"store_id"_s, 501},
+        {u"last_message"_s, text},
+        {u"extra_info"_s, QString()},
+        {u"send_date"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {u"is_opposite"_s, fromBuyer},
+        {u"is_ai_reply"_s, fromAi},
+    });
+}
+
+int indexOfBuyer(const BuyersCubit* buyers, qint64 buyerId) {
+    const auto& rows = buyers->state().buyers;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).buyerId == buyerId)
+            return i;
+    return -1;
+}
 
 void inboxType(QQuickWindow* window, const char* text) {
     for (const char* c = text; *c; ++c)
@@ -258,6 +292,85 @@ private slots:
         QTRY_VERIFY(threadHas(news));
         QTRY_VERIFY(aiSwitchShown());
         QTRY_VERIFY(page.tree.shown("threadItem0"));
+    }
+
+    // A conversation the inbox has not loaded comes up with its message; only a buyer's
+    // message makes it unread, once however often the stream delivers it.
+    void realtimeRowNotLoaded_data() {
+        QTest::addColumn<bool>("fromBuyer");
+        QTest::addColumn<bool>("fromAi");
+        QTest::addColumn<int>("deliveries");
+        QTest::addColumn<int>("unread");
+        QTest::newRow("another agent's reply") << false << false << 1 << 0;
+        QTest::newRow("ai reply") << false << true << 1 << 0;
+        QTest::newRow("buyer message") << true << false << 1 << 1;
+        QTest::newRow("buyer message delivered twice") << true << false << 2 << 1;
+    }
+    void realtimeRowNotLoaded() {
+        QFETCH(bool, fromBuyer);
+        QFETCH(bool, fromAi);
+        QFETCH(int, deliveries);
+        QFETCH(int, unread);
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        constexpr qint64 newBuyer = 880001;
+        QCOMPARE(indexOfBuyer(page.buyers, newBuyer), -1);
+        const QByteArray event =
+            messageEvent(newBuyer, 990001, u"Siap dikirim"_s, fromBuyer, fromAi);
+        pushRaw(page.world, deliveries == 2 ? event + event : event);
+        QTRY_COMPARE(indexOfBuyer(page.buyers, newBuyer), 0);
+        const ConversationEntity row = page.buyers->state().buyers.at(0);
+        QCOMPARE(row.lastMessage, u"Siap dikirim"_s);
+        QCOMPARE(row.unreadMessageCount.value_or(0), unread);
+    }
+
+    // Events whose ids name no message count nothing, however often they come, and make no
+    // row of their own.
+    void eventsWithoutUsableIdsCountNothing_data() {
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("no message id") << u"\"buyer_id\": %1"_s;
+        QTest::newRow("zero message id") << u"\"buyer_id\": %1, \"message_id\": 0"_s;
+        QTest::newRow("negative message id") << u"\"buyer_id\": %1, \"message_id\": -1"_s;
+        QTest::newRow("fractional buyer id") << u"\"buyer_id\": 1.5, \"message_id\": 990002"_s;
+    }
+    void eventsWithoutUsableIdsCountNothing() {
+        QFETCH(QString, ids);
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        const ConversationEntity held = page.buyers->state().buyers.at(3);
+        const qint64 witness = page.buyers->state().buyers.at(5).buyerId;
+        const QByteArray bad = "event: message\ndata: {" + ids.arg(held.buyerId).toUtf8() +
+                               ", \"is_opposite\": true, \"last_message\": \"halo\"}\n\n";
+        for (int delivery = 0; delivery < 3; ++delivery)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"refused"_s));
+        pushRaw(page.world, bad + bad + bad);
+        // Read after the bad ones: once its row is up, they were all handled.
+        pushRaw(page.world, messageEvent(witness, 990003, u"saksi"_s, false));
+        QTRY_COMPARE(page.buyers->state().buyers.at(0).buyerId, witness);
+        const int at = indexOfBuyer(page.buyers, held.buyerId);
+        QVERIFY(at >= 0);
+        QCOMPARE(page.buyers->state().buyers.at(at).unreadMessageCount, held.unreadMessageCount);
+        QCOMPARE(page.buyers->state().buyers.at(at).lastMessage, held.lastMessage);
+        QCOMPARE(indexOfBuyer(page.buyers, 1), -1);
+    }
+
+    // A buyer message over the stream's block limit is dropped with its connection; the inbox
+    // reads its first page again, so the row shows the message all the same.
+    void messageOverTheBlockLimitStillReachesItsRow() {
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        const qint64 buyerId = page.buyers->rows().at(12).buyerId;
+        // Far over the limit and sent in pieces, so the stream holds more than the limit
+        // without the block's end.
+        const QString longText(3 * SseParser::maxPendingBytes, u'k');
+        const int piece = int(SseParser::maxPendingBytes * 3 / 2);
+        const QJsonDocument body(QJsonObject{{u"buyer_id"_s, buyerId},
+                                             {u"content"_s, longText},
+                                             {u"chunks"_s, QJsonArray{piece, piece}}});
+        QVERIFY(run(page.world.http.client->post("fake/stream/buyer-message", body)).reply);
+        QTRY_VERIFY_WITH_TIMEOUT(page.buyers->state().buyers.at(0).buyerId == buyerId &&
+                                     page.buyers->state().buyers.at(0).lastMessage == longText,
+                                 10000);
     }
 
     // Three rows tapped within the pause: only the last reaches `selected`.

@@ -80,7 +80,8 @@ void startAppWritingLogAndBoxes() {
     logger.logInfo(QStringLiteral("App starting..."));
     HiveService hive;
     awaitTask(hive.init());
-    awaitTask(hive.saveSettings(SettingsEntity{true, QStringLiteral("on"), QStringLiteral("")}));
+    awaitTask(hive.saveSettings(SettingsEntity{true, QStringLiteral("on"), QStringLiteral("")},
+                                std::nullopt));
     MessageEntity reply;
     reply.buyerId = 90002;
     reply.content = QStringLiteral("Barang sudah dikirim kak");

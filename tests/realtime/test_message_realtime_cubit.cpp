@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -137,7 +138,8 @@ private slots:
         QTest::newRow("not an object")
             << QByteArray("event: message\ndata: [1]\n\n") << u"no JSON object"_s;
         QTest::newRow("extra_info not an object")
-            << QByteArray("event: message\ndata: {\"buyer_id\": 1, \"extra_info\": \"[1]\"}\n\n")
+            << QByteArray("event: message\ndata: {\"buyer_id\": 1, \"message_id\": 3, "
+                          "\"extra_info\": \"[1]\"}\n\n")
             << u"extra_info"_s;
     }
     void parseErrorFailsAndTheStreamGoesOn() {
@@ -163,14 +165,74 @@ private slots:
     void ignoredEventsAndRepeats() {
         connectAndWait();
         QSignalSpy changes(m_cubit.get(), &CubitBase::stateChanged);
-        const QByteArray same =
-            "event: message\ndata: {\"buyer_id\": 7, \"last_message\": \"a\"}\n\n";
+        const QByteArray same = "event: message\ndata: {\"buyer_id\": 7, \"message_id\": 5, "
+                                "\"last_message\": \"a\"}\n\n";
         m_fx->http.backend.eventStreams().pushRaw(": ping\n\nevent: typing\ndata: {}\n\n"
                                                   "event: message\n\n" +
                                                   same + same);
         QVERIFY(waitForSequence(2));
         QCOMPARE(changes.size(), 2);
         QCOMPARE(m_cubit->state().message.content, u"a"_s);
+    }
+
+    // Ids that are no positive integers name no message: every delivery, a repeat too, is
+    // refused with one line in the log.
+    void eventsWithoutUsableIdsAreRefused_data() {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no message id") << QByteArray(R"({"buyer_id": 90002})") << u"message_id"_s;
+        QTest::newRow("null message id")
+            << QByteArray(R"({"buyer_id": 90002, "message_id": null})") << u"message_id"_s;
+        QTest::newRow("zero message id")
+            << QByteArray(R"({"buyer_id": 90002, "message_id": 0})") << u"message_id"_s;
+        QTest::newRow("negative message id")
+            << QByteArray(R"({"buyer_id": 90002, "message_id": -4})") << u"message_id"_s;
+        QTest::newRow("fractional message id")
+            << QByteArray(R"({"buyer_id": 90002, "message_id": 7.5})") << u"message_id"_s;
+        QTest::newRow("message id as text")
+            << QByteArray(R"({"buyer_id": 90002, "message_id": "7"})") << u"message_id"_s;
+        QTest::newRow("fractional buyer id")
+            << QByteArray(R"({"buyer_id": 1.5, "message_id": 8})") << u"buyer_id"_s;
+        QTest::newRow("zero buyer id")
+            << QByteArray(R"({"buyer_id": 0, "message_id": 8})") << u"buyer_id"_s;
+    }
+    void eventsWithoutUsableIdsAreRefused() {
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, key);
+        connectAndWait();
+        for (int delivery = 1; delivery <= 2; ++delivery) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"refused.*"_s + key));
+            m_fx->http.backend.eventStreams().pushRaw("event: message\ndata: " + payload + "\n\n");
+            QVERIFY(waitForSequence(delivery));
+            QCOMPARE(m_cubit->state().kind, int(MessageRealtimeState::failed));
+            QVERIFY2(m_cubit->state().errorText.contains(key),
+                     qPrintable(m_cubit->state().errorText));
+        }
+    }
+
+    // A server that replays what it delivered and closes keeps the pause growing; a message
+    // not delivered before starts the count again.
+    void onlyNewMessagesResetTheBackOff() {
+        connectAndWait();
+        const QJsonObject first = postBuyerMessage(u"halo"_s);
+        QVERIFY(waitForSequence(1));
+        QVERIFY(!m_cubit->state().repeated);
+        const QByteArray replay = EventStreams::messageEvent(first.value(u"event").toObject());
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            m_fx->http.backend.eventStreams().pushRaw(replay);
+            QVERIFY(waitForSequence(attempt + 1));
+            QVERIFY(m_cubit->state().repeated);
+            m_fx->http.backend.eventStreams().dropAll();
+            QVERIFY(reaches(State::waiting));
+            QCOMPARE(manager().retryCount(), attempt);
+            m_fx->clock.advance(std::chrono::seconds(2 * attempt));
+            QVERIFY(reaches(State::connected));
+            QVERIFY(m_fx->streamsOpen(1));
+        }
+        postBuyerMessage(u"baru"_s);
+        QVERIFY(waitForSequence(5));
+        QVERIFY(!m_cubit->state().repeated);
+        QCOMPARE(manager().retryCount(), 0);
     }
 
     // Every 1800 s: restarted only when signed in, not connected and out of attempts.

@@ -17,6 +17,8 @@
 #include "feature/domain/usecases/setting/store_environment_use_case.h"
 #include "feature/domain/usecases/setting/update_chat_setting_use_case.h"
 #include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
+#include "home_world.h"
+#include "injection/local_store_registrations.h"
 #include "support/app_locator_fixture.h"
 #include "support/manual_clock.h"
 #include "support/recording_notifier.h"
@@ -52,6 +54,14 @@ struct SettingsWorld {
 
     SettingsWorld() { fx.signIn(); }
 
+    // The seed user's session, stored as this user (as sign-in stores the user).
+    void signInAs(qint64 userId) {
+        fx.signIn();
+        UserEntity user = HomeWorld::seedUser();
+        user.userId = userId;
+        awaitTask(fx.local().setUser(
+            QString::fromUtf8(QJsonDocument(user.toJson()).toJson(QJsonDocument::Compact))));
+    }
     void serve(const QJsonObject& setting) {
         fx.http.backend.world().settings.insert(seedEmail().toLower(), setting);
     }
@@ -213,6 +223,36 @@ private slots:
 
         QTRY_COMPARE(world.ringtonesPosted(), QStringList{u"sound_2"_s});
         QTRY_COMPARE(world.stored(), record(true, u"sound_2"_s));
+    }
+
+    // The ringtone is the user's, Enter-to-send the machine's: a user who signs in after
+    // another on this machine gets no ringtone of the other's, the machine's Enter key stays,
+    // and the first user finds their own ringtone again.
+    void ringtoneFollowsTheSignedInUser() {
+        SettingsWorld world;
+        world.signInAs(101);
+        world.store(record(true, std::nullopt));
+        world.load();
+        auto page = world.page();
+        page->tapRingtone(u"sound_4"_s);
+        world.clock.advance(500ms);
+        QTRY_COMPARE(page->state().kind, int(UpdateSettingsState::success));
+        AccountHelper& account = world.fx.get<AccountHelper>();
+        QCOMPARE(account.settings()->ringtone, u"sound_4"_s);
+        page.reset();
+
+        awaitTask(world.fx.local().deleteLoginSession());
+        world.signInAs(102);
+        QCOMPARE(world.stored(), record(true, std::nullopt));
+        // As the app starts with this user signed in, and as the desktop frame loads them.
+        awaitTask(loadAccountCache(world.fx.local(), account));
+        QCOMPARE(account.settings(), std::optional(record(true, std::nullopt)));
+        world.load();
+        QCOMPARE(world.settings.state().ringtone(), QString());
+
+        awaitTask(world.fx.local().deleteLoginSession());
+        world.signInAs(101);
+        QCOMPARE(world.stored(), record(true, u"sound_4"_s));
     }
 
     // Every tap previews; only the last tap within 500 ms is posted, then stored here.

@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(m_fx->streamRequests(), 1);
     }
 
-    // 2, 4, 6 s after the first, second and third failure; a stream that delivers resets
-    // the count.
+    // 2, 4, 6 s after the first, second and third failure; data alone (a comment) leaves the
+    // count, a delivery the listener confirms resets it.
     void backOffGrowsAndResets() {
         m_fx->http.backend.injectFault(streamPath, FakeFault::withStatus(500, "{}"));
         manager().connect();
@@ -76,8 +76,12 @@ private slots:
         QVERIFY(m_fx->reaches(State::connected));
         QCOMPARE(manager().retryCount(), 3);
         QCOMPARE(m_fx->streamRequests(), 4);
+        QSignalSpy events(&manager(), &SseManager::message);
         m_fx->http.backend.eventStreams().pushRaw(": ping\n\n");
-        QTRY_COMPARE(manager().retryCount(), 0);
+        QVERIFY(events.wait(10000));
+        QCOMPARE(manager().retryCount(), 3);
+        manager().confirmDelivery();
+        QCOMPARE(manager().retryCount(), 0);
     }
 
     // A server that accepts the stream and closes it at once, again and again, is not asked

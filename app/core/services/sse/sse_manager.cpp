@@ -135,10 +135,6 @@ void SseManager::onReadyRead() {
     const QByteArray bytes = reply->readAll();
     m_lastData = m_deps.clock->now();
     SseParser::Result result = m_parser.feed(bytes);
-    // Only a stream that delivers proves it works: one that connects and fails at once keeps
-    // backing off.
-    if (!result.events.isEmpty())
-        m_retryCount = 0;
     if (result.malformed && !result.overflowed)
         qCDebug(sseLog) << "Event stream: a block that is not UTF-8 was skipped";
     const quint64 attempt = m_attempt;
@@ -146,6 +142,11 @@ void SseManager::onReadyRead() {
     for (const SseMessage& event : result.events) {
         emit message(event);
         // A listener may have disconnected or destroyed the stream.
+        if (!self || attempt != m_attempt)
+            return;
+    }
+    if (result.malformed) {
+        emit eventsLost();
         if (!self || attempt != m_attempt)
             return;
     }
@@ -177,6 +178,13 @@ void SseManager::onFinished() {
                         << m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         handleLoss("failed");
     }
+}
+
+void SseManager::confirmDelivery() {
+    // Only a stream that delivers proves it works: one that connects and fails at once keeps
+    // backing off.
+    if (m_state == SseConnectionState::connected)
+        m_retryCount = 0;
 }
 
 void SseManager::handleLoss(const char* reason) {

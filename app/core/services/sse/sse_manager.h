@@ -31,10 +31,12 @@ struct SseDependencies {
 };
 
 // The one long-lived event-stream connection to the backend. A block it cannot read is
-// skipped. It reconnects by itself after a failure, a server close, a block over the size
-// limit, 30 s without an answer to the request or 30 s without data,
-// pausing 2 s times the attempt (at most 100 attempts; the count starts again once a
-// connection has delivered something). connect() is idempotent while connecting or connected;
+// skipped and announced as lost. It reconnects by itself after a failure, a server close, a
+// block over the size limit, 30 s without an answer to the request or 30 s without data,
+// pausing 2 s times the attempt (at most 100 attempts; the count starts again only when the
+// listener confirms that a connection delivered something new: a server that replays what it
+// sent before and closes would otherwise be asked again every 2 s). connect() is idempotent
+// while connecting or connected;
 // connect() and disconnect() cancel a pending reconnect pause, so two streams never run at once. A
 // stream that the network stopped resumes when the network returns; one stopped by disconnect()
 // waits for connect().
@@ -61,8 +63,13 @@ public:
     bool isConnected() const { return m_state == SseConnectionState::connected; }
     int retryCount() const { return m_retryCount; }
 
+    // The listener saw something new on the current connection: the back-off starts again.
+    void confirmDelivery();
+
 signals:
     void message(const SseMessage& message);
+    // Blocks were dropped (over the size limit or not UTF-8): what they held never arrives.
+    void eventsLost();
     void connectionStateChanged(SseConnectionState state);
 
 private:

@@ -37,16 +37,57 @@ void HiveService::registerAdapter() {
     registerTypeId(SettingsEntityCodec::typeId);
 }
 
-QCoro::Task<std::optional<SettingsEntity>> HiveService::getSettings() {
-    const std::optional<BoxRecord> record = co_await getOne(boxSetting, keySettings);
+QString HiveService::userSettingsKey(qint64 userId) {
+    return keySettings + QLatin1Char('/') + QString::number(userId);
+}
+
+QCoro::Task<std::optional<SettingsEntity>> HiveService::readSettings(QString key) {
+    const std::optional<BoxRecord> record = co_await getOne(boxSetting, key);
     if (!record)
         co_return std::nullopt;
     co_return decodeIn("getOne", boxSetting, [&] { return m_settingsCodec.read(record->data); });
 }
 
-QCoro::Task<> HiveService::saveSettings(SettingsEntity settings) {
+QCoro::Task<> HiveService::writeSettings(QString key, SettingsEntity settings) {
     BoxRecord record{0, SettingsEntityCodec::typeId, m_settingsCodec.write(settings)};
-    co_await insertOne(boxSetting, keySettings, std::move(record));
+    co_await insertOne(boxSetting, std::move(key), std::move(record));
+}
+
+QCoro::Task<std::optional<SettingsEntity>> HiveService::getSettings(std::optional<qint64> userId) {
+    std::optional<SettingsEntity> machine = co_await readSettings(keySettings);
+    // Nobody known: the record as it is, the part waiting for its user included.
+    if (!userId)
+        co_return machine;
+    std::optional<SettingsEntity> user = co_await readSettings(userSettingsKey(*userId));
+    if (!user && machine && (machine->sound || machine->ringtone)) {
+        // The user's copy first: a stop between the two writes loses nothing.
+        user = SettingsEntity{std::nullopt, machine->sound, machine->ringtone};
+        co_await writeSettings(userSettingsKey(*userId), *user);
+        machine->sound.reset();
+        machine->ringtone.reset();
+        co_await writeSettings(keySettings, *machine);
+    }
+    if (!machine && !user)
+        co_return std::nullopt;
+    SettingsEntity settings;
+    if (machine)
+        settings.enterToSendMessage = machine->enterToSendMessage;
+    if (user) {
+        settings.sound = user->sound;
+        settings.ringtone = user->ringtone;
+    }
+    co_return settings;
+}
+
+QCoro::Task<> HiveService::saveSettings(SettingsEntity settings, std::optional<qint64> userId) {
+    if (!userId) {
+        co_await writeSettings(keySettings, std::move(settings));
+        co_return;
+    }
+    co_await writeSettings(userSettingsKey(*userId),
+                           SettingsEntity{std::nullopt, settings.sound, settings.ringtone});
+    co_await writeSettings(keySettings,
+                           SettingsEntity{settings.enterToSendMessage, std::nullopt, std::nullopt});
 }
 
 QCoro::Task<> HiveService::saveFailedMessage(MessageEntity message, std::optional<qint64> userId) {

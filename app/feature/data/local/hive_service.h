@@ -12,10 +12,11 @@
 struct MessageEntity;
 struct SettingsEntity;
 
-// The app's two boxes: the chat settings (one record under "keySettings") and the messages
-// whose sending failed or is under way (in order of insertion), each kept for the user who
-// wrote it: another user who signs in on the machine never sees it, and its writer gets it
-// back on signing in again.
+// The app's two boxes: the chat settings and the messages whose sending failed or is under
+// way (in order of insertion). What belongs to a user is kept for that user: another user who
+// signs in on the machine never sees it, and its writer gets it back on signing in again.
+// Of the settings, Enter-to-send is the machine's (the record under "keySettings"); the sound
+// and the ringtone are the user's (a record per user, the machine's key and the user id).
 class HiveService : public BaseHiveService {
 public:
     static inline const QString boxSetting = QStringLiteral("boxSetting");
@@ -24,8 +25,12 @@ public:
 
     explicit HiveService(QString folder = defaultFolder());
 
-    QCoro::Task<std::optional<SettingsEntity>> getSettings();
-    QCoro::Task<> saveSettings(SettingsEntity settings);
+    // The machine's part with the user's part; with no user known, the machine's record as
+    // it is. A sound or ringtone still in the machine's record (all settings were the
+    // machine's before) becomes the first reader's, as failed messages do.
+    QCoro::Task<std::optional<SettingsEntity>> getSettings(std::optional<qint64> userId);
+    // Without a user the whole record stays the machine's, for the first reader to take.
+    QCoro::Task<> saveSettings(SettingsEntity settings, std::optional<qint64> userId);
     // Kept for the user, or for nobody in particular when none is known. A copy of a reply
     // already in the box (the one written ahead of sending, whose failure may come in after
     // its writer signed out) stays with the user of that copy.
@@ -46,6 +51,9 @@ protected:
     void registerAdapter() override;
 
 private:
+    static QString userSettingsKey(qint64 userId);
+    QCoro::Task<std::optional<SettingsEntity>> readSettings(QString key);
+    QCoro::Task<> writeSettings(QString key, SettingsEntity settings);
     std::optional<MessageEntityCodec::Stored> readable(const BoxRecord& record, bool listing) const;
 
     MessageEntityCodec m_messageCodec;

@@ -240,11 +240,13 @@ QCoro::Task<> LocalDataSource::deleteLoginSession() {
 }
 
 QCoro::Task<std::optional<SettingsEntity>> LocalDataSource::getSettings() {
-    co_return co_await m_hive.getSettings();
+    const std::optional<qint64> userId = co_await signedInUserId();
+    co_return co_await m_hive.getSettings(userId);
 }
 
 QCoro::Task<> LocalDataSource::saveSettings(SettingsEntity settings) {
-    co_await m_hive.saveSettings(settings);
+    const std::optional<qint64> userId = co_await signedInUserId();
+    co_await m_hive.saveSettings(settings, userId);
     emit settingsStored(settings);
 }
 

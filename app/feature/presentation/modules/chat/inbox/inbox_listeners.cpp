@@ -54,7 +54,13 @@ void InboxListeners::listen(const Holders& holders) {
 
 void InboxListeners::onRealtime() {
     const MessageRealtimeState& state = m_realtime->state();
-    if (state.kind != MessageRealtimeState::hasData || !m_buyers)
+    if (!m_buyers)
+        return;
+    if (state.kind == MessageRealtimeState::lost) {
+        runDetached(m_buyers->catchUp());
+        return;
+    }
+    if (state.kind != MessageRealtimeState::hasData)
         return;
     m_buyers->queueRealtimeUpdate(state.conversation, state.message.messageId.value_or(-1));
     if (m_phone && m_buyers->state().isActive(state.conversation.buyerId))

@@ -25,7 +25,8 @@ void BuyerMessageNotifier::onRealtime() {
     if (!m_realtime || !m_notifications)
         return;
     const MessageRealtimeState& state = m_realtime->state();
-    if (state.kind == MessageRealtimeState::hasData &&
+    // A message the stream delivers again was announced the first time.
+    if (state.kind == MessageRealtimeState::hasData && !state.repeated &&
         state.conversation.isOpposite.value_or(false))
         m_notifications->showNotification(state.notification);
 }

@@ -9,7 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The desktop frame's listener: every realtime message that a buyer wrote (the row's
-// is_opposite true) becomes a notification; the seller's own messages never do. It reacts
+// is_opposite true) becomes one notification, a message the stream delivers again none; the
+// seller's own messages never do. It reacts
 // only to events that arrive while it listens, never to the state the stream already has.
 // Declared in QML without holders, it takes the nearest ones above it.
 class BuyerMessageNotifier : public QObject, public QQmlParserStatus {

@@ -66,6 +66,9 @@ public:
     // unread count.
     void queueRealtimeUpdate(const ConversationEntity& row, qint64 messageId = -1);
     void updateBuyerFromRealtime(const ConversationEntity& incoming);
+    // The stream lost events: the first page of the current query is read again and its rows
+    // take their place in the list by send date; the rest of the list stays as it is.
+    QCoro::Task<> catchUp();
     QCoro::Task<> insertBuyerFromRemote(qint64 buyerId);
     QCoro::Task<> updateBuyerByMessage(const MessageEntity& message, bool updateTime = false,
                                        bool updateUnread = true);
@@ -126,6 +129,7 @@ private:
     // One lane per buyer: a newer lookup or unread mark of a buyer drops the older answer.
     std::map<qint64, RequestLane> m_lookups;
     std::map<qint64, RequestLane> m_unreadMarks;
+    RequestLane m_catchUps;
     RowModel m_rows;
     int m_selectedRole = -1;
     std::optional<qint64> m_shownSelection;

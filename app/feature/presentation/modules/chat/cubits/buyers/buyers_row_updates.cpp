@@ -54,8 +54,11 @@ bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
             runDetached(insertBuyerFromRemote(incoming.buyerId));
             return false;
         }
+        // The same rule as for a held row: only a buyer's message not counted before counts.
         ConversationEntity added = incoming;
-        added.unreadMessageCount = 1;
+        const bool fromBuyer = incoming.isOpposite.value_or(false);
+        added.unreadMessageCount =
+            fromBuyer && !counted && !state().isActive(incoming.buyerId) ? 1 : 0;
         rows.prepend(std::move(added));
         if (rows.size() > kRealtimeRowCap)
             rows.resize(kRealtimeRowCap);
@@ -68,6 +71,25 @@ bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
     rows.removeAt(index);
     rows.prepend(std::move(next));
     return true;
+}
+
+QCoro::Task<> BuyersCubit::catchUp() {
+    ConversationParam query = state().param;
+    query.cursor = 0;
+    const quint64 generation = m_queryGeneration;
+    co_await awaitedRequest(
+        *this, m_catchUps, invokeKeeping(m_list, query),
+        [this, generation](const ConversationListResponse& page) {
+            if (generation != m_queryGeneration)
+                return;
+            // Applied to the rows as they are now; the paging of the list is left alone.
+            RowList<ConversationEntity> rows = state().buyers;
+            mergePage(rows, page.data.value_or(QList<ConversationEntity>()));
+            sortBySendDate(rows);
+            emitState(withRows(std::move(rows)));
+        },
+        // Best effort: the next load brings the rows.
+        [](const RequestFailure&) {});
 }
 
 QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {

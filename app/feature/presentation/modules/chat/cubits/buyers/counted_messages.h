@@ -4,9 +4,9 @@
 #include <QtGlobal>
 #include <deque>
 
-// The ids of the buyer messages the inbox has counted as unread. A stream that reconnects
-// may deliver a message again; it counts once. Only the latest ids are kept: a replay
-// repeats recent messages.
+// The ids of the messages seen before: counted as unread by the inbox, delivered by the
+// stream. A stream that reconnects may deliver a message again; it counts once. Only the
+// latest ids are kept: a replay repeats recent messages.
 class CountedMessages {
 public:
     static constexpr qsizetype capacity = 4096;

@@ -14,9 +14,29 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLoggingCategory>
+#include <cmath>
 #include <stdexcept>
 
+Q_LOGGING_CATEGORY(lcRealtime, "pelnari.realtime")
+
 namespace {
+
+// Thrown for an event whose ids cannot name a message: refused, logged, counted nowhere.
+struct RefusedEvent : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Positive whole numbers only, within what a JSON number holds exactly: the reader truncates,
+// so 1.5 would become buyer 1, and an absent or zero message id would make every delivery,
+// replays too, a new message.
+void requirePositiveId(const QJsonObject& object, const char* key) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    const double number = value.toDouble(0);
+    constexpr double largestExact = 9007199254740992.0; // 2^53
+    if (!value.isDouble() || number < 1 || number > largestExact || std::floor(number) != number)
+        throw RefusedEvent(std::string(key) + " is not a positive integer");
+}
 
 std::unique_ptr<SseManager> streamOfTheApp() {
     SseDependencies deps;
@@ -35,11 +55,19 @@ MessageRealtimeEntity readPayload(const QString& data) {
         throw std::runtime_error("FormatException: " + error.errorString().toStdString());
     if (!document.isObject())
         throw std::runtime_error("the data is no JSON object");
-    MessageRealtimeEntity payload = MessageRealtimeEntity::fromJson(document.object());
+    const QJsonObject object = document.object();
     // Ids are positive: an event about buyer 0 or -1 would make a row of nobody.
-    if (payload.buyerId <= 0)
-        throw std::runtime_error("the event names no buyer");
-    return payload;
+    requirePositiveId(object, "buyer_id");
+    requirePositiveId(object, "message_id");
+    return MessageRealtimeEntity::fromJson(object);
+}
+
+MessageRealtimeState failedEvent(qint64 sequence, const QString& reason) {
+    MessageRealtimeState failed;
+    failed.sequence = sequence;
+    failed.kind = MessageRealtimeState::failed;
+    failed.errorText = QString::fromUtf8(MessageRealtimeCubit::failurePrefix) + reason;
+    return failed;
 }
 
 } // namespace
@@ -57,6 +85,8 @@ MessageRealtimeCubit::MessageRealtimeCubit(std::unique_ptr<SseManager> manager,
     , m_signedIn(std::move(signedIn))
     , m_clock(clock) {
     QObject::connect(m_manager.get(), &SseManager::message, this, &MessageRealtimeCubit::handle);
+    QObject::connect(m_manager.get(), &SseManager::eventsLost, this,
+                     &MessageRealtimeCubit::onEventsLost);
 }
 
 MessageRealtimeCubit::~MessageRealtimeCubit() {
@@ -103,12 +133,23 @@ void MessageRealtimeCubit::handle(const SseMessage& event) {
         next.message = payload.toMessageEntity();
         next.notification = payload.toNotificationEntity();
         next.kind = MessageRealtimeState::hasData;
+        next.repeated = !m_delivered.firstSighting(payload.messageId);
+        if (!next.repeated)
+            m_manager->confirmDelivery();
+    } catch (const RefusedEvent& refused) {
+        qCWarning(lcRealtime) << "realtime event refused:" << refused.what();
+        next = failedEvent(m_sequence, QString::fromUtf8(refused.what()));
     } catch (...) {
-        next = MessageRealtimeState{};
-        next.sequence = m_sequence;
-        next.kind = MessageRealtimeState::failed;
-        next.errorText =
-            QString::fromUtf8(failurePrefix) + describeException(std::current_exception());
+        next = failedEvent(m_sequence, describeException(std::current_exception()));
     }
+    emitState(std::move(next));
+}
+
+void MessageRealtimeCubit::onEventsLost() {
+    if (isClosed())
+        return;
+    MessageRealtimeState next;
+    next.sequence = ++m_sequence;
+    next.kind = MessageRealtimeState::lost;
     emitState(std::move(next));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/configs/qml/state_holder.h"
+#include "cubits/buyers/counted_messages.h"
 #include "cubits/message_realtime/message_realtime_state.h"
 
 #include <functional>
@@ -12,8 +13,11 @@ class SseManager;
 struct SseMessage;
 
 // The one receiver of the backend's event stream: every "message" event becomes an inbox
-// row, a thread message and a notification, published together. Other events and events
-// without data are ignored; an unreadable one gives a failed state and the stream goes on.
+// row, a thread message and a notification, published together, marked when the stream
+// delivered that message before. Other events and events without data are ignored; an
+// unreadable one, or one whose message or buyer id is no positive integer, gives a failed
+// state and the stream goes on. Blocks the stream dropped give a lost state. Only a message
+// not delivered before tells the stream that it works.
 // The 1800 s check restarts a stream that has used all its reconnect attempts, while a user
 // is signed in. Closing the holder ends the stream.
 class MessageRealtimeCubit : public PELNARI_CUBIT(MessageRealtimeState) {
@@ -40,6 +44,7 @@ protected:
 
 private:
     void handle(const SseMessage& event);
+    void onEventsLost();
     void check();
 
     std::unique_ptr<SseManager> m_manager;
@@ -47,4 +52,5 @@ private:
     Clock& m_clock;
     std::unique_ptr<PendingTimer> m_check;
     qint64 m_sequence = 0;
+    CountedMessages m_delivered;
 };
