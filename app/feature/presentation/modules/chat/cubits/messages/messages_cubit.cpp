@@ -243,7 +243,7 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
     if (at < 0) {
         if (message.isResend.value_or(false))
             return false;
-        list.prepend(message);
+        list = thread_merge::withArrival(std::move(list), message);
         return true;
     }
     const MessageEntity* row = &list[at];

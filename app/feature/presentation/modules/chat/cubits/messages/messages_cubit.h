@@ -68,8 +68,8 @@ protected:
 
 private:
     void flushUpdates();
-    // A realtime message into the list: a new row, or the delivery outcome of one it holds (a
-    // reply it confirms is sent). Whether the list changed.
+    // A realtime message into the list: a new row in its place by send time, or the delivery
+    // outcome of one it holds (a reply it confirms is sent). Whether the list changed.
     static bool applyRealtime(QList<MessageEntity>& list, const MessageEntity& message);
     void emitList(QList<MessageEntity> messages);
     // Drops `replaced` (the failed attempt a resend replaces) and rewrites the row of the same

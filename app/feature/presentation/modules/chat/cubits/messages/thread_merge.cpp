@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <algorithm>
-#include <numeric>
 
 namespace thread_merge {
 
@@ -36,6 +35,32 @@ bool claimsFirst(const MessageEntity& a, const MessageEntity& b) {
     const QDateTime aAt = timeOf(a.createdAt);
     const QDateTime bAt = timeOf(b.createdAt);
     return aAt.isValid() && (!bAt.isValid() || aAt < bAt);
+}
+
+// Whether `a` stands above `b` as the server's pages order a thread: sent later, or at the same
+// moment with the higher id (a row without a server id yields to one with it).
+bool isNewer(const MessageEntity& a, const MessageEntity& b) {
+    const QDateTime aAt = serverTimeOf(a);
+    const QDateTime bAt = serverTimeOf(b);
+    return aAt > bAt || (aAt == bAt && a.messageId.value_or(0) > b.messageId.value_or(0));
+}
+
+// Each of `placed` (all with a time) stands above the first of `rows` older than it; `rows`
+// keep their order, and a row without a time is passed over.
+QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity> placed) {
+    std::stable_sort(placed.begin(), placed.end(), isNewer);
+    QList<MessageEntity> out;
+    out.reserve(rows.size() + placed.size());
+    qsizetype next = 0;
+    for (MessageEntity& row : rows) {
+        const bool timed = serverTimeOf(row).isValid();
+        while (timed && next < placed.size() && isNewer(placed[next], row))
+            out.append(std::move(placed[next++]));
+        out.append(std::move(row));
+    }
+    while (next < placed.size())
+        out.append(std::move(placed[next++]));
+    return out;
 }
 
 } // namespace
@@ -103,39 +128,25 @@ QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEn
     return ordered(std::move(rows));
 }
 
+QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival) {
+    if (!serverTimeOf(arrival).isValid()) {
+        rows.prepend(arrival);
+        return ordered(std::move(rows));
+    }
+    return ordered(placedByTime(std::move(rows), {arrival}));
+}
+
 QList<MessageEntity> ordered(QList<MessageEntity> rows) {
     dropRepeatedIds(rows);
-    // Unconfirmed rows with a time, newest first, are placed among the others.
     QList<MessageEntity> local;
-    QList<QDateTime> localAt;
     QList<MessageEntity> others;
     for (MessageEntity& row : rows) {
-        const QDateTime at = timeOf(row.createdAt);
-        if (isUnconfirmed(row) && at.isValid()) {
+        if (isUnconfirmed(row) && timeOf(row.createdAt).isValid())
             local.append(std::move(row));
-            localAt.append(at);
-        } else {
+        else
             others.append(std::move(row));
-        }
     }
-    if (local.isEmpty())
-        return others;
-    QList<qsizetype> order(local.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return localAt[a] > localAt[b]; });
-    QList<MessageEntity> out;
-    out.reserve(local.size() + others.size());
-    qsizetype next = 0;
-    for (MessageEntity& row : others) {
-        const QDateTime at = serverTimeOf(row);
-        while (at.isValid() && next < order.size() && localAt[order[next]] > at)
-            out.append(std::move(local[order[next++]]));
-        out.append(std::move(row));
-    }
-    while (next < order.size())
-        out.append(std::move(local[order[next++]]));
-    return out;
+    return placedByTime(std::move(others), std::move(local));
 }
 
 void dropRepeatedIds(QList<MessageEntity>& rows) {
