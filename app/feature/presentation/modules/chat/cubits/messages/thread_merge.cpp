@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 
 namespace thread_merge {
 
@@ -37,29 +38,44 @@ bool claimsFirst(const MessageEntity& a, const MessageEntity& b) {
     return aAt.isValid() && (!bAt.isValid() || aAt < bAt);
 }
 
+// A row's place in the server's order: its send time, then its id.
+struct Place {
+    QDateTime at;
+    qint64 id = 0;
+};
+
+Place placeOf(const MessageEntity& row) {
+    return {serverTimeOf(row), row.messageId.value_or(0)};
+}
+
 // Whether `a` stands above `b` as the server's pages order a thread: sent later, or at the same
 // moment with the higher id (a row without a server id yields to one with it).
-bool isNewer(const MessageEntity& a, const MessageEntity& b) {
-    const QDateTime aAt = serverTimeOf(a);
-    const QDateTime bAt = serverTimeOf(b);
-    return aAt > bAt || (aAt == bAt && a.messageId.value_or(0) > b.messageId.value_or(0));
+bool isNewer(const Place& a, const Place& b) {
+    return a.at > b.at || (a.at == b.at && a.id > b.id);
 }
 
 // Each of `placed` (all with a time) stands above the first of `rows` older than it; `rows`
-// keep their order, and a row without a time is passed over.
+// keep their order, and a row without a time is passed over. Each time is read once: a thread
+// holds thousands of rows.
 QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity> placed) {
-    std::stable_sort(placed.begin(), placed.end(), isNewer);
+    QList<Place> places;
+    for (const MessageEntity& row : placed)
+        places.append(placeOf(row));
+    QList<qsizetype> order(placed.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return isNewer(places[a], places[b]); });
     QList<MessageEntity> out;
     out.reserve(rows.size() + placed.size());
     qsizetype next = 0;
     for (MessageEntity& row : rows) {
-        const bool timed = serverTimeOf(row).isValid();
-        while (timed && next < placed.size() && isNewer(placed[next], row))
-            out.append(std::move(placed[next++]));
+        const Place place = placeOf(row);
+        while (place.at.isValid() && next < order.size() && isNewer(places[order[next]], place))
+            out.append(std::move(placed[order[next++]]));
         out.append(std::move(row));
     }
-    while (next < placed.size())
-        out.append(std::move(placed[next++]));
+    while (next < order.size())
+        out.append(std::move(placed[order[next++]]));
     return out;
 }
 
