@@ -36,9 +36,13 @@ MessageEntity served(qint64 id, const QString& content, int seconds, bool fromBu
     return row;
 }
 
-MessageEntity withId(MessageEntity row, qint64 id, qint64 status) {
+// Confirmed: the server's id, the client's created-at (`milliseconds` into its second).
+MessageEntity withId(MessageEntity row, qint64 id, qint64 status, int milliseconds = 0) {
     row.messageId = id;
     row.isSendMessage = status;
+    if (milliseconds)
+        row.createdAt =
+            thread_merge::timeOf(row.createdAt).addMSecs(milliseconds).toString(Qt::ISODateWithMs);
     return row;
 }
 
@@ -107,6 +111,9 @@ private slots:
         QTest::newRow("of two sent at one moment the higher id stands above")
             << L{served(50, "a", 0, true)} << realtime << L{} << L{served(51, "b", 0, true)}
             << QStringList{"51 b buyer", "50 a buyer"};
+        QTest::newRow("a buyer's answer in the second of our reply stands above it")
+            << L{withId(reply("siap", 0), 60, MessageEntity::sent, 700)} << realtime << L{}
+            << L{served(61, "makasih", 0, true)} << QStringList{"61 makasih buyer", "60 siap sent"};
         QTest::newRow("an outcome finds its row after the echo gave it an id")
             << L{withId(reply("ok", 0), 706, MessageEntity::sending)} << outcome << L{}
             << L{withId(reply("ok", 0), 706, MessageEntity::sent)} << QStringList{"706 ok sent"};

@@ -38,14 +38,16 @@ bool claimsFirst(const MessageEntity& a, const MessageEntity& b) {
     return aAt.isValid() && (!bAt.isValid() || aAt < bAt);
 }
 
-// A row's place in the server's order: its send time, then its id.
+// A row's place in the server's order: its send time to the second (the server's precision:
+// an own row's time is the client's, in milliseconds), then its id.
 struct Place {
     QDateTime at;
     qint64 id = 0;
 };
 
 Place placeOf(const MessageEntity& row) {
-    return {serverTimeOf(row), row.messageId.value_or(0)};
+    const QDateTime at = serverTimeOf(row);
+    return {at.isValid() ? at.addMSecs(-at.time().msec()) : at, row.messageId.value_or(0)};
 }
 
 // Whether `a` stands above `b` as the server's pages order a thread: sent later, or at the same
