@@ -61,8 +61,9 @@ private slots:
         QVERIFY(m_fx->thread->state().messages.isEmpty());
     }
 
-    // The echo finds an optimistic row by content while its id is 0, a confirmed one by id;
-    // a content match never reaches a confirmed row; an unmatched resend echo is ignored.
+    // The echo finds an optimistic row by content while its id is 0 (the server holds it: it
+    // is sent), a confirmed one by id; a content match never reaches a confirmed row; an
+    // unmatched resend echo is ignored.
     void realtimeEchoMatching() {
         MessageCubit::Reply reply;
         reply.content = QStringLiteral("halo");
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(row.messageId, 777);
         QCOMPARE(row.isNeedUpdate, false);
         QCOMPARE(row.createdAt, optimistic.createdAt);
-        QCOMPARE(row.isSendMessage, MessageEntity::sending);
+        QCOMPARE(row.isSendMessage, MessageEntity::sent);
 
         const qsizetype size = m_fx->thread->state().messages.size();
         MessageEntity failedEcho = echo(777, "changed", false);

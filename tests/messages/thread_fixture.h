@@ -20,6 +20,9 @@ struct ThreadFixture {
     ManualClock clock;
     std::unique_ptr<MessagesCubit> thread;
     std::unique_ptr<MessageCubit> sender;
+    // A failed reply reaches the thread as the desktop conversation controller passes it on
+    // (markSendingFailed) instead of as the bare conversation column does.
+    bool failuresMarked = false;
 
     ThreadFixture() {
         app.signIn();
@@ -34,6 +37,8 @@ struct ThreadFixture {
             const MessageState& step = sender->state();
             if (step.kind == MessageState::initialReply)
                 thread->addMessage(step.message);
+            else if (step.kind == MessageState::updateReply && !step.success && failuresMarked)
+                thread->markSendingFailed(step.message, step.replaced);
             else if (step.kind == MessageState::updateReply)
                 thread->updateSendingMessage(step.message, step.replaced);
         });

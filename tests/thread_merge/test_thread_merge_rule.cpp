@@ -36,9 +36,13 @@ MessageEntity served(qint64 id, const QString& content, int seconds, bool fromBu
     return row;
 }
 
-MessageEntity withId(MessageEntity row, qint64 id, qint64 status) {
+// Confirmed: the server's id, the client's created-at (`milliseconds` into its second).
+MessageEntity withId(MessageEntity row, qint64 id, qint64 status, int milliseconds = 0) {
     row.messageId = id;
     row.isSendMessage = status;
+    if (milliseconds)
+        row.createdAt =
+            thread_merge::timeOf(row.createdAt).addMSecs(milliseconds).toString(Qt::ISODateWithMs);
     return row;
 }
 
@@ -98,6 +102,18 @@ private slots:
         QTest::newRow("of two rows being sent the older is echoed first")
             << L{reply("ok", 20), reply("ok", 0)} << realtime << L{} << L{served(705, "ok", 21)}
             << QStringList{"0 ok sending", "705 ok sent"};
+        QTest::newRow("a message the stream delivers late stands by its send time")
+            << L{served(41, "pukul 5", 5 * 60, true), served(40, "pukul 3", 3 * 60),
+                 reply("pukul 1", 60, MessageEntity::failed)}
+            << realtime << L{} << L{served(39, "pukul 2", 2 * 60, true)}
+            << QStringList{"41 pukul 5 buyer", "40 pukul 3 sent", "39 pukul 2 buyer",
+                           "0 pukul 1 failed"};
+        QTest::newRow("of two sent at one moment the higher id stands above")
+            << L{served(50, "a", 0, true)} << realtime << L{} << L{served(51, "b", 0, true)}
+            << QStringList{"51 b buyer", "50 a buyer"};
+        QTest::newRow("a buyer's answer in the second of our reply stands above it")
+            << L{withId(reply("siap", 0), 60, MessageEntity::sent, 700)} << realtime << L{}
+            << L{served(61, "makasih", 0, true)} << QStringList{"61 makasih buyer", "60 siap sent"};
         QTest::newRow("an outcome finds its row after the echo gave it an id")
             << L{withId(reply("ok", 0), 706, MessageEntity::sending)} << outcome << L{}
             << L{withId(reply("ok", 0), 706, MessageEntity::sent)} << QStringList{"706 ok sent"};
@@ -158,17 +174,19 @@ private slots:
             break;
         case Source::realtime:
         case Source::outcome:
-            // A message that is one of the rows takes its place; another one comes on top.
-            // An outcome looks for its row as it was written here, without an id.
+            // A message that is one of the rows takes its place; another one stands by its
+            // send time. An outcome looks for its row as it was written here, without an id.
             for (const MessageEntity& message : incoming) {
                 MessageEntity probe = message;
                 if (Source(source) == Source::outcome)
                     probe.messageId = 0;
                 const qsizetype at = thread_merge::indexOfSame(rows, probe);
-                if (at < 0)
-                    rows.prepend(message);
-                else
+                if (at >= 0)
                     rows[at] = message;
+                else if (Source(source) == Source::realtime)
+                    rows = thread_merge::withArrival(rows, message);
+                else
+                    rows.prepend(message);
             }
             break;
         }

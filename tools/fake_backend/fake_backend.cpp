@@ -185,7 +185,7 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         return;
     if (fault) {
         if (fault->held) {
-            m_held.append({request, reply});
+            m_held.append({request, reply, false});
             return;
         }
         if (fault->dropConnection)
@@ -200,6 +200,10 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         }
     }
     const RouteReply answer = dispatch(request);
+    if (fault && fault->dropAfterHandling && fault->dropOnRelease) {
+        m_held.append({request, reply, true});
+        return;
+    }
     if (fault && fault->dropAfterHandling)
         return reply.drop();
     if (answer.eventStream)
@@ -207,22 +211,30 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
     reply.send(answer.status, answer.contentType, withFileUrls(answer.body));
 }
 
+void FakeBackend::release(const HeldRequest& held) {
+    SocketReply reply = held.reply;
+    if (held.handled)
+        reply.drop();
+    else
+        respond(held.request, std::nullopt, reply);
+}
+
 void FakeBackend::releaseHeldRequests() {
-    const QList<std::pair<RecordedRequest, SocketReply>> held = std::exchange(m_held, {});
-    for (const auto& [request, reply] : held)
-        respond(request, std::nullopt, reply);
+    const QList<HeldRequest> held = std::exchange(m_held, {});
+    for (const HeldRequest& one : held)
+        release(one);
 }
 
 void FakeBackend::releaseHeldRequestsTo(const QString& path) {
-    QList<std::pair<RecordedRequest, SocketReply>> released;
-    m_held.removeIf([&](const std::pair<RecordedRequest, SocketReply>& held) {
-        if (held.first.path != path)
+    QList<HeldRequest> released;
+    m_held.removeIf([&](const HeldRequest& held) {
+        if (held.request.path != path)
             return false;
         released.append(held);
         return true;
     });
-    for (const auto& [request, reply] : released)
-        respond(request, std::nullopt, reply);
+    for (const HeldRequest& one : released)
+        release(one);
 }
 
 RouteReply FakeBackend::dispatch(const RecordedRequest& request) {

@@ -65,9 +65,9 @@ public:
     void injectFault(const QByteArray& method, const QString& pattern, FakeFault fault);
     void clearFaults() { m_faults.clear(); }
 
-    // Requests held by a hanging fault, still unanswered.
+    // Requests held by a hanging fault, or handled with their drop held, still unanswered.
     qsizetype heldRequestCount() const { return m_held.size(); }
-    // Answers every held request as if no fault had been there.
+    // Answers every held request as if no fault had been there; one already handled drops.
     void releaseHeldRequests();
     // Answers, the same way, the held requests to one path (as `requestsTo` names it).
     void releaseHeldRequestsTo(const QString& path);
@@ -104,7 +104,15 @@ private:
     RouteTable m_routes;
     QList<RecordedRequest> m_requests;
     QStringList m_foreignTokenRequests;
-    QList<std::pair<RecordedRequest, SocketReply>> m_held;
+    struct HeldRequest {
+        RecordedRequest request;
+        SocketReply reply;
+        // Handled already: released, its connection drops unanswered.
+        bool handled = false;
+    };
+    void release(const HeldRequest& held);
+
+    QList<HeldRequest> m_held;
     QList<ActiveFault> m_faults;
     quint16 m_port = 0;
 };

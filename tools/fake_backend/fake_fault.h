@@ -25,6 +25,9 @@ struct FakeFault {
     bool held = false;
     // The request is handled (a reply stored, say), then the connection drops unanswered.
     bool dropAfterHandling = false;
+    // With dropAfterHandling: the drop waits until the test releases held requests, so what the
+    // handling set off (a stream event, say) arrives before the answer is lost.
+    bool dropOnRelease = false;
     // How many requests the fault applies to; -1 until the faults are cleared.
     int times = -1;
 
@@ -54,6 +57,12 @@ struct FakeFault {
     static FakeFault handledThenDropped() {
         FakeFault fault;
         fault.dropAfterHandling = true;
+        return fault;
+    }
+    static FakeFault handledThenDroppedOnRelease() {
+        FakeFault fault;
+        fault.dropAfterHandling = true;
+        fault.dropOnRelease = true;
         return fault;
     }
     static FakeFault hanging() {

@@ -8,6 +8,9 @@
 
 QCoro::Task<std::optional<MessageEntity>> serverCopyOfReply(GetHistoryConversationUseCase& history,
                                                             MessageEntity reply) {
+    // Confirmed by the stream or a page before its answer was lost: the server gave it its id.
+    if (reply.messageId.value_or(0) > 0)
+        co_return reply;
     const MessagesParam latest{reply.buyerId.value_or(0), 0, MessagesParam{}.pageSize};
     const MessageListResponse page = co_await history.invoke(latest);
     const QList<MessageEntity> rows = page.data.value_or(QList<MessageEntity>());

@@ -59,6 +59,10 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
     co_return out;
 }
 
+bool hasServerId(const MessageEntity& row) {
+    return row.messageId.value_or(0) > 0;
+}
+
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -154,7 +158,7 @@ void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
                                          const std::optional<MessageEntity>& replaced) {
     rewriteSendingRow(outcome, replaced, [&outcome](const MessageEntity& row) {
         if (outcome.isSendMessage != MessageEntity::sent)
-            return outcome;
+            return hasServerId(row) ? row : outcome;
         MessageEntity::Changes confirmed;
         confirmed.isSendMessage = MessageEntity::sent;
         confirmed.messageId = outcome.messageId;
@@ -167,6 +171,9 @@ void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
 void MessagesCubit::markSendingFailed(const MessageEntity& failed,
                                       const std::optional<MessageEntity>& replaced) {
     rewriteSendingRow(failed, replaced, [&failed](const MessageEntity& row) {
+        // Confirmed by the stream or a page meanwhile: delivered, whatever its request lost.
+        if (hasServerId(row))
+            return row;
         MessageEntity::Changes mark;
         mark.isSendMessage = MessageEntity::failed;
         mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
@@ -236,13 +243,17 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
     if (at < 0) {
         if (message.isResend.value_or(false))
             return false;
-        list.prepend(message);
+        list = thread_merge::withArrival(std::move(list), message);
         return true;
     }
     const MessageEntity* row = &list[at];
     MessageEntity::Changes changes;
     if (message.messageId && *message.messageId != 0 && message.messageId != row->messageId)
         changes.messageId = message.messageId;
+    // The server holds a reply the stream confirms: it was delivered, whatever its request
+    // still answers.
+    if (thread_merge::isUnconfirmed(*row) && hasServerId(message))
+        changes.isSendMessage = MessageEntity::sent;
     changes.isNeedUpdate = false;
     if (message.isDelivered.value_or(false))
         changes.nullableLogMessage = true;

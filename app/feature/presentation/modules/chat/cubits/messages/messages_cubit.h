@@ -37,12 +37,13 @@ public:
     QCoro::Task<QList<MessageEntity>> getFailedMessageFromLocal(qint64 buyerId);
     Q_INVOKABLE void addMessage(const MessageEntity& message);
     // Applies a reply's outcome to its optimistic row (same content and created-at); with
-    // `replaced`, the failed row it was resent from leaves the thread.
+    // `replaced`, the failed row it was resent from leaves the thread. A failure leaves a row
+    // the stream or a page already confirmed (it has its server id) delivered.
     void updateSendingMessage(const MessageEntity& outcome,
                               const std::optional<MessageEntity>& replaced = std::nullopt);
     // The row of a reply whose sending failed (same content and created-at) takes the failed
-    // send status and failure code, so it is never left sending; with `replaced`, the failed
-    // row it was resent from leaves the thread.
+    // send status and failure code, so it is never left sending, unless the stream or a page
+    // already confirmed it; with `replaced`, the failed row it was resent from leaves the thread.
     void markSendingFailed(const MessageEntity& failed,
                            const std::optional<MessageEntity>& replaced = std::nullopt);
     Q_INVOKABLE void queueRealtimeUpdate(const MessageEntity& message);
@@ -67,8 +68,8 @@ protected:
 
 private:
     void flushUpdates();
-    // A realtime message into the list: a new row, or the delivery outcome of one it holds.
-    // Whether the list changed.
+    // A realtime message into the list: a new row in its place by send time, or the delivery
+    // outcome of one it holds (a reply it confirms is sent). Whether the list changed.
     static bool applyRealtime(QList<MessageEntity>& list, const MessageEntity& message);
     void emitList(QList<MessageEntity> messages);
     // Drops `replaced` (the failed attempt a resend replaces) and rewrites the row of the same

@@ -38,6 +38,49 @@ bool claimsFirst(const MessageEntity& a, const MessageEntity& b) {
     return aAt.isValid() && (!bAt.isValid() || aAt < bAt);
 }
 
+// A row's place in the server's order: its send time to the second (the server's precision:
+// an own row's time is the client's, in milliseconds), then its id.
+struct Place {
+    QDateTime at;
+    qint64 id = 0;
+};
+
+Place placeOf(const MessageEntity& row) {
+    const QDateTime at = serverTimeOf(row);
+    return {at.isValid() ? at.addMSecs(-at.time().msec()) : at, row.messageId.value_or(0)};
+}
+
+// Whether `a` stands above `b` as the server's pages order a thread: sent later, or at the same
+// moment with the higher id (a row without a server id yields to one with it).
+bool isNewer(const Place& a, const Place& b) {
+    return a.at > b.at || (a.at == b.at && a.id > b.id);
+}
+
+// Each of `placed` (all with a time) stands above the first of `rows` older than it; `rows`
+// keep their order, and a row without a time is passed over. Each time is read once: a thread
+// holds thousands of rows.
+QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity> placed) {
+    QList<Place> places;
+    for (const MessageEntity& row : placed)
+        places.append(placeOf(row));
+    QList<qsizetype> order(placed.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return isNewer(places[a], places[b]); });
+    QList<MessageEntity> out;
+    out.reserve(rows.size() + placed.size());
+    qsizetype next = 0;
+    for (MessageEntity& row : rows) {
+        const Place place = placeOf(row);
+        while (place.at.isValid() && next < order.size() && isNewer(places[order[next]], place))
+            out.append(std::move(placed[order[next++]]));
+        out.append(std::move(row));
+    }
+    while (next < order.size())
+        out.append(std::move(placed[order[next++]]));
+    return out;
+}
+
 } // namespace
 
 QDateTime timeOf(const std::optional<QString>& text) {
@@ -103,39 +146,25 @@ QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEn
     return ordered(std::move(rows));
 }
 
+QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival) {
+    if (!serverTimeOf(arrival).isValid()) {
+        rows.prepend(arrival);
+        return ordered(std::move(rows));
+    }
+    return ordered(placedByTime(std::move(rows), {arrival}));
+}
+
 QList<MessageEntity> ordered(QList<MessageEntity> rows) {
     dropRepeatedIds(rows);
-    // Unconfirmed rows with a time, newest first, are placed among the others.
     QList<MessageEntity> local;
-    QList<QDateTime> localAt;
     QList<MessageEntity> others;
     for (MessageEntity& row : rows) {
-        const QDateTime at = timeOf(row.createdAt);
-        if (isUnconfirmed(row) && at.isValid()) {
+        if (isUnconfirmed(row) && timeOf(row.createdAt).isValid())
             local.append(std::move(row));
-            localAt.append(at);
-        } else {
+        else
             others.append(std::move(row));
-        }
     }
-    if (local.isEmpty())
-        return others;
-    QList<qsizetype> order(local.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return localAt[a] > localAt[b]; });
-    QList<MessageEntity> out;
-    out.reserve(local.size() + others.size());
-    qsizetype next = 0;
-    for (MessageEntity& row : others) {
-        const QDateTime at = serverTimeOf(row);
-        while (at.isValid() && next < order.size() && localAt[order[next]] > at)
-            out.append(std::move(local[order[next++]]));
-        out.append(std::move(row));
-    }
-    while (next < order.size())
-        out.append(std::move(local[order[next++]]));
-    return out;
+    return placedByTime(std::move(others), std::move(local));
 }
 
 void dropRepeatedIds(QList<MessageEntity>& rows) {

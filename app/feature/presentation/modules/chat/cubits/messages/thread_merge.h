@@ -37,6 +37,9 @@ QList<MessageEntity> withPage(QList<MessageEntity> rows, const QList<MessageEnti
 // Rows of the failed-message box joined to the rows shown: a row shown wins over its stored
 // copy (it is the newer state of it), the others join.
 QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEntity>& stored);
+// A server row that arrives on its own (the event stream) and is not shown yet: it stands by its
+// send time among the rows, as the server's pages order the thread; without a time, on top.
+QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival);
 // Unconfirmed rows stand by their created-at among the server's rows, which keep the server's
 // order; one row per server id.
 QList<MessageEntity> ordered(QList<MessageEntity> rows);
