@@ -121,6 +121,32 @@ private slots:
         QCOMPARE(f.asked(storesPath), hasMore ? asked + 1 : asked);
     }
 
+    // Troubled stores two a page while another store turns troubled: the store it pushes onto
+    // the next page is shown once, and the next page is found by the stores shown.
+    void filteredPagesShowEachStoreOnce() {
+        ChannelFixture f;
+        FakeWorld& world = f.backend().world();
+        QList<qint64> troubled{603};
+        for (int i = 0; i < 4; ++i)
+            troubled.append(world.stores
+                                .insert({{u"channel_id"_s, 64},
+                                         {u"channel_name"_s, u"Shopee"_s},
+                                         {u"store_name"_s, u"Toko Bermasalah %1"_s.arg(i)},
+                                         {u"is_active"_s, true},
+                                         {u"is_expired"_s, true}})
+                                .value(u"store_id"_s)
+                                .toInteger());
+        f.cubit->getStores(u"64"_s, u"MARKETPLACE"_s, 1, 2, QString(), u"issue"_s);
+        QTRY_COMPARE(f.storeIds(), troubled.mid(0, 2));
+        world.stores.find(601)->insert(u"is_expired"_s, true);
+        f.cubit->loadMoreStores();
+        QTRY_VERIFY(!f.state().loadingMore);
+        QVERIFY(QString::fromUtf8(f.last(storesPath).query).contains(u"page=2&pageSize=2"_s));
+        QCOMPARE(f.storeIds(), troubled.mid(0, 3));
+        QVERIFY(f.state().hasMore);
+        QCOMPARE(f.state().page, 2);
+    }
+
     // A filter applied while a page is under way: the late page never shows.
     void filterWhilePageLoads() {
         ChannelFixture f;

@@ -3,6 +3,7 @@
 #include "cubits/sync_global/sync_global_cubit.h"
 #include "cubits/sync_global_stores/sync_global_stores_cubit.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "feature/domain/usecases/chat/monitor_sync_chat_global_use_case.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"
@@ -12,6 +13,7 @@
 #include "support/wait_for.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -142,6 +144,52 @@ private slots:
             QTRY_COMPARE(page.monitor->state().kind, int(MonitorSyncState::updated));
         }
         QVERIFY(!page.badgeShown());
+    }
+
+    // The troubled stores page on by the stores shown: a short page ends the list, and a store
+    // that turns troubled meanwhile, pushing a shown one onto the next page, shows each once.
+    void troubledStorePages_data() {
+        QTest::addColumn<int>("troubled");
+        QTest::addColumn<bool>("oneTurnsTroubled");
+        QTest::addColumn<int>("pagesAsked");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("one short page") << 3 << false << 1 << 3;
+        QTest::newRow("a full page, then a short one") << 30 << false << 2 << 30;
+        QTest::newRow("one turns troubled between pages") << 30 << true << 2 << 30;
+    }
+    void troubledStorePages() {
+        QFETCH(int, troubled);
+        QFETCH(bool, oneTurnsTroubled);
+        QFETCH(int, pagesAsked);
+        QFETCH(int, shown);
+        HomeWorld world;
+        JsonTable& stores = world.backend.world().stores;
+        for (const QJsonObject& row : QList<QJsonObject>(stores.rows()))
+            stores.find(row.value(u"store_id"_s).toInteger())->insert(u"is_expired"_s, false);
+        const qint64 healthy = stores.rows().first().value(u"store_id"_s).toInteger();
+        for (int i = 0; i < troubled; ++i)
+            stores.insert({{u"channel_id"_s, 64},
+                           {u"channel_name"_s, u"Shopee"_s},
+                           {u"store_name"_s, u"Toko %1"_s.arg(i)},
+                           {u"is_active"_s, true},
+                           {u"is_expired"_s, true}});
+        SyncGlobalStoresCubit holder(di().get<GetChannelStoresUseCase>());
+        const auto asked = [&] { return world.backend.requestsTo(storesPath).size(); };
+        holder.load();
+        QTRY_VERIFY(holder.state().status == DataStatusEnum::loaded);
+        if (oneTurnsTroubled)
+            stores.find(healthy)->insert(u"is_expired"_s, true);
+        for (int more = 0; more < 3 && holder.state().canLoadMore(); ++more) {
+            holder.loadMore();
+            QTRY_VERIFY(holder.state().status == DataStatusEnum::loaded);
+        }
+        QCOMPARE(asked(), pagesAsked);
+        QSet<qint64> ids;
+        for (const ChannelStoreEntity& store : holder.state().rows)
+            ids.insert(store.storeId.value_or(-1));
+        QCOMPARE(holder.state().rows.size(), shown);
+        QCOMPARE(ids.size(), shown);
+        QVERIFY(!holder.state().hasMore);
     }
 
     // Without troubled stores the dialog says so, drops the note and still offers the start.

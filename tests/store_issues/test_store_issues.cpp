@@ -267,24 +267,24 @@ private slots:
         QTRY_VERIFY(tree.closed(u"reauthorizationStoreDialog"_s));
     }
 
-    // Pages are added until one comes back empty; then nothing is asked until a refresh.
-    void emptyPageStopsPaging() {
+    // A page shorter than 25 is the last: nothing more is asked until a refresh, which reads
+    // page 1 again in place of the stores shown.
+    void shortPageStopsPaging() {
         HomeWorld world;
         world.keepStoresToBind();
         TtsStoresIssueCubit tts;
         const auto asked = [&] { return world.backend.requestsTo(ttsPath).size(); };
         tts.getStores();
         QTRY_COMPARE(tts.state().count(), 2);
-        tts.getStores();
-        QTRY_VERIFY(tts.state().lastPageEmpty);
+        QVERIFY(tts.state().isLastPage);
         QCOMPARE(tts.state().page, 1);
-        QCOMPARE(tts.state().count(), 2);
         const qsizetype before = asked();
         tts.getStores();
         QCOMPARE(asked(), before);
         tts.getStores(true);
         QTRY_COMPARE(asked(), before + 1);
-        QTRY_VERIFY(!tts.state().lastPageEmpty);
+        QTRY_VERIFY(!tts.state().refreshing);
+        QVERIFY(tts.state().isLastPage);
         QCOMPARE(tts.state().count(), 2);
     }
 

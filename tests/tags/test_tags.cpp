@@ -41,8 +41,8 @@ class TagsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // An empty page marks the end; the next call asks for that page again and appends what
-    // it now holds.
+    // An empty or short page marks the end; the next call asks for the page that holds the
+    // first tag not shown yet and appends what it now holds.
     void pagingRepeatsTheLastPage() {
         InboxActionFixture fixture;
         seedTags(fixture.backend().world(), 25);
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(cubit.state().page, 2);
         QCOMPARE(cubit.state().tags.size(), 26);
         QCOMPARE(cubit.state().tags.last().tagName, QStringLiteral("Tag 26"));
-        QVERIFY(!cubit.state().isLastPage);
+        QVERIFY(cubit.state().isLastPage);
 
         // A failed page leaves the list as it was and publishes nothing.
         fixture.answerNext("GET", tagsPath, ActionReply::refusedWithText);
@@ -82,6 +82,40 @@ private slots:
         QCOMPARE(states.first(), TagsState{});
         QCOMPARE(lastPageAsked(fixture.backend()), QStringLiteral("1/25"));
         QCOMPARE(cubit.state().tags.size(), 25);
+    }
+
+    // Tags added after a short page join the list from the page they land on, once each.
+    void tagsAddedAfterAShortPage_data() {
+        QTest::addColumn<int>("seeded");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("pageAsked");
+        QTest::newRow("within the first page") << 10 << 1 << QStringLiteral("1/25");
+        QTest::newRow("across into the second") << 20 << 10 << QStringLiteral("1/25");
+        QTest::newRow("within the second page") << 30 << 2 << QStringLiteral("2/25");
+    }
+    void tagsAddedAfterAShortPage() {
+        QFETCH(int, seeded);
+        QFETCH(int, added);
+        QFETCH(QString, pageAsked);
+        InboxActionFixture fixture;
+        seedTags(fixture.backend().world(), seeded);
+        TagsCubit cubit(fixture.get<GetTagListUseCase>());
+        for (int asked = 0; asked < 4 && !cubit.state().isLastPage; ++asked)
+            awaitTask(cubit.getTags());
+        QCOMPARE(cubit.state().tags.size(), seeded);
+
+        seedTags(fixture.backend().world(), added, seeded + 1);
+        awaitTask(cubit.getTags());
+        QCOMPARE(lastPageAsked(fixture.backend()), pageAsked);
+        for (int asked = 0; asked < 4 && !cubit.state().isLastPage; ++asked)
+            awaitTask(cubit.getTags());
+        QStringList names;
+        for (const TagEntity& tag : cubit.state().tags)
+            names.append(tag.tagName.value_or(QString()));
+        QStringList expected;
+        for (int number = 1; number <= seeded + added; ++number)
+            expected.append(QStringLiteral("Tag %1").arg(number));
+        QCOMPARE(names, expected);
     }
 
     void tagOperation_data() {

@@ -170,31 +170,25 @@ private slots:
         QTRY_VERIFY(!page.dialog("tagsDialog"));
     }
 
-    // The end of the list asks for the next page; after an empty one, no more.
-    void pagingStopsAfterAnEmptyPage() {
+    // A page shorter than 25 is the last: the end of the list asks for no more.
+    void pagingStopsAfterAShortPage() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
         const auto tagRequests = [&] {
             return page.world.backend.requestsTo(u"chat/tags"_s).size();
         };
         const qsizetype first = tagRequests();
+        QVERIFY(page.tree.find<TagsCubit>(u"tagsHolder"_s)->state().isLastPage);
         QObject* list = page.tree.find(u"tagsList"_s);
         // Scrolled to the very end, past the room left for the add button.
-        const auto toEnd = [list] {
-            list->setProperty("contentY", list->property("contentHeight").toReal() -
-                                              list->property("height").toReal() +
-                                              list->property("bottomMargin").toReal());
-        };
-        toEnd();
-        QTRY_COMPARE(tagRequests(), first + 1);
-        QTRY_VERIFY(page.tree.find<TagsCubit>(u"tagsHolder"_s)->state().isLastPage);
-        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-        toEnd();
+        list->setProperty("contentY", list->property("contentHeight").toReal() -
+                                          list->property("height").toReal() +
+                                          list->property("bottomMargin").toReal());
         // A later request marks the moment: a load would have been sent before it.
         const qsizetype lists = page.listRequests();
         page.buyers->refresh();
         QTRY_VERIFY(page.listRequests() > lists);
-        QCOMPARE(tagRequests(), first + 1);
+        QCOMPARE(tagRequests(), first);
         QCOMPARE(page.tagCount(), 12);
     }
 

@@ -84,19 +84,18 @@ private slots:
             QCOMPARE(cubit.state().views.last().viewName, QStringLiteral("View %1").arg(count));
     }
 
-    // A backend that ignores the page number is given up after 100 pages.
-    void savedViewsThatNeverEnd() {
+    // A backend that ignores the page number sends page 1 again: the list ends there, with
+    // that page's views, instead of asking on until it gives up.
+    void savedViewsOfABackendIgnoringThePage() {
         InboxActionFixture fixture;
-        fixture.useScreenLanguage(QStringLiteral("en"));
         fixture.backend().injectFault("GET", viewsPath, FakeFault::withStatus(200, fullPageBody()));
         ViewsUserCubit cubit(fixture.get<GetMyViewsUseCase>());
 
         awaitTask(cubit.myViews());
 
-        QCOMPARE(fixture.requestsTo(viewsPath), 100);
-        QCOMPARE(cubit.state().kind, int(ViewsUserState::failed));
-        QCOMPARE(cubit.state().message, QStringLiteral("An unknown problem occurred"));
-        QVERIFY(cubit.state().views.isEmpty());
+        QCOMPARE(pagesAsked(fixture.backend()), (QStringList{"1/100", "2/100"}));
+        QCOMPARE(cubit.state().kind, int(ViewsUserState::hasData));
+        QCOMPARE(cubit.state().views.size(), 100);
     }
 
     // A failed second page fails the whole load: the first page's views are not shown. (A

@@ -70,9 +70,10 @@ public:
     KeyedListModelBase* channelModel() { return &m_models.channels; }
     KeyedListModelBase* omnichannelModel() { return &m_models.omnichannel; }
 
-    // One page of stores. Page 1 replaces the rows and announces loading first; a later page
-    // is added to them, and an empty, short or repeated page ends the paging. A newer page
-    // request drops the reply of an older one. An empty or non-numeric channel id asks for
+    // One page of stores. Page 1 replaces the rows and announces loading first; any later
+    // page is the next one by the rows shown, and adds only the stores not shown yet; an
+    // empty or short page, or one with no new store, ends the paging. A newer page request
+    // drops the reply of an older one. An empty or non-numeric channel id asks for
     // every channel.
     Q_INVOKABLE void getStores(const QString& channelId, const QString& channelType, int page,
                                int perPage = 10, const QString& search = {},
@@ -172,9 +173,10 @@ private:
         StoreMarks before;
     };
 
-    // Asks for a page with the filter of `next`, which becomes the state at once.
-    void loadStorePage(qint64 page, ChannelState next);
-    void storesArrived(const QList<ChannelStoreEntity>& page, qint64 number);
+    // Asks for page 1, or the next page by the rows shown, with the filter of `next`, which
+    // becomes the state at once.
+    void loadStorePage(bool first, ChannelState next);
+    void storesArrived(const QList<ChannelStoreEntity>& page, bool first);
     void groupsArrived(const QList<ChannelEntity>& channels);
     // What a failed authorisation request tells: nothing (a list's re-authorisation), its
     // own text (a connect dialog) or the re-authorisation's failure (a store's dialog).

@@ -1,13 +1,12 @@
 #include "cubits/channel/channel_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "cubits/channel/channel_marks.h"
 #include "feature/domain/entities/store/change_status_param.h"
 #include "feature/domain/entities/store/channel_store_param.h"
 #include "feature/domain/usecases/channel/change_status_store_use_case.h"
 #include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "feature/domain/usecases/channel/get_total_channel_issue_use_case.h"
-
-#include <QSet>
 
 // The store table of ChannelCubit: the selected channel's pages of stores with their filter,
 // the troubled count, and switching a store on or off.
@@ -34,12 +33,12 @@ void ChannelCubit::getStores(const QString& channelId, const QString& channelTyp
     next.search = search;
     next.status = status.isEmpty() ? std::nullopt : std::optional(status);
     next.isMarketplace = channelType == "MARKETPLACE"_L1;
-    loadStorePage(qMax(1, page), std::move(next));
+    loadStorePage(page <= 1, std::move(next));
 }
 
-void ChannelCubit::loadStorePage(qint64 page, ChannelState next) {
-    next.page = page;
-    if (page == 1) {
+void ChannelCubit::loadStorePage(bool first, ChannelState next) {
+    const qint64 page = first ? 1 : numbered_pages::nextPage(next.stores.size(), m_storePerPage);
+    if (first) {
         next.kind = ChannelState::loading;
         next.hasMore = true;
         next.loadingMore = false;
@@ -56,40 +55,23 @@ void ChannelCubit::loadStorePage(qint64 page, ChannelState next) {
     emitState(std::move(next));
     request(
         m_storeLoads, invokeKeeping(m_useCases.stores, param),
-        [this, page](const QList<ChannelStoreEntity>& stores) { storesArrived(stores, page); },
-        [this, page](const RequestFailure& failure) {
+        [this, first](const QList<ChannelStoreEntity>& stores) { storesArrived(stores, first); },
+        [this](const RequestFailure& failure) {
             // A failed later page is asked for again by the next load-more.
-            ChannelState failed =
-                state().failedIn(ChannelState::storesOperation, failureText(failure));
-            failed.page = qMax<qint64>(1, page - 1);
-            emitState(std::move(failed));
+            emitState(state().failedIn(ChannelState::storesOperation, failureText(failure)));
             emitEffect(Effect::toastError(failureText(failure)));
         });
 }
 
-void ChannelCubit::storesArrived(const QList<ChannelStoreEntity>& page, qint64 number) {
+void ChannelCubit::storesArrived(const QList<ChannelStoreEntity>& page, bool first) {
     ChannelState next = state().with(ChannelState::storeLoaded);
     next.loadingMore = false;
-    if (number == 1) {
-        next.stores = RowList<ChannelStoreEntity>(page);
-        next.hasMore = page.size() >= m_storePerPage;
-    } else {
-        QSet<qint64> listed;
-        for (const ChannelStoreEntity& store : state().stores)
-            listed.insert(store.storeId.value_or(-1));
-        const bool repeated =
-            std::all_of(page.begin(), page.end(), [&](const ChannelStoreEntity& store) {
-                return listed.contains(store.storeId.value_or(-1));
-            });
-        // A backend that ignores the page answers every page with the first one.
-        if (page.isEmpty() || repeated) {
-            next.page = number - 1;
-            next.hasMore = false;
-        } else {
-            next.stores.append(page);
-            next.hasMore = page.size() >= m_storePerPage;
-        }
-    }
+    if (first)
+        next.stores = RowList<ChannelStoreEntity>();
+    next.hasMore = numbered_pages::append(
+        next.stores, page, m_storePerPage,
+        [](const ChannelStoreEntity& row) { return row.storeId.value_or(-1); });
+    next.page = qMax<qint64>(1, (next.stores.size() + m_storePerPage - 1) / m_storePerPage);
     emitState(std::move(next));
 }
 
@@ -162,7 +144,7 @@ void ChannelCubit::applyStoreFilter(const QString& search, const QVariant& statu
     ChannelState next = state();
     next.search = search;
     next.status = chosen ? std::optional(status.toString()) : std::nullopt;
-    loadStorePage(1, std::move(next));
+    loadStorePage(true, std::move(next));
 }
 
 void ChannelCubit::showTroubledStores() {
@@ -170,11 +152,11 @@ void ChannelCubit::showTroubledStores() {
 }
 
 void ChannelCubit::refreshStores() {
-    loadStorePage(1, state());
+    loadStorePage(true, state());
 }
 
 void ChannelCubit::loadMoreStores() {
     if (!state().hasMore || state().loadingMore || state().kind == ChannelState::loading)
         return;
-    loadStorePage(state().page + 1, state());
+    loadStorePage(false, state());
 }

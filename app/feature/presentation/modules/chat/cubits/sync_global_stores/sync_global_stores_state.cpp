@@ -1,9 +1,12 @@
 #include "cubits/sync_global_stores/sync_global_stores_state.h"
 
+#include "core/abstract/numbered_pages.h"
+
 SyncGlobalStoresState SyncGlobalStoresState::loadingFirstPage() const {
     SyncGlobalStoresState next = *this;
     next.status = DataStatusEnum::loading;
     next.page = 1;
+    next.addsRows = false;
     next.hasMore = true;
     return next;
 }
@@ -11,7 +14,8 @@ SyncGlobalStoresState SyncGlobalStoresState::loadingFirstPage() const {
 SyncGlobalStoresState SyncGlobalStoresState::loadingNextPage() const {
     SyncGlobalStoresState next = *this;
     next.status = DataStatusEnum::loading;
-    ++next.page;
+    next.page = int(numbered_pages::nextPage(rows.size(), kPageSize));
+    next.addsRows = true;
     return next;
 }
 
@@ -19,21 +23,17 @@ SyncGlobalStoresState
 SyncGlobalStoresState::withPage(const QList<ChannelStoreEntity>& stores) const {
     SyncGlobalStoresState next = *this;
     next.status = DataStatusEnum::loaded;
-    if (page == 1) {
-        next.rows = RowList<ChannelStoreEntity>(stores);
-    } else if (stores.isEmpty()) {
-        --next.page;
-        next.hasMore = false;
-    } else {
-        next.rows.append(stores);
-    }
+    if (!addsRows)
+        next.rows = RowList<ChannelStoreEntity>();
+    next.hasMore =
+        numbered_pages::append(next.rows, stores, kPageSize, [](const ChannelStoreEntity& row) {
+            return row.storeId.value_or(-1);
+        });
     return next;
 }
 
 SyncGlobalStoresState SyncGlobalStoresState::failed() const {
     SyncGlobalStoresState next = *this;
     next.status = DataStatusEnum::failed;
-    if (page > 1 && status == DataStatusEnum::loading)
-        --next.page;
     return next;
 }

@@ -7,8 +7,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The stores whose chats a sync of all stores cannot reach, a page of 25 at a time. A page
-// that comes back empty ends the paging until the list is loaded again from page 1.
+// The stores whose chats a sync of all stores cannot reach, a page of 25 at a time. The next
+// page is the one that holds the first store not shown yet; a short page, or one without a
+// store not shown yet, ends the paging until the list is loaded again from page 1.
 struct SyncGlobalStoresState {
     Q_GADGET
     QML_VALUE_TYPE(syncGlobalStoresState)
@@ -21,14 +22,16 @@ public:
     static constexpr int kPageSize = 25;
 
     DataStatusEnum status = DataStatusEnum::idle;
-    // The page that is shown last, or loading.
+    // The page asked for last.
     int page = 1;
+    // That page adds to the rows instead of replacing them.
+    bool addsRows = false;
     bool hasMore = true;
     RowList<ChannelStoreEntity> rows;
 
     // Page 1 is on its way: it covers the list.
-    bool loading() const { return status == DataStatusEnum::loading && page == 1; }
-    bool loadingMore() const { return status == DataStatusEnum::loading && page > 1; }
+    bool loading() const { return status == DataStatusEnum::loading && !addsRows; }
+    bool loadingMore() const { return status == DataStatusEnum::loading && addsRows; }
     bool empty() const { return rows.isEmpty(); }
     bool canLoadMore() const { return status == DataStatusEnum::loaded && hasMore; }
 

@@ -7,8 +7,9 @@
 
 class GetTagListUseCase;
 
-// The tag list of the tag panel, 25 a page as the user scrolls. After an empty page the next
-// call asks for that page again, so tags added meanwhile still arrive. A reset or a newer call
+// The tag list of the tag panel, 25 a page as the user scrolls. The next page is the one that
+// holds the first tag not shown yet, so a call after the last page asks for it again and tags
+// added meanwhile still arrive; tags already shown are not added twice. A reset or a newer call
 // drops the reply of an older one.
 class TagsCubit : public PELNARI_CUBIT(TagsState) {
     Q_OBJECT

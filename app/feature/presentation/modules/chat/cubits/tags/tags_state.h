@@ -9,7 +9,8 @@
 #include <optional>
 
 // The account's tags, page after page: the last page asked for (0 before the first), the tags
-// received in order, whether that page came back empty, and the publication time.
+// received in order, whether that page ended the list (short, or without a tag not shown yet),
+// and the publication time.
 struct TagsState {
     Q_GADGET
     QML_VALUE_TYPE(tagsState)

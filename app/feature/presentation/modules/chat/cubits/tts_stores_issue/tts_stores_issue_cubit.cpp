@@ -1,5 +1,6 @@
 #include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
 
+#include "core/abstract/numbered_pages.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/store/tts_store_param.h"
 #include "feature/domain/usecases/channel/get_tts_stores_issue_use_case.h"
@@ -13,19 +14,23 @@ QCoro::Task<QList<StoreTtsIssueEntity>> storesPage(GetTtsStoresIssueUseCase& sto
     co_return co_await stores.invoke(param);
 }
 
+// Stores are told apart by their back-office id, or without one by their marketplace id and name.
+QString rowKey(const StoreTtsIssueEntity& store) {
+    if (store.omniStoreId)
+        return QString::number(*store.omniStoreId);
+    return QStringLiteral("%1/%2").arg(store.channelUserId.value_or(QString()),
+                                       store.storeName.value_or(QString()));
+}
+
 } // namespace
 
-TtsStoresIssueState TtsStoresIssueState::withPage(int number,
+TtsStoresIssueState TtsStoresIssueState::withPage(int number, bool first,
                                                   const QList<StoreTtsIssueEntity>& rows) const {
     TtsStoresIssueState next = *this;
-    next.lastPageEmpty = rows.isEmpty();
-    if (number == 1)
-        next.stores = RowList<StoreTtsIssueEntity>(rows);
-    else
-        for (const StoreTtsIssueEntity& row : rows)
-            next.stores.append(row);
-    if (!rows.isEmpty() || number == 1)
-        next.page = number;
+    if (first)
+        next.stores = RowList<StoreTtsIssueEntity>();
+    next.isLastPage = !numbered_pages::append(next.stores, rows, TtsStoreParam::pageSize, rowKey);
+    next.page = number;
     return next;
 }
 
@@ -88,9 +93,11 @@ void TtsStoresIssueCubit::offerBinding() {
 }
 
 void TtsStoresIssueCubit::getStores(bool isRefresh) {
-    if (!isRefresh && (m_loading || state().lastPageEmpty))
+    if (!isRefresh && (m_loading || state().isLastPage))
         return;
-    const int number = isRefresh ? 1 : state().page + 1;
+    const int number =
+        isRefresh ? 1
+                  : int(numbered_pages::nextPage(state().stores.size(), TtsStoreParam::pageSize));
     TtsStoreParam param;
     param.page = number;
     m_loading = true;
@@ -101,9 +108,9 @@ void TtsStoresIssueCubit::getStores(bool isRefresh) {
     }
     request(
         storesPage(m_stores, param),
-        [this, number](QList<StoreTtsIssueEntity> rows) {
+        [this, number, isRefresh](QList<StoreTtsIssueEntity> rows) {
             m_loading = false;
-            TtsStoresIssueState next = state().withPage(number, rows);
+            TtsStoresIssueState next = state().withPage(number, isRefresh, rows);
             next.refreshing = false;
             emitState(std::move(next));
         },

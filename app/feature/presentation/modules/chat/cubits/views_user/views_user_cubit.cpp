@@ -3,28 +3,28 @@
 #include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/whole_pages.h"
 #include "cubits/view/view_texts.h"
 #include "feature/domain/entities/view/view_list_param.h"
 #include "feature/domain/usecases/chat/get_my_views_use_case.h"
 #include "injection/service_locator.h"
 
-#include <stdexcept>
-
 namespace {
+
+// The parameter lives in this frame: the request reads it after its first suspension.
+QCoro::Task<QList<ViewItemEntity>> viewsPage(GetMyViewsUseCase& myViews, ViewListParam param) {
+    co_return co_await myViews.invoke(param);
+}
 
 // Never touches the holder: it may outlive it.
 QCoro::Task<QList<ViewItemEntity>> allViews(GetMyViewsUseCase& myViews) {
-    QList<ViewItemEntity> all;
-    for (qint64 page = 1; page <= ViewsUserCubit::maxPages; ++page) {
+    GetMyViewsUseCase* use = &myViews;
+    return whole_pages::read<ViewItemEntity>(ViewsUserCubit::pageSize, [use](qint64 page) {
         ViewListParam param;
         param.page = page;
         param.pageSize = ViewsUserCubit::pageSize;
-        const QList<ViewItemEntity> views = co_await myViews.invoke(param);
-        all.append(views);
-        if (views.size() < ViewsUserCubit::pageSize)
-            co_return all;
-    }
-    throw std::length_error("the saved views did not end within 100 pages");
+        return viewsPage(*use, param);
+    });
 }
 
 } // namespace
