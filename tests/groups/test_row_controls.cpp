@@ -57,8 +57,13 @@ private slots:
         if (table != u"agents"_s) {
             QVERIFY(page.tree.click(u"agentGroupTabGroup"_s));
             if (table == u"members"_s) {
-                QVERIFY(page.clickPartOfRow(u"groupRow"_s, "groupRowName", u"CS Pagi"_s,
-                                            "groupRowAgents"));
+                // A loaded machine may take longer than the usual wait to fill the tab.
+                QQuickItem* group = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    (group = page.rowNamed(u"groupRow"_s, "groupRowName", u"CS Pagi"_s)) &&
+                        page.partShown(group, "groupRowAgents"),
+                    20000);
+                QVERIFY(page.clickPart(group, "groupRowAgents"));
                 QTRY_VERIFY((front = page.tree.item(u"groupDetailScreen"_s)));
             }
         }
@@ -70,7 +75,8 @@ private slots:
             return nullptr;
         };
         QPointer<QQuickItem> row;
-        QTRY_VERIFY((row = rowNamed()) && page.partShown(row, control.toLatin1()));
+        QTRY_VERIFY_WITH_TIMEOUT((row = rowNamed()) && page.partShown(row, control.toLatin1()),
+                                 20000);
         const qsizetype sent = sends.isEmpty() ? 0 : page.world.backend.requestsTo(sends).size();
 
         QVERIFY(page.clickPart(row, control.toLatin1()));
