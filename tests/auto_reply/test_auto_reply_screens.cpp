@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -403,6 +404,40 @@ private slots:
         QTRY_COMPARE(page.requests("DELETE", u"autoreply/%1"_s.arg(last)), 1);
         QTRY_VERIFY(page.tree.shown(u"autoReplyEmptyText"_s));
         page.tree.screenshot(u"auto_reply_desktop_empty.png"_s);
+    }
+
+    // A second delete while the first is still on its way: both rows go once the server
+    // has taken both, whichever answers first.
+    void overlappingDeletes() {
+        AutoReplyPageTree page(1280);
+        QTRY_VERIFY(page.tree.shown(u"autoReplyRow1"_s));
+        AutoReplyCubit* templates = page.templates();
+        const auto listed = [&](qint64 id) {
+            return std::any_of(templates->state().templates.begin(),
+                               templates->state().templates.end(),
+                               [&](const AutoReplyEntity& row) { return row.autoReplyId == id; });
+        };
+        const auto deleteRow = [&](QQuickItem* row) {
+            return page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowDelete"_s)) &&
+                   QTest::qWaitFor([&] { return page.tree.shown(u"deleteConfirm"_s); }) &&
+                   page.tree.click(u"deleteConfirm"_s);
+        };
+        QQuickItem* firstRow = page.tree.item(u"autoReplyRow0"_s);
+        QQuickItem* secondRow = page.tree.item(u"autoReplyRow1"_s);
+        const qint64 first = firstRow->property("autoReplyId").toLongLong();
+        const qint64 second = secondRow->property("autoReplyId").toLongLong();
+        page.world.backend.injectFault("DELETE", u"autoreply/%1"_s.arg(first),
+                                       FakeFault::hanging().limitedTo(1));
+
+        QVERIFY(deleteRow(firstRow));
+        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        QTRY_VERIFY(page.tree.closed(u"deleteConfirm"_s));
+        QVERIFY(deleteRow(secondRow));
+        QTRY_VERIFY(!listed(second));
+        QVERIFY(listed(first));
+        page.world.backend.releaseHeldRequests();
+        QTRY_VERIFY(!listed(first));
+        QVERIFY(!page.backendWorld().autoReplies.find(first));
     }
 
     // The onboarding lines; the filter row: nothing is sent until "Apply"; a new channel clears the

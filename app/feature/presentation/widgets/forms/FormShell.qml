@@ -12,6 +12,8 @@ import Pelnari.Widgets
 // shows its toasts, makes the fields once it is open, and closes after its "saved" effect
 // (reported as `saved`). Save asks the form (`saveClicked`); the holder's `state.saving`
 // turns it busy, or on a phone with `coverWhileSaving` covers the page.
+// While a save travels the form stays: its cross and back arrow do nothing, so the save's
+// outcome (its toast, `saved`, the list's reload) always has a form and a holder to reach.
 Popup {
     id: shell
 
@@ -107,7 +109,8 @@ Popup {
                         objectName: shell.name + "Header"
                         width: column.width
                         title: shell.title
-                        onCloseClicked: shell.close()
+                        enabled: !shell.saving
+                        onCloseClicked: if (!shell.saving) shell.close()
                     }
                 }
                 Item {
@@ -156,7 +159,8 @@ Popup {
                 FormAppBar {
                     width: bar.width
                     title: shell.title
-                    onBack: shell.close()
+                    enabled: !shell.saving
+                    onBack: if (!shell.saving) shell.close()
                 }
             }
         }

@@ -5,6 +5,8 @@ import Pelnari.Widgets
 // One row of a SelectableTable: tinted while ticked, the tick box first (a lock in its place
 // for a locked row), then the row's own cells, and a divider under it. Its parts are named
 // after `name` ("<name>Tick", "<name>Lock").
+// A tap on the row outside its controls is `tapped`; a control in a cell takes its own press
+// (a kit button, a CheckBox or a MouseArea), so the row never hears it.
 Rectangle {
     id: row
 
@@ -23,7 +25,12 @@ Rectangle {
 
     color: selected ? AppTheme.palette.primaryTint : "transparent"
 
-    TapHandler { onTapped: row.tapped() }
+    // A mouse area beneath the cells, not a tap handler: a handler would also see the taps
+    // that the row's controls took.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.tapped()
+    }
 
     Row {
         id: cells

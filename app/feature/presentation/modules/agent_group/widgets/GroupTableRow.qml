@@ -56,12 +56,12 @@ SelectableRow {
             tint: AppTheme.colors.iconColor
             onTapped: row.editRequested()
         }
-        Image {
+        RowActionIcon {
             objectName: "groupRowDelete"
-            width: Scaled.r(18); height: width
-            source: ImagesPath.url("assets/images/delete1.png")
-            opacity: (row.model.deleting ?? false) ? 0.4 : 1
-            TapHandler { onTapped: if (!(row.model.deleting ?? false)) row.deleteRequested() }
+            busy: row.model.deleting ?? false
+            picture: ImagesPath.url("assets/images/delete1.png")
+            opacity: busy ? 0.4 : 1
+            onTapped: row.deleteRequested()
         }
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Pelnari.Core
 import Pelnari.Widgets
 
-// An 18 px action icon of a table row; it refuses taps while `busy`.
+// An 18 px action icon of a table row; it refuses taps while `busy`. Its mouse area keeps the
+// press, refused or not, from the row beneath.
 TintedImage {
     id: icon
 
@@ -13,6 +14,9 @@ TintedImage {
     width: Scaled.r(18)
     height: width
 
-    TapHandler { onTapped: if (!icon.busy) icon.tapped() }
-    HoverHandler { cursorShape: icon.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: icon.pointing ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (!icon.busy) icon.tapped()
+    }
 }

@@ -36,7 +36,8 @@ void DeleteAutoReplyCubit::deleteAutoReply(qint64 id) {
     AutoReplyStatusParam param;
     param.id = id;
     request(
-        invokeKeeping(m_deleteOne, param), [this, id](const QString&) { deleted({id}); },
+        m_deletes[{id}], invokeKeeping(m_deleteOne, param),
+        [this, id](const QString&) { deleted({id}); },
         [this](const RequestFailure& failure) { failedWith(autoReplyFailureText(failure)); });
 }
 
@@ -57,6 +58,7 @@ void DeleteAutoReplyCubit::deleteMultiAutoReply(const QList<qint64>& ids) {
     }
     const QList<qint64> sent = param.ids;
     request(
-        invokeKeeping(m_deleteMany, param), [this, sent](const QString&) { deleted(sent); },
+        m_deletes[sent], invokeKeeping(m_deleteMany, param),
+        [this, sent](const QString&) { deleted(sent); },
         [this](const RequestFailure& failure) { failedWith(autoReplyFailureText(failure)); });
 }

@@ -3,13 +3,16 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/delete_auto_reply/delete_auto_reply_state.h"
 
+#include <QList>
 #include <QVariantList>
+#include <map>
 
 class DeleteAutoReplyUseCase;
 class DeleteMultiAutoReplyUseCase;
 
 // Deletes one template or several. Ids of no template (0 or less) are never sent; a request
-// with none left fails at once.
+// with none left fails at once. Deletes of other templates overlap: each lands on a lane of
+// its own ids, so every delete the server took reports its rows.
 class DeleteAutoReplyCubit : public PELNARI_CUBIT(DeleteAutoReplyState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(DeleteAutoReplyCubit, DeleteAutoReplyState)
@@ -29,4 +32,5 @@ private:
 
     DeleteAutoReplyUseCase& m_deleteOne;
     DeleteMultiAutoReplyUseCase& m_deleteMany;
+    std::map<QList<qint64>, RequestLane> m_deletes;
 };
