@@ -213,6 +213,12 @@ void FakeBackend::releaseHeldRequests() {
         respond(request, std::nullopt, reply);
 }
 
+void FakeBackend::refuseHeldRequests(int status, const QByteArray& body) {
+    const QList<std::pair<RecordedRequest, SocketReply>> held = std::exchange(m_held, {});
+    for (const auto& [request, reply] : held)
+        respond(request, FakeFault::withStatus(status, body), reply);
+}
+
 void FakeBackend::releaseHeldRequestsTo(const QString& path) {
     QList<std::pair<RecordedRequest, SocketReply>> released;
     m_held.removeIf([&](const std::pair<RecordedRequest, SocketReply>& held) {
