@@ -365,7 +365,8 @@ private slots:
     }
 
     // Phone: the system back action on the form asks like its back arrow; "Tidak" stays, "Ya"
-    // closes the form, also while a field has the focus. The home frame's exit hint stays out.
+    // closes the form, also while a field or the home frame has the focus. The home frame's
+    // exit hint stays out.
     void phoneBackAsksFirst() {
         FormPageTree page(500);
         Toast::instance().dismiss();
@@ -379,6 +380,19 @@ private slots:
         QCOMPARE(page.tree.text(u"confirmationMessage"_s), u"Batalkan Tambah AI Chat Assistant?"_s);
         QVERIFY(page.tree.click(u"confirmationCancel"_s));
         QTRY_VERIFY(!page.tree.shown(u"confirmationSubmit"_s));
+        QVERIFY(page.tree.shown(u"chatAssistantFormPage"_s));
+
+        // A tap on the bar beside its buttons hands the focus to the home frame; Back still
+        // asks, twice over, and never shows the frame's exit hint.
+        QVERIFY(page.tree.click(u"chatAssistantFormTitle"_s));
+        QTRY_VERIFY(!form->hasActiveFocus());
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(page.tree.window(), Qt::Key_Back);
+            QTRY_VERIFY(page.tree.shown(u"confirmationSubmit"_s));
+            QVERIFY(!Toast::instance().inserted());
+            QVERIFY(page.tree.click(u"confirmationCancel"_s));
+            QTRY_VERIFY(!page.tree.shown(u"confirmationSubmit"_s));
+        }
         QVERIFY(page.tree.shown(u"chatAssistantFormPage"_s));
 
         QVERIFY(page.typeInto(page.in(u"assistantNameField"_s, u"fieldText"_s), u"Asisten"_s));

@@ -234,7 +234,6 @@ private slots:
         QCOMPARE(page.requests("GET", u"ai/templates"_s), 1);
     }
 
-    // A refresh or a delete leaves nothing ticked that the user cannot see.
     // Leaving the page for the inbox and coming back starts it afresh: new holders, page 1
     // read again, nothing selected.
     void shownAgainStartsAfresh_data() {
@@ -270,6 +269,7 @@ private slots:
         }
     }
 
+    // A refresh or a delete leaves nothing ticked that the user cannot see.
     void selectionClearedOnRefreshAndDelete() {
         AssistantPageTree page(1280);
         QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
@@ -424,8 +424,6 @@ private slots:
         QCOMPARE(world.backend.requestsTo(u"ai/template/bulk-remove"_s).size(), 0);
     }
 
-    // Phone: cards, the delete question with Delete as its answer, the detail as a page of its
-    // own and back.
     // Pulling the list down past its top reads the first page again, wide and narrow.
     void pullDownReadsAgain_data() {
         QTest::addColumn<int>("width");
@@ -486,6 +484,8 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"chatAssistantRow2"_s));
     }
 
+    // Phone: cards, the delete question with Delete as its answer, the detail as a page of its
+    // own and back.
     void phone() {
         AssistantPageTree page(500);
         QTRY_VERIFY(page.tree.shown(u"chatAssistantItem2"_s));

@@ -10,12 +10,14 @@
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
 #include "ui_support/field_typing.h"
+#include "ui_support/list_pull.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 #include <algorithm>
 #include <functional>
 
@@ -37,6 +39,14 @@ void giveHiddenFields(FakeWorld& world) {
             row->insert(u"frequency_period"_s, 1440);
         }
     }
+}
+
+void removeResponders(FakeWorld& world) {
+    QList<QJsonValue> ids;
+    for (const QJsonObject& row : world.autoReplies.rows())
+        ids.append(row.value(u"auto_reply_id"_s));
+    for (const QJsonValue& id : ids)
+        world.autoReplies.remove(id);
 }
 
 void addResponders(FakeWorld& world, int count) {
@@ -235,8 +245,6 @@ private slots:
         QCOMPARE(page.requests("POST", u"storage/upload"_s), 1);
     }
 
-    // The phone road at 500 px: the cards, a switch, the filter sheet, a new responder with a
-    // picture through the preview page, and an edit that keeps the hidden fields.
     // The library gives a file that is no readable image: the error toast, and the form's
     // picked image is gone.
     void failedPickClearsTheImage_data() {
@@ -264,6 +272,8 @@ private slots:
         CustomToast::instance().dismiss();
     }
 
+    // The phone road at 500 px: the cards, a switch, the filter sheet, a new responder with a
+    // picture through the preview page, and an edit that keeps the hidden fields.
     void phoneRoad() {
         AutoReplyPageTree page(500);
         QTRY_VERIFY(page.tree.shown(u"autoReplyCard0"_s));
@@ -348,6 +358,47 @@ private slots:
         QTRY_COMPARE(page.templates()->state().count(), before - 1);
         QCOMPARE(page.listRequests().size(), lists);
         QVERIFY(!page.tree.shown(u"addAutoResponderMobileScreen"_s));
+    }
+
+    // Pulling the table, the cards or the empty view down past its top shows the kit's ring
+    // while held and asks for page 1 again once let go.
+    void pullShowsTheRingAndReloads_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("wide table") << 1280 << false << u"autoReplyRows"_s;
+        QTest::newRow("wide empty") << 1280 << true << u"autoReplyEmpty"_s;
+        QTest::newRow("phone cards") << 500 << false << u"autoReplyMobileRows"_s;
+        QTest::newRow("phone empty") << 500 << true << u"autoReplyMobileEmpty"_s;
+    }
+    void pullShowsTheRingAndReloads() {
+        QFETCH(int, width);
+        QFETCH(bool, empty);
+        QFETCH(QString, list);
+        AutoReplyPageTree page(width, empty ? removeResponders : giveHiddenFields);
+        // The empty view shows before page 1 is asked for too: the page's answer first.
+        QTRY_VERIFY(!page.listRequests().isEmpty());
+        QTRY_VERIFY(!page.templates()->state().loading());
+        QTRY_VERIFY(page.tree.shown(list));
+        QQuickItem* view = page.tree.shownItem(list);
+        QVERIFY(view);
+        QTRY_VERIFY(listAtRest(view));
+        const qsizetype asked = page.listRequests().size();
+        bool ringShown = false;
+        QVERIFY(pullList(page.tree.window(), view, true, [&] {
+            ringShown = ringShown || page.tree.shownItem(u"pullToRefreshRing"_s) != nullptr;
+            if (width < 600 && !empty) {
+                page.tree.screenshot(u"auto_reply_phone_pull.png"_s);
+                AppTheme::instance().setDark(true);
+                page.tree.screenshot(u"auto_reply_phone_pull_dark.png"_s);
+                AppTheme::instance().setDark(false);
+            }
+        }));
+        QVERIFY(ringShown);
+        QTRY_COMPARE(page.listRequests().size(), asked + 1);
+        QCOMPARE(QUrlQuery(QString::fromUtf8(page.listRequests().last().query))
+                     .queryItemValue(u"page"_s),
+                 u"1"_s);
     }
 
     // The filter's store picker leaves its placeholder when its stores fail to load.

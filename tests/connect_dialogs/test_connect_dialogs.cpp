@@ -260,8 +260,8 @@ private slots:
         QVERIFY(page.handedOff(u"shopee"_s));
     }
 
-    // The holder tells a connection's failure while the dialog that asked watches it; once
-    // that dialog has closed, the failure comes without a word.
+    // The holder tells a connection's failure whether or not the dialog that asked still
+    // watches it: the page below shows it either way.
     void failureTold_data() {
         QTest::addColumn<bool>("watched");
         QTest::newRow("watched") << true;
@@ -280,7 +280,30 @@ private slots:
         QStringList told;
         for (const QList<QVariant>& sent : effects)
             told.append(sent.first().value<Effect>().message);
-        QCOMPARE(told, watched ? QStringList{u"Toko Shopee sudah terhubung"_s} : QStringList());
+        QCOMPARE(told, QStringList{u"Toko Shopee sudah terhubung"_s});
+    }
+
+    // The dialog's cross while its request runs: a later refusal still reaches the user, as a
+    // toast of the page below.
+    void closedDialogFailureShownBelow() {
+        ConnectPage page;
+        QVERIFY(page.open());
+        page.world.backend.injectFault("GET", shopeePath, FakeFault::hanging().limitedTo(1));
+        page.dispatch(64);
+        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
+        QTRY_COMPARE(page.tree.item(u"connectDialogConfirm"_s)->property("isLoading"), true);
+        QVERIFY(page.tree.click(u"connectDialogClose"_s));
+        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
+        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        QVERIFY(!CustomToast::instance().showing());
+
+        page.world.backend.refuseHeldRequests(
+            422, R"({"status":422,"message":"Toko Shopee sudah terhubung"})");
+        QTRY_COMPARE(CustomToast::instance().message(), u"Toko Shopee sudah terhubung"_s);
+        QCOMPARE(CustomToast::instance().kind(), int(CustomToast::Error));
+        QVERIFY(HomeWorld::urlOpener().opened.isEmpty());
+        page.shoot(u"closed_failure"_s);
     }
 
     // The Tokopedia form needs a name, a Shop ID and an integration type; a connection closes

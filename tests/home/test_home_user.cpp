@@ -1,3 +1,4 @@
+#include "core/configs/qml/app_theme.h"
 #include "core/configs/qml/holder_scope.h"
 #include "cubits/agents_buyer/agents_buyer_cubit.h"
 #include "cubits/groups_buyer/groups_buyer_cubit.h"
@@ -9,7 +10,10 @@
 #include "home_world.h"
 #include "support/test_registry.h"
 
+#include <QColor>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +30,21 @@ qsizetype stickerRequests(const HomeWorld& world) {
     return count;
 }
 
+// The contrast of two colours as screen-reading guides measure it: 1 for equal colours, 21
+// for black on white.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 qsizetype verifications(const HomeWorld& world) {
     return world.backend.requestsTo(u"auth/verify"_s).size();
 }
@@ -37,7 +56,10 @@ qsizetype verifications(const HomeWorld& world) {
 class HomeUserTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { CustomToast::instance().dismiss(); }
+    void cleanup() {
+        CustomToast::instance().dismiss();
+        AppTheme::instance().setDark(false);
+    }
 
     // The frame checks the user once; the avatar menu and the phone drawer check again as they
     // open and show the confirmed user. A failed check keeps what is shown.
@@ -74,6 +96,35 @@ private slots:
         QTRY_COMPARE(verifications(world), 3);
         QTRY_VERIFY(tree.find(popup)->property("opened").toBool());
         QCOMPARE(tree.text(name), u"Dewi Lestari Putri"_s);
+    }
+
+    // A user without groups reads "Tidak ada grup" on the avatar menu's card in either theme.
+    void theNoGroupLineReadsOnTheAvatarMenu_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void theNoGroupLineReadsOnTheAvatarMenu() {
+        QFETCH(bool, dark);
+        UserEntity user = HomeWorld::seedUser();
+        user.groups = QList<GroupEntity>{};
+        HomeWorld world(user);
+        HomeTree tree = HomeTree::load(1280);
+        AppTheme::instance().setDark(dark);
+        QTRY_VERIFY(tree.shown("avatarMenuButton"));
+        QVERIFY(tree.click("avatarMenuButton"));
+        QTRY_VERIFY(tree.find("avatarMenu")->property("opened").toBool());
+        QTRY_VERIFY(tree.shown("profileNoGroup"));
+        QCOMPARE(tree.text("profileNoGroup"), u"Tidak ada grup"_s);
+
+        const QColor text = tree.find("profileNoGroup")->property("color").value<QColor>();
+        const auto* card = tree.find("avatarMenu")->property("background").value<QObject*>();
+        QVERIFY(card);
+        const QColor background = card->property("color").value<QColor>();
+        QVERIFY2(contrast(text, background) >= 4.5,
+                 qPrintable(u"%1 on %2"_s.arg(text.name(), background.name())));
+        tree.screenshot(dark ? u"home_user_menu_no_group_dark.png"_s
+                             : u"home_user_menu_no_group.png"_s);
     }
 
     // Agents, groups and stickers are made when first asked for, once, inside the page.

@@ -447,6 +447,46 @@ private slots:
         QCOMPARE(page.listRequests(), 3);
     }
 
+    // An empty or failed first page takes the list's place: the text alone on a wide window;
+    // on a phone the empty-chat picture above it, the empty list greeting the user between
+    // them, the block starting at a fifth of the window's height.
+    void emptyAndErrorPlaces_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("desktop, empty") << 1280 << false;
+        QTest::newRow("desktop, failed") << 1280 << true;
+        QTest::newRow("phone, empty") << 400 << false;
+        QTest::newRow("phone, failed") << 400 << true;
+    }
+    void emptyAndErrorPlaces() {
+        QFETCH(int, width);
+        QFETCH(bool, failed);
+        const bool phone = width < 600;
+        InboxPage page(width, false, [&](HomeWorld& world) {
+            world.backend.injectFault(
+                "GET", inboxListPath,
+                failed ? FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})")
+                       : FakeFault::withStatus(200, R"({"status":200,"message":"Berhasil",)"
+                                                    R"("data":[],"has_more":false})"));
+        });
+        const QString place = failed ? u"buyersErrorContent"_s : u"buyersEmptyContent"_s;
+        QTRY_VERIFY(page.tree.shown(place));
+        QCOMPARE(page.tree.text(failed ? u"buyersErrorText"_s : u"buyersEmptyText"_s),
+                 failed ? u"Server sibuk"_s : u"Tidak ada pesan"_s);
+        QCOMPARE(page.tree.shown(place + u"Picture"_s), phone);
+        QCOMPARE(page.tree.shown(place + u"Greeting"_s), phone && !failed);
+        if (phone && !failed)
+            QCOMPARE(page.tree.text(place + u"Greeting"_s), u"Halo, Dewi Lestari"_s);
+        if (phone)
+            QCOMPARE(page.tree.item(place + u"Block"_s)->y(), page.tree.window()->height() / 5.0);
+        const QString picture = u"inbox_%1_%2"_s.arg(phone ? u"phone"_s : u"desktop"_s,
+                                                     failed ? u"error"_s : u"empty"_s);
+        page.tree.screenshot(picture + u".png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(picture + u"_dark.png"_s);
+        AppTheme::instance().setDark(false);
+    }
+
     // A failed first page takes the list's place without a toast; a failed later page keeps
     // the rows and is told once, however often the list publishes afterwards.
     void failuresAreShownOnce() {

@@ -194,8 +194,6 @@ private slots:
         QCOMPARE(page.tree.find(u"quickReplyTabletList"_s)->property("columns").toInt(), columns);
     }
 
-    // The phone road at 500 px: the list, a new template with a picture through the preview
-    // page, an edit, a delete, the category tab; screenshots light and dark.
     // The library gives a file that is no readable image: the error toast, and the form's
     // image is gone.
     void failedPickClearsTheImage_data() {
@@ -224,6 +222,8 @@ private slots:
         CustomToast::instance().dismiss();
     }
 
+    // The phone road at 500 px: the list, a new template with a picture through the preview
+    // page, an edit, a delete, the category tab; screenshots light and dark.
     void phoneRoad() {
         QuickReplyPageTree page(500, 860);
         QTRY_VERIFY(page.tree.shown(u"quickReplyRow0"_s));
@@ -337,6 +337,34 @@ private slots:
                 query = request.query;
         QCOMPARE(QUrlQuery(QString::fromUtf8(query)).queryItemValue(u"page"_s), u"1"_s);
         QTRY_VERIFY(page.tree.shown(firstRow));
+    }
+
+    // While the form's categories load, its category picker shows the placeholder shimmer in
+    // its place; the picker comes once they are in.
+    void formCategoryShowsItsLoading_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 500;
+    }
+    void formCategoryShowsItsLoading() {
+        QFETCH(int, width);
+        const bool phone = width < 600;
+        QuickReplyPageTree page(width, phone ? 860 : 0);
+        const QString add = phone ? u"quickReplyMobileAdd"_s : u"quickReplyAddButton"_s;
+        QTRY_VERIFY(page.tree.shown(add));
+        page.world.backend.injectFault("GET", u"category_chat"_s, FakeFault::hanging());
+        QVERIFY(page.tree.click(add));
+        QTRY_VERIFY(
+            page.tree.shown(phone ? u"addQuickReplyMobileScreen"_s : u"addQuickReplyScreen"_s));
+        QTRY_VERIFY(page.tree.shown(u"quickReplyFormCategoryLoading"_s));
+        QVERIFY(!page.tree.shown(u"quickReplyFormCategory"_s));
+        if (phone)
+            page.tree.screenshot(u"quick_reply_phone_form_categories_loading.png"_s);
+
+        page.world.backend.clearFaults();
+        page.world.backend.releaseHeldRequests();
+        QTRY_VERIFY(page.tree.shown(u"quickReplyFormCategory"_s));
+        QVERIFY(!page.tree.shown(u"quickReplyFormCategoryLoading"_s));
     }
 
     // The categories dialog: the seeded categories, a new one sent trimmed; the dialog

@@ -335,6 +335,30 @@ private slots:
         UiContext::instance().unmount(&navigator);
     }
 
+    // A choice still waiting when the page closes is applied at once, not dropped.
+    void themeChoiceWaitingAtCloseIsApplied() {
+        useIsolatedSettings();
+        QWindow window;
+        QObject navigator;
+        UiContext::instance().mount(&navigator, &window);
+        ThemeCubit theme;
+        ManualClock clock;
+        auto page = std::make_unique<SettingThemeCubit>(clock);
+        page->setTheme(&theme);
+
+        page->change(int(ThemeSettingEnum::dark));
+        clock.advance(200ms);
+        page->close();
+        page.reset();
+
+        QTRY_VERIFY(theme.state().isDarkMode);
+        QCOMPARE(readStoredPreference(PreferenceKeys::themeMode), u"dark"_s);
+        clock.advance(1s);
+
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
+        UiContext::instance().unmount(&navigator);
+    }
+
     void customBackendAddresses_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("allowed");

@@ -1,4 +1,8 @@
+#include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/app_theme.h"
+#include "core/configs/stored_preference.h"
+#include "core/constants/enums/theme_setting_enum.h"
+#include "core/constants/preference_keys.h"
 #include "cubits/menu_user/menu_user_cubit.h"
 #include "cubits/settings/settings_cubit.h"
 #include "cubits/update_settings/update_settings_cubit.h"
@@ -14,6 +18,7 @@
 #include "support/recording_notifier.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
+#include "ui_support/ui_test_env.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -147,6 +152,36 @@ private slots:
         menu->selectMenu(MenuUserCubit::Settings);
         QTRY_VERIFY(tree.shown("settingChatScreen"));
         QTRY_VERIFY(isSelected(tree, "settingItem0"));
+    }
+
+    // "Gelap" chosen and the page left at once, by another settings entry or the phone's back
+    // arrow: the dark theme is applied and kept all the same.
+    void themeChosenJustBeforeLeavingIsApplied_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 400;
+    }
+    void themeChosenJustBeforeLeavingIsApplied() {
+        QFETCH(int, width);
+        const bool phone = width < 600;
+        useIsolatedSettings();
+        HomeWorld world;
+        SettingsPageTree tree = SettingsPageTree::load(width, phone ? 760 : 720);
+        QTRY_VERIFY(tree.shown(phone ? "settingsMobileScreen" : "settingsScreen"));
+        QVERIFY(tree.click("settingItem2"));
+        QTRY_VERIFY(tree.shown(phone ? "settingThemeMobileScreen" : "settingThemeScreen"));
+        QTRY_VERIFY(tree.shown("themeItem2"));
+
+        QVERIFY(tree.click("themeItem2"));
+        if (phone)
+            QVERIFY(tree.clickAt(tree.shownItem("settingsBack")));
+        else
+            QVERIFY(tree.click("settingItem0"));
+        QTRY_VERIFY(!tree.find(phone ? "settingThemeMobileScreen" : "settingThemeScreen"));
+
+        QTRY_VERIFY(AppThemeMode::instance().isDarkMode());
+        QCOMPARE(readStoredPreference(PreferenceKeys::themeMode), u"dark"_s);
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
     }
 
     // Every settings page at desktop width, light and dark.

@@ -10,6 +10,8 @@
 #include "list_page.h"
 #include "support/test_registry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QTest>
 
@@ -83,6 +85,17 @@ struct TagsPage : ListPage {
         }
         return true;
     }
+    // Clicks into a form field and pastes there.
+    bool pasteInto(const char* field, const QString& text) const {
+        QQuickItem* input =
+            tree.item(QString::fromLatin1(field))->findChild<QQuickItem*>(u"fieldText"_s);
+        if (!input || !tree.clickAt(input) ||
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            return false;
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(tree.window(), QKeySequence::Paste);
+        return true;
+    }
     QString fieldText(const char* field) const {
         QQuickItem* item = tree.item(QString::fromLatin1(field));
         return item ? item->property("text").toString() : QString();
@@ -120,19 +133,44 @@ private slots:
         AppTheme::instance().setDark(false);
     }
 
-    // Typed codes keep letters, digits and "_" in capitals, then the first four of them.
+    // A pasted code is cut to its first four characters, put in capitals, then keeps only
+    // letters, digits and "_", so it can end up shorter than four.
     void tagCode_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("code");
-        QTest::newRow("pasted with a hyphen") << u"ab-cdef"_s << u"ABCD"_s;
+        QTest::newRow("pasted with a hyphen") << u"ab-cdef"_s << u"ABC"_s;
         QTest::newRow("space and digits") << u"a 1b"_s << u"A1B"_s;
         QTest::newRow("underscore kept") << u"x_yz"_s << u"X_YZ"_s;
+        QTest::newRow("a capital that grows stays within four") << u"abß"_s << u"ABSS"_s;
+        QTest::newRow("growing past four is cut") << u"abcß"_s << u"ABCS"_s;
     }
     void tagCode() {
         QFETCH(QString, typed);
         QFETCH(QString, code);
-        QCOMPARE(typed_text::filtered({}, typed, typed.size(), typed_text::Rule::code, 4).text,
+        QCOMPARE(typed_text::filtered({}, typed, typed.size(), typed_text::Rule::code, 4,
+                                      typed_text::Count::units, typed_text::Order::limitFirst)
+                     .text,
                  code);
+    }
+
+    // The form's code field: keys typed one by one fill it up to four; a paste is cut first.
+    void tagCodeFieldTypedAndPasted_data() {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("typed") << false << u"ABCD"_s;
+        QTest::newRow("pasted") << true << u"ABC"_s;
+    }
+    void tagCodeFieldTypedAndPasted() {
+        QFETCH(bool, pasted);
+        QFETCH(QString, code);
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        QVERIFY(page.openNewTagForm());
+        if (pasted)
+            QVERIFY(page.pasteInto("tagCodeField", u"ab-cdef"_s));
+        else
+            QVERIFY(page.typeInto("tagCodeField", u"ab-cdef"_s));
+        QTRY_COMPARE(page.fieldText("tagCodeField"), code);
     }
 
     // Colours go out as six upper-case digits, whatever form they came in.

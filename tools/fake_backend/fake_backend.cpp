@@ -225,6 +225,12 @@ void FakeBackend::releaseHeldRequests() {
         release(one);
 }
 
+void FakeBackend::refuseHeldRequests(int status, const QByteArray& body) {
+    const QList<std::pair<RecordedRequest, SocketReply>> held = std::exchange(m_held, {});
+    for (const auto& [request, reply] : held)
+        respond(request, FakeFault::withStatus(status, body), reply);
+}
+
 void FakeBackend::releaseHeldRequestsTo(const QString& path) {
     QList<HeldRequest> released;
     m_held.removeIf([&](const HeldRequest& held) {

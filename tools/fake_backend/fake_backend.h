@@ -71,6 +71,9 @@ public:
     void releaseHeldRequests();
     // Answers, the same way, the held requests to one path (as `requestsTo` names it).
     void releaseHeldRequestsTo(const QString& path);
+    // Answers every held request with `status` and `body` instead of handling it: a refusal
+    // that comes only when the test lets it.
+    void refuseHeldRequests(int status, const QByteArray& body);
 
 signals:
     void requestRecorded();

@@ -1,5 +1,7 @@
 #include "core/utils/typed_text_filter.h"
 
+#include "core/utils/upper_case_text_formatter.h"
+
 #include <QList>
 #include <QStringView>
 #include <QTextBoundaryFinder>
@@ -102,17 +104,30 @@ bool takes(Rule rule, QChar c) {
     return true;
 }
 
-QString acceptedPart(const QString& inserted, Rule rule) {
+QString takenBy(Rule rule, const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (takes(rule, c))
+            out.append(c);
+    return out;
+}
+
+QString upperCase(const QString& text) {
+    return UpperCaseTextFormatter::formatEditUpdate({}, TextEditingValue{text}).text;
+}
+
+// A code is upper-cased after the rule kept its characters, or, where the limit comes first,
+// before the rule looks at them (letters are capitals by then either way).
+QString acceptedPart(const QString& inserted, Rule rule, Order order) {
     if (rule == Rule::any)
         return inserted;
     if (rule == Rule::noEmoji)
         return withoutEmoji(inserted);
-    QString out;
-    out.reserve(inserted.size());
-    for (const QChar c : inserted)
-        if (takes(rule, c))
-            out.append(c);
-    return rule == Rule::code ? out.toUpper() : out;
+    if (rule != Rule::code)
+        return takenBy(rule, inserted);
+    return order == Order::limitFirst ? takenBy(rule, upperCase(inserted))
+                                      : upperCase(takenBy(rule, inserted));
 }
 
 qsizetype lengthOf(const QString& text, Count count) {
@@ -163,7 +178,7 @@ qsizetype commonSuffix(QStringView a, QStringView b) {
 } // namespace
 
 Edit filtered(const QString& before, const QString& after, qsizetype cursor, Rule rule, int maximum,
-              Count count) {
+              Count count, Order order) {
     cursor = std::clamp<qsizetype>(cursor, 0, after.size());
     // The insertion ends at the cursor when the text behind the cursor is the old text's end;
     // otherwise (a change made elsewhere) the longest common ends decide.
@@ -182,9 +197,14 @@ Edit filtered(const QString& before, const QString& after, qsizetype cursor, Rul
         ++end;
     const QString head = after.left(start);
     const QString tail = after.mid(end);
-    QString inserted = acceptedPart(after.mid(start, end - start), rule);
+    const qsizetype room = maximum - lengthOf(head + tail, count);
+    QString inserted = after.mid(start, end - start);
+    if (maximum > 0 && order == Order::limitFirst)
+        inserted = fitted(inserted, room, count);
+    inserted = acceptedPart(inserted, rule, order);
+    // Cut (again) after the rule: an upper-cased letter can grow ("ß" gives "SS").
     if (maximum > 0)
-        inserted = fitted(inserted, maximum - lengthOf(head + tail, count), count);
+        inserted = fitted(inserted, room, count);
     return Edit{head + inserted + tail, head.size() + inserted.size()};
 }
 

@@ -21,6 +21,10 @@ enum class Rule {
 // them (an emoji with its modifier is one).
 enum class Count { units, characters };
 
+// When a limit cuts an insertion: after the rule judged it (most fields), or before, so that a
+// pasted text keeps only its first characters and then loses those the rule refuses.
+enum class Order { ruleFirst, limitFirst };
+
 struct Edit {
     QString text;
     qsizetype cursor = 0;
@@ -31,9 +35,10 @@ struct Edit {
 // `after` is the field's text right after a typed or pasted edit of `before`, with the cursor
 // at `cursor` (behind the inserted text). Refused characters of the inserted text are dropped
 // and the rest kept in order; of that, what fits below `maximum` (none when 0) is kept, never
-// half a character; the cursor ends behind what was kept of the insertion.
+// half a character; the cursor ends behind what was kept of the insertion. With
+// `Order::limitFirst` the insertion is cut to what fits before the rule judges it.
 Edit filtered(const QString& before, const QString& after, qsizetype cursor, Rule rule,
-              int maximum = 0, Count count = Count::units);
+              int maximum = 0, Count count = Count::units, Order order = Order::ruleFirst);
 
 // The text without its emoji: pictographs, their skin-tone modifiers, joiners and presentation
 // selectors, keycaps and flags. Typographic punctuation, currency signs, accented letters and

@@ -4,7 +4,8 @@ import Pelnari.Widgets
 
 // The labelled form field: a floating label (with a red "*" when required), the text, the
 // error under it and, with a maximum length, a counter once the maximum is reached. Typing
-// keeps what `inputRule` takes, up to `inputLimit` (the maximum length unless set). Text
+// keeps what `inputRule` takes, up to `inputLimit` (the maximum length unless set); with
+// `inputLimitFirst` a paste is cut to the limit before the rule judges it. Text
 // whose markup sanitising would change is refused before the caller is asked: `validating`
 // lets it set `validatorMessage` (empty when the text is fine).
 Column {
@@ -19,6 +20,7 @@ Column {
     property int maximumLength: 0
     property int inputRule: TextFilter.Any
     property int inputLimit: maximumLength
+    property bool inputLimitFirst: false
     property int maximumLines: 1
     property string validatorMessage: ""
     property color disabledFill: AppTheme.colors.disabledColor
@@ -101,6 +103,7 @@ Column {
                 target: input
                 rule: field.inputRule
                 maximumLength: field.inputLimit
+                limitFirst: field.inputLimitFirst
             }
             onTextChanged: {
                 if (!filter.pass())

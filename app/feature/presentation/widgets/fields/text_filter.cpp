@@ -26,7 +26,8 @@ bool TextFilter::pass() {
     const typed_text::Edit edit = typed_text::filtered(
         m_accepted, now, m_target->property("cursorPosition").toInt(),
         typed_text::Rule(int(m_rule)), m_maximumLength,
-        m_countCharacters ? typed_text::Count::characters : typed_text::Count::units);
+        m_countCharacters ? typed_text::Count::characters : typed_text::Count::units,
+        m_limitFirst ? typed_text::Order::limitFirst : typed_text::Order::ruleFirst);
     m_accepted = edit.text;
     if (edit.text == now)
         return true;

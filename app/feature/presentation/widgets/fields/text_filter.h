@@ -19,6 +19,8 @@ class TextFilter : public QObject {
     Q_PROPERTY(Rule rule MEMBER m_rule NOTIFY changed)
     Q_PROPERTY(int maximumLength MEMBER m_maximumLength NOTIFY changed)
     Q_PROPERTY(bool countCharacters MEMBER m_countCharacters NOTIFY changed)
+    // Cut a paste to the maximum before the rule judges it (a tag code), not after.
+    Q_PROPERTY(bool limitFirst MEMBER m_limitFirst NOTIFY changed)
 public:
     enum class Rule {
         Any = int(typed_text::Rule::any),
@@ -46,5 +48,6 @@ private:
     Rule m_rule = Rule::Any;
     int m_maximumLength = 0;
     bool m_countCharacters = false;
+    bool m_limitFirst = false;
     QString m_accepted;
 };

@@ -17,8 +17,7 @@ Item {
 
     function finish(result: bool) {
         page.closed(result)
-        if (page.StackView.view)
-            page.StackView.view.pop(null, StackView.Immediate)
+        Pages.close(page, StackView.Immediate)
     }
 
     ChangePasswordCubit {

@@ -61,11 +61,19 @@ Item {
             spacing: Scaled.h(10)
         }
         Flickable {
+            id: emptyView
             objectName: "autoReplyMobileEmpty"
             anchors.fill: parent
             visible: !screen.templates.state.loading && screen.templates.state.count === 0
-            contentHeight: height + 1
-            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
+            contentHeight: height
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragOverBounds
+            PullToRefresh {
+                objectName: "autoReplyMobileEmptyPull"
+                flickable: emptyView
+                busy: screen.templates.state.loading
+                onRefreshRequested: filter.loadPending()
+            }
             AppContentEmpty {
                 width: parent.width
                 image: ImagesPath.url("assets/svg/img_null_reply.svg")
@@ -80,7 +88,7 @@ Item {
             clip: true
             spacing: Scaled.h(10)
             model: screen.templates.rows
-            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) filter.loadPending()
+            boundsBehavior: Flickable.DragOverBounds
             delegate: Item {
                 id: entry
                 required property int index
@@ -111,6 +119,12 @@ Item {
             }
             bottomMargin: Scaled.h(60)
             ListEndSpinner { view: rows; busy: screen.templates.state.loadingMore; ring: true }
+        }
+        PullToRefresh {
+            objectName: "autoReplyMobileRowsPull"
+            flickable: rows
+            busy: screen.templates.state.loading
+            onRefreshRequested: filter.loadPending()
         }
         LargeLoading {
             anchors.centerIn: parent

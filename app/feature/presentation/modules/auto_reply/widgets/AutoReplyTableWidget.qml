@@ -138,7 +138,7 @@ Item {
             clip: true
             model: table.templates.rows
             ScrollBar.vertical: CustomScrollbar {}
-            onDragEnded: if (verticalOvershoot < -Scaled.h(60)) table.refreshRequested()
+            boundsBehavior: Flickable.DragOverBounds
             delegate: Rectangle {
                 id: row
                 required property int index
@@ -245,14 +245,27 @@ Item {
             bottomMargin: Scaled.h(60)
             ListEndSpinner { view: rows; busy: table.templates.state.loadingMore; ring: true }
         }
+        PullToRefresh {
+            objectName: "autoReplyRowsPull"
+            flickable: rows
+            busy: table.loading
+            onRefreshRequested: table.refreshRequested()
+        }
     }
 
     Flickable {
+        id: emptyView
         objectName: "autoReplyEmpty"
         anchors.fill: parent
         visible: table.empty
         contentHeight: emptyColumn.implicitHeight + LayoutScale.windowHeight * 0.15
-        onDragEnded: if (verticalOvershoot < -Scaled.h(60)) table.refreshRequested()
+        boundsBehavior: Flickable.DragOverBounds
+        PullToRefresh {
+            objectName: "autoReplyEmptyPull"
+            flickable: emptyView
+            busy: table.loading
+            onRefreshRequested: table.refreshRequested()
+        }
         Column {
             id: emptyColumn
             y: LayoutScale.windowHeight * 0.15

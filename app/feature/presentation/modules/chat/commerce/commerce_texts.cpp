@@ -1,6 +1,6 @@
 #include "commerce/commerce_texts.h"
 
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "l10n/app_localizations.h"
 
 #include <memory>

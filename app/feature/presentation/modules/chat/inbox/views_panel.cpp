@@ -1,7 +1,7 @@
 #include "inbox/views_panel.h"
 
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"

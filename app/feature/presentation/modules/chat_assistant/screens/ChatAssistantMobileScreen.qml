@@ -155,6 +155,7 @@ Item {
             width: screen.width
             height: screen.height
             editing: screen.formFrom === 1
+            guardsBack: screen.previewFrom === 0
             list: screen.list
             detail: screen.detail
             onBack: screen.shownPage = screen.formFrom

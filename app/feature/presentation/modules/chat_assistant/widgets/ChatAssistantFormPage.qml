@@ -7,8 +7,9 @@ import Pelnari.ChatAssistant
 
 // The phone add and edit page over the assistant list: a bar with the way back (after a
 // confirmation), the title and "Preview", then the form with Save at its end. Made afresh
-// each time it opens; `editing` takes the loaded assistant. The system back action asks the
-// same question as the back arrow: the page never closes by it alone.
+// each time it opens; `editing` takes the loaded assistant. While `guardsBack`, the system back
+// action asks the same question as the back arrow, wherever the keyboard focus is (a tap beside
+// the bar's buttons hands it to the home frame): the page never closes by it alone.
 Rectangle {
     id: page
     objectName: "chatAssistantFormPage"
@@ -16,6 +17,8 @@ Rectangle {
     property bool editing: false
     // The sections are made once the form model has its starting values.
     property bool started: false
+    // Off while a page above this one (the preview) takes the back action.
+    property bool guardsBack: true
     required property ChatAssistantsCubit list
     required property ChatAssistantDetailCubit detail
     // Back with no result, or after a save.
@@ -25,9 +28,11 @@ Rectangle {
 
     color: AppTheme.colors.scaffoldBackgroundColor
 
-    Keys.onBackPressed: (event) => {
-        event.accepted = true
-        page.askCancel()
+    // A window shortcut, not a key handler: it is heard before the focused item.
+    Shortcut {
+        sequence: "Back"
+        enabled: page.guardsBack
+        onActivated: page.askCancel()
     }
 
     readonly property alias prompts: prompts
@@ -53,7 +58,7 @@ Rectangle {
         else
             formSave.startNew()
         page.started = true
-        // Back presses reach the page, not the home frame below it (once it is in the window).
+        // Keys go to the page, not to the list below it (once it is in the window).
         Qt.callLater(page.forceActiveFocus)
     }
 

@@ -26,7 +26,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("home_no_group")
         fontSize: Scaled.sp(10)
-        color: LayoutScale.isMobile ? AppTheme.textTheme.bodyMedium.color : AppTheme.palette.onFill
     }
     Flow {
         width: list.width > 0 ? list.width - Scaled.r(10) - list.spacing : implicitWidth

@@ -82,6 +82,8 @@ Rectangle {
             TemplateCategoryField {
                 width: parent.width
                 height: Scaled.h(40)
+                loading: page.categoriesLoading
+                loadingName: "quickReplyFormCategoryLoading"
                 items: page.categoryChoices
                 hint: qsTrId("quick_reply_select_category")
                 holder: form

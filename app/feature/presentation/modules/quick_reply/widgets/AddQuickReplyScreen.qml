@@ -61,6 +61,7 @@ ReplyFormPanel {
             width: parent.width - Scaled.w(190)
             height: parent.height
             loading: panel.categoriesLoading
+            loadingName: "quickReplyFormCategoryLoading"
             items: panel.categoryChoices
             hint: qsTrId("quick_reply_select_item")
             holder: form

@@ -89,8 +89,9 @@ void ChannelCubit::reauthorizeInBrowser(int kind, const QString& shopName, const
     }
 }
 
+// A failure is still told: the page below shows it, as the dialog would have.
 void ChannelCubit::connectUnwatched() {
-    m_connectTold = FailureToast::none;
+    m_connectWatched = false;
 }
 
 bool ChannelCubit::onConnectTokopedia(const QVariantMap& form) {
@@ -118,12 +119,13 @@ bool ChannelCubit::onConnectTokopedia(const QVariantMap& form) {
 void ChannelCubit::onConnectTokopedia(const TokopediaParam& param) {
     emitState(state().with(ChannelState::connectLoading));
     m_connectTold = FailureToast::failureText;
+    m_connectWatched = true;
     // The body carries the client secret: only the outcome is ever logged.
     request(
         m_connects, invokeKeeping(m_useCases.tokopedia, param),
         [this](const QString&) {
             emitState(state().with(ChannelState::connectTokopediaSuccess));
-            if (m_connectTold != FailureToast::none)
+            if (m_connectTold != FailureToast::none && m_connectWatched)
                 emitEffect(Effect::toastSuccess(qtTrId("reauthorize_shop_connected")));
         },
         [this](const RequestFailure& failure) { connectFailed(failure); });
@@ -194,6 +196,7 @@ void ChannelCubit::requestAuthorisation(std::optional<qint64> storeId, QCoro::Ta
                                         std::optional<qint64> channelId, FailureToast told) {
     emitState(state().with(ChannelState::connectLoading));
     m_connectTold = told;
+    m_connectWatched = true;
     // A page that has listed no store yet learns what there is before the seller returns.
     if (m_reload != Reload::issueList && knownStores().isEmpty()) {
         request(

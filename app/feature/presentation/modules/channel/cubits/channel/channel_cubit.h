@@ -137,7 +137,8 @@ public:
     // kind 1 to 3 (Lazada with the store's name and e-mail address); a failure is the
     // "re-authorisation failed" toast.
     Q_INVOKABLE void reauthorizeInBrowser(int kind, const QString& shopName, const QString& email);
-    // The dialog that asked closed: the outcome of the running connection is told no more.
+    // The dialog that asked closed: a success of the running connection is announced no more;
+    // a failure still is.
     Q_INVOKABLE void connectUnwatched();
     // A "pnchat" link that reached the program. It counts only as a "connect" or
     // "shop-connected" segment carrying the state issued with an opened page, and without an
@@ -202,6 +203,8 @@ private:
     RequestLane m_connects;
     // What the outcome of the request on m_connects tells.
     FailureToast m_connectTold = FailureToast::none;
+    // The dialog that asked still shows; only then is a Tokopedia connection announced.
+    bool m_connectWatched = true;
     RequestLane m_omnichannelLoads;
     RequestLane m_integrations;
     RequestLane m_baseline;

@@ -63,7 +63,8 @@ Popup {
     background: Item {}
     T.Overlay.modal: ModalSurround {}
 
-    // The holder tells the outcome (its page shows the toasts) while the dialog watches.
+    // The holder tells the outcome (its page shows the toasts); once the dialog is gone, a
+    // failure still, a success no more.
     onClosed: if (dialog.requested) ChannelCubit.connectUnwatched()
     Connections {
         target: ChannelCubit

@@ -3,7 +3,7 @@
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/whole_pages.h"
-#include "cubits/whole_list/lookup_failure.h"
+#include "cubits/lookup_failure/lookup_failure.h"
 #include "feature/domain/entities/user/agent_param.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "injection/service_locator.h"

@@ -2,7 +2,7 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/entities/ai_assist/ai_chat_setting_param.h"
 #include "feature/domain/usecases/chat/get_ai_chat_setting_use_case.h"
 #include "feature/domain/usecases/chat/update_ai_chat_setting_use_case.h"

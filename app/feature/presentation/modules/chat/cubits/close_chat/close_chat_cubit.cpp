@@ -3,7 +3,7 @@
 #include "core/abstract/awaited_request.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/entities/message/close_chat_param.h"
 #include "feature/domain/usecases/chat/change_status_chat_use_case.h"
 #include "injection/service_locator.h"

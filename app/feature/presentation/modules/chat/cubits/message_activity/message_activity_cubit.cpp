@@ -1,6 +1,6 @@
 #include "cubits/message_activity/message_activity_cubit.h"
 
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 
 MessageActivityState MessageActivityCubit::stamped() const {
     MessageActivityState next;

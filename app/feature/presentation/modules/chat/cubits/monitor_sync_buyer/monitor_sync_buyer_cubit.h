@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/configs/qml/state_holder.h"
-#include "cubits/inbox_action/screen_texts.h"
 #include "cubits/monitor_sync_buyer/monitor_sync_buyer_state.h"
+#include "cubits/screen_texts/screen_texts.h"
 
 // Which conversations are being synchronised on their own, so that rows and the conversation
 // header can show it.

@@ -2,7 +2,7 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/entities/order/order_detail_param.h"
 #include "feature/domain/usecases/order/get_order_detail_use_case.h"
 #include "injection/service_locator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/enums/data_status_enum.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 
 #include <QList>
 #include <QString>

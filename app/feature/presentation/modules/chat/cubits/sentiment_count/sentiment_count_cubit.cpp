@@ -4,7 +4,7 @@
 #include "core/abstract/request_failure.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/usecases/chat/get_sentiment_count_use_case.h"
 #include "injection/service_locator.h"

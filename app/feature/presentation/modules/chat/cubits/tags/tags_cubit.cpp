@@ -4,7 +4,7 @@
 #include "core/abstract/numbered_pages.h"
 #include "core/abstract/request_failure.h"
 #include "core/utils/detached_task.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/entities/tag/tags_param.h"
 #include "feature/domain/usecases/chat/get_tag_list_use_case.h"
 #include "injection/service_locator.h"

@@ -1,7 +1,7 @@
 #include "cubits/view/view_texts.h"
 
 #include "core/abstract/request_failure.h"
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 
 QString viewFailedText(const RequestFailure& failure) {
     if (failure.fromServer)

@@ -33,6 +33,7 @@ Item {
     BuyersNotice {
         objectName: "buyersEmptyContent"
         textName: "buyersEmptyText"
+        greets: true
         anchors.fill: parent
         visible: BuyerListDriver.display === BuyerListDriver.Empty
         text: BuyerListDriver.emptyText

@@ -110,8 +110,10 @@ ModalPopup {
                     required: true
                     onValidating: (text) => codeField.validatorMessage =
                                       text === "" ? qsTrId("tag_form_code_empty") : ""
+                    // Cut to four, upper-cased, then only [0-9A-Z_] kept.
                     inputRule: TextFilter.Code
                     inputLimit: 4
+                    inputLimitFirst: true
                 }
                 PickColorButton {
                     id: pickColour

@@ -5,6 +5,8 @@
 #include "core/constants/enums/theme_setting_enum.h"
 #include "core/utils/clock.h"
 
+#include <utility>
+
 SettingThemeCubit::SettingThemeCubit(QObject* parent)
     : SettingThemeCubit(Clock::system(), parent) {}
 
@@ -12,10 +14,21 @@ SettingThemeCubit::SettingThemeCubit(Clock& clock, QObject* parent)
     : Cubit(SettingThemeState{static_cast<int>(AppThemeMode::instance().themeSetting())}, parent)
     , m_clock(clock) {}
 
-SettingThemeCubit::~SettingThemeCubit() = default;
+SettingThemeCubit::~SettingThemeCubit() {
+    applyWaitingChoice();
+}
 
 void SettingThemeCubit::onClosed() {
-    m_pending.reset();
+    applyWaitingChoice();
+}
+
+// A choice still waiting when the page goes is applied at once rather than dropped; the app's
+// ThemeCubit outlives the page and finishes the switch.
+void SettingThemeCubit::applyWaitingChoice() {
+    if (!std::exchange(m_pending, nullptr))
+        return;
+    if (m_theme)
+        m_theme->setTheme(m_waitingChoice);
 }
 
 void SettingThemeCubit::setTheme(ThemeCubit* theme) {
@@ -33,6 +46,7 @@ void SettingThemeCubit::change(int choice) {
     ThemeSettingEnum value{};
     if (!enumFromIndex(choice, value))
         return;
+    m_waitingChoice = choice;
     m_pending = m_clock.singleShot(applyDelay, [this, choice] {
         m_pending.reset();
         if (m_theme)

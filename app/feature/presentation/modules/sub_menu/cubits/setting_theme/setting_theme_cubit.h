@@ -13,8 +13,8 @@ class PendingTimer;
 
 // A theme page's choice: it starts from the theme in force and applies a change through the
 // app's ThemeCubit 500 ms after the last one; the mark moves once the choice is applied. A
-// page closed within those 500 ms applies nothing. With `followQuickToggle` a switch made
-// elsewhere (the frame's theme button) moves the mark to light or dark.
+// page closed within those 500 ms applies its last choice at once. With `followQuickToggle` a
+// switch made elsewhere (the frame's theme button) moves the mark to light or dark.
 class SettingThemeCubit : public PELNARI_CUBIT(SettingThemeState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SettingThemeCubit, SettingThemeState)
@@ -41,9 +41,11 @@ protected:
 
 private:
     void themeStateChanged();
+    void applyWaitingChoice();
 
     Clock& m_clock;
     QPointer<ThemeCubit> m_theme;
     std::unique_ptr<PendingTimer> m_pending;
+    int m_waitingChoice = 0;
     bool m_followQuickToggle = true;
 };

@@ -1,4 +1,4 @@
-#include "cubits/inbox_action/screen_texts.h"
+#include "cubits/screen_texts/screen_texts.h"
 
 #include "core/services/ui_context.h"
 #include "l10n/app_localizations.h"
