@@ -226,9 +226,15 @@ void FakeBackend::releaseHeldRequests() {
 }
 
 void FakeBackend::refuseHeldRequests(int status, const QByteArray& body) {
-    const QList<std::pair<RecordedRequest, SocketReply>> held = std::exchange(m_held, {});
-    for (const auto& [request, reply] : held)
-        respond(request, FakeFault::withStatus(status, body), reply);
+    const QList<HeldRequest> held = std::exchange(m_held, {});
+    for (const HeldRequest& one : held) {
+        SocketReply reply = one.reply;
+        // Already handled: its answer was to be lost, so a refusal cannot reach the client.
+        if (one.handled)
+            reply.drop();
+        else
+            respond(one.request, FakeFault::withStatus(status, body), reply);
+    }
 }
 
 void FakeBackend::releaseHeldRequestsTo(const QString& path) {
