@@ -38,20 +38,26 @@ bool claimsFirst(const MessageEntity& a, const MessageEntity& b) {
     return aAt.isValid() && (!bAt.isValid() || aAt < bAt);
 }
 
-// A row's place in the server's order: its send time to the second (the server's precision:
-// an own row's time is the client's, in milliseconds), then its id.
+// How finely times are compared. A row arriving from the server stands among the server's rows
+// by the second (its precision: an own confirmed reply carries the client's milliseconds), then
+// by id. A row written here stands among them by its own time in full: it was written after the
+// rows it follows.
+enum class Precision { wholeSecond, asWritten };
+
 struct Place {
     QDateTime at;
     qint64 id = 0;
 };
 
-Place placeOf(const MessageEntity& row) {
-    const QDateTime at = serverTimeOf(row);
-    return {at.isValid() ? at.addMSecs(-at.time().msec()) : at, row.messageId.value_or(0)};
+Place placeOf(const MessageEntity& row, Precision precision) {
+    QDateTime at = serverTimeOf(row);
+    if (precision == Precision::wholeSecond && at.isValid())
+        at = at.addMSecs(-at.time().msec());
+    return {at, row.messageId.value_or(0)};
 }
 
 // Whether `a` stands above `b` as the server's pages order a thread: sent later, or at the same
-// moment with the higher id (a row without a server id yields to one with it).
+// moment with the higher id.
 bool isNewer(const Place& a, const Place& b) {
     return a.at > b.at || (a.at == b.at && a.id > b.id);
 }
@@ -59,10 +65,11 @@ bool isNewer(const Place& a, const Place& b) {
 // Each of `placed` (all with a time) stands above the first of `rows` older than it; `rows`
 // keep their order, and a row without a time is passed over. Each time is read once: a thread
 // holds thousands of rows.
-QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity> placed) {
+QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity> placed,
+                                  Precision precision) {
     QList<Place> places;
     for (const MessageEntity& row : placed)
-        places.append(placeOf(row));
+        places.append(placeOf(row, precision));
     QList<qsizetype> order(placed.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -71,7 +78,7 @@ QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity
     out.reserve(rows.size() + placed.size());
     qsizetype next = 0;
     for (MessageEntity& row : rows) {
-        const Place place = placeOf(row);
+        const Place place = placeOf(row, precision);
         while (place.at.isValid() && next < order.size() && isNewer(places[order[next]], place))
             out.append(std::move(placed[order[next++]]));
         out.append(std::move(row));
@@ -151,7 +158,7 @@ QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity&
         rows.prepend(arrival);
         return ordered(std::move(rows));
     }
-    return ordered(placedByTime(std::move(rows), {arrival}));
+    return ordered(placedByTime(std::move(rows), {arrival}, Precision::wholeSecond));
 }
 
 QList<MessageEntity> ordered(QList<MessageEntity> rows) {
@@ -164,7 +171,7 @@ QList<MessageEntity> ordered(QList<MessageEntity> rows) {
         else
             others.append(std::move(row));
     }
-    return placedByTime(std::move(others), std::move(local));
+    return placedByTime(std::move(others), std::move(local), Precision::asWritten);
 }
 
 void dropRepeatedIds(QList<MessageEntity>& rows) {
