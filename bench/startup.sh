@@ -13,20 +13,35 @@
 # pressing sign-in to the inbox's first rows with the seeded world, and the private memory at
 # the inbox after one tour of every area and after ten (goal: at most 10 % growth).
 # Usage: bench/startup.sh [runs]   (builds pelnari_chat, the fake backend and the baseline)
+#        bench/startup.sh --smoke BUILD_DIR   (one run and one tour of the programs already
+#        built in BUILD_DIR: the test run's proof that the benchmark still runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${1:-10}"
-bin=build/release/bin
-cmake --build --preset release --target pelnari_chat app pelnari_fake_backend pelnari_bare_window \
-    >/dev/null
+tour_args=()
+if [ "${1:-}" = "--smoke" ]; then
+  runs=1
+  bin="$2/bin"
+  tour_args=(--smoke)
+else
+  runs="${1:-10}"
+  bin=build/release/bin
+  cmake --build --preset release --target pelnari_chat app pelnari_fake_backend \
+      pelnari_bare_window pelnari_bench_tour >/dev/null
+fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-port="${PELNARI_BENCH_PORT:-8797}"
-"$bin/pelnari_fake_backend" --port "$port" --seed tools/fake_backend/seed >/dev/null 2>&1 &
+# A free port unless PELNARI_BENCH_PORT names one: the backend says where it listens.
+backend_out="$(mktemp)"
+"$bin/pelnari_fake_backend" --port "${PELNARI_BENCH_PORT:-0}" --seed tools/fake_backend/seed \
+    >"$backend_out" 2>&1 &
 backend=$!
-trap 'kill "$backend" 2>/dev/null || true' EXIT
-sleep 0.5
-kill -0 "$backend" 2>/dev/null || { echo "the fake backend did not start on port $port" >&2; exit 1; }
+trap 'kill "$backend" 2>/dev/null || true; rm -f "$backend_out"' EXIT
+backend_url=""
+while [ -z "$backend_url" ]; do
+  kill -0 "$backend" 2>/dev/null || { echo "the fake backend did not start:" >&2; cat "$backend_out" >&2; exit 1; }
+  backend_url="$(awk '/^listening on / {print $3; exit}' "$backend_out")"
+  [ -n "$backend_url" ] || sleep 0.05
+done
 
 now_ms() { date +%s%3N; }
 private_mib() {
@@ -60,7 +75,7 @@ for ((i = 0; i < runs; i++)); do
   # The app, up to the sign-in page.
   home="$(mktemp -d)"
   start="$(now_ms)"
-  HOME="$home" PELNARI_BACKEND_URL="http://127.0.0.1:$port/" "$bin/pelnari_chat" >/dev/null 2>&1 &
+  HOME="$home" PELNARI_BACKEND_URL="$backend_url" "$bin/pelnari_chat" >/dev/null 2>&1 &
   app=$!
   log=""
   for ((wait = 0; wait < 2000; wait++)); do
@@ -98,9 +113,9 @@ PY
 
 # Sign-in to the inbox and the memory over repeated tours: in one process with its own backend
 # on the same seed.
-cmake --build --preset release --target pelnari_bench_tour >/dev/null
 tour_log="$(mktemp)"
-if QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}" "$bin/pelnari_bench_tour" 2>"$tour_log"; then
+if QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}" "$bin/pelnari_bench_tour" "${tour_args[@]}" \
+    2>"$tour_log"; then
   rm -f "$tour_log"
 else
   echo "the tour bench failed:" >&2; tail -n 20 "$tour_log" >&2; rm -f "$tour_log"; exit 1

@@ -91,7 +91,10 @@ function(pelnari_swap_app_libraries list app_libs out)
     set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-# Every target below tests/ links app_for_tests in place of our libraries.
+# Every target below tests/ and bench/ links app_for_tests in place of our libraries: a
+# benchmark links the tests' support, and our libraries twice would register each QML module
+# twice. A target marked PELNARI_LINKS_APP_CORE keeps its own (the fuzz replays, which must
+# link exactly what their libFuzzer programs link).
 function(pelnari_tests_share_app_library)
     if(NOT TARGET app_qml_modules OR NOT PELNARI_BUILD_TESTS)
         return()
@@ -99,7 +102,15 @@ function(pelnari_tests_share_app_library)
     pelnari_add_testable_library()
     pelnari_app_libraries(app_libs)
     pelnari_targets_below("${PROJECT_SOURCE_DIR}/tests" targets)
+    if(PELNARI_BUILD_BENCH)
+        pelnari_targets_below("${PROJECT_SOURCE_DIR}/bench" bench_targets)
+        list(APPEND targets ${bench_targets})
+    endif()
     foreach(target ${targets})
+        get_target_property(own ${target} PELNARI_LINKS_APP_CORE)
+        if(own)
+            continue()
+        endif()
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE|INTERFACE_LIBRARY)$")
             continue()

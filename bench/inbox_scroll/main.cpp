@@ -2,8 +2,10 @@
 // backend: the time of one realtime move (the model's change and the delegates' update, as
 // the view applies it), the frame times of a scripted scroll from the top to the bottom of the
 // list, and the program's private memory (RssAnon) afterwards.
-// Run: build/<preset>/bin/pelnari_bench_inbox_scroll   (QT_QUICK_BACKEND=software for the
-// software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+// Run: build/<preset>/bin/pelnari_bench_inbox_scroll [--smoke]   (QT_QUICK_BACKEND=software
+// for the software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says
+// otherwise). --smoke takes a few hundred rows and a few moves: the test run's proof that the
+// benchmark still runs.
 #include "core/utils/detached_task.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "home_tree.h"
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr int kExtraRows = 10000;
+constexpr int kSmokeExtraRows = 200;
+constexpr int kMoves = 50;
+constexpr int kSmokeMoves = 5;
 
 } // namespace
 
@@ -32,11 +37,14 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const bool smoke = QCoreApplication::arguments().contains(QStringLiteral("--smoke"));
+    const int extraRows = smoke ? kSmokeExtraRows : kExtraRows;
+    const int moveCount = smoke ? kSmokeMoves : kMoves;
 
     HomeWorld world;
     JsonTable& table = world.backend.world().conversations;
     const QList<QJsonObject> templates = table.rows();
-    for (int i = 0; i < kExtraRows; ++i) {
+    for (int i = 0; i < extraRows; ++i) {
         QJsonObject row = templates.at(i % templates.size());
         row.insert(QStringLiteral("buyer_id"), 300000 + i);
         row.insert(QStringLiteral("buyer_name"), QStringLiteral("Pembeli %1").arg(i + 1));
@@ -58,10 +66,10 @@ int main(int argc, char* argv[]) {
     std::printf("RssAnon with the first page: %s\n", qPrintable(rssAnon()));
     std::printf("objects in one row: %d\n", objectsBelow(tree.find("buyerItem0")));
     ConversationParam all = buyers->state().param;
-    all.pageSize = kExtraRows + templates.size();
+    all.pageSize = extraRows + templates.size();
     QTest::qWait(200);
     runDetached(buyers->getConversationList(all));
-    const int expected = kExtraRows + int(templates.size());
+    const int expected = extraRows + int(templates.size());
     for (int waited = 0; buyers->rows().count() < expected && waited < 600; ++waited)
         QTest::qWait(100);
     std::printf("rows in the list: %lld\n", static_cast<long long>(buyers->rows().count()));
@@ -83,7 +91,7 @@ int main(int argc, char* argv[]) {
                      });
     QObject::connect(&buyers->rows(), &QAbstractItemModel::rowsMoved, [&] { ++moves; });
     std::vector<double> moveMs;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < moveCount; ++i) {
         ConversationEntity event = buyers->rows().at(expected - 1 - i * 7);
         event.lastMessage = QStringLiteral("Pesan baru %1").arg(i);
         event.sendDate = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
@@ -95,8 +103,8 @@ int main(int argc, char* argv[]) {
     }
     std::printf("realtime move, model and view: median %.3f ms, p95 %.3f ms; per move %.1f "
                 "moves, %.1f changed rows\n",
-                percentile(moveMs, 0.5), percentile(moveMs, 0.95), moves / 50.0,
-                changedRows / 50.0);
+                percentile(moveMs, 0.5), percentile(moveMs, 0.95), double(moves) / moveCount,
+                double(changedRows) / moveCount);
 
     // A scripted scroll, a quarter of the view per frame (a few rows, as a wheel turns it);
     // INBOX_SCROLL_STEP sets the pixels per frame. Then the same scroll of a bare list of the

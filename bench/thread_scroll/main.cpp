@@ -3,8 +3,10 @@
 // frame, against the fake backend: the cost of a realtime message into the open thread, the
 // frame times of a scripted scroll from the newest message to the oldest, beside a bare list
 // of the same rows, and the program's private memory.
-// Run: build/<preset>/bin/pelnari_bench_thread_scroll   (QT_QUICK_BACKEND=software for the
-// software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+// Run: build/<preset>/bin/pelnari_bench_thread_scroll [--smoke]   (QT_QUICK_BACKEND=software
+// for the software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says
+// otherwise). --smoke takes a few days of messages and a few realtime ones: the test run's
+// proof that the benchmark still runs.
 #include "cubits/messages/messages_cubit.h"
 #include "home_tree.h"
 #include "home_world.h"
@@ -23,6 +25,12 @@
 namespace {
 
 constexpr int kMessages = 2000;
+constexpr int kSmokeMessages = 120;
+constexpr int kRealtime = 50;
+constexpr int kSmokeRealtime = 6;
+
+// The messages of this run: kMessages, or kSmokeMessages with --smoke.
+int messageCount = kMessages;
 
 QString wordsOf(int count, int seed) {
     static const QStringList words = {
@@ -39,7 +47,8 @@ QString wordsOf(int count, int seed) {
 
 // The i-th message, oldest first: a day of 40 messages, then the next.
 QJsonObject messageOf(int i) {
-    const QDateTime sent = QDateTime::currentDateTimeUtc().addSecs(-qint64(kMessages - i) * 2160);
+    const QDateTime sent =
+        QDateTime::currentDateTimeUtc().addSecs(-qint64(messageCount - i) * 2160);
     QJsonObject message{{QStringLiteral("buyer_id"), HomeWorld::seededBuyer},
                         {QStringLiteral("send_date"), sent.toString(Qt::ISODate)}};
     const int kind = i % 10;
@@ -68,6 +77,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const bool smoke = QCoreApplication::arguments().contains(QStringLiteral("--smoke"));
+    messageCount = smoke ? kSmokeMessages : kMessages;
+    const int realtimeCount = smoke ? kSmokeRealtime : kRealtime;
 
     HomeWorld world;
     world.backend.world().messages.removeWhere([](const QJsonObject& row) {
@@ -75,7 +87,7 @@ int main(int argc, char* argv[]) {
     });
     // Stored as history, not announced: otherwise each would also reach the open thread as
     // a realtime event while it scrolls. Realtime messages are measured on their own below.
-    for (int i = 0; i < kMessages; ++i)
+    for (int i = 0; i < messageCount; ++i)
         world.backend.world().messages.insert(messageOf(i));
 
     HomeTree tree = HomeTree::load(1280, 720);
@@ -105,7 +117,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("RssAnon with the first page: %s\n", qPrintable(rssAnon()));
     // Every older page, as reaching the oldest end asks for them.
-    for (int waited = 0; rows->rowCount() < kMessages && waited < 3000; ++waited) {
+    for (int waited = 0; rows->rowCount() < messageCount && waited < 3000; ++waited) {
         thread->scrolled(1000, 1000);
         QTest::qWait(20);
     }
@@ -132,14 +144,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::vector<double> realtimeMs;
-    for (int i = 0; i < 50; ++i) {
+    // Deep in the thread: a fifth of the way from the newest.
+    const qsizetype deep = messages->state().messages.size() / 5;
+    for (int i = 0; i < realtimeCount; ++i) {
         MessageEntity event;
         if (i % 2 == 0) {
-            event = MessageEntity::fromJson(messageOf(kMessages + i));
+            event = MessageEntity::fromJson(messageOf(messageCount + i));
             event.messageId = 900000 + i;
             event.storeId = messages->state().messages.first().storeId;
         } else {
-            event = messages->state().messages.at(400 + i * 20);
+            const auto& shown = messages->state().messages;
+            event = shown.at((deep + i * 20) % shown.size());
             event.isDelivered = true;
         }
         QElapsedTimer timer;

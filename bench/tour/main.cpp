@@ -2,8 +2,9 @@
 // from pressing sign-in to the inbox's first rows on screen, then the private memory
 // (Private_Clean + Private_Dirty of /proc/self/smaps_rollup) at the inbox after one tour of
 // every area and its dialogs, and after ten, with the growth against its goal (at most 10 %).
-// Run: build/<preset>/bin/pelnari_bench_tour   (QT_QUICK_BACKEND=software for the software
-// renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise)
+// Run: build/<preset>/bin/pelnari_bench_tour [--smoke]   (QT_QUICK_BACKEND=software for the
+// software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise).
+// --smoke walks one tour only: the test run's proof that the benchmark still runs.
 #include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "home_tree.h"
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const int tours =
+        QCoreApplication::arguments().contains(QStringLiteral("--smoke")) ? 1 : kTours;
 
     // The seeded world signed out: the program starts on the sign-in page.
     HomeWorld world;
@@ -171,7 +174,7 @@ int main(int argc, char* argv[]) {
 
     const QList<TourArea> areas = tourAreas(false, true);
     double afterOne = 0;
-    for (int tour = 1; tour <= kTours; ++tour) {
+    for (int tour = 1; tour <= tours; ++tour) {
         TourWalk walk(tree, QStringLiteral("bench_tour"));
         walk.photograph = false;
         if (!walk.walk(areas) || !backToInbox(tree)) {
@@ -186,10 +189,12 @@ int main(int argc, char* argv[]) {
             std::printf("private memory at the inbox after 1 tour: %.1f MiB\n", afterOne);
         }
     }
+    if (tours == 1)
+        return 0;
     const double afterTen = privateMiB();
     const double growth = afterOne > 0 ? (afterTen - afterOne) / afterOne * 100 : 0;
-    std::printf("private memory at the inbox after %d tours: %.1f MiB\n", kTours, afterTen);
-    std::printf("growth over %d more tours: %+.1f %% (goal at most 10 %%): %s\n", kTours - 1,
-                growth, growth <= 10 ? "met" : "not met");
+    std::printf("private memory at the inbox after %d tours: %.1f MiB\n", tours, afterTen);
+    std::printf("growth over %d more tours: %+.1f %% (goal at most 10 %%): %s\n", tours - 1, growth,
+                growth <= 10 ? "met" : "not met");
     return 0;
 }

@@ -4,7 +4,8 @@
     seed_corpus.py [FUZZ_REPLAY]
 
 Entries are named by the SHA-1 of their bytes, so running it again adds nothing twice. The
-box records are written by FUZZ_REPLAY (the normal build's fuzz_replay program) with the
+box records are written by FUZZ_REPLAY (any of the normal build's fuzz_replay_<target>
+programs, e.g. fuzz_replay_box_record) with the
 codec itself; without it that corpus is left as it is.
 """
 import hashlib
