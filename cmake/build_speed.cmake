@@ -270,12 +270,15 @@ function(pelnari_unity target)
         if(NOT inside OR generated)
             continue()
         endif()
-        # As CMake's own unity build: a file with flags of its own compiles on its own.
+        # As CMake's own unity build: a file with flags of its own compiles on its own. A file
+        # that another target of the folder already took into its unity sources (which made
+        # it header-only for the whole folder) goes into this target's too.
+        get_source_file_property(taken "${path}" TARGET_DIRECTORY ${target} PELNARI_UNITY_TAKEN)
         set(own_flags FALSE)
         foreach(property SKIP_UNITY_BUILD_INCLUSION HEADER_FILE_ONLY COMPILE_DEFINITIONS
                 COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
             get_source_file_property(value "${path}" TARGET_DIRECTORY ${target} ${property})
-            if(value)
+            if(value AND NOT (taken AND property STREQUAL "HEADER_FILE_ONLY"))
                 set(own_flags TRUE)
             endif()
         endforeach()
@@ -311,7 +314,7 @@ function(_pelnari_write_unity_batch target unity_dir index files)
     endforeach()
     file(CONFIGURE OUTPUT "${unity}" CONTENT "${text}")
     set_source_files_properties(${files} TARGET_DIRECTORY ${target}
-        PROPERTIES HEADER_FILE_ONLY ON)
+        PROPERTIES HEADER_FILE_ONLY ON PELNARI_UNITY_TAKEN ON)
     target_sources(${target} PRIVATE "${unity}")
 endfunction()
 
