@@ -18,8 +18,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tour_args=()
+# How long a run may wait for a frame, in 5 ms polls: a smoke run shares a loaded machine with
+# the whole suite, so it waits a minute or two before it calls a start failed.
+patience=1
 if [ "${1:-}" = "--smoke" ]; then
   runs=1
+  patience=12
   bin="$2/bin"
   tour_args=(--smoke)
 else
@@ -63,7 +67,7 @@ for ((i = 0; i < runs; i++)); do
   start="$(now_ms)"
   HOME="$home" "$bin/pelnari_bare_window" >"$out" 2>/dev/null &
   bare=$!
-  for ((wait = 0; wait < 1000; wait++)); do grep -q "first frame" "$out" && break; sleep 0.005; done
+  for ((wait = 0; wait < 1000 * patience; wait++)); do grep -q "first frame" "$out" && break; sleep 0.005; done
   frame="$(awk '/first frame/ {print $3; exit}' "$out")"
   [ -n "$frame" ] || { echo "run $i: the baseline showed no frame" >&2; exit 1; }
   sleep 0.5
@@ -78,7 +82,7 @@ for ((i = 0; i < runs; i++)); do
   HOME="$home" PELNARI_BACKEND_URL="$backend_url" "$bin/pelnari_chat" >/dev/null 2>&1 &
   app=$!
   log=""
-  for ((wait = 0; wait < 2000; wait++)); do
+  for ((wait = 0; wait < 2000 * patience; wait++)); do
     log="$(cat "$home"/Documents/PelnariChat/.logs/.app_log_* 2>/dev/null || true)"
     grep -q "Sign-in page shown" <<<"$log" && break
     sleep 0.005

@@ -114,6 +114,10 @@ int main(int argc, char* argv[]) {
                            ? qEnvironmentVariableIntValue("INBOX_SCROLL_STEP")
                            : view->height() / 4;
     const FrameFigures rowsFigures = scrollThrough(window, view, step);
+    if (!rowsFigures.heldPosition) {
+        std::fprintf(stderr, "the view kept moving back from where it was scrolled\n");
+        return 1;
+    }
     printFigures("the inbox", step, rowsFigures);
     malloc_trim(0);
     std::printf("RssAnon after the scroll: %s\n", qPrintable(rssAnon()));

@@ -57,6 +57,7 @@ FrameFigures scrollThrough(QQuickWindow* window, QQuickItem* view, double step, 
                            : 100000;
     std::vector<double> frameMs;
     int stuck = 0;
+    int pulledBack = 0;
     for (;;) {
         if (view->property(upwards ? "atYBeginning" : "atYEnd").toBool())
             break;
@@ -83,6 +84,15 @@ FrameFigures scrollThrough(QQuickWindow* window, QQuickItem* view, double step, 
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (frameMs.size() >= cap)
             break;
+        // A view that keeps returning towards where it started would be scrolled for ever.
+        const qreal now = view->property("contentY").toReal();
+        if (upwards ? now > next + step / 2 : now < next - step / 2) {
+            if (++pulledBack > 20) {
+                FrameFigures figures = figuresOf(frameMs);
+                figures.heldPosition = false;
+                return figures;
+            }
+        }
     }
     return figuresOf(frameMs);
 }

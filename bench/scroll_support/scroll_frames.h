@@ -16,6 +16,9 @@ struct FrameFigures {
     double median = 0;
     double p95 = 0;
     double worst = 0;
+    // False when the view kept moving back from where the scroll put it, so the scroll gave up
+    // short of the end (the figures then cover only part of the list).
+    bool heldPosition = true;
 };
 
 double percentile(std::vector<double> values, double share);
@@ -29,7 +32,8 @@ bool nextFrame(QQuickWindow* window);
 
 // Scrolls `view` from its beginning to its end by `step` pixels a frame and times each frame
 // (the position's change, the delegates' making and the drawing). A list laid out from the
-// bottom up (`upwards`) begins at its bottom and ends at its top.
+// bottom up (`upwards`) begins at its bottom and ends at its top. Gives up when the view moves
+// itself back from the position it was given, again and again.
 FrameFigures scrollThrough(QQuickWindow* window, QQuickItem* view, double step,
                            bool upwards = false);
 

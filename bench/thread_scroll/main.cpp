@@ -169,7 +169,15 @@ int main(int argc, char* argv[]) {
     const qreal step = qEnvironmentVariableIsSet("THREAD_SCROLL_STEP")
                            ? qEnvironmentVariableIntValue("THREAD_SCROLL_STEP")
                            : view->height() / 4;
+    // The scroll below moves the view as a program does, which the thread does not take for
+    // the user's: a user who scrolls up has let go of the newest end, so the thread no longer
+    // brings it back as rows below are laid out.
+    view->setProperty("atNewest", false);
     const FrameFigures rowsFigures = scrollThrough(window, view, step, true);
+    if (!rowsFigures.heldPosition) {
+        std::fprintf(stderr, "the view kept moving back from where it was scrolled\n");
+        return 1;
+    }
     printFigures("the thread", step, rowsFigures);
     malloc_trim(0);
     std::printf("RssAnon after the scroll: %s\n", qPrintable(rssAnon()));
