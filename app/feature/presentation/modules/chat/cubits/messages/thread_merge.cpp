@@ -63,8 +63,9 @@ bool isNewer(const Place& a, const Place& b) {
 }
 
 // Each of `placed` (all with a time) stands above the first of `rows` older than it; `rows`
-// keep their order, and a row without a time is passed over. Each time is read once: a thread
-// holds thousands of rows.
+// keep their order, and a row without a time is passed over. Each time is read once, and only
+// until the last of `placed` has its place: a thread holds thousands of rows, which are also
+// left where they are rather than copied into a new list.
 QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity> placed,
                                   Precision precision) {
     QList<Place> places;
@@ -74,18 +75,21 @@ QList<MessageEntity> placedByTime(QList<MessageEntity> rows, QList<MessageEntity
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return isNewer(places[a], places[b]); });
-    QList<MessageEntity> out;
-    out.reserve(rows.size() + placed.size());
-    qsizetype next = 0;
-    for (MessageEntity& row : rows) {
-        const Place place = placeOf(row, precision);
-        while (place.at.isValid() && next < order.size() && isNewer(places[order[next]], place))
-            out.append(std::move(placed[order[next++]]));
-        out.append(std::move(row));
+    // The row each goes above, newest first; rows.size() for the oldest end.
+    QList<qsizetype> above;
+    above.reserve(order.size());
+    for (qsizetype i = 0; i < rows.size() && above.size() < order.size(); ++i) {
+        const Place place = placeOf(rows.at(i), precision);
+        while (place.at.isValid() && above.size() < order.size() &&
+               isNewer(places[order[above.size()]], place))
+            above.append(i);
     }
-    while (next < order.size())
-        out.append(std::move(placed[order[next++]]));
-    return out;
+    while (above.size() < order.size())
+        above.append(rows.size());
+    // From the oldest end up, so that the indexes still to come stay right.
+    for (qsizetype k = order.size() - 1; k >= 0; --k)
+        rows.insert(above[k], std::move(placed[order[k]]));
+    return rows;
 }
 
 } // namespace
@@ -163,15 +167,17 @@ QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity&
 
 QList<MessageEntity> ordered(QList<MessageEntity> rows) {
     dropRepeatedIds(rows);
+    const auto isLocal = [](const MessageEntity& row) {
+        return isUnconfirmed(row) && timeOf(row.createdAt).isValid();
+    };
     QList<MessageEntity> local;
-    QList<MessageEntity> others;
-    for (MessageEntity& row : rows) {
-        if (isUnconfirmed(row) && timeOf(row.createdAt).isValid())
-            local.append(std::move(row));
-        else
-            others.append(std::move(row));
-    }
-    return placedByTime(std::move(others), std::move(local), Precision::asWritten);
+    for (const MessageEntity& row : std::as_const(rows))
+        if (isLocal(row))
+            local.append(row);
+    if (local.isEmpty())
+        return rows;
+    rows.removeIf(isLocal);
+    return placedByTime(std::move(rows), std::move(local), Precision::asWritten);
 }
 
 void dropRepeatedIds(QList<MessageEntity>& rows) {
