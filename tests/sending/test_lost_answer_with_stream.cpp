@@ -88,6 +88,9 @@ private slots:
             fx.flush();
         }
         backend.clearFaults();
+        // Its failed copy leaves the box at once: kept, it would show failed again on a later
+        // first page that no longer holds the server's copy.
+        QTRY_VERIFY2(fx.box().isEmpty(), "the delivered reply stayed in the failed-message box");
 
         // "Kirim Ulang", where the row offers it, as the thread does it.
         MessageEntity shown = rowsOf(fx.thread->state().messages, content).value(0);

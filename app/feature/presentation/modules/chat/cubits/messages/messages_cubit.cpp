@@ -4,6 +4,7 @@
 #include "core/abstract/request_failure.h"
 #include "core/exceptions/server_exception.h"
 #include "core/utils/clock.h"
+#include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
@@ -156,9 +157,12 @@ void MessagesCubit::addMessage(const MessageEntity& message) {
 
 void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
                                          const std::optional<MessageEntity>& replaced) {
-    rewriteSendingRow(outcome, replaced, [&outcome](const MessageEntity& row) {
-        if (outcome.isSendMessage != MessageEntity::sent)
-            return hasServerId(row) ? row : outcome;
+    bool delivered = false;
+    rewriteSendingRow(outcome, replaced, [&outcome, &delivered](const MessageEntity& row) {
+        if (outcome.isSendMessage != MessageEntity::sent) {
+            delivered = hasServerId(row);
+            return delivered ? row : outcome;
+        }
         MessageEntity::Changes confirmed;
         confirmed.isSendMessage = MessageEntity::sent;
         confirmed.messageId = outcome.messageId;
@@ -166,19 +170,25 @@ void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
         confirmed.nullableImagePath = true;
         return row.copyWith(confirmed);
     });
+    if (delivered)
+        forgetStoredCopy(outcome);
 }
 
 void MessagesCubit::markSendingFailed(const MessageEntity& failed,
                                       const std::optional<MessageEntity>& replaced) {
-    rewriteSendingRow(failed, replaced, [&failed](const MessageEntity& row) {
+    bool delivered = false;
+    rewriteSendingRow(failed, replaced, [&failed, &delivered](const MessageEntity& row) {
         // Confirmed by the stream or a page meanwhile: delivered, whatever its request lost.
-        if (hasServerId(row))
+        delivered = hasServerId(row);
+        if (delivered)
             return row;
         MessageEntity::Changes mark;
         mark.isSendMessage = MessageEntity::failed;
         mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
         return row.copyWith(mark);
     });
+    if (delivered)
+        forgetStoredCopy(failed);
 }
 
 void MessagesCubit::rewriteSendingRow(
@@ -252,8 +262,12 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
         changes.messageId = message.messageId;
     // The server holds a reply the stream confirms: it was delivered, whatever its request
     // still answers.
-    if (thread_merge::isUnconfirmed(*row) && hasServerId(message))
+    if (thread_merge::isUnconfirmed(*row) && hasServerId(message)) {
+        // A failure was kept in the box; a reply still sending drops its own copy when it ends.
+        if (row->isSendMessage == MessageEntity::failed)
+            forgetStoredCopy(*row);
         changes.isSendMessage = MessageEntity::sent;
+    }
     changes.isNeedUpdate = false;
     if (message.isDelivered.value_or(false))
         changes.nullableLogMessage = true;
@@ -287,6 +301,20 @@ QCoro::Task<> MessagesCubit::removeMessageFromLocal(MessageEntity message) {
         [](const RequestFailure& failure) {
             // The row stays where the user sees it, and can be removed again.
             ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
+                                             failure.message);
+        });
+}
+
+void MessagesCubit::forgetStoredCopy(const MessageEntity& reply) {
+    runDetached(dropStoredCopy(reply));
+}
+
+QCoro::Task<> MessagesCubit::dropStoredCopy(MessageEntity reply) {
+    RequestLane ownLane;
+    co_await awaitedRequest(
+        *this, ownLane, invokeKeeping(m_deleteLocal, reply), [](bool) {},
+        [](const RequestFailure& failure) {
+            ErrorLogger::instance().logError(QStringLiteral("Dropping a delivered reply's copy"),
                                              failure.message);
         });
 }

@@ -70,7 +70,11 @@ private:
     void flushUpdates();
     // A realtime message into the list: a new row in its place by send time, or the delivery
     // outcome of one it holds (a reply it confirms is sent). Whether the list changed.
-    static bool applyRealtime(QList<MessageEntity>& list, const MessageEntity& message);
+    bool applyRealtime(QList<MessageEntity>& list, const MessageEntity& message);
+    // A reply the server holds needs no copy in the failed-message box: left there, the copy
+    // would show the reply failed again once its server copy is off the first page.
+    void forgetStoredCopy(const MessageEntity& reply);
+    QCoro::Task<> dropStoredCopy(MessageEntity reply);
     void emitList(QList<MessageEntity> messages);
     // Drops `replaced` (the failed attempt a resend replaces) and rewrites the row of the same
     // content and time as `sending` with `rewrite`; publishes when either changed the list.
