@@ -45,6 +45,32 @@ private slots:
         }
     }
 
+    void ids_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("positive") << R"({"id": 7})" << qint64(7);
+        QTest::newRow("beyond doubles")
+            << R"({"id": 9007199254740993})" << qint64(9007199254740993);
+        QTest::newRow("absent") << R"({})" << qint64(0);
+        QTest::newRow("null") << R"({"id": null})" << qint64(0);
+        QTest::newRow("zero") << R"({"id": 0})" << qint64(0);
+        QTest::newRow("negative") << R"({"id": -4})" << qint64(0);
+        QTest::newRow("fraction") << R"({"id": 1.5})" << qint64(0);
+        QTest::newRow("text") << R"({"id": "7"})" << qint64(0);
+    }
+    // 0 expected: the id is refused, naming its key.
+    void ids() {
+        QFETCH(QString, body);
+        QFETCH(qint64, expected);
+        const QJsonObject obj = parse(body.toUtf8().constData());
+        try {
+            QCOMPARE(json::requireId(obj, "id"_L1), expected);
+        } catch (const JsonTypeError& error) {
+            QVERIFY2(expected == 0, error.what());
+            QCOMPARE(error.key(), u"id"_s);
+        }
+    }
+
     void absentAndNullHoldNoValue() {
         const QJsonObject obj = parse(R"({"a": null})");
         QVERIFY(!json::optString(obj, "a"_L1));

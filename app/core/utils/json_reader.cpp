@@ -55,6 +55,13 @@ std::optional<qint64> optInt(const QJsonObject& obj, QLatin1StringView key, Numb
     return toInt(v, key, rule);
 }
 
+qint64 requireId(const QJsonObject& obj, QLatin1StringView key) {
+    const std::optional<qint64> id = optInt(obj, key, NumberRule::IntegersOnly);
+    if (!id || *id < 1)
+        throw JsonTypeError(keyText(key), QStringLiteral("a positive integer"));
+    return *id;
+}
+
 std::optional<double> optDouble(const QJsonObject& obj, QLatin1StringView key) {
     const QJsonValue v = obj.value(key);
     if (isAbsent(v))

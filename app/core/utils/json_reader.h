@@ -28,6 +28,9 @@ std::optional<QJsonArray> optArray(const QJsonObject& obj, QLatin1StringView key
 
 qint64 requireInt(const QJsonObject& obj, QLatin1StringView key,
                   NumberRule rule = NumberRule::Truncate);
+// A record's id: a whole number of at least 1. Absent, null, zero, negative, fractional or
+// any other kind throws: such an id would name nothing, or another record.
+qint64 requireId(const QJsonObject& obj, QLatin1StringView key);
 QString requireString(const QJsonObject& obj, QLatin1StringView key);
 QJsonObject requireObject(const QJsonObject& obj, QLatin1StringView key);
 bool requireBool(const QJsonObject& obj, QLatin1StringView key);

@@ -7,6 +7,7 @@
 #include "core/services/sse/sse_manager.h"
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
+#include "core/utils/json_reader.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/realtime/message_realtime_entity.h"
 #include "injection/service_locator.h"
@@ -15,7 +16,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLoggingCategory>
-#include <cmath>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcRealtime, "pelnari.realtime")
@@ -27,15 +27,14 @@ struct RefusedEvent : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Positive whole numbers only, within what a JSON number holds exactly: the reader truncates,
-// so 1.5 would become buyer 1, and an absent or zero message id would make every delivery,
-// replays too, a new message.
+// The reader truncates, so 1.5 would become buyer 1, and an absent or zero message id would
+// make every delivery, replays too, a new message.
 void requirePositiveId(const QJsonObject& object, const char* key) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    const double number = value.toDouble(0);
-    constexpr double largestExact = 9007199254740992.0; // 2^53
-    if (!value.isDouble() || number < 1 || number > largestExact || std::floor(number) != number)
-        throw RefusedEvent(std::string(key) + " is not a positive integer");
+    try {
+        json::requireId(object, QLatin1StringView(key));
+    } catch (const JsonTypeError& error) {
+        throw RefusedEvent(error.what());
+    }
 }
 
 std::unique_ptr<SseManager> streamOfTheApp() {
