@@ -55,10 +55,13 @@ done
 case "$out" in
   *.gch|*.pch)
     rm -f "$out.sum"
-    "@PELNARI_CCACHE@" "$@" || exit
+    # Built here, never taken from the cache: a precompiled header names the files it was made
+    # of by their absolute paths, and the compiler refuses one made in another checkout once
+    # that checkout is gone (or reads that checkout's headers while it is not).
+    "$@" || exit
     # The header's bytes name the folder it was built in, so their checksum would differ
     # between checkouts. What made it does not: the flags and every file it read, named
-    # without the checkout's folder.
+    # without the checkout's folder. The files compiled with it hit the cache by this sum.
     {
       printf '%s\n' "$@" | sed 's|@PROJECT_SOURCE_DIR@||g'
       deps=$(sed -e 's/\\$//' -e 's/^[^:]*://' "$depfile" | tr ' ' '\n' | grep .)
