@@ -12,6 +12,7 @@
 #include "feature/data/remote/vault_api_service.h"
 #include "injection/service_locator.h"
 #include "injection/service_locator_init.h"
+#include "support/pause_over.h"
 #include "support/signed_in_process_locator.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
@@ -28,7 +29,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -317,6 +320,73 @@ private slots:
             thread()->state().messages.begin(), thread()->state().messages.end(),
             [](const MessageEntity& m) { return m.isSendMessage == MessageEntity::failed; }));
         QVERIFY(awaitTask(di().get<HiveService>().getFailedMessages()).isEmpty());
+    }
+
+    // A reader who scrolled up with the wheel stays where they are when a message arrives; a
+    // reader at the newest end is shown the new message.
+    void arrivingMessageLeavesAReaderWhoScrolledUp() {
+        auto* list = qobject_cast<QQuickItem*>(find("messageListView"));
+        QVERIFY(list);
+        const auto offset = [list] { return list->property("offset").toReal(); };
+        const auto arrive = [this](qint64 id, const QString& content) {
+            MessageEntity message;
+            message.messageId = id;
+            message.buyerId = screenBuyer;
+            message.storeId = screenStore;
+            message.content = content;
+            message.createdAt = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+            message.isOpposite = true;
+            thread()->updateMessageFromRealtime(message);
+        };
+        QList<qint64> arrived;
+        for (int i = 0; i < 30; ++i) {
+            arrived.append(991000 + i);
+            arrive(arrived.last(), QStringLiteral("Pesan ke-%1").arg(i));
+        }
+        QTRY_VERIFY(list->property("maxExtent").toReal() > list->height());
+        QTRY_VERIFY(offset() <= 4);
+
+        // The user turns the mouse wheel a notch at a time (up: away from the newest end)
+        // until the list has moved as far as they want and stopped. Qt's list lets a notch go
+        // by now and then, so the turning goes on at every look while the list stands.
+        const auto turnUntil = [this, list](int up, const std::function<bool()>& there) {
+            const bool moving = list->property("moving").toBool();
+            if (!moving && there())
+                return true;
+            if (!moving) {
+                const QPointF centre = settledCentre(list);
+                QWheelEvent event(centre, window()->mapToGlobal(centre), QPoint(),
+                                  QPoint(0, 120 * up), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QGuiApplication::sendEvent(window(), &event);
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(turnUntil(1, [&] { return offset() > 300; }), 20000);
+        QVERIFY(!list->property("atNewest").toBool());
+        const int rows = list->property("count").toInt();
+        arrived.append(991100);
+        arrive(arrived.last(), QStringLiteral("Pesan terbaru"));
+        QTRY_COMPARE(list->property("count").toInt(), rows + 1);
+        // The new row laid out, and the list's second look after the layout.
+        settledCentre(list);
+        QVERIFY(pauseOver(std::chrono::milliseconds(0)));
+        settledCentre(list);
+        // Still far from the newest end (the rows near it may settle their sizes).
+        QVERIFY(!list->property("atNewest").toBool());
+        QVERIFY(offset() > 150);
+
+        // Back at the end, the next message comes into view.
+        QTRY_VERIFY_WITH_TIMEOUT(turnUntil(-1, [&] { return offset() <= 4; }), 20000);
+        QVERIFY(list->property("atNewest").toBool());
+        arrived.append(991101);
+        arrive(arrived.last(), QStringLiteral("Pesan paling baru"));
+        QTRY_COMPARE(list->property("count").toInt(), rows + 2);
+        QTRY_VERIFY(offset() <= 4);
+
+        for (qint64 id : arrived)
+            thread()->removeMessageById(id);
+        QTRY_COMPARE(list->property("count").toInt(), rows - 30);
     }
 
     // The phone page opens its conversation (the caller's name stands in while the inbox list
