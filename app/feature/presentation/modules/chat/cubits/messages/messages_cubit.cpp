@@ -287,35 +287,33 @@ void MessagesCubit::removeMessageById(qint64 messageId) {
 }
 
 QCoro::Task<> MessagesCubit::removeMessageFromLocal(MessageEntity message) {
-    // Removals never drop each other's reply: each waits on a lane of its own.
-    RequestLane ownLane;
-    co_await awaitedRequest(
-        *this, ownLane, invokeKeeping(m_deleteLocal, message),
-        [this, message](bool) {
-            QList<MessageEntity> list = state().messages;
-            const qsizetype at = list.indexOf(message);
-            if (at >= 0)
-                list.removeAt(at);
-            emitList(std::move(list));
-        },
-        [](const RequestFailure& failure) {
-            // The row stays where the user sees it, and can be removed again.
-            ErrorLogger::instance().logError(QStringLiteral("Removing a failed message"),
-                                             failure.message);
-        });
+    co_await deleteStoredCopy(message, QStringLiteral("Removing a failed message"),
+                              [this, message] {
+                                  QList<MessageEntity> list = state().messages;
+                                  const qsizetype at = list.indexOf(message);
+                                  if (at >= 0)
+                                      list.removeAt(at);
+                                  emitList(std::move(list));
+                              });
 }
 
 void MessagesCubit::forgetStoredCopy(const MessageEntity& reply) {
-    runDetached(dropStoredCopy(reply));
+    runDetached(deleteStoredCopy(reply, QStringLiteral("Dropping a delivered reply's copy"), {}));
 }
 
-QCoro::Task<> MessagesCubit::dropStoredCopy(MessageEntity reply) {
+QCoro::Task<> MessagesCubit::deleteStoredCopy(MessageEntity message, QString failureContext,
+                                              std::function<void()> deleted) {
+    // Deletions never drop each other's reply: each waits on a lane of its own.
     RequestLane ownLane;
     co_await awaitedRequest(
-        *this, ownLane, invokeKeeping(m_deleteLocal, reply), [](bool) {},
-        [](const RequestFailure& failure) {
-            ErrorLogger::instance().logError(QStringLiteral("Dropping a delivered reply's copy"),
-                                             failure.message);
+        *this, ownLane, invokeKeeping(m_deleteLocal, message),
+        [deleted](bool) {
+            if (deleted)
+                deleted();
+        },
+        [failureContext](const RequestFailure& failure) {
+            // A failed row stays where the user sees it, and can be removed again.
+            ErrorLogger::instance().logError(failureContext, failure.message);
         });
 }
 

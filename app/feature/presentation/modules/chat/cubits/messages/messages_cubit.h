@@ -74,7 +74,10 @@ private:
     // A reply the server holds needs no copy in the failed-message box: left there, the copy
     // would show the reply failed again once its server copy is off the first page.
     void forgetStoredCopy(const MessageEntity& reply);
-    QCoro::Task<> dropStoredCopy(MessageEntity reply);
+    // Deletes the box's copy of `message`; `deleted` runs once it is gone, while this holder
+    // lives.
+    QCoro::Task<> deleteStoredCopy(MessageEntity message, QString failureContext,
+                                   std::function<void()> deleted);
     void emitList(QList<MessageEntity> messages);
     // Drops `replaced` (the failed attempt a resend replaces) and rewrites the row of the same
     // content and time as `sending` with `rewrite`; publishes when either changed the list.
