@@ -210,8 +210,9 @@ private slots:
         }
     }
 
-    // A server that replays what it delivered and closes keeps the pause growing; a message
-    // not delivered before starts the count again.
+    // A server that replays what it delivered and closes at once keeps the pause growing; a
+    // message not delivered before starts the count again. Each connection after a loss is
+    // announced as lost: what was sent meanwhile has to be read again.
     void onlyNewMessagesResetTheBackOff() {
         connectAndWait();
         const QJsonObject first = postBuyerMessage(u"halo"_s);
@@ -220,7 +221,7 @@ private slots:
         const QByteArray replay = EventStreams::messageEvent(first.value(u"event").toObject());
         for (int attempt = 1; attempt <= 3; ++attempt) {
             m_fx->http.backend.eventStreams().pushRaw(replay);
-            QVERIFY(waitForSequence(attempt + 1));
+            QVERIFY(waitForSequence(2 * attempt));
             QVERIFY(m_cubit->state().repeated);
             m_fx->http.backend.eventStreams().dropAll();
             QVERIFY(reaches(State::waiting));
@@ -228,9 +229,11 @@ private slots:
             m_fx->clock.advance(std::chrono::seconds(2 * attempt));
             QVERIFY(reaches(State::connected));
             QVERIFY(m_fx->streamsOpen(1));
+            QCOMPARE(m_cubit->state().sequence, 2 * attempt + 1);
+            QCOMPARE(m_cubit->state().kind, int(MessageRealtimeState::lost));
         }
         postBuyerMessage(u"baru"_s);
-        QVERIFY(waitForSequence(5));
+        QVERIFY(waitForSequence(8));
         QVERIFY(!m_cubit->state().repeated);
         QCOMPARE(manager().retryCount(), 0);
     }

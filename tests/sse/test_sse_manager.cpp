@@ -98,6 +98,54 @@ private slots:
         }
     }
 
+    // A connection that stayed open worked: each routine loss of a quiet stream pauses 2 s, and
+    // it never gives up. One that ends sooner keeps backing off.
+    void connectionThatWorkedStartsTheCountAgain_data() {
+        QTest::addColumn<std::chrono::milliseconds>("openFor");
+        QTest::addColumn<bool>("worked");
+        QTest::newRow("open long enough")
+            << std::chrono::milliseconds(SseManager::workingAfter) << true;
+        QTest::newRow("ended just before")
+            << std::chrono::milliseconds(SseManager::workingAfter) - 1ms << false;
+    }
+    void connectionThatWorkedStartsTheCountAgain() {
+        QFETCH(std::chrono::milliseconds, openFor);
+        QFETCH(bool, worked);
+        manager().connect();
+        const int losses = worked ? SseManager::maxRetries + 2 : 6;
+        for (int loss = 1; loss <= losses; ++loss) {
+            QVERIFY(m_fx->reaches(State::connected));
+            QVERIFY(m_fx->streamsOpen(1));
+            m_fx->clock.advance(openFor);
+            m_fx->http.backend.eventStreams().dropAll();
+            QVERIFY(m_fx->reaches(State::waiting));
+            const int expected = worked ? 1 : loss;
+            QCOMPARE(manager().retryCount(), expected);
+            QCOMPARE(m_fx->clock.pendingDelays(), Delays{std::chrono::seconds(2 * expected)});
+            m_fx->clock.advance(std::chrono::seconds(2 * expected));
+        }
+        QVERIFY(m_fx->reaches(State::connected));
+    }
+
+    // A connection made after a loss or a stop says so: what was sent meanwhile never comes.
+    // The first one does not.
+    void resumedAfterALossOrAStop() {
+        QSignalSpy resumed(&manager(), &SseManager::resumed);
+        connectAndWait();
+        QCOMPARE(resumed.size(), 0);
+        m_fx->http.backend.eventStreams().dropAll();
+        QVERIFY(m_fx->reaches(State::waiting));
+        QCOMPARE(resumed.size(), 0);
+        m_fx->clock.advance(2s);
+        QVERIFY(m_fx->reaches(State::connected));
+        QCOMPARE(resumed.size(), 1);
+        m_fx->setNetwork(false);
+        QCOMPARE(manager().connectionState(), State::stopped);
+        m_fx->setNetwork(true);
+        QVERIFY(m_fx->reaches(State::connected));
+        QCOMPARE(resumed.size(), 2);
+    }
+
     // A server (or proxy) that takes the request and never answers is a lost connection after
     // 30 s, retried like any other.
     void unansweredRequestIsALoss() {

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <utility>
 
 Q_LOGGING_CATEGORY(sseLog, "pelnari.sse", QtInfoMsg)
 
@@ -42,6 +43,7 @@ void SseManager::disconnect() {
     ++m_attempt;
     // A stream stopped on purpose starts its next connect() with a fresh count.
     m_retryCount = 0;
+    m_afterGap = true;
     m_reconnectTimer.reset();
     m_connectionWatch.reset();
     dropReply();
@@ -111,8 +113,10 @@ void SseManager::onHeaders() {
     if (code < 200 || code > 299)
         return;
     m_lastData = m_deps.clock->now();
+    m_connectedAt = m_lastData;
     m_retriesBeforeConnection = m_retryCount;
     qCInfo(sseLog) << "event stream connected";
+    const bool afterGap = std::exchange(m_afterGap, false);
     setState(SseConnectionState::connected);
     m_connectionWatch = m_deps.clock->repeating(heartbeatInterval, [this] {
         if (m_state != SseConnectionState::connected)
@@ -122,6 +126,8 @@ void SseManager::onHeaders() {
             handleLoss("silence");
         }
     });
+    if (afterGap && m_state == SseConnectionState::connected)
+        emit resumed();
 }
 
 void SseManager::onReadyRead() {
@@ -190,6 +196,13 @@ void SseManager::confirmDelivery() {
 void SseManager::handleLoss(const char* reason) {
     if (m_state == SseConnectionState::stopped || m_state == SseConnectionState::closed)
         return;
+    // A connection that stayed open worked; one that ended at once proves nothing, and the
+    // pause keeps growing.
+    const bool worked = m_state == SseConnectionState::connected &&
+                        m_deps.clock->now() - m_connectedAt >= workingAfter;
+    if (worked)
+        m_retryCount = 0;
+    m_afterGap = true;
     ++m_attempt;
     m_connectionWatch.reset();
     dropReply();

@@ -33,10 +33,12 @@ struct SseDependencies {
 // The one long-lived event-stream connection to the backend. A block it cannot read is
 // skipped and announced as lost. It reconnects by itself after a failure, a server close, a
 // block over the size limit, 30 s without an answer to the request or 30 s without data,
-// pausing 2 s times the attempt (at most 100 attempts; the count starts again only when the
-// listener confirms that a connection delivered something new: a server that replays what it
-// sent before and closes would otherwise be asked again every 2 s). connect() is idempotent
-// while connecting or connected;
+// pausing 2 s times the attempt (at most 100 attempts). A connection that worked starts the
+// count again: one that stayed open `workingAfter`, or that the listener confirms delivered
+// something new. One that ends at once, or brings only what it sent before, does not: a
+// server that replays and closes would otherwise be asked again every 2 s. A connection made
+// after a loss or a stop is announced as resumed: what was sent in between never arrives.
+// connect() is idempotent while connecting or connected;
 // connect() and disconnect() cancel a pending reconnect pause, so two streams never run at once. A
 // stream that the network stopped resumes when the network returns; one stopped by disconnect()
 // waits for connect().
@@ -49,6 +51,8 @@ public:
     // How long the server may take to answer the request with its headers.
     static constexpr std::chrono::seconds answerLimit{30};
     static constexpr std::chrono::seconds retryStep{2};
+    // A connection open this long worked, whatever ends it.
+    static constexpr std::chrono::seconds workingAfter{3};
     static constexpr char path[] = "chat/session/list/stream";
 
     explicit SseManager(SseDependencies dependencies, QObject* parent = nullptr);
@@ -70,6 +74,8 @@ signals:
     void message(const SseMessage& message);
     // Blocks were dropped (over the size limit or not UTF-8): what they held never arrives.
     void eventsLost();
+    // Connected again after a loss or a stop: events sent meanwhile are not replayed.
+    void resumed();
     void connectionStateChanged(SseConnectionState state);
 
 private:
@@ -90,6 +96,9 @@ private:
     int m_retryCount = 0;
     // The count when the current connection was made.
     int m_retriesBeforeConnection = 0;
+    std::chrono::milliseconds m_connectedAt{0};
+    // A connection was lost or stopped since the last one was made.
+    bool m_afterGap = false;
     // Each start of a connection; late answers of an earlier one are dropped.
     quint64 m_attempt = 0;
     std::chrono::milliseconds m_lastData{0};

@@ -34,7 +34,8 @@ struct Effect;
 
 // The open conversation's column on desktop: it owns the composer text, the Enter-to-send
 // choice and the AI open flag, answers the inbox's selection (clear while choosing, load once
-// chosen), feeds realtime messages into the thread, marks them read, reloads AI suggestions
+// chosen), feeds realtime messages into the thread (and has it read its newest page again
+// when the stream may have missed some), marks them read, reloads AI suggestions
 // and the asked-about item, and sends from the composer. It creates no holder: it uses the
 // ones provided above it in the QML tree (or given by `setHolders`).
 //

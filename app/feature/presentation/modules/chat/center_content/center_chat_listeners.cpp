@@ -25,9 +25,17 @@ void CenterChatController::onRealtime() {
     if (!m_realtime)
         return;
     const MessageRealtimeState& state = m_realtime->state();
-    if (state.sequence == m_lastRealtimeSequence || state.kind != MessageRealtimeState::hasData)
+    if (state.sequence == m_lastRealtimeSequence)
         return;
     m_lastRealtimeSequence = state.sequence;
+    // The stream may have missed messages of this thread as well as the inbox's.
+    if (state.kind == MessageRealtimeState::lost) {
+        if (m_messages)
+            runDetached(m_messages->catchUp());
+        return;
+    }
+    if (state.kind != MessageRealtimeState::hasData)
+        return;
     const MessageEntity& message = state.message;
     const ConversationEntity* conversation = active();
     bool aiRepliesOn = false;

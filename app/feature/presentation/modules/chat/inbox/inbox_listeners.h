@@ -17,7 +17,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // How the inbox reacts to the outcome of what its parts started: a realtime message
-// reaches the list, and events the stream lost make it read its first page again; one
+// reaches the list, and events the stream lost (dropped blocks, or sent while it was away)
+// make it read its first page again; one
 // conversation's or all stores' synchronisation, a tag or assignment change and closing or
 // reopening a conversation update the list and end in a toast, sent as an effect for the screen's
 // `EffectToasts` like a holder's. The phone inbox differs a little: a message of the active

@@ -85,7 +85,9 @@ MessageRealtimeCubit::MessageRealtimeCubit(std::unique_ptr<SseManager> manager,
     , m_clock(clock) {
     QObject::connect(m_manager.get(), &SseManager::message, this, &MessageRealtimeCubit::handle);
     QObject::connect(m_manager.get(), &SseManager::eventsLost, this,
-                     &MessageRealtimeCubit::onEventsLost);
+                     &MessageRealtimeCubit::announceLoss);
+    QObject::connect(m_manager.get(), &SseManager::resumed, this,
+                     &MessageRealtimeCubit::announceLoss);
 }
 
 MessageRealtimeCubit::~MessageRealtimeCubit() {
@@ -144,7 +146,7 @@ void MessageRealtimeCubit::handle(const SseMessage& event) {
     emitState(std::move(next));
 }
 
-void MessageRealtimeCubit::onEventsLost() {
+void MessageRealtimeCubit::announceLoss() {
     if (isClosed())
         return;
     MessageRealtimeState next;

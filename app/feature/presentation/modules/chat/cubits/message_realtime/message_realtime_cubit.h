@@ -16,8 +16,9 @@ struct SseMessage;
 // row, a thread message and a notification, published together, marked when the stream
 // delivered that message before. Other events and events without data are ignored; an
 // unreadable one, or one whose message or buyer id is no positive integer, gives a failed
-// state and the stream goes on. Blocks the stream dropped give a lost state. Only a message
-// not delivered before tells the stream that it works.
+// state and the stream goes on. Blocks the stream dropped, and a connection made again after
+// a loss, give a lost state: what was sent meanwhile has to be read from the backend. A
+// message not delivered before tells the stream that it works.
 // The 1800 s check restarts a stream that has used all its reconnect attempts, while a user
 // is signed in. Closing the holder ends the stream.
 class MessageRealtimeCubit : public PELNARI_CUBIT(MessageRealtimeState) {
@@ -44,7 +45,7 @@ protected:
 
 private:
     void handle(const SseMessage& event);
-    void onEventsLost();
+    void announceLoss();
     void check();
 
     std::unique_ptr<SseManager> m_manager;

@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The last realtime "message" event: its inbox row, its thread message and its notification,
-// or the text of an event that could not be read, or word that the stream dropped events.
+// or the text of an event that could not be read, or word that the stream may have missed events.
 // `sequence` counts events, so two equal events in a row are both seen.
 struct MessageRealtimeState {
     Q_GADGET
@@ -22,8 +22,9 @@ struct MessageRealtimeState {
     Q_PROPERTY(bool repeated MEMBER repeated)
     Q_PROPERTY(qint64 sequence MEMBER sequence)
 public:
-    // QML reads the kind as an integer. `lost`: the stream dropped blocks it could not read,
-    // so lists fed by it may miss a message until they are read again.
+    // QML reads the kind as an integer. `lost`: the stream dropped blocks it could not read, or
+    // connected again after a loss, so lists fed by it may miss a message until they are read
+    // again.
     enum Kind { init = 0, hasData = 1, failed = 2, lost = 3 };
 
     int kind = init;

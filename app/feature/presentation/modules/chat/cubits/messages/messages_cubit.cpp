@@ -60,6 +60,20 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
     co_return out;
 }
 
+// The newest page joined to the rows shown: a page row takes the place of the row it is the
+// same message as, and one not shown stands by its send time, as a message from the stream does
+// (joined after the rows shown, as an older page's are, it would sink to the oldest end).
+QList<MessageEntity> withNewestPage(QList<MessageEntity> rows, const QList<MessageEntity>& page) {
+    for (qsizetype i = page.size() - 1; i >= 0; --i) {
+        const qsizetype at = thread_merge::indexOfSame(rows, page[i]);
+        if (at >= 0)
+            rows[at] = page[i];
+        else
+            rows = thread_merge::withArrival(std::move(rows), page[i]);
+    }
+    return thread_merge::ordered(std::move(rows));
+}
+
 bool hasServerId(const MessageEntity& row) {
     return row.messageId.value_or(0) > 0;
 }
@@ -135,6 +149,31 @@ void MessagesCubit::getMessages(qint64 buyerId, bool isRefresh) {
             next.time = nowMs();
             emitState(std::move(next));
         });
+}
+
+QCoro::Task<> MessagesCubit::catchUp() {
+    const std::optional<qint64> buyerId = state().buyerId;
+    // Nothing shown yet: the thread's own load (or its retry) brings the newest page.
+    if (!buyerId || (state().messages.isEmpty() && state().fetchStatus != DataStatusEnum::loaded))
+        co_return;
+    const MessagesParam param{*buyerId, 0, pageSize};
+    co_await awaitedRequest(
+        *this, m_catchUps, loadPage(m_history, m_failed, m_deleteLocal, param),
+        [this, buyerId](const LoadedPage& loaded) {
+            if (state().buyerId != buyerId)
+                return;
+            QList<MessageEntity> list = withNewestPage(
+                state().messages, loaded.response.data.value_or(QList<MessageEntity>()));
+            if (list == state().messages)
+                return;
+            // The load's state and paging stay: only rows are added or brought up to date.
+            MessagesState next = state();
+            next.messages = std::move(list);
+            next.time = nowMs();
+            emitState(std::move(next));
+        },
+        // Best effort: the rows come with the next load.
+        [](const RequestFailure&) {});
 }
 
 QCoro::Task<QList<MessageEntity>> MessagesCubit::getFailedMessageFromLocal(qint64 buyerId) {

@@ -1,0 +1,213 @@
+#include "center_content/center_chat_controller.h"
+#include "core/services/http/network_access.h"
+#include "core/services/sse/sse_manager.h"
+#include "cubits/buyers/buyers_cubit.h"
+#include "cubits/message_realtime/message_realtime_cubit.h"
+#include "cubits/messages/messages_cubit.h"
+#include "feature/data/local/local_data_source.h"
+#include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
+#include "feature/domain/usecases/chat/unread_message_use_case.h"
+#include "inbox/inbox_listeners.h"
+#include "streaming/event_streams.h"
+#include "support/app_locator_fixture.h"
+#include "support/manual_clock.h"
+#include "support/test_registry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <memory>
+
+using namespace std::chrono_literals;
+using State = SseConnectionState;
+
+namespace {
+
+// The inbox, the open thread and the event stream wired as the chat page wires them (the
+// inbox's listeners and the conversation column), over the fake backend, on a test clock.
+struct StreamedInbox {
+    static constexpr qint64 buyer = 90002;
+    static constexpr qint64 store = 502;
+
+    AppLocatorFixture app;
+    ManualClock clock;
+    std::unique_ptr<BuyersCubit> buyers;
+    std::unique_ptr<MessagesCubit> thread;
+    std::unique_ptr<MessageRealtimeCubit> realtime;
+    std::unique_ptr<InboxListeners> inbox;
+    std::unique_ptr<CenterChatController> column;
+    // Messages the realtime holder announced (each one a notification in the app).
+    QList<qint64> announced;
+
+    StreamedInbox() {
+        app.signIn();
+        buyers = std::make_unique<BuyersCubit>(app.get<GetConversationListUseCase>(),
+                                               app.get<UnreadMessageUseCase>(), clock);
+        thread = std::make_unique<MessagesCubit>(app.locator, clock);
+        SseDependencies deps;
+        deps.network = &sharedNetworkAccessManager();
+        deps.token = [this] { return app.local().getToken(); };
+        deps.baseUrl = [url = app.http.backend.baseUrl().toString()] { return url; };
+        deps.clock = &clock;
+        realtime = std::make_unique<MessageRealtimeCubit>(
+            std::make_unique<SseManager>(deps), [] { return true; }, clock);
+        QObject::connect(realtime.get(), &CubitBase::stateChanged, realtime.get(), [this] {
+            if (realtime->state().kind == MessageRealtimeState::hasData)
+                announced.append(realtime->state().message.messageId.value_or(-1));
+        });
+        inbox = std::make_unique<InboxListeners>();
+        InboxListeners::Holders inboxHolders;
+        inboxHolders.buyers = buyers.get();
+        inboxHolders.messages = thread.get();
+        inboxHolders.realtime = realtime.get();
+        inbox->listen(inboxHolders);
+        column = std::make_unique<CenterChatController>(app.locator, clock);
+        CenterChatController::Holders holders;
+        holders.buyers = buyers.get();
+        holders.messages = thread.get();
+        holders.realtime = realtime.get();
+        column->setHolders(holders);
+    }
+
+    SseManager& stream() { return realtime->manager(); }
+    EventStreams& streams() { return app.http.backend.eventStreams(); }
+
+    // The conversation opened from the inbox (desktop) or as a phone page of its own.
+    bool open(bool phone) {
+        awaitTask(buyers->getConversationList(std::nullopt, true));
+        const ConversationEntity* listed = row();
+        if (!listed)
+            return false;
+        if (phone) {
+            column->openConversation(double(buyer), double(store));
+        } else {
+            const ConversationEntity chosen = *listed;
+            buyers->selectBuyer(chosen, BuyerOngoingEnum::selecting);
+            buyers->selectBuyer(chosen, BuyerOngoingEnum::selected);
+        }
+        return QTest::qWaitFor(
+            [&] {
+                return thread->state().buyerId == buyer &&
+                       thread->state().fetchStatus == DataStatusEnum::loaded;
+            },
+            30000);
+    }
+
+    bool reaches(State state) {
+        return QTest::qWaitFor([&] { return stream().connectionState() == state; }, 10000);
+    }
+    bool connected() {
+        return reaches(State::connected) &&
+               QTest::qWaitFor([&] { return streams().openCount() == 1; }, 10000);
+    }
+
+    const ConversationEntity* row() const {
+        for (const ConversationEntity& conversation : buyers->state().buyers)
+            if (conversation.buyerId == buyer)
+                return &conversation;
+        return nullptr;
+    }
+    bool threadShows(const QString& content) const {
+        for (const MessageEntity& message : thread->state().messages)
+            if (message.content == content)
+                return true;
+        return false;
+    }
+
+    // A buyer writes, through the backend's control route as the demo does.
+    qint64 buyerWrites(const QString& content) {
+        const QJsonDocument body(QJsonObject{{QStringLiteral("buyer_id"), buyer},
+                                             {QStringLiteral("content"), content},
+                                             {QStringLiteral("chunks"), QJsonArray()}});
+        const Outcome outcome = run(app.http.client->post("fake/stream/buyer-message", body));
+        if (!outcome.reply)
+            return -1;
+        return outcome.reply->body.toObject()
+            .value(QStringLiteral("data"))
+            .toObject()
+            .value(QStringLiteral("message"))
+            .toObject()
+            .value(QStringLiteral("message_id"))
+            .toInteger(-1);
+    }
+};
+
+} // namespace
+
+// A buyer's message the stream never delivered (written while the stream was away, or held by
+// a block it dropped) still reaches the inbox row and the open thread, desktop or phone, without
+// a notification of its own.
+class StreamCatchUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void missedMessageReachesInboxAndThread_data() {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("streamAway");
+        QTest::newRow("stream away, desktop column") << false << true;
+        QTest::newRow("stream away, phone page") << true << true;
+        QTest::newRow("block dropped, desktop column") << false << false;
+        QTest::newRow("block dropped, phone page") << true << false;
+    }
+    void missedMessageReachesInboxAndThread() {
+        QFETCH(bool, phone);
+        QFETCH(bool, streamAway);
+        StreamedInbox fx;
+        QVERIFY(fx.open(phone));
+        fx.realtime->connect();
+        QVERIFY(fx.connected());
+        const qint64 cursor = fx.thread->state().cursor;
+        const qsizetype shown = fx.thread->state().messages.size();
+        const QString content = QStringLiteral("Kak, pesanan saya belum sampai");
+        qint64 id = -1;
+        if (streamAway) {
+            // A quiet day: the connection lives a while and is lost, again and again; every
+            // pause is the first one. The buyer writes during the last.
+            for (int loss = 1; loss <= 6; ++loss) {
+                fx.clock.advance(SseManager::workingAfter);
+                fx.streams().dropAll();
+                QVERIFY(fx.reaches(State::waiting));
+                QCOMPARE(fx.stream().retryCount(), 1);
+                if (loss == 6)
+                    id = fx.buyerWrites(content);
+                fx.clock.advance(SseManager::retryStep);
+                QVERIFY(fx.connected());
+            }
+        } else {
+            // Its block arrives not UTF-8: the stream skips it and goes on.
+            fx.streams().setBodyRewrite(
+                [](QByteArray event) { return event.replace("data: {", "data: \xFF{"); });
+            const qint64 before = fx.realtime->state().sequence;
+            id = fx.buyerWrites(content);
+            QTRY_VERIFY(fx.realtime->state().sequence > before);
+            QCOMPARE(fx.realtime->state().kind, int(MessageRealtimeState::lost));
+            fx.streams().setBodyRewrite({});
+        }
+        QVERIFY(id > 0);
+
+        QTRY_VERIFY2(fx.threadShows(content), "the open thread never showed the message");
+        QTRY_VERIFY(fx.row() && fx.row()->lastMessage == content);
+        // Merged into the thread shown: older rows and paging stay.
+        QCOMPARE(fx.thread->state().messages.size(), shown + 1);
+        QCOMPARE(fx.thread->state().messages.first().messageId, id);
+        QCOMPARE(fx.thread->state().cursor, cursor);
+        QVERIFY(!fx.announced.contains(id));
+        QCOMPARE(fx.stream().connectionState(), State::connected);
+    }
+
+    // The first connection misses nothing the inbox and thread did not just read: no catch-up.
+    void firstConnectionReadsNothingAgain() {
+        StreamedInbox fx;
+        QVERIFY(fx.open(false));
+        const QString history = QStringLiteral("chat/session/%1/message/list").arg(fx.buyer);
+        const qsizetype reads = fx.app.http.backend.requestsTo(history).size();
+        fx.realtime->connect();
+        QVERIFY(fx.connected());
+        const qint64 id = fx.buyerWrites(QStringLiteral("Halo kak"));
+        QTRY_VERIFY(fx.announced.contains(id));
+        QCOMPARE(fx.realtime->state().kind, int(MessageRealtimeState::hasData));
+        QCOMPARE(fx.app.http.backend.requestsTo(history).size(), reads);
+    }
+};
+
+PELNARI_TEST(StreamCatchUpTest)
+#include "test_stream_catch_up.moc"
