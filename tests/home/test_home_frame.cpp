@@ -126,6 +126,33 @@ private slots:
         QVERIFY(!awaitTask(world.local().getToken()));
     }
 
+    // Sign-out from the feature page makes no module page for the gone user: the page shown
+    // stays, and whatever the frame asks after the sign-out's own request carries the
+    // session, so no error greets the sign-in page.
+    void signOutFromFeaturePageMakesNoPage() {
+        HomeWorld world;
+        HomeTree tree = HomeTree::load(1280);
+        QTRY_COMPARE(world.backend.eventStreams().openCount(), 1);
+        QVERIFY(tree.click("railFeatures"));
+        QTRY_VERIFY(tree.shown("agentListScreen"));
+        QTRY_VERIFY(tree.shown("agentRow0"));
+        QVERIFY(tree.click("avatarMenuButton"));
+        QTRY_VERIFY(tree.find("avatarMenu")->property("opened").toBool());
+        QVERIFY(tree.click("avatarMenuLogout"));
+        QTRY_COMPARE(world.http.signInPages->size(), 1);
+
+        QVERIFY(!tree.find("quickReplyScreen"));
+        QVERIFY(tree.find("agentGroupPage"));
+        const qsizetype signedOut = indexOfRequest(world.backend, u"auth/logout"_s);
+        QVERIFY(signedOut >= 0);
+        // Pictures are fetched without a session anyway.
+        const QList<RecordedRequest>& all = world.backend.requests();
+        for (qsizetype i = signedOut + 1; i < all.size(); ++i)
+            QVERIFY2(all[i].path.startsWith(u"files/"_s) || all[i].header("Authorization"),
+                     qPrintable(all[i].path));
+        QVERIFY(!CustomToast::instance().showing());
+    }
+
     // On phones one back shows the hint; a second one within a second exits.
     void secondBackExitsOnPhones() {
         HomeWorld world;

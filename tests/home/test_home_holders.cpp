@@ -287,7 +287,7 @@ private slots:
     }
 
     // Keys that arrive before the user give the agents' menus; the user's arrival, and a
-    // change of role, bring the menus of his role.
+    // change of role, bring the menus of his role; his leaving (sign-out) changes nothing.
     void menusFollowTheUser() {
         HomeWorld world(HomeWorld::seedUser());
         AccountHelper& account = di().get<AccountHelper>();
@@ -303,6 +303,13 @@ private slots:
         admin.roleId = 4;
         account.setUser(admin);
         QCOMPARE(flags.state().tabletMenus, QList<int>{int(Tablet::quickReply)});
+        admin.roleId = 1;
+        account.setUser(admin);
+        const FeaturesFlagState signedIn = flags.state();
+        QSignalSpy published(&flags, &CubitBase::stateChanged);
+        account.setUser(std::nullopt);
+        QCOMPARE(published.size(), 0);
+        QCOMPARE(flags.state(), signedIn);
     }
 
     // The feature page's choice: agents and groups at first; the same choice again is a new

@@ -39,8 +39,14 @@ Item {
         visible: body.listVisible
         clip: true
         spacing: Scaled.h(12)
-        // A pull down past the top loads page 1 again.
-        onDragEnded: if (contentY < -Scaled.h(60)) body.refreshRequested()
+        boundsBehavior: Flickable.DragOverBounds
+    }
+    // A pull down past the top loads page 1 again.
+    PullToRefresh {
+        objectName: body.name + "Pull"
+        flickable: cards
+        busy: body.busy
+        onRefreshRequested: body.refreshRequested()
     }
 
     MouseArea {

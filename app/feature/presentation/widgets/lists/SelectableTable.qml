@@ -151,12 +151,17 @@ Rectangle {
         delegate: table.delegate
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: CustomScrollbar {}
-        onDragEnded: if (contentY < -Scaled.h(60)) table.refreshRequested()
         bottomMargin: Scaled.h(60)
         ListEndSpinner {
             view: list
             name: table.name + "LoadingMore"
             busy: table.loadingMore
         }
+    }
+    PullToRefresh {
+        objectName: table.name + "Pull"
+        flickable: list
+        busy: table.loading
+        onRefreshRequested: table.refreshRequested()
     }
 }

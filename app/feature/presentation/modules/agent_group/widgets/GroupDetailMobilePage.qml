@@ -66,7 +66,7 @@ Popup {
         clip: true
         spacing: Scaled.h(12)
         model: detailHolder.rows
-        onDragEnded: if (contentY < -Scaled.h(60)) detailHolder.load()
+        boundsBehavior: Flickable.DragOverBounds
         delegate: AgentItem {
             id: card
             width: cards.width
@@ -78,6 +78,12 @@ Popup {
                                    qsTrId("groups_remove_one_phone").arg(card.agent.name),
                                    () => detailHolder.removeAgent(card.agent.userId))
         }
+    }
+    PullToRefresh {
+        objectName: "groupDetailCardsPull"
+        flickable: cards
+        busy: page.detail.list.loading
+        onRefreshRequested: detailHolder.load()
     }
     AgentFormLoader {
         id: form

@@ -52,11 +52,16 @@ ModalPopup {
                 model: dialog.channels.rows
                 boundsBehavior: Flickable.DragOverBounds
                 ScrollBar.vertical: CustomScrollbar {}
-                onDragEnded: if (contentY < originY - Scaled.h(60)) dialog.channels.getStoresIssue()
                 delegate: ReauthorizationStoreItem {
                     width: ListView.view.width
                     onTap: (storeId) => dialog.channels.reauthorize(storeId)
                 }
+            }
+            PullToRefresh {
+                objectName: "reauthorizationStoresPull"
+                flickable: list
+                busy: dialog.channels.state.busy
+                onRefreshRequested: dialog.channels.getStoresIssue()
             }
 
             Rectangle {

@@ -67,8 +67,6 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {}
         onAtYEndChanged: if (atYEnd && count > 0 && list.stores) list.stores.getStores()
-        // Pulled down past the top: the list is read again from page 1.
-        onDragEnded: if (contentY < originY - Scaled.h(60) && list.stores) list.stores.getStores(true)
         delegate: Item {
             id: row
             required property var modelData
@@ -152,5 +150,12 @@ Item {
                 color: AppTheme.colors.dividerColor
             }
         }
+    }
+    // Pulled down past the top: the list is read again from page 1.
+    PullToRefresh {
+        objectName: "ttsBindingRowsPull"
+        flickable: table
+        busy: list.refreshing
+        onRefreshRequested: if (list.stores) list.stores.getStores(true)
     }
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The module entries a user is offered, from the tenant's feature keys in the backend's
-// order. Roles 1 to 3, and no known user, get every module; any other role (an agent) gets
+// order. Roles 1 to 3 get every module; any other role (an agent), and no known user, get
 // quick replies only. "agent" and "group" share one desktop entry but are two phone entries.
 struct FeatureMenus {
     QList<MenuMobileEnum> mobile;

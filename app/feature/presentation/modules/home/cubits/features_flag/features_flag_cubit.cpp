@@ -28,8 +28,10 @@ FeaturesFlagCubit::FeaturesFlagCubit(GetFeaturesFlagUseCase& flags, AccountHelpe
     , m_flags(flags)
     , m_account(account) {
     // The menus follow the role: a user who arrives (or changes) after the keys gets his own.
+    // A user who leaves (sign-out) leaves them as they are: the frame is on its way out, and
+    // the menus for no user would make a module page that asks the backend without a session.
     connect(&m_account, &AccountHelper::userChanged, this, [this] {
-        if (state().hasData())
+        if (state().hasData() && m_account.user())
             emitState(withMenus(state().keys));
     });
 }
