@@ -1,5 +1,7 @@
+#include "cubits/buyers/buyers_cubit.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "phone_tree.h"
 #include "support/test_registry.h"
 #include "ui_support/list_pull.h"
 
@@ -17,24 +19,63 @@ enum class Place {
     BindingDialog,
     PhoneGroupDetail,
     PhoneGroups,
-    GroupTable
+    GroupTable,
+    TagsDialog,
+    SyncAllDialog,
+    PhoneBackOffice
 };
 
-// Desktop agent-and-group entry, phone group entry of the management menus.
+// Desktop agent-and-group entry, phone group and channel entries of the management menus.
 constexpr int agentGroupEntry = 0;
 constexpr int phoneGroupEntry = 2;
+constexpr int desktopChannelEntry = 1;
+constexpr int phoneChannelEntry = 3;
+// A seeded conversation of the first inbox page.
+constexpr qint64 taggedBuyer = 90002;
 
 int listCount(const HomeTree& tree, const QString& list) {
     QObject* found = tree.find(list);
     return found ? found->property("count").toInt() : -1;
 }
 
+bool popupOpened(const HomeTree& tree, const QString& name) {
+    QObject* found = tree.find(name);
+    return found && found->property("opened").toBool();
+}
+
+// The conversation's row menu, then its tag entry. On a busy machine a click on the menu
+// button can land while the row still settles and be lost: it is clicked again then.
+bool openTags(const HomeTree& tree) {
+    BuyersCubit* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
+    if (!buyers || !QTest::qWaitFor([&] { return buyers->rows().indexOfKey(taggedBuyer) >= 0; }))
+        return false;
+    QQuickItem* button =
+        tree.item(u"actionsBuyerButton%1"_s.arg(buyers->rows().indexOfKey(taggedBuyer)));
+    const auto menu = [button] { return button->findChild<QObject*>(u"actionsBuyerMenu"_s); };
+    for (int attempt = 0; button && attempt < 3; ++attempt) {
+        if (!tree.clickAt(button))
+            return false;
+        if (QTest::qWaitFor([&] { return menu() && menu()->property("opened").toBool(); }))
+            return tree.clickAt(menu()->findChild<QQuickItem*>(u"actionTag"_s)) &&
+                   QTest::qWaitFor([&] {
+                       return popupOpened(tree, u"tagsDialog"_s) &&
+                              listCount(tree, u"tagsList"_s) > 0;
+                   });
+    }
+    return false;
+}
+
 // The frame with the list open and its first page shown; false when it did not get there.
 bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
-    const bool phone = place == Place::PhoneGroupDetail || place == Place::PhoneGroups;
+    const bool phone = place == Place::PhoneGroupDetail || place == Place::PhoneGroups ||
+                       place == Place::PhoneBackOffice;
     if (place == Place::BindingDialog)
         world.keepStoresToBind();
-    tree.emplace(HomeTree::load(phone ? 500 : 1280, phone ? 800 : 720));
+    // The back office is a page of its own on the root navigator.
+    if (place == Place::PhoneBackOffice)
+        tree.emplace(PhoneTree::load(500, 800));
+    else
+        tree.emplace(HomeTree::load(phone ? 500 : 1280, phone ? 800 : 720));
     switch (place) {
     case Place::ReauthorisationDialog:
         return QTest::qWaitFor([&] { return tree->shown(u"storeWillExpireButton"_s); }) &&
@@ -59,6 +100,22 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         return tree->clickAt(
                    tree->item(u"groupItem0"_s)->findChild<QQuickItem*>(u"groupItemName"_s)) &&
                QTest::qWaitFor([&] { return listCount(*tree, u"groupDetailCards"_s) > 0; });
+    case Place::TagsDialog:
+        return openTags(*tree);
+    case Place::SyncAllDialog:
+        return tree->click(u"actionsChatButton"_s) &&
+               QTest::qWaitFor([&] { return tree->shown(u"actionsSyncAll"_s); }) &&
+               tree->click(u"actionsSyncAll"_s) && QTest::qWaitFor([&] {
+                   return popupOpened(*tree, u"syncGlobalDialog"_s) &&
+                          tree->shown(u"syncGlobalStore0"_s) &&
+                          !tree->shown(u"syncGlobalLoading"_s);
+               });
+    case Place::PhoneBackOffice:
+        // Tokopedia's Add New on the channel page opens its back office.
+        return tree->openModule(desktopChannelEntry, phoneChannelEntry, u"channelMobileItem0"_s) &&
+               tree->clickAt(tree->item(u"channelMobileItem0"_s)
+                                 ->findChild<QQuickItem*>(u"channelMobileItemAdd"_s)) &&
+               QTest::qWaitFor([&] { return listCount(*tree, u"omnichannelMobileList"_s) > 0; });
     }
     return false;
 }
@@ -94,6 +151,14 @@ private slots:
                                            << u"groups"_s << u"(^|&)page=1(&|$)"_s;
         QTest::newRow("selectable table") << Place::GroupTable << qint64(1) << u"groupTableList"_s
                                           << u"groups"_s << u"(^|&)page=1(&|$)"_s;
+        QTest::newRow("tags dialog") << Place::TagsDialog << qint64(1) << u"tagsList"_s
+                                     << u"chat/tags"_s << u"(^|&)page=1(&|$)"_s;
+        QTest::newRow("sync-all dialog")
+            << Place::SyncAllDialog << qint64(1) << u"syncGlobalStores"_s << u"channel/user/mp"_s
+            << u"(^|&)page=1&(.*&)?status=issue(&|$)"_s;
+        QTest::newRow("phone back office")
+            << Place::PhoneBackOffice << qint64(1) << u"omnichannelMobileList"_s
+            << u"channel/pelnari"_s << u"^channel_id=128$"_s;
     }
     void pullShowsTheRingAndReloads() {
         QFETCH(Place, place);
@@ -125,6 +190,42 @@ private slots:
         }));
         QVERIFY(ringShown);
         QTRY_VERIFY(asked() > before);
+    }
+
+    // The sync-all list stays within reach under its loading cover while page 1 is read
+    // again; a pull there turns the ring but asks nothing more.
+    void pullWhileReadingAsksNothing() {
+        const QString storesPath = u"channel/user/mp"_s;
+        HomeWorld world;
+        std::optional<HomeTree> tree;
+        QVERIFY(open(Place::SyncAllDialog, world, tree));
+        QQuickItem* view = tree->shownItem(u"syncGlobalStores"_s);
+        QVERIFY(view);
+        QTRY_VERIFY(listAtRest(view));
+        const qsizetype before = world.backend.requestsTo(storesPath).size();
+        FakeFault hanging;
+        hanging.held = true;
+        world.backend.injectFault("GET", storesPath, hanging);
+        QVERIFY(pullList(tree->window(), view, true));
+        QTRY_COMPARE(world.backend.heldRequestCount(), 1);
+        QVERIFY(tree->shown(u"syncGlobalLoading"_s));
+
+        QTRY_VERIFY(listAtRest(view));
+        bool ringShown = false;
+        QVERIFY(pullList(tree->window(), view, true, [&] {
+            ringShown = ringShown || tree->shownItem(u"pullToRefreshRing"_s) != nullptr;
+        }));
+        QVERIFY(ringShown);
+        // A later request marks the moment: a second read would have been sent before it.
+        BuyersCubit* buyers = tree->find<BuyersCubit>(u"buyersHolder"_s);
+        const qsizetype lists = world.backend.requestsTo(u"chat/session/list"_s).size();
+        buyers->refresh();
+        QTRY_VERIFY(world.backend.requestsTo(u"chat/session/list"_s).size() > lists);
+        QCOMPARE(world.backend.requestsTo(storesPath).size(), before + 1);
+
+        world.backend.clearFaults();
+        world.backend.releaseHeldRequests();
+        QTRY_VERIFY(!tree->shown(u"syncGlobalLoading"_s) && tree->shown(u"syncGlobalStore0"_s));
     }
 };
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Pelnari.Core
+import Pelnari.Widgets
 import Pelnari.Channel
 
 // The phone page of one channel's back-office stores, on the holder of the page that opened
@@ -41,13 +42,13 @@ Item {
             onConnect: (store) => connectDialog.openFor(store)
         }
         view.footer: Item { width: 1; height: Scaled.h(60) }
+        view.boundsBehavior: Flickable.DragOverBounds
     }
-    Connections {
-        target: cards.view
-        function onDragEnded() {
-            if (cards.view.contentY < -Scaled.h(60))
-                ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
-        }
+    PullToRefresh {
+        objectName: "omnichannelMobileListPull"
+        flickable: cards.view
+        busy: page.channels.omnichannelLoading
+        onRefreshRequested: ChannelCubit.getOmnichannelStores(page.channelId ?? -1, 1)
     }
 
     IntegrateOmnichannelDialog { id: connectDialog }

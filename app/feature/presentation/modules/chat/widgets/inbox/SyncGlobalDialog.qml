@@ -89,12 +89,6 @@ ModalPopup {
                 model: stores.rows
                 boundsBehavior: Flickable.DragOverBounds
                 ScrollBar.vertical: CustomScrollbar {}
-                onDragEnded: {
-                    if (contentY < originY - Scaled.h(60))
-                        stores.load()
-                    else if (atYEnd)
-                        stores.loadMore()
-                }
                 delegate: SyncGlobalStoreItem {
                     width: ListView.view.width
                 }
@@ -109,6 +103,16 @@ ModalPopup {
                         color: AppTheme.colors.primary
                     }
                 }
+            }
+            // Pulled down past the top, page 1 is read again; pulled up past the end, the next
+            // page.
+            PullToRefresh {
+                objectName: "syncGlobalStoresPull"
+                flickable: list
+                pullUp: true
+                busy: stores.state.loading
+                onRefreshRequested: stores.load()
+                onLoadMoreRequested: stores.loadMore()
             }
 
             Rectangle {

@@ -113,11 +113,6 @@ ModalPopup {
                 if (atYEnd && contentHeight > height && !dialog.tags.isLastPage)
                     TagsCubit.loadNextPage()
             }
-            // A pull down past the top starts the list again.
-            onDragEnded: {
-                if (contentY < -Scaled.h(60))
-                    TagsCubit.reload()
-            }
 
             delegate: TagItem {
                 required property int index
@@ -132,6 +127,13 @@ ModalPopup {
                 }
                 onDeleteRequested: (row) => dialog.askDelete(row)
             }
+        }
+        // A pull down past the top starts the list again.
+        PullToRefresh {
+            objectName: "tagsListPull"
+            flickable: list
+            busy: dialog.tags.loading
+            onRefreshRequested: TagsCubit.reload()
         }
 
         Rectangle {
