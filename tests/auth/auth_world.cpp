@@ -59,6 +59,7 @@ AuthWorld::AuthWorld() {
     secureStorage().values.clear();
     secureStorage().operations.clear();
     secureStorage().onOperation = nullptr;
+    secureStorage().refusedWrites.clear();
     crashReporter().users.clear();
     replaced = std::make_unique<QSignalSpy>(&UiContext::instance().pages(),
                                             &PageNavigator::replaceStackRequested);
@@ -69,6 +70,7 @@ AuthWorld::AuthWorld() {
 AuthWorld::~AuthWorld() {
     awaitTask(local().deleteLoginSession());
     secureStorage().onOperation = nullptr;
+    secureStorage().refusedWrites.clear();
 }
 
 InMemorySecureStorage& AuthWorld::secureStorage() {

@@ -180,6 +180,59 @@ private slots:
         }
     }
 
+    // A secure store that refuses the session (no usable keyring: each write raises a password
+    // prompt that is declined) is asked once; the sign-in goes on for this run and the agent is
+    // told once that it will not be remembered. A refused login history alone leaves the
+    // session remembered.
+    void signInTheSecureStoreRefuses_data() {
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("tried");
+        QTest::addColumn<bool>("told");
+        const QStringList all{u"jwtKey"_s, u"refreshTokenKey"_s, u"loginUserKey"_s,
+                              u"loginHistory"_s};
+        QTest::newRow("no usable keyring") << all << QStringList{u"jwtKey"_s} << true;
+        QTest::newRow("user refused") << QStringList{u"loginUserKey"_s} << all.first(3) << true;
+        QTest::newRow("login history refused") << QStringList{u"loginHistory"_s} << all << false;
+    }
+    void signInTheSecureStoreRefuses() {
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, tried);
+        QFETCH(bool, told);
+        AuthWorld world;
+        AuthWorld::secureStorage().refusedWrites = QSet<QString>(refused.begin(), refused.end());
+        const LoginRun run = runSignIn(seedEmail(), seedPassword());
+
+        QCOMPARE(secureWrites(), tried);
+        QCOMPARE(run.effects.size(), told ? 2 : 1);
+        if (told) {
+            QCOMPARE(run.effects[0].kind, Effect::ToastInfo);
+            QCOMPARE(run.effects[0].message,
+                     u"Login tidak dapat disimpan di komputer ini; setelah aplikasi dimulai "
+                     "ulang, silakan login kembali."_s);
+        }
+        QCOMPARE(run.effects.last().kind, Effect::Navigate);
+        QCOMPARE(run.effects.last().target, route_names::homePage());
+        // Signed in for this run all the same.
+        QCOMPARE(world.requestCount(u"auth/save_token"_s), 1);
+        QVERIFY(awaitTask(AuthWorld::local().getToken()));
+        QCOMPARE(awaitTask(AuthWorld::local().getUser())->userId, 101);
+        if (!told)
+            return;
+
+        // The session's later writes (a renewed token) are not tried either...
+        awaitTask(AuthWorld::local().setToken(u"renewed"_s));
+        QCOMPARE(secureWrites(), tried);
+        QCOMPARE(awaitTask(AuthWorld::local().getToken()), u"renewed"_s);
+        // ...until it ends: the next sign-in asks the secure store again.
+        awaitTask(AuthWorld::local().deleteLoginSession());
+        AuthWorld::secureStorage().refusedWrites.clear();
+        AuthWorld::secureStorage().operations.clear();
+        const LoginRun again = runSignIn(seedEmail(), seedPassword());
+        QCOMPARE(again.effects.size(), 1);
+        QCOMPARE(secureWrites(), (QStringList{u"jwtKey"_s, u"refreshTokenKey"_s, u"loginUserKey"_s,
+                                              u"loginHistory"_s}));
+    }
+
     // Only the path's exact segments count, activation first; the key is read decoded and
     // must be there.
     void linkParsing_data() {

@@ -2,13 +2,17 @@
 #include "core/exceptions/server_exception.h"
 #include "core/services/http/network_access.h"
 #include "core/services/http/transport_error.h"
+#include "core/services/ui_context.h"
 #include "cubits/message/reply_failure_code.h"
+#include "l10n/app_localizations.h"
 #include "support/test_registry.h"
 #include "thread_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 
 namespace {
@@ -30,10 +34,30 @@ class MessageSendingTest : public QObject {
 private:
     std::unique_ptr<ThreadFixture> m_fx;
     QList<MessageState> m_steps;
+    QList<Effect> m_effects;
+    std::unique_ptr<AppLocalizations> m_texts;
 
     void record() {
         QObject::connect(m_fx->sender.get(), &CubitBase::stateChanged, m_fx->sender.get(),
                          [this] { m_steps.append(m_fx->sender->state()); });
+        QObject::connect(m_fx->sender.get(), &CubitBase::effect, m_fx->sender.get(),
+                         [this](const Effect& effect) { m_effects.append(effect); });
+    }
+    // The box file refuses every new record as SQLite does on a full disk; it still reads.
+    bool fillDisk() {
+        const QString connection = QStringLiteral("full disk");
+        bool filled = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(m_fx->app.dir.filePath(
+                QStringLiteral("boxes/%1.sqlite").arg(HiveService::boxFailedMessage)));
+            filled =
+                db.open() && QSqlQuery(db).exec(QStringLiteral(
+                                 "CREATE TRIGGER full_disk BEFORE INSERT ON records "
+                                 "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return filled;
     }
     QList<QJsonObject> replyBodies() {
         QList<QJsonObject> out;
@@ -48,10 +72,14 @@ private slots:
     void init() {
         m_fx = std::make_unique<ThreadFixture>();
         m_steps.clear();
+        m_effects.clear();
         record();
         QVERIFY(m_fx->load(ThreadFixture::buyer));
     }
-    void cleanup() { m_fx.reset(); }
+    void cleanup() {
+        UiContext::instance().setLocalizations(nullptr);
+        m_fx.reset();
+    }
 
     // Two states; the row turns sent with the server's id; the box ends empty.
     void textReplyIsConfirmed() {
@@ -109,6 +137,7 @@ private slots:
             QCOMPARE(failed.logMessage.value_or(QString()), code);
         QCOMPARE(m_fx->box(), (QList<MessageEntity>{failed}));
         QCOMPARE(m_fx->thread->state().messages.at(0), failed);
+        QCOMPARE(m_effects.size(), 0); // kept: nothing to warn about
 
         if (fault == "down")
             return; // the history cannot load either
@@ -135,6 +164,53 @@ private slots:
         QCOMPARE(m_steps.at(1).message.logMessage.value_or(QString()), u"server rusak"_qs);
         QCOMPARE(m_fx->thread->state().messages.at(0).isSendMessage, MessageEntity::failed);
         QVERIFY_THROWS_EXCEPTION(BoxException, m_fx->box()); // the box really was unusable
+    }
+
+    // A failed reply that a full disk keeps out of the box is told at once, while its row can
+    // still be copied; one whose earlier failed copy with the same text stays in the box is not.
+    void failedReplyTheBoxCannotKeepIsTold_data() {
+        QTest::addColumn<QString>("sending");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("new reply") << "new" << true;
+        QTest::newRow("failed message sent again") << "again" << false;
+        QTest::newRow("failed message edited") << "edited" << true;
+    }
+    void failedReplyTheBoxCannotKeepIsTold() {
+        QFETCH(QString, sending);
+        QFETCH(bool, told);
+        m_texts = AppLocalizations::lookup(QStringLiteral("en"));
+        UiContext::instance().setLocalizations(m_texts.get()); // a screen in English
+        const MessageEntity earlier =
+            ThreadFixture::failedReply(ThreadFixture::buyer, QStringLiteral("stok habis"),
+                                       QStringLiteral("2024-01-01T08:00:00.000"));
+        if (sending != "new")
+            m_fx->keep(earlier);
+        QVERIFY(fillDisk());
+        m_fx->app.http.backend.injectFault("POST", replyPattern, FakeFault::withStatus(500, "{}"));
+        if (sending == "new") {
+            m_fx->sendText(QStringLiteral("tidak tersimpan"));
+        } else {
+            MessageEntity edited = earlier;
+            if (sending == "edited")
+                edited.content = QStringLiteral("stok habis minggu ini");
+            awaitTask(m_fx->sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, edited,
+                                                earlier));
+            QTRY_COMPARE(m_steps.size(), 2);
+        }
+        QCOMPARE(kinds(m_steps),
+                 (QList<int>{MessageState::initialReply, MessageState::updateReply}));
+        QVERIFY(!m_steps.at(1).success);
+        QCOMPARE(m_fx->box(),
+                 sending == "new" ? QList<MessageEntity>{} : QList<MessageEntity>{earlier});
+        if (!told) {
+            QCOMPARE(m_effects.size(), 0);
+            return;
+        }
+        QCOMPARE(m_effects.size(), 1);
+        QCOMPARE(m_effects.at(0).kind, Effect::ToastInfo);
+        QCOMPARE(m_effects.at(0).message,
+                 u"This failed message could not be saved and will be gone after a restart. "
+                 "Copy its text if you still need it."_qs);
     }
 
     // While the backend holds the request, the box already has the reply; it goes on confirm.

@@ -57,7 +57,7 @@ private slots:
         QSignalSpy changes(&session, &SessionStore::sessionChanged);
 
         QCoro::Task<> startUp = session.load();
-        QCoro::Task<> writing = session.setToken(QStringLiteral("at-new"));
+        QCoro::Task<bool> writing = session.setToken(QStringLiteral("at-new"));
         QCOMPARE(session.currentToken(), std::optional<QString>("at-new"));
         QCOMPARE(changes.size(), 1);
         awaitTask(std::move(writing));

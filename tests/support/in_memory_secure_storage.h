@@ -5,14 +5,16 @@
 
 #include <QCoro/QCoroTimer>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <chrono>
 #include <functional>
 
 // A secure store in memory for tests. Every operation yields to the event loop once, as the
 // real store does, so a caller that forgets to wait shows up. It can be switched to behave
-// like a machine without a keychain, or made to fail its next few operations like a keychain
-// that is briefly unreachable, and it records each operation ("delete jwtKey", ...).
+// like a machine without a keychain, made to fail its next few operations like a keychain
+// that is briefly unreachable, or to refuse writes of some keys like a keyring whose password
+// prompt is declined; it records each operation ("delete jwtKey", ...).
 class InMemorySecureStorage : public SecureStorageService {
 public:
     QMap<QString, QString> values;
@@ -20,6 +22,8 @@ public:
     bool available = true;
     // How many of the next operations fail.
     int failuresLeft = 0;
+    // Keys whose writes fail; reads and deletions of them still work.
+    QSet<QString> refusedWrites;
     // Called at each operation, after it is recorded and before it takes effect.
     std::function<void(const QString& operation)> onOperation;
 
@@ -33,7 +37,7 @@ public:
 
     QCoro::Task<> write(QString key, QString value) override {
         const QString operation = QStringLiteral("write ") + key;
-        co_await begin(operation);
+        co_await begin(operation, refusedWrites.contains(key));
         values.insert(key, value);
     }
 
@@ -50,11 +54,11 @@ public:
     }
 
 private:
-    QCoro::Task<> begin(QString operation) {
+    QCoro::Task<> begin(QString operation, bool refused = false) {
         operations.append(operation);
         if (onOperation)
             onOperation(operation);
-        const bool fails = !available || failuresLeft > 0;
+        const bool fails = refused || !available || failuresLeft > 0;
         if (failuresLeft > 0)
             --failuresLeft;
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));

@@ -94,10 +94,12 @@ QCoro::Task<std::optional<QString>> SessionStore::refreshToken() {
     co_return co_await knownValue(&SessionStore::m_refreshToken);
 }
 
-QCoro::Task<> SessionStore::write(Field SessionStore::*field, QString value) {
+QCoro::Task<bool> SessionStore::write(Field SessionStore::*field, QString value, Keep keep) {
     ++(this->*field).writes;
     if (assign(this->*field, value))
         emit sessionChanged();
+    if (keep == Keep::thisRunOnly)
+        co_return false;
     const QString key = (this->*field).key;
     try {
         co_await m_secureStorage.write(key, value);
@@ -105,15 +107,17 @@ QCoro::Task<> SessionStore::write(Field SessionStore::*field, QString value) {
         // Kept in memory for this run all the same.
         qCCritical(lcSession).noquote()
             << "the session could not be written to the secure store:" << error.what();
+        co_return false;
     }
+    co_return true;
 }
 
-QCoro::Task<> SessionStore::setToken(QString token) {
-    co_await write(&SessionStore::m_token, std::move(token));
+QCoro::Task<bool> SessionStore::setToken(QString token, Keep keep) {
+    co_return co_await write(&SessionStore::m_token, std::move(token), keep);
 }
 
-QCoro::Task<> SessionStore::setRefreshToken(QString token) {
-    co_await write(&SessionStore::m_refreshToken, std::move(token));
+QCoro::Task<bool> SessionStore::setRefreshToken(QString token, Keep keep) {
+    co_return co_await write(&SessionStore::m_refreshToken, std::move(token), keep);
 }
 
 QCoro::Task<> SessionStore::clear() {

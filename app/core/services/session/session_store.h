@@ -35,9 +35,12 @@ public:
     QCoro::Task<std::optional<QString>> token();
     QCoro::Task<std::optional<QString>> refreshToken();
 
-    // Known in memory at once, then written to the secure store; a failed write is logged.
-    QCoro::Task<> setToken(QString token);
-    QCoro::Task<> setRefreshToken(QString token);
+    // Where a new value is kept: in memory and the secure store, or in memory for this run.
+    enum class Keep { stored, thisRunOnly };
+    // Known in memory at once, then written to the secure store unless kept for this run
+    // only; a failed write is logged. True when the secure store holds the value.
+    QCoro::Task<bool> setToken(QString token, Keep keep = Keep::stored);
+    QCoro::Task<bool> setRefreshToken(QString token, Keep keep = Keep::stored);
     // Forgets both values at once, then deletes them from the secure store, access token
     // first; a failed deletion passes on.
     QCoro::Task<> clear();
@@ -58,7 +61,7 @@ private:
     // True when the value in memory changed.
     QCoro::Task<bool> read(Field SessionStore::*field);
     QCoro::Task<std::optional<QString>> knownValue(Field SessionStore::*field);
-    QCoro::Task<> write(Field SessionStore::*field, QString value);
+    QCoro::Task<bool> write(Field SessionStore::*field, QString value, Keep keep);
     static bool assign(Field& field, std::optional<QString> value);
 
     SecureStorageService& m_secureStorage;

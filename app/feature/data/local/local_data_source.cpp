@@ -38,6 +38,10 @@ std::optional<UserEntity> userFromText(const QString& text) {
     return UserEntity::fromJson(decodeObject(text));
 }
 
+SessionStore::Keep keeping(bool thisRunOnly) {
+    return thisRunOnly ? SessionStore::Keep::thisRunOnly : SessionStore::Keep::stored;
+}
+
 } // namespace
 
 LocalDataSource::LocalDataSource(PreferenceStore& preferences, SecureStorageService& secureStorage,
@@ -113,8 +117,16 @@ QCoro::Task<std::optional<QString>> LocalDataSource::getToken() {
     co_return co_await m_session.token();
 }
 
+void LocalDataSource::sessionRefused(quint64 sessionEnds) {
+    if (sessionEnds == m_sessionEnds)
+        m_sessionThisRunOnly = true;
+}
+
 QCoro::Task<> LocalDataSource::setToken(QString token) {
-    co_await m_session.setToken(std::move(token));
+    const quint64 sessionEnds = m_sessionEnds;
+    const SessionStore::Keep keep = keeping(m_sessionThisRunOnly);
+    if (!co_await m_session.setToken(std::move(token), keep) && keep == SessionStore::Keep::stored)
+        sessionRefused(sessionEnds);
 }
 
 QCoro::Task<std::optional<QString>> LocalDataSource::getRefreshToken() {
@@ -122,7 +134,11 @@ QCoro::Task<std::optional<QString>> LocalDataSource::getRefreshToken() {
 }
 
 QCoro::Task<> LocalDataSource::setRefreshToken(QString token) {
-    co_await m_session.setRefreshToken(std::move(token));
+    const quint64 sessionEnds = m_sessionEnds;
+    const SessionStore::Keep keep = keeping(m_sessionThisRunOnly);
+    if (!co_await m_session.setRefreshToken(std::move(token), keep) &&
+        keep == SessionStore::Keep::stored)
+        sessionRefused(sessionEnds);
 }
 
 QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {
@@ -153,15 +169,23 @@ QCoro::Task<> LocalDataSource::setUser(QString userJson) {
     // Whatever the write's outcome, the remembered user is no longer sure.
     m_userId.reset();
     const quint64 changes = ++m_userChanges;
-    try {
-        co_await m_secureStorage.write(SecureStorageKeys::loginUserKey, userJson);
-        if (changes == m_userChanges)
+    const quint64 sessionEnds = m_sessionEnds;
+    bool stored = false;
+    if (!m_sessionThisRunOnly) {
+        try {
+            co_await m_secureStorage.write(SecureStorageKeys::loginUserKey, userJson);
+            stored = true;
+        } catch (const std::exception& error) {
+            logSwallowed("setUser", error);
+            sessionRefused(sessionEnds);
+        }
+    }
+    // A user the secure store does not hold (a keyring the user declined or that stays
+    // locked) still stays signed in for this run: requests need their tenant.
+    if (changes == m_userChanges) {
+        if (stored)
             m_unsavedUser.reset();
-    } catch (const std::exception& error) {
-        // A refused write (a keyring the user declined or that stays locked) still leaves the
-        // user signed in for this run: requests need their tenant.
-        logSwallowed("setUser", error);
-        if (changes == m_userChanges)
+        else
             m_unsavedUser = userJson;
     }
     std::optional<UserEntity> user;
@@ -203,6 +227,8 @@ QCoro::Task<std::optional<LoginHistoryEntity>> LocalDataSource::getLoginHistory(
 }
 
 QCoro::Task<> LocalDataSource::setLoginHistory(LoginHistoryEntity entity) {
+    if (m_sessionThisRunOnly)
+        co_return;
     const QString text =
         QString::fromUtf8(QJsonDocument(entity.toJson()).toJson(QJsonDocument::Compact));
     co_await writeSecure(SecureStorageKeys::loginHistory, text, "setLoginHistory");
@@ -232,6 +258,9 @@ QCoro::Task<> LocalDataSource::deleteLoginSession() {
     m_userId.reset();
     m_unsavedUser.reset();
     ++m_userChanges;
+    // The next session asks the secure store again.
+    m_sessionThisRunOnly = false;
+    ++m_sessionEnds;
     co_await m_session.clear();
     co_await m_secureStorage.deleteKey(SecureStorageKeys::loginUserKey);
     co_await m_secureStorage.deleteKey(SecureStorageKeys::secureStorageKeyFCMToken);

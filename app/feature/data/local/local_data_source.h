@@ -69,6 +69,11 @@ public:
     // push-token key, removes "windowsId", then announces the end of the session; each step
     // awaited, in this order.
     QCoro::Task<> deleteLoginSession() override;
+    // False once the secure store refused a write of the session's tokens or user (no usable
+    // keyring, or its password prompt declined). Until the session ends, its tokens, user and
+    // login history are then kept for this run only: a keyring that asks is not asked again
+    // for each of them.
+    bool sessionStored() const { return !m_sessionThisRunOnly; }
 
     QCoro::Task<std::optional<SettingsEntity>> getSettings();
     // Stores the settings, then announces them.
@@ -93,6 +98,8 @@ private:
     QCoro::Task<> deleteSecure(QString key, const char* operation);
     // The signed-in user's id, or none when nobody is signed in or the user cannot be read.
     QCoro::Task<std::optional<qint64>> signedInUserId();
+    // Keeps the session for this run only, unless it ended after `sessionEnds` was read.
+    void sessionRefused(quint64 sessionEnds);
 
     PreferenceStore& m_preferences;
     SecureStorageService& m_secureStorage;
@@ -104,4 +111,7 @@ private:
     std::optional<QString> m_unsavedUser;
     // Counts the changes of the stored user, so a read that a change overtook is not kept.
     quint64 m_userChanges = 0;
+    bool m_sessionThisRunOnly = false;
+    // Counts the ends of sessions, so a write refused after its session ended marks nothing.
+    quint64 m_sessionEnds = 0;
 };

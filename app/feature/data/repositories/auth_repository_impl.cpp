@@ -62,7 +62,9 @@ QCoro::Task<UserEntity> AuthRepositoryImpl::verifyUser() {
     return m_remote.verifyUser();
 }
 
-QCoro::Task<> AuthRepositoryImpl::storeSignIn(StoredSignIn signIn) {
+QCoro::Task<bool> AuthRepositoryImpl::storeSignIn(StoredSignIn signIn) {
+    // After the first refused write the rest are kept for this run without asking the secure
+    // store again (a keyring without a usable collection prompts at each write).
     co_await m_local.setToken(signIn.token);
     if (signIn.refreshToken)
         co_await m_local.setRefreshToken(*signIn.refreshToken);
@@ -70,6 +72,7 @@ QCoro::Task<> AuthRepositoryImpl::storeSignIn(StoredSignIn signIn) {
     const QString user = signIn.user ? userText(*signIn.user) : QStringLiteral("null");
     co_await m_local.setUser(user);
     co_await m_local.setWindowsId(signIn.deviceId);
+    co_return m_local.sessionStored();
 }
 
 QCoro::Task<> AuthRepositoryImpl::storeUser(const UserEntity& user) {

@@ -15,7 +15,7 @@ public:
     QCoro::Task<QString> requestForgotPassword(const QString& email) override;
     QCoro::Task<QString> saveFCMToken(const UserSaveFCMTokenParam& param) override;
     QCoro::Task<UserEntity> verifyUser() override;
-    QCoro::Task<> storeSignIn(StoredSignIn signIn) override;
+    QCoro::Task<bool> storeSignIn(StoredSignIn signIn) override;
     QCoro::Task<> storeUser(const UserEntity& user) override;
     QCoro::Task<> endLocalSession() override;
     QCoro::Task<std::optional<LoginHistoryEntity>> getLoginHistory() override;

@@ -24,8 +24,9 @@ public:
     virtual QCoro::Task<QString> saveFCMToken(const UserSaveFCMTokenParam& param) = 0;
     virtual QCoro::Task<UserEntity> verifyUser() = 0;
 
-    // Keeps a sign-in's tokens, user and device id on this machine, in that order.
-    virtual QCoro::Task<> storeSignIn(StoredSignIn signIn) = 0;
+    // Keeps a sign-in's tokens, user and device id on this machine, in that order. False when
+    // the secure store refused them: the sign-in holds for this run only.
+    virtual QCoro::Task<bool> storeSignIn(StoredSignIn signIn) = 0;
     // Keeps the signed-in user as the backend described it.
     virtual QCoro::Task<> storeUser(const UserEntity& user) = 0;
     // Ends the session on this machine only.

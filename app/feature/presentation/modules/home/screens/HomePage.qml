@@ -15,7 +15,9 @@ Item {
     id: page
     objectName: "homePage"
 
-    MessageCubit { objectName: "messageHolder" }
+    MessageCubit { id: replies; objectName: "messageHolder" }
+    // A failed reply the failed-message box could not keep.
+    EffectToasts { target: replies }
     SyncBuyerCubit { objectName: "syncBuyerHolder" }
     MonitorSyncBuyerCubit { objectName: "monitorSyncBuyerHolder" }
     SyncGlobalCubit { objectName: "syncGlobalHolder" }

@@ -28,6 +28,8 @@ struct SignInOutcome {
     std::optional<UserEntity> user;
     // The reply's text when it carried no token.
     QString message;
+    // False when the secure store refused the session: it ends with this run.
+    bool remembered = true;
 };
 
 QCoro::Task<> registerDevice(LoginCubit::Services services, UserSaveFCMTokenParam param) {
@@ -58,7 +60,7 @@ QCoro::Task<SignInOutcome> signIn(LoginCubit::Services services, LoginParam para
     stored.refreshToken = reply.refreshToken;
     stored.user = reply.data;
     stored.deviceId = timeBasedUuid();
-    co_await services.storeSignIn.invoke(stored);
+    const bool remembered = co_await services.storeSignIn.invoke(stored);
     UserSaveFCMTokenParam device;
     device.userId = reply.data ? reply.data->userId : -1;
     device.deviceId = stored.deviceId;
@@ -72,7 +74,7 @@ QCoro::Task<SignInOutcome> signIn(LoginCubit::Services services, LoginParam para
         history.email = reply.data->email;
         co_await services.setHistory.invoke(history);
     }
-    co_return SignInOutcome{true, reply.data, QString()};
+    co_return SignInOutcome{true, reply.data, QString(), remembered};
 }
 
 } // namespace
@@ -114,6 +116,9 @@ void LoginCubit::postLogin(const QString& email, const QString& password) {
             qCInfo(lcSignIn).noquote()
                 << "signed in as user" << (outcome.user ? outcome.user->userId : -1) << "->"
                 << route;
+            // Shown over the next page: the sign-in goes on all the same.
+            if (!outcome.remembered)
+                emitEffect(Effect::toastInfo(auth_texts::text("auth_sign_in_not_kept")));
             emitState(LoginState{LoginState::success, std::move(outcome.user), QString()});
             emitEffect(Effect::navigate(route));
         },

@@ -15,7 +15,8 @@ class StoreSignInUseCase;
 // e-mail remembered for the next sign-in. A device registration that fails deletes the stored
 // session again, so a failed sign-in leaves nobody signed in. Success opens the migration
 // wait (a new tenant, no new-tenant flag or no user) or the home frame; a failure is an error
-// toast. One sign-in runs at a time.
+// toast. A sign-in the secure store refused to keep goes on for this run, with a toast that
+// says so. One sign-in runs at a time.
 class LoginCubit : public PELNARI_CUBIT(LoginState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(LoginCubit, LoginState)

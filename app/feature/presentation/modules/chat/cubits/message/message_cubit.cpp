@@ -2,6 +2,7 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
+#include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
@@ -116,6 +117,10 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
         [this, key, replaced, announced](const ReplyOutcome& outcome) {
             m_replies.erase(key);
             announce(MessageState::updateReply, outcome.message, outcome.success, replaced);
+            // An info toast: it leaves the composer its focus while the text can be copied.
+            if (!outcome.kept)
+                emitEffect(Effect::toastInfo(screen_texts::text(
+                    "message_failed_not_kept", screen_texts::failedWithoutScreen())));
             if (announced)
                 *announced = true;
         },

@@ -65,10 +65,15 @@ QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam par
     co_return sent;
 }
 
-// The same reply as the one whose answer was lost (not an edited text or another image).
-bool repeatsUnknownReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
-    return replaced && replyOutcomeUnknown(*replaced) && replaced->content == reply.content &&
+// The same reply (not an edited text or another image).
+bool sameReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
+    return replaced && replaced->content == reply.content &&
            replaced->extraInfo == reply.extraInfo && replaced->imagePath == reply.imagePath;
+}
+
+// The same reply as the one whose answer was lost.
+bool repeatsUnknownReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
+    return replaced && replyOutcomeUnknown(*replaced) && sameReply(replaced, reply);
 }
 
 // What the server holds of a reply whose answer was lost: its copy, or nothing; an error
@@ -140,6 +145,9 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         outcome = {optimistic.copyWith(failed), false};
         stored = co_await save(services.saveFailed, outcome.message,
                                QStringLiteral("Saving a failed reply"));
+        // The copy written ahead, or the failed message this one was sent again from (it stays
+        // when nothing new was stored), keeps the same reply for the next run.
+        outcome.kept = stored || written || sameReply(replaced, optimistic);
         // The buyer and the failure's code: never what was written.
         qCWarning(lcReplies).noquote()
             << "reply to buyer" << buyerId

@@ -23,6 +23,9 @@ struct ReplyServices {
 struct ReplyOutcome {
     MessageEntity message;
     bool success = false;
+    // False for a failed reply of which the box holds no copy (the box refused to store it):
+    // it is gone after a restart.
+    bool kept = true;
 };
 
 // Sends one reply and keeps the box right at every step, whatever happens to the holder: the

@@ -18,7 +18,9 @@ Item {
 
     // The page's own holders; the inbox's (thread, conversation list, realtime, sync, tags,
     // AI, settings) are found above it.
-    MessageCubit { objectName: "messageHolder" }
+    MessageCubit { id: replies; objectName: "messageHolder" }
+    // A failed reply the failed-message box could not keep.
+    EffectToasts { target: replies }
     BuyerProfileCubit { objectName: "buyerProfileHolder" }
     OrderCubit { objectName: "orderHolder" }
     ShortcutsCubit { objectName: "shortcutsHolder" }
