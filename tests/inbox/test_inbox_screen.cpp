@@ -107,6 +107,12 @@ QByteArray messageEvent(qint64 buyerId, qint64 messageId, const QString& text, b
     });
 }
 
+// Holds back (or lets through again) what the stream would send.
+void silenceStream(HomeWorld& world, bool silent) {
+    const QJsonDocument body(QJsonObject{{u"silent"_s, silent}});
+    QVERIFY(run(world.http.client->post("fake/stream/silence", body)).reply);
+}
+
 int indexOfBuyer(const BuyersCubit* buyers, qint64 buyerId) {
     const auto& rows = buyers->state().buyers;
     for (int i = 0; i < rows.size(); ++i)
@@ -292,6 +298,74 @@ private slots:
         QTRY_VERIFY(threadHas(news));
         QTRY_VERIFY(aiSwitchShown());
         QTRY_VERIFY(page.tree.shown("threadItem0"));
+    }
+
+    // A reply whose answer was lost while the stream was silent stands in its row with the
+    // thread's own mark of an unknown outcome, never as delivered; once the server's copy is
+    // known (its stream event, or the history read again) the row shows it delivered.
+    void lostReplyIsNoSurerInItsRowThanInTheThread_data() {
+        QTest::addColumn<bool>("byStream");
+        QTest::newRow("confirmed by the stream") << true;
+        QTest::newRow("confirmed by the history") << false;
+    }
+    void lostReplyIsNoSurerInItsRowThanInTheThread() {
+        QFETCH(bool, byStream);
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        auto* thread = page.tree.find<MessagesCubit>("messagesHolder");
+        const auto rowOf = [&] {
+            return buyers_rules::indexOfBuyer(page.buyers->state().buyers, HomeWorld::seededBuyer);
+        };
+        QVERIFY(page.clickRow(rowOf()));
+        QTRY_COMPARE_WITH_TIMEOUT(thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
+        silenceStream(page.world, true);
+        const QString reply = u"Paketnya sudah kami kirim kak"_s;
+        const QString replyPath = u"chat/session/%1/reply"_s.arg(HomeWorld::seededBuyer);
+        page.world.backend.injectFault("POST", replyPath, FakeFault::handledThenDropped());
+        QVERIFY(page.tree.click("composerInput"));
+        inboxType(page.tree.window(), "Paketnya sudah kami kirim kak");
+        QVERIFY(page.tree.click("composerSend"));
+        QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown("messageFailureText"), 20000);
+        QVERIFY(page.tree.text("messageFailureText").startsWith(u"Belum pasti terkirim"_s));
+        const auto rowMark = [&]() -> QString {
+            QObject* row = page.tree.find(u"buyerItem%1"_s.arg(rowOf()));
+            QObject* mark = row ? row->findChild<QObject*>(u"buyerItemDelivery"_s) : nullptr;
+            return mark ? mark->property("picture").toString() : QString();
+        };
+        // The status mark of the reply's own bubble.
+        QQuickItem* bubble = page.tree.item("messageFailureText");
+        while (bubble && bubble->objectName() != u"messageUser"_s)
+            bubble = bubble->parentItem();
+        QVERIFY(bubble);
+        const QString threadMark =
+            bubble->findChild<QObject*>(u"messageStatusIcon"_s)->property("picture").toString();
+        QVERIFY(threadMark.endsWith(u"fe_warning.svg"_s));
+        QTRY_COMPARE(rowMark(), threadMark);
+        page.tree.screenshot(u"inbox_row_unknown_outcome.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"inbox_row_unknown_outcome_dark.png"_s);
+        AppTheme::instance().setDark(false);
+        page.world.backend.clearFaults();
+
+        silenceStream(page.world, false);
+        if (byStream) {
+            QJsonObject stored;
+            for (const QJsonObject& row : page.world.backend.world().messages.rows())
+                if (row.value(u"content"_s).toString() == reply)
+                    stored = row;
+            QVERIFY(!stored.isEmpty());
+            pushRaw(page.world, EventStreams::messageEvent(EventStreams::realtimePayload(
+                                    page.world.backend.world(), stored)));
+        } else {
+            // As the column does when the conversation is chosen again.
+            thread->getMessages(HomeWorld::seededBuyer, true);
+        }
+        const auto delivered = [](const QString& mark) {
+            return mark.endsWith(u"ic_check_chats.svg"_s) ||
+                   mark.endsWith(u"ic_checklist_delivered.svg"_s);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(delivered(rowMark()), 10000);
+        QTRY_VERIFY(!page.tree.shown("messageFailureText"));
     }
 
     // A conversation the inbox has not loaded comes up with its message; only a buyer's

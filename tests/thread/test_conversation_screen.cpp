@@ -26,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +79,13 @@ void collectShown(QQuickItem* node, const QString& name, QList<QQuickItem*>& out
         out.append(node);
     for (QQuickItem* child : node->childItems())
         collectShown(child, name, out);
+}
+
+// The item has a size and lies within `area` on the screen.
+bool drawnInside(QQuickItem* item, QQuickItem* area) {
+    const QRectF drawn = item->mapRectToScene(item->boundingRect());
+    const QRectF within = area->mapRectToScene(area->boundingRect());
+    return !drawn.isEmpty() && within.contains(drawn);
 }
 
 // Every shown item below `node` whose text is `text`.
@@ -387,6 +395,57 @@ private slots:
         for (qint64 id : arrived)
             thread()->removeMessageById(id);
         QTRY_COMPARE(list->property("count").toInt(), rows - 30);
+    }
+
+    // A conversation whose history cannot be read shows why, with Reload, inside the thread
+    // (also when the box keeps a failed reply of it); once reads work again Reload brings the
+    // thread.
+    void unreadableThreadOffersReload() {
+        constexpr qint64 otherBuyer = 90003;
+        MessageEntity kept;
+        kept.messageId = 0;
+        kept.buyerId = otherBuyer;
+        kept.storeId = 503;
+        kept.content = QStringLiteral("Pesanan sudah kami proses kak");
+        kept.createdAt = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+        kept.isOpposite = false;
+        kept.isDelivered = true;
+        kept.isSendMessage = MessageEntity::failed;
+        kept.logMessage = QStringLiteral("no_internet");
+        awaitTask(di().get<HiveService>().saveFailedMessage(kept));
+        FakeBackend& backend = screenLocator().http.backend;
+        backend.injectFault(
+            "GET", QStringLiteral("{path...}"),
+            FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})"));
+        // The later tests read the backend whatever happens here.
+        const auto readable = qScopeGuard([&backend] { backend.clearFaults(); });
+
+        QVERIFY(QMetaObject::invokeMethod(find("buyersHolder"), "selectBuyerById",
+                                          Q_ARG(qint64, otherBuyer), Q_ARG(int, 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(thread()->state().fetchStatus == DataStatusEnum::failed, 15000);
+        QTRY_COMPARE(shown("messagesErrorText").size(), 1);
+        QVERIFY(shown("messageListView").isEmpty());
+        auto* area = qobject_cast<QQuickItem*>(find("messageList"));
+        QQuickItem* text = shown("messagesErrorText").first();
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Server sibuk"));
+        QTRY_VERIFY(drawnInside(text, area));
+        const QList<QQuickItem*> reload = shown("errorReload");
+        QCOMPARE(reload.size(), 1);
+        QCOMPARE(reload.first()->property("text").toString(), QStringLiteral("Muat Ulang"));
+        QVERIFY(drawnInside(reload.first(), area));
+        screenshot(QStringLiteral("thread_unreadable.png"));
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::dark));
+        AppTheme::instance().setDark(true);
+        screenshot(QStringLiteral("thread_unreadable_dark.png"));
+        awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::light));
+        AppTheme::instance().setDark(false);
+
+        backend.clearFaults();
+        click(reload.first());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("messageOpposite").isEmpty(), 15000);
+        QVERIFY(shown("messagesErrorText").isEmpty());
+        QCOMPARE(shown("messageFailureText").size(), 1);
+        QVERIFY(awaitTask(di().get<HiveService>().deleteFailedMessage(kept)));
     }
 
     // The phone page opens its conversation (the caller's name stands in while the inbox list

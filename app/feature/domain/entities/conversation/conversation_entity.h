@@ -51,6 +51,9 @@ public:
     std::optional<bool> isAiReply;
     // Local: the last message is an own message still waiting for its confirmation.
     std::optional<bool> isNeedUpdate;
+    // Local, never stored: the last message is an own reply whose answer was lost, so nobody
+    // knows yet whether the server holds it.
+    bool lastReplyOutcomeUnknown = false;
     // Avatar colour as 32-bit ARGB; a row built without one gets a random colour.
     qint64 profileColor = randomProfileColor();
 

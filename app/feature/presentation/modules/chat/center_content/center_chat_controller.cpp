@@ -95,6 +95,7 @@ void CenterChatController::connectHolders() {
     };
     listen(m_realtime, &CenterChatController::onRealtime);
     listen(m_sender, &CenterChatController::onSender);
+    listen(m_messages, &CenterChatController::onThread);
     listen(m_syncBuyer, &CenterChatController::onSyncBuyer);
     listen(m_profile, &CenterChatController::onProfile);
     listen(m_buyers, &CenterChatController::onBuyers);

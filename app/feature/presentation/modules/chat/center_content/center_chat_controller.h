@@ -167,6 +167,7 @@ private:
     void getChatAssist(const ConversationEntity* conversation);
     void onRealtime();
     void onSender();
+    void onThread();
     void onSyncBuyer();
     void onProfile();
     void onFeaturesFlag();

@@ -9,6 +9,7 @@
 #include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 #include "cubits/buyer_profile/buyer_profile_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/buyers/buyers_list_rules.h"
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message/message_cubit.h"
 #include "cubits/message_activity/message_activity_cubit.h"
@@ -102,6 +103,27 @@ void CenterChatController::onSender() {
         updateMessageAfterSending(step.message, step.success, step.replaced);
 }
 
+// The row is no surer of its last reply than the thread, nor less sure: once the thread holds
+// the server's copy of a reply whose answer was lost (its stream event, or a page read again),
+// the row shows it delivered.
+void CenterChatController::onThread() {
+    const auto ids = threadIds();
+    if (!ids || !m_messages || !m_buyers)
+        return;
+    const RowList<ConversationEntity>& rows = m_buyers->state().buyers;
+    const int index = buyers_rules::indexOfBuyerInStore(rows, ids->first, ids->second);
+    if (index < 0)
+        return;
+    const std::optional<MessageEntity> copy =
+        conversation_reactions::serverCopyOfLastReply(rows.at(index), m_messages->state().messages);
+    if (!copy)
+        return;
+    MessageEntity::Changes conversation;
+    conversation.buyerId = ids->first;
+    conversation.storeId = ids->second;
+    m_buyers->updateBuyerAfterDeliveredReply(copy->copyWith(conversation));
+}
+
 void CenterChatController::onSyncBuyer() {
     if (!m_syncBuyer)
         return;
@@ -147,8 +169,10 @@ void CenterChatController::addNewMessage(const MessageEntity& message) {
 
 void CenterChatController::updateMessageAfterSending(const MessageEntity& message, bool success,
                                                      const std::optional<MessageEntity>& replaced) {
-    // A reply that may have arrived does not mark its row failed.
-    if (!success && m_buyers && !thread_rules::isOutcomeUnknown(message))
+    // A reply that may have arrived does not mark its row failed, nor leaves it delivered.
+    if (!success && m_buyers && thread_rules::isOutcomeUnknown(message))
+        m_buyers->updateBuyerAfterUncertainReply(message);
+    else if (!success && m_buyers)
         m_buyers->updateBuyerAfterFailedReply(message);
     const auto ids = threadIds();
     if (!ids || !m_messages || message.buyerId != ids->first || message.storeId != ids->second)

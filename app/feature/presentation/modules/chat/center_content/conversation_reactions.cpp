@@ -1,5 +1,7 @@
 #include "conversation_reactions.h"
 
+#include "cubits/buyers/buyers_list_rules.h"
+
 namespace conversation_reactions {
 
 SelectionSteps selectionSteps(const BuyersState& state, std::optional<qint64> lastLoaded) {
@@ -36,6 +38,25 @@ RealtimeSteps realtimeSteps(const MessageEntity& message, const ConversationEnti
     steps.reloadAiSuggestions = fromBuyer && aiRepliesOn;
     steps.refreshPinned = fromBuyer;
     return steps;
+}
+
+std::optional<MessageEntity> serverCopyOfLastReply(const ConversationEntity& row,
+                                                   const QList<MessageEntity>& thread) {
+    if (!buyers_rules::awaitsReplyOutcome(row))
+        return std::nullopt;
+    std::optional<MessageEntity> copy;
+    for (const MessageEntity& message : thread) {
+        if (message.isOpposite.value_or(false) || message.content != row.lastMessage)
+            continue;
+        const bool held = message.messageId.value_or(0) > 0 &&
+                          message.isSendMessage != MessageEntity::failed &&
+                          message.isDelivered.value_or(true);
+        if (!held)
+            return std::nullopt;
+        if (!copy)
+            copy = message;
+    }
+    return copy;
 }
 
 } // namespace conversation_reactions

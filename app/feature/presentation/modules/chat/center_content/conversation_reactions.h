@@ -40,4 +40,10 @@ struct RealtimeSteps {
 RealtimeSteps realtimeSteps(const MessageEntity& message, const ConversationEntity* active,
                             bool aiRepliesOn);
 
+// The server's copy, among the thread's rows, of the row's last reply whose answer was lost;
+// none while the row knows its last message otherwise, or while an own row of that text is
+// still unconfirmed (the same text sent again, not known to have arrived).
+std::optional<MessageEntity> serverCopyOfLastReply(const ConversationEntity& row,
+                                                   const QList<MessageEntity>& thread);
+
 } // namespace conversation_reactions

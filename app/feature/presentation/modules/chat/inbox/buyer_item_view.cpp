@@ -4,6 +4,7 @@
 #include "core/utils/custom_date_utils.h"
 #include "core/utils/date_helpers.h"
 #include "core/utils/string_extension.h"
+#include "cubits/buyers/buyers_list_rules.h"
 
 #include <cmath>
 
@@ -84,6 +85,9 @@ QColor tagInk(const std::optional<QColor>& colour) {
 QString deliveryIcon(const ConversationEntity& row) {
     if (row.isOpposite.value_or(false))
         return {};
+    // The answer to the last reply was lost: the thread's own mark of an unknown outcome.
+    if (buyers_rules::awaitsReplyOutcome(row))
+        return u"assets/svg/fe_warning.svg"_s;
     // The agent's last reply failed to send.
     if (row.isDelivered == false)
         return u"assets/svg/ic_close_red.svg"_s;
@@ -167,6 +171,7 @@ BuyerItemView BuyerItemView::of(const ConversationEntity& row, const QDateTime& 
     view.deliveryIcon = buyer_item::deliveryIcon(row);
     view.deliverySeen = view.deliveryIcon.endsWith(u"ic_check_chats.svg"_s);
     view.deliveryFailed = view.deliveryIcon.endsWith(u"ic_close_red.svg"_s);
+    view.deliveryUnknown = buyers_rules::awaitsReplyOutcome(row);
     view.replyMode = buyer_item::replyMode(row);
     std::tie(view.attachment, view.attachmentIcon) = buyer_item::attachmentMark(row.attachmentType);
     view.sentimentShown = buyer_item::sentimentShown(row.sentiment);

@@ -47,6 +47,7 @@ struct BuyerItemView {
     Q_PROPERTY(QString deliveryIcon MEMBER deliveryIcon)
     Q_PROPERTY(bool deliverySeen MEMBER deliverySeen)
     Q_PROPERTY(bool deliveryFailed MEMBER deliveryFailed)
+    Q_PROPERTY(bool deliveryUnknown MEMBER deliveryUnknown)
     Q_PROPERTY(int replyMode MEMBER replyMode)
     Q_PROPERTY(int attachment MEMBER attachment)
     Q_PROPERTY(QString attachmentIcon MEMBER attachmentIcon)
@@ -75,6 +76,8 @@ public:
     // The delivery mark is the "delivered and read" one.
     bool deliverySeen = false;
     bool deliveryFailed = false;
+    // The last reply may or may not have arrived (its answer was lost).
+    bool deliveryUnknown = false;
     int replyMode = InboxMarks::HumanReply;
     int attachment = InboxMarks::NoAttachment;
     QString attachmentIcon;

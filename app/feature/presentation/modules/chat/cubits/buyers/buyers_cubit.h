@@ -76,6 +76,11 @@ public:
     // A reply that failed to send: its row, while the reply is still its last message, no
     // longer shows it delivered.
     void updateBuyerAfterFailedReply(const MessageEntity& message);
+    // A reply whose answer was lost: its row, while the reply is still its last message, shows
+    // it as not known to have arrived, as the thread does.
+    void updateBuyerAfterUncertainReply(const MessageEntity& message);
+    // The server's copy of such a reply was seen (`copy`): its row shows it delivered.
+    void updateBuyerAfterDeliveredReply(const MessageEntity& copy);
     void updateBuyerByProfile(const BuyerProfileEntity& profile);
     void updateAssignChat(qint64 buyerId, std::optional<qint64> agentId,
                           std::optional<QString> agentName, std::optional<qint64> groupId,

@@ -104,6 +104,9 @@ ConversationEntity mergeRealtime(const ConversationEntity& row, const Conversati
     if (!older) {
         takeIfPresent(next.lastMessage, event.lastMessage);
         takeIfPresent(next.sendDate, event.sendDate);
+        // An event is the server's word on its message; a held row merged over an older page
+        // keeps its own doubt.
+        next.lastReplyOutcomeUnknown = event.lastReplyOutcomeUnknown;
     }
     takeIfPresent(next.tag, event.tag);
     takeIfPresent(next.channelThumb, event.channelThumb);
@@ -160,6 +163,10 @@ bool leavesListAfterReading(const ConversationParam& param, const ConversationEn
     return leaves;
 }
 
+bool awaitsReplyOutcome(const ConversationEntity& row) {
+    return !row.isOpposite.value_or(false) && row.lastReplyOutcomeUnknown;
+}
+
 bool isSellerReply(const MessageEntity& message) {
     return !message.isOpposite.value_or(false) && !message.isAutoReply.value_or(false);
 }
@@ -186,6 +193,7 @@ QString sendDateOf(const MessageEntity& message) {
 
 ConversationEntity withLastMessage(const ConversationEntity& row, const MessageEntity& message) {
     ConversationEntity next = row;
+    next.lastReplyOutcomeUnknown = false;
     if (isSellerReply(message) && !message.logMessage)
         next.isUnReply = false;
     else if (message.isOpposite.value_or(false))

@@ -39,6 +39,8 @@ ConversationEntity mergeRealtime(const ConversationEntity& row, const Conversati
 // Whether the conversation that was open leaves a list with this query once another is opened.
 bool leavesListAfterReading(const ConversationParam& param, const ConversationEntity& previous);
 
+// The row's last message is an own reply whose answer was lost: it may or may not have arrived.
+bool awaitsReplyOutcome(const ConversationEntity& row);
 // A seller reply that is not automatic: the filters of unanswered rows drop the row.
 bool isSellerReply(const MessageEntity& message);
 // The message's attachment type; throws when present but not an integer.

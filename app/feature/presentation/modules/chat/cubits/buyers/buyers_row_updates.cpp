@@ -185,6 +185,36 @@ void BuyersCubit::updateBuyerAfterFailedReply(const MessageEntity& message) {
     ConversationEntity row = held;
     row.isDelivered = false;
     row.isNeedUpdate = false;
+    row.lastReplyOutcomeUnknown = false;
+    rows.replace(index, std::move(row));
+    emitState(withRows(std::move(rows)));
+}
+
+void BuyersCubit::updateBuyerAfterUncertainReply(const MessageEntity& message) {
+    RowList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
+    if (index < 0)
+        return;
+    const ConversationEntity& held = rows.at(index);
+    if (held.isOpposite.value_or(false) || held.lastMessage != message.content ||
+        held.lastReplyOutcomeUnknown)
+        return;
+    ConversationEntity row = held;
+    row.lastReplyOutcomeUnknown = true;
+    rows.replace(index, std::move(row));
+    emitState(withRows(std::move(rows)));
+}
+
+void BuyersCubit::updateBuyerAfterDeliveredReply(const MessageEntity& copy) {
+    RowList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, copy.buyerId, copy.storeId);
+    if (index < 0 || !awaitsReplyOutcome(rows.at(index)) ||
+        rows.at(index).lastMessage != copy.content)
+        return;
+    ConversationEntity row = rows.at(index);
+    row.lastReplyOutcomeUnknown = false;
+    row.isDelivered = true;
+    row.isNeedUpdate = false;
     rows.replace(index, std::move(row));
     emitState(withRows(std::move(rows)));
 }

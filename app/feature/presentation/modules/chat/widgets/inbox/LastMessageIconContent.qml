@@ -23,9 +23,11 @@ Row {
         height: marks.markSize
         picture: visible ? ImagesPath.url(marks.view.deliveryIcon) : ""
         // The plain "sent" mark takes the icon colour so it shows on the dark theme too; the
-        // "read" and "failed" marks keep their own colours.
-        tint: marks.view.deliverySeen || marks.view.deliveryFailed ? "transparent"
-                                                                   : AppTheme.colors.iconColor
+        // "read" and "failed" marks keep their own colours; a reply not known to have arrived
+        // takes the colour the thread gives that doubt.
+        tint: marks.view.deliveryUnknown ? AppTheme.palette.unknownText
+            : marks.view.deliverySeen || marks.view.deliveryFailed ? "transparent"
+            : AppTheme.colors.iconColor
     }
     // The marks a row seldom has are made only where it has them (the Row skips those not
     // shown, as before).

@@ -48,12 +48,10 @@ Item {
         anchors.fill: parent
         visible: thread.content === 0
     }
-    AppContentError {
-        objectName: "messagesErrorContent"
-        anchors.centerIn: parent
+    MessagesErrorContent {
+        anchors.fill: parent
         visible: thread.content === 1
         message: thread.failureText
-        enableReload: true
         onReload: thread.reload()
     }
     ListView {
