@@ -142,6 +142,9 @@ void CenterChatController::updateMessageAfterSending(const MessageEntity& messag
     // A reply that may have arrived does not mark its row failed.
     if (!success && m_buyers && !thread_rules::isOutcomeUnknown(message))
         m_buyers->updateBuyerAfterFailedReply(message);
+    // Its row ranks by the server's send time from now on, not by the one written here.
+    if (success && m_buyers)
+        m_buyers->updateBuyerFromConfirmedReply(message);
     const auto ids = threadIds();
     if (!ids || !m_messages || message.buyerId != ids->first || message.storeId != ids->second)
         return;
