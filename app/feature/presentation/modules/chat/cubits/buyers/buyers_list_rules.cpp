@@ -235,8 +235,16 @@ std::optional<ConversationEntity> withConfirmedReply(const ConversationEntity& r
     // Something newer than the reply took the row meanwhile.
     if (isLate(row, stamped))
         return std::nullopt;
-    // The row shows a later reply still waiting: only the server's time moves on.
-    if (row.localSendDate && row.lastMessage != reply.content) {
+    // The row shows a later reply still waiting (both times are this computer's): only the
+    // server's time moves on.
+    const QDateTime shown =
+        QDateTime::fromString(row.localSendDate.value_or(QString()), Qt::ISODateWithMs);
+    const QDateTime written =
+        QDateTime::fromString(reply.createdAt.value_or(QString()), Qt::ISODateWithMs);
+    const bool laterReplyShown = shown.isValid() && written.isValid()
+                                     ? shown > written
+                                     : row.localSendDate && row.lastMessage != reply.content;
+    if (laterReplyShown) {
         ConversationEntity next = row;
         next.sendDate = reply.sendDate;
         return next;
