@@ -18,9 +18,12 @@ void note(qint64 buyerId, const QList<MessageEntity>& rows) {
     qint64 top = 0;
     for (const MessageEntity& row : rows)
         top = std::max(top, row.messageId.value_or(0));
-    // Server ids grow: the highest one held is the newest.
+    // Server ids grow: the highest one held is the newest. A thread being loaded again holds
+    // none yet: what it held before may be out of date, so nothing is known until it loads.
     if (top > 0)
         newest().insert(buyerId, top);
+    else
+        newest().remove(buyerId);
 }
 
 std::optional<qint64> of(qint64 buyerId) {
