@@ -143,6 +143,46 @@ private slots:
                 id);
     }
 
+    // "fake/clock" sets how far the time written on new messages (replies and the buyer's
+    // messages) is from the real one; the message, its history row and its event agree.
+    void offsetClockStampsNewMessages_data() {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("behind") << -90;
+        QTest::newRow("ahead") << 600;
+    }
+    void offsetClockStampsNewMessages() {
+        QFETCH(int, offset);
+        const qint64 buyer = 90060;
+        const auto set = m_client.sendJson("POST", QStringLiteral("fake/clock"),
+                                           {{QStringLiteral("offset_seconds"), offset}});
+        QCOMPARE(set.status, 200);
+        QCOMPARE(m_client.get(QStringLiteral("fake/clock"))
+                     .json()[QStringLiteral("data")][QStringLiteral("offset_seconds")]
+                     .toInteger(),
+                 offset);
+        const auto sentAt = [](const BackendClient::Exchange& reply, const char* path) {
+            QJsonValue value = reply.json()[QStringLiteral("data")];
+            for (const QString& key : QString::fromLatin1(path).split(u'/'))
+                value = value[key];
+            return QDateTime::fromString(value.toString(), Qt::ISODate);
+        };
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(offset - 1);
+        const auto reply =
+            m_client.sendJson("POST", QStringLiteral("chat/session/%1/reply").arg(buyer),
+                              {{QStringLiteral("buyer_id"), buyer},
+                               {QStringLiteral("content"), QStringLiteral("a")}});
+        const auto written = m_client.sendJson("POST", QStringLiteral("fake/stream/buyer-message"),
+                                               {{QStringLiteral("buyer_id"), buyer},
+                                                {QStringLiteral("content"), QStringLiteral("b")}});
+        const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(offset + 1);
+        for (const QDateTime& at :
+             {sentAt(reply, "send_date"), sentAt(written, "message/send_date"),
+              sentAt(written, "event/send_date")}) {
+            QVERIFY(at.isValid());
+            QVERIFY2(at >= before && at <= after, qPrintable(at.toString(Qt::ISODate)));
+        }
+    }
+
     void writesShowInLaterReads_data() {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("path");

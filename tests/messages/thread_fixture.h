@@ -6,6 +6,7 @@
 #include "support/app_locator_fixture.h"
 #include "support/manual_clock.h"
 
+#include <QJsonDocument>
 #include <QTest>
 #include <memory>
 
@@ -48,6 +49,13 @@ struct ThreadFixture {
         thread->getMessages(buyerId, refresh);
         return QTest::qWaitFor(
             [&] { return thread->state().fetchStatus != DataStatusEnum::loading; }, 30000);
+    }
+
+    // The server's clock, this many seconds from this computer's, through its control route.
+    bool setServerClock(qint64 seconds) {
+        const Outcome outcome = run(app.http.client->post(
+            "fake/clock", QJsonDocument(QJsonObject{{QStringLiteral("offset_seconds"), seconds}})));
+        return outcome.reply && app.http.backend.world().clockOffset() == seconds;
     }
 
     QList<MessageEntity> box() { return awaitTask(app.get<HiveService>().getFailedMessages()); }

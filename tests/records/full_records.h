@@ -16,7 +16,8 @@ inline QJsonObject messageLocalState() {
             {"deleteStatus"_L1, 0},
             {"isNeedUpdate"_L1, true},
             {"isSendMessage"_L1, MessageEntity::failed},
-            {"imagePath"_L1, "/home/seller/Pictures/stock.png"_L1}};
+            {"imagePath"_L1, "/home/seller/Pictures/stock.png"_L1},
+            {"sentAfterId"_L1, 880412}};
 }
 
 inline ConversationEntity conversation() {
@@ -32,6 +33,7 @@ inline MessageEntity message() {
     m.isNeedUpdate = local.value("isNeedUpdate"_L1).toBool();
     m.isSendMessage = local.value("isSendMessage"_L1).toInteger();
     m.imagePath = local.value("imagePath"_L1).toString();
+    m.sentAfterId = local.value("sentAfterId"_L1).toInteger();
     return m;
 }
 

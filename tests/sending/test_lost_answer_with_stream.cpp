@@ -45,17 +45,23 @@ private slots:
     void announcedReplyIsPostedOnce_data() {
         QTest::addColumn<bool>("announcedFirst");
         QTest::addColumn<bool>("failuresMarked");
-        QTest::newRow("announced, then the answer lost") << true << true;
-        QTest::newRow("answer lost, then announced") << false << true;
-        QTest::newRow("announced, then lost (conversation column)") << true << false;
-        QTest::newRow("lost, then announced (conversation column)") << false << false;
+        QTest::addColumn<int>("serverClock");
+        QTest::newRow("announced, then the answer lost") << true << true << 0;
+        QTest::newRow("answer lost, then announced") << false << true << 0;
+        QTest::newRow("announced, then lost (conversation column)") << true << false << 0;
+        QTest::newRow("lost, then announced (conversation column)") << false << false << 0;
+        QTest::newRow("announced, then lost, this computer 90 s ahead") << true << true << -90;
+        QTest::newRow("lost, then announced, this computer 90 s ahead") << false << true << -90;
+        QTest::newRow("lost, then announced, this computer 90 s behind") << false << true << 90;
     }
     void announcedReplyIsPostedOnce() {
         QFETCH(bool, announcedFirst);
         QFETCH(bool, failuresMarked);
+        QFETCH(int, serverClock);
         StreamedThreadFixture fx;
         fx.failuresMarked = failuresMarked;
         FakeBackend& backend = fx.app.http.backend;
+        QVERIFY(fx.setServerClock(serverClock));
         QVERIFY(fx.load(StreamedThreadFixture::buyer));
         QVERIFY(fx.streamOpen());
         const QString content = QStringLiteral("Resi sudah kami kirim ya kak");

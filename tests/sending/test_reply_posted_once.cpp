@@ -41,18 +41,29 @@ private slots:
     // A reply whose answer was lost is unknown, not failed. Sending it again first reads the
     // thread's latest page: one the server stored is confirmed without a second post; one it
     // never stored goes again; when the page cannot be read nothing goes and it stays unknown.
-    // An image reply is looked for the same way, among the thread's images.
+    // An image reply is looked for the same way, among the thread's images. The server's copy
+    // is found whatever the difference between the server's clock and this computer's.
     void resendAfterALostAnswer_data() {
         QTest::addColumn<bool>("image");
         QTest::addColumn<bool>("storedBeforeTheDrop");
         QTest::addColumn<bool>("pageReadable");
         QTest::addColumn<int>("postsAfterResend");
         QTest::addColumn<bool>("sentAfterResend");
-        QTest::newRow("stored: confirmed, not sent again") << false << true << true << 1 << true;
-        QTest::newRow("not stored: sent again") << false << false << true << 2 << true;
-        QTest::newRow("page unreadable: nothing sent") << false << true << false << 1 << false;
-        QTest::newRow("image stored: confirmed") << true << true << true << 1 << true;
-        QTest::newRow("image not stored: sent again") << true << false << true << 2 << true;
+        QTest::addColumn<int>("serverClock");
+        QTest::newRow("stored: confirmed, not sent again")
+            << false << true << true << 1 << true << 0;
+        QTest::newRow("not stored: sent again") << false << false << true << 2 << true << 0;
+        QTest::newRow("page unreadable: nothing sent") << false << true << false << 1 << false << 0;
+        QTest::newRow("image stored: confirmed") << true << true << true << 1 << true << 0;
+        QTest::newRow("image not stored: sent again") << true << false << true << 2 << true << 0;
+        QTest::newRow("stored, this computer 90 s ahead: confirmed")
+            << false << true << true << 1 << true << -90;
+        QTest::newRow("not stored, this computer 90 s ahead: sent again")
+            << false << false << true << 2 << true << -90;
+        QTest::newRow("stored, this computer 90 s behind: confirmed")
+            << false << true << true << 1 << true << 90;
+        QTest::newRow("image stored, this computer 90 s ahead: confirmed")
+            << true << true << true << 1 << true << -90;
     }
     void resendAfterALostAnswer() {
         QFETCH(bool, image);
@@ -60,7 +71,9 @@ private slots:
         QFETCH(bool, pageReadable);
         QFETCH(int, postsAfterResend);
         QFETCH(bool, sentAfterResend);
+        QFETCH(int, serverClock);
         ThreadFixture fx;
+        QVERIFY(fx.setServerClock(serverClock));
         QVERIFY(fx.load(ThreadFixture::buyer));
         FakeBackend& backend = fx.app.http.backend;
         const QString replyPath = QStringLiteral("chat/session/%1/reply").arg(ThreadFixture::buyer);

@@ -36,6 +36,12 @@ MessageEntity served(qint64 id, const QString& content, int seconds, bool fromBu
     return row;
 }
 
+// Written when the newest server message its thread held had this id.
+MessageEntity sentAfter(MessageEntity row, qint64 newestId) {
+    row.sentAfterId = newestId;
+    return row;
+}
+
 // Confirmed: the server's id, the client's created-at (`milliseconds` into its second).
 MessageEntity withId(MessageEntity row, qint64 id, qint64 status, int milliseconds = 0) {
     row.messageId = id;
@@ -89,6 +95,9 @@ private slots:
             << QStringList{"700 ok buyer", "0 ok sending"};
         QTest::newRow("our echo confirms the row being sent")
             << L{reply("ok", 0)} << realtime << L{} << L{served(701, "ok", 2)}
+            << QStringList{"701 ok sent"};
+        QTest::newRow("our echo confirms a row sent after the thread's newest, whatever the clocks")
+            << L{sentAfter(reply("ok", 0), 700)} << realtime << L{} << L{served(701, "ok", -90)}
             << QStringList{"701 ok sent"};
         QTest::newRow("our ok an hour later is another message")
             << L{reply("ok", 0)} << realtime << L{} << L{served(702, "ok", 3600)}

@@ -77,7 +77,7 @@ RouteReply reply(RouteContext context, const RouteRequest& request) {
         {key("is_opposite"), false},
         {key("sender_name"), user.value(key("name"))},
         {key("agent_id"), user.value(key("user_id"))},
-        {key("send_date"), FakeWorld::now()},
+        {key("send_date"), context.world.messageTime()},
         {key("is_read"), false},
     });
     showOwnMessage(context.world, stored);

@@ -23,7 +23,7 @@ RouteReply buyerMessage(RouteContext context, const RouteRequest& request) {
         return replies::notFound(QStringLiteral("Percakapan tidak ditemukan"));
     const QString content = request.body.value(key("content")).toString();
     row->insert(key("last_message"), content);
-    row->insert(key("send_date"), FakeWorld::now());
+    row->insert(key("send_date"), context.world.messageTime());
     row->insert(key("attachment_type"), 0);
     row->insert(key("is_opposite"), true);
     row->insert(key("is_unreply"), true);
@@ -66,6 +66,16 @@ RouteReply status(RouteContext context, const RouteRequest&) {
                          QStringLiteral("OK"));
 }
 
+// How far the clock written on new messages is from the real one, in seconds (negative:
+// behind). A body without "offset_seconds" only reads it.
+RouteReply clock(RouteContext context, const RouteRequest& request) {
+    const QJsonValue offset = request.body.value(key("offset_seconds"));
+    if (offset.isDouble())
+        context.world.setClockOffset(offset.toInteger());
+    return replies::data(QJsonObject{{key("offset_seconds"), context.world.clockOffset()}},
+                         QStringLiteral("OK"));
+}
+
 RouteReply stream(RouteContext, const RouteRequest&) {
     return RouteReply::stream();
 }
@@ -81,4 +91,6 @@ void addStreamRoutes(RouteTable& table, RouteContext context) {
     table.add("POST", key("fake/stream/silence"), with(context, silence), RouteAccess::Public);
     table.add("POST", key("fake/stream/drop"), with(context, drop), RouteAccess::Public);
     table.add("GET", key("fake/stream/status"), with(context, status), RouteAccess::Public);
+    table.add("GET", key("fake/clock"), with(context, clock), RouteAccess::Public);
+    table.add("POST", key("fake/clock"), with(context, clock), RouteAccess::Public);
 }

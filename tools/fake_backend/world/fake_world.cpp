@@ -145,3 +145,10 @@ QJsonObject FakeWorld::addMessage(QJsonObject message) {
 QString FakeWorld::now() {
     return QDateTime::currentDateTimeUtc().toOffsetFromUtc(7 * 3600).toString(Qt::ISODate);
 }
+
+QString FakeWorld::messageTime() const {
+    return QDateTime::currentDateTimeUtc()
+        .addSecs(m_clockOffset)
+        .toOffsetFromUtc(7 * 3600)
+        .toString(Qt::ISODate);
+}

@@ -67,6 +67,11 @@ public:
 
     // "2024-05-02T08:15:30+07:00" for now, in the sellers' time zone.
     static QString now();
+    // The time written on a new message: now, moved by the clock offset, so tests and the demo
+    // can show a server whose clock is behind or ahead of the app's computer.
+    QString messageTime() const;
+    void setClockOffset(qint64 seconds) { m_clockOffset = seconds; }
+    qint64 clockOffset() const { return m_clockOffset; }
 
     void announce(const QString& area) { emit changed(area); }
 
@@ -78,4 +83,5 @@ signals:
 
 private:
     QHash<qint64, qint64> m_activity;
+    qint64 m_clockOffset = 0;
 };

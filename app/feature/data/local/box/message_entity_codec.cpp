@@ -45,6 +45,7 @@ QByteArray MessageEntityCodec::write(const MessageEntity& m,
     put(f, 34, m.needHumanIntervention);
     put(f, 35, m.humanInterventionReason);
     put(f, 36, m.isAiReply);
+    put(f, 37, m.sentAfterId);
     put(f, userIdField, userId);
     return encode(typeId, f);
 }
@@ -93,5 +94,6 @@ MessageEntityCodec::Stored MessageEntityCodec::readStored(const QByteArray& byte
     m.needHumanIntervention = optFlag(f, 34);
     m.humanInterventionReason = optText(f, 35);
     m.isAiReply = optFlag(f, 36);
+    m.sentAfterId = optInt(f, 37);
     return Stored{std::move(m), optInt(f, userIdField)};
 }

@@ -54,6 +54,10 @@ public:
     // Local, never stored: the last message is an own reply whose answer was lost, so nobody
     // knows yet whether the server holds it.
     bool lastReplyOutcomeUnknown = false;
+    // Local, never in JSON: the time this computer wrote the last message, an own reply the
+    // server has not stamped yet. Shown in place of `sendDate`, which keeps the server's time
+    // of the message before it: the two clocks are never ranked against each other.
+    std::optional<QString> localSendDate;
     // Avatar colour as 32-bit ARGB; a row built without one gets a random colour.
     qint64 profileColor = randomProfileColor();
 

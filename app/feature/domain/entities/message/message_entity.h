@@ -11,7 +11,7 @@
 
 // One chat message, and also the local record of an own message whose sending failed.
 // The field order is the order of equality, of the JSON writer and of the box record's field
-// numbers (0 to 36).
+// numbers (0 to 37).
 struct MessageEntity {
     Q_GADGET
     Q_PROPERTY(QString sendDate MEMBER sendDate)
@@ -69,6 +69,9 @@ public:
     std::optional<bool> needHumanIntervention;
     std::optional<QString> humanInterventionReason;
     std::optional<bool> isAiReply;
+    // Local: for a reply written here, the newest server message its thread held when it was
+    // written; its server copy is a later message. Never in JSON.
+    std::optional<qint64> sentAfterId;
 
     // What a copy may change; every other field, imagePath included, is carried over.
     struct Changes {

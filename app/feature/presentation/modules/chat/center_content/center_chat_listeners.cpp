@@ -174,6 +174,9 @@ void CenterChatController::updateMessageAfterSending(const MessageEntity& messag
         m_buyers->updateBuyerAfterUncertainReply(message);
     else if (!success && m_buyers)
         m_buyers->updateBuyerAfterFailedReply(message);
+    // Its row ranks by the server's send time from now on, not by the one written here.
+    if (success && m_buyers)
+        m_buyers->updateBuyerFromConfirmedReply(message);
     const auto ids = threadIds();
     if (!ids || !m_messages || message.buyerId != ids->first || message.storeId != ids->second)
         return;

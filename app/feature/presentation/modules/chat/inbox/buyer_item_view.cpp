@@ -154,7 +154,8 @@ BuyerItemView BuyerItemView::of(const ConversationEntity& row, const QDateTime& 
     view.initialsName = row.buyerName.value_or(u"B"_s);
     view.avatarUrl = row.thumbnail.value_or(QString());
     view.avatarColor = row.getProfileColor();
-    view.time = buyer_item::listTime(row.sendDate, now, zone);
+    view.time =
+        buyer_item::listTime(row.localSendDate ? row.localSendDate : row.sendDate, now, zone);
     // The row shows one line: laying out a buyer's megabyte-long message would stall the list.
     view.lastMessage = StringExtension::excerpt(row.lastMessage.value_or(QString()), 300);
     view.badge = buyer_item::statusBadge(row);

@@ -73,6 +73,9 @@ public:
     QCoro::Task<> updateBuyerByMessage(const MessageEntity& message, bool updateTime = false,
                                        bool updateUnread = true);
     void updateBuyerFromNewMessage(const MessageEntity& message);
+    // A reply the server confirmed: the row takes the server's send time (and the reply, while
+    // nothing newer took the row), in place of the time written here.
+    void updateBuyerFromConfirmedReply(const MessageEntity& reply);
     // A reply that failed to send: its row, while the reply is still its last message, no
     // longer shows it delivered.
     void updateBuyerAfterFailedReply(const MessageEntity& message);

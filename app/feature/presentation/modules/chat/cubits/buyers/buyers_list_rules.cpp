@@ -64,7 +64,10 @@ void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity
             continue;
         }
         const ConversationEntity& mine = rows.at(*at);
-        if (sendTimeOf(mine) > sendTimeOf(row)) {
+        // A reply written here and not yet stamped stays unless the page has something newer.
+        const bool mineNewer = sendTimeOf(mine) > sendTimeOf(row) ||
+                               (mine.localSendDate && sendTimeOf(mine) >= sendTimeOf(row));
+        if (mineNewer) {
             // The page was built before the held row's last message: both have news.
             ConversationEntity merged = mergeRealtime(row, mine, true);
             merged.unreadMessageCount =
@@ -81,8 +84,33 @@ void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity
 }
 
 void sortBySendDate(RowList<ConversationEntity>& rows) {
+    RowList<ConversationEntity> stamped;
+    stamped.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!rows.at(i).localSendDate)
+            stamped.appendShared(rows, i);
     // Each date is read once, not once per comparison.
-    rows.stableSortByKey(sendTimeOf, std::greater<qint64>());
+    stamped.stableSortByKey(sendTimeOf, std::greater<qint64>());
+    if (stamped.size() == rows.size()) {
+        rows = std::move(stamped);
+        return;
+    }
+    // A row whose time was written here keeps the place it took when it arrived.
+    RowList<ConversationEntity> sorted;
+    sorted.reserve(rows.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).localSendDate)
+            sorted.appendShared(rows, i);
+        else
+            sorted.appendShared(stamped, next++);
+    }
+    rows = std::move(sorted);
+}
+
+bool isLate(const ConversationEntity& row, const ConversationEntity& event) {
+    const qint64 eventTime = sendTimeOf(event);
+    return eventTime != 0 && eventTime < sendTimeOf(row);
 }
 
 ConversationEntity mergeRealtime(const ConversationEntity& row, const ConversationEntity& event,
@@ -98,12 +126,19 @@ ConversationEntity mergeRealtime(const ConversationEntity& row, const Conversati
     takeIfPresent(next.channelId, event.channelId);
     takeIfPresent(next.channelName, event.channelName);
     // An event older than the row's last message (events can arrive out of order) leaves
-    // the last message as it is.
-    const qint64 eventTime = sendTimeOf(event);
-    const bool older = eventTime != 0 && eventTime < sendTimeOf(row);
-    if (!older) {
-        takeIfPresent(next.lastMessage, event.lastMessage);
+    // the last message as it is. The row's server time is the one it is ranked against; while
+    // the row shows a reply written here, only an own message that is not that reply leaves
+    // it shown: a buyer's message takes the row, whatever this computer's clock says.
+    const bool older = isLate(row, event);
+    const bool otherOwnMessage = row.localSendDate && !event.localSendDate &&
+                                 !event.isOpposite.value_or(false) &&
+                                 event.lastMessage != row.lastMessage;
+    const bool takesMessage = !older && !otherOwnMessage;
+    if (!older)
         takeIfPresent(next.sendDate, event.sendDate);
+    if (takesMessage) {
+        takeIfPresent(next.lastMessage, event.lastMessage);
+        next.localSendDate = event.localSendDate;
         // An event is the server's word on its message; a held row merged over an older page
         // keeps its own doubt.
         next.lastReplyOutcomeUnknown = event.lastReplyOutcomeUnknown;
@@ -114,11 +149,11 @@ ConversationEntity mergeRealtime(const ConversationEntity& row, const Conversati
     takeIfPresent(next.agentName, event.agentName);
     takeIfPresent(next.groupId, event.groupId);
     takeIfPresent(next.groupName, event.groupName);
-    if (!older)
+    if (takesMessage)
         takeIfPresent(next.attachmentType, event.attachmentType);
     takeIfPresent(next.iconMp, event.iconMp);
     takeIfPresent(next.storeId, event.storeId);
-    if (!older) {
+    if (takesMessage) {
         takeIfPresent(next.isDelivered, event.isDelivered);
         takeIfPresent(next.isOpposite, event.isOpposite);
         takeIfPresent(next.isUnReply, event.isUnReply);
@@ -181,6 +216,47 @@ std::optional<qint64> attachmentTypeOf(const MessageEntity& message) {
     if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)))
         throw JsonTypeError(QStringLiteral("attachment_type"), QStringLiteral("int"));
     return static_cast<qint64>(number);
+}
+
+bool isWrittenHere(const MessageEntity& message) {
+    return message.messageId == 0 && !message.isOpposite.value_or(false);
+}
+
+ConversationEntity withSendTimeOf(const ConversationEntity& row, const MessageEntity& message) {
+    ConversationEntity next = row;
+    if (isWrittenHere(message)) {
+        next.localSendDate = sendDateOf(message);
+    } else {
+        next.sendDate = sendDateOf(message);
+        next.localSendDate.reset();
+    }
+    return next;
+}
+
+std::optional<ConversationEntity> withConfirmedReply(const ConversationEntity& row,
+                                                     const MessageEntity& reply) {
+    if (reply.sendDate.isEmpty() || isWrittenHere(reply))
+        return std::nullopt;
+    ConversationEntity stamped;
+    stamped.sendDate = reply.sendDate;
+    // Something newer than the reply took the row meanwhile.
+    if (isLate(row, stamped))
+        return std::nullopt;
+    // The row shows a later reply still waiting (both times are this computer's): only the
+    // server's time moves on.
+    const QDateTime shown =
+        QDateTime::fromString(row.localSendDate.value_or(QString()), Qt::ISODateWithMs);
+    const QDateTime written =
+        QDateTime::fromString(reply.createdAt.value_or(QString()), Qt::ISODateWithMs);
+    const bool laterReplyShown = shown.isValid() && written.isValid()
+                                     ? shown > written
+                                     : row.localSendDate && row.lastMessage != reply.content;
+    if (laterReplyShown) {
+        ConversationEntity next = row;
+        next.sendDate = reply.sendDate;
+        return next;
+    }
+    return withSendTimeOf(withLastMessage(row, reply), reply);
 }
 
 QString sendDateOf(const MessageEntity& message) {

@@ -27,7 +27,10 @@ int indexOfBuyerInStore(const RowList<ConversationEntity>& rows, std::optional<q
 // then the held row keeps its place and its newer fields merge into the page's row.
 void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity>& page);
 // Newest send date first; a row without a readable send date counts as the epoch. Stable.
+// A row showing a time written here is not ranked: it keeps its place.
 void sortBySendDate(RowList<ConversationEntity>& rows);
+// Whether the event's message was sent before the row's last message from the server.
+bool isLate(const ConversationEntity& row, const ConversationEntity& event);
 
 // A realtime event applied to the row it is about: the fields the event carries replace the
 // row's, the others stay. A changed agent or group drops the old name; a buyer message
@@ -47,6 +50,15 @@ bool isSellerReply(const MessageEntity& message);
 std::optional<qint64> attachmentTypeOf(const MessageEntity& message);
 // The message's send date, else its creation time, else now.
 QString sendDateOf(const MessageEntity& message);
+// An own message still marked as written here (id 0): its times are this computer's.
+bool isWrittenHere(const MessageEntity& message);
+// The row takes the message's time: the server's as its send date, one written here as its
+// local time (the server's send date stays for ranking).
+ConversationEntity withSendTimeOf(const ConversationEntity& row, const MessageEntity& message);
+// The row once a reply's outcome gave the server's id and send time; none when the row
+// holds something newer than the reply.
+std::optional<ConversationEntity> withConfirmedReply(const ConversationEntity& row,
+                                                     const MessageEntity& reply);
 // The row after a message of its conversation was sent, resent or received: last message,
 // attachment, delivery, side, need-update and the unanswered flag.
 ConversationEntity withLastMessage(const ConversationEntity& row, const MessageEntity& message);

@@ -65,9 +65,15 @@ bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
         return true;
     }
     // The merge counts a buyer message for a conversation not open; one counted before is
-    // merged as if it were open.
-    ConversationEntity next =
-        mergeRealtime(rows.at(index), incoming, counted || state().isActive(incoming.buyerId));
+    // merged as if it were open. A message older than the row's last one (a replay, or one
+    // delayed) neither counts nor moves the row.
+    const bool late = isLate(rows.at(index), incoming);
+    ConversationEntity next = mergeRealtime(rows.at(index), incoming,
+                                            late || counted || state().isActive(incoming.buyerId));
+    if (late) {
+        rows.replace(index, std::move(next));
+        return true;
+    }
     rows.removeAt(index);
     rows.prepend(std::move(next));
     return true;
@@ -144,7 +150,7 @@ QCoro::Task<> BuyersCubit::updateBuyerByMessage(const MessageEntity& message, bo
         row.unreadMessageCount = row.unreadMessageCount.value_or(0) + 1;
     row = withMessageSignals(withLastMessage(row, message), message);
     if (updateTime)
-        row.sendDate = sendDateOf(message);
+        row = withSendTimeOf(row, message);
     rows.replace(index, std::move(row));
     if (updateTime)
         sortBySendDate(rows);
@@ -167,9 +173,32 @@ void BuyersCubit::updateBuyerFromNewMessage(const MessageEntity& message) {
     } catch (...) {
         return;
     }
-    row.sendDate = sendDateOf(message);
-    rows.replace(index, std::move(row));
+    row = withSendTimeOf(row, message);
+    // A reply written here is the newest thing this computer knows of: it goes on top.
+    if (row.localSendDate) {
+        rows.removeAt(index);
+        rows.prepend(std::move(row));
+    } else {
+        rows.replace(index, std::move(row));
+    }
     sortBySendDate(rows);
+    emitState(withRows(std::move(rows)));
+}
+
+void BuyersCubit::updateBuyerFromConfirmedReply(const MessageEntity& reply) {
+    RowList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, reply.buyerId, reply.storeId);
+    if (index < 0)
+        return;
+    std::optional<ConversationEntity> row;
+    try {
+        row = withConfirmedReply(rows.at(index), reply);
+    } catch (...) {
+        return;
+    }
+    if (!row || *row == rows.at(index))
+        return;
+    rows.replace(index, std::move(*row));
     emitState(withRows(std::move(rows)));
 }
 
@@ -215,6 +244,12 @@ void BuyersCubit::updateBuyerAfterDeliveredReply(const MessageEntity& copy) {
     row.lastReplyOutcomeUnknown = false;
     row.isDelivered = true;
     row.isNeedUpdate = false;
+    // The server's copy also brings the server's time in place of this computer's.
+    try {
+        if (std::optional<ConversationEntity> stamped = withConfirmedReply(row, copy))
+            row = std::move(*stamped);
+    } catch (...) {
+    }
     rows.replace(index, std::move(row));
     emitState(withRows(std::move(rows)));
 }

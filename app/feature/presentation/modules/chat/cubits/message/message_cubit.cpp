@@ -2,6 +2,7 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
+#include "cubits/messages/thread_newest.h"
 #include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
@@ -108,7 +109,8 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
     param.extraInfo = reply.extraInfo;
     param.channel = reply.channel;
     param.storeName = reply.storeName;
-    const MessageEntity optimistic = optimisticMessage(buyerId, storeId, reply, senderName());
+    MessageEntity optimistic = optimisticMessage(buyerId, storeId, reply, senderName());
+    optimistic.sentAfterId = thread_newest::of(buyerId);
     announce(MessageState::initialReply, optimistic);
     const qint64 key = ++m_replyCount;
     // The services are locator singletons: they outlive the holder, so the box work always ends.

@@ -119,7 +119,10 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
                       QStringLiteral("Dropping a reply found on the server"));
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "was on the server: not sent again";
         in_flight_replies::remove(buyerId, createdAt);
-        co_return ReplyOutcome{optimistic.copyWith(confirmed), true};
+        MessageEntity found = optimistic.copyWith(confirmed);
+        if (!held->sendDate.isEmpty())
+            found.sendDate = held->sendDate;
+        co_return ReplyOutcome{std::move(found), true};
     }
     if (!failure) {
         written =
@@ -132,6 +135,10 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
             confirmed.extraInfo = sent.extraInfo ? sent.extraInfo : optimistic.extraInfo;
             confirmed.isSendMessage = MessageEntity::sent;
             outcome = {optimistic.copyWith(confirmed), true};
+            // The server's send time replaces the one written here; the created-at stays, as
+            // the row is found by it.
+            if (!sent.sendDate.isEmpty())
+                outcome.message.sendDate = sent.sendDate;
         } catch (...) {
             failure = std::current_exception();
         }

@@ -8,6 +8,7 @@
 #include "core/utils/error_logger.h"
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
+#include "cubits/messages/thread_newest.h"
 #include "feature/domain/entities/message/message_list_response.h"
 #include "feature/domain/entities/message/messages_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
@@ -92,7 +93,13 @@ MessagesCubit::MessagesCubit(ServiceLocator& locator, Clock& clock, QObject* par
     , m_history(locator.get<GetHistoryConversationUseCase>())
     , m_failed(locator.get<GetFailedMessagesUseCase>())
     , m_deleteLocal(locator.get<DeleteMessageLocalUseCase>())
-    , m_clock(clock) {}
+    , m_clock(clock) {
+    // What a reply written now is sent after.
+    QObject::connect(this, &CubitBase::stateChanged, this, [this] {
+        if (state().buyerId)
+            thread_newest::note(*state().buyerId, state().messages);
+    });
+}
 
 MessagesCubit::~MessagesCubit() = default;
 
@@ -207,7 +214,11 @@ void MessagesCubit::updateSendingMessage(const MessageEntity& outcome,
         confirmed.messageId = outcome.messageId;
         confirmed.extraInfo = outcome.extraInfo ? outcome.extraInfo : row.extraInfo;
         confirmed.nullableImagePath = true;
-        return row.copyWith(confirmed);
+        MessageEntity sent = row.copyWith(confirmed);
+        // The server's send time: the row ranks by it from now on.
+        if (!outcome.sendDate.isEmpty())
+            sent.sendDate = outcome.sendDate;
+        return sent;
     });
     if (delivered)
         forgetStoredCopy(outcome);
@@ -315,7 +326,10 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
     if (message.isDelivered)
         changes.isDelivered = message.isDelivered;
     changes.nullableResendStatus = true;
-    list[at] = row->copyWith(changes);
+    MessageEntity next = row->copyWith(changes);
+    if (hasServerId(message) && !message.sendDate.isEmpty())
+        next.sendDate = message.sendDate;
+    list[at] = std::move(next);
     return true;
 }
 

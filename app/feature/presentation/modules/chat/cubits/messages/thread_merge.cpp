@@ -16,7 +16,15 @@ bool sameBuyer(const MessageEntity& a, const MessageEntity& b) {
     return !a.buyerId || !b.buyerId || *a.buyerId == *b.buyerId;
 }
 
+// The time a row is ranked by. A row with a server id has the server's send time (an own reply
+// takes it when confirmed; its created-at stays the one written here); a row without one has
+// only this computer's.
 QDateTime serverTimeOf(const MessageEntity& row) {
+    if (!isUnconfirmed(row)) {
+        const QDateTime sent = timeOf(row.sendDate);
+        if (sent.isValid())
+            return sent;
+    }
     return timeOf(row.createdAt ? row.createdAt : std::optional(row.sendDate));
 }
 
@@ -106,6 +114,9 @@ bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row) {
     if (isUnconfirmed(copy) || !isUnconfirmed(row) || !isOwn(copy) || !isOwn(row) ||
         !sameBuyer(copy, row) || copy.content != row.content)
         return false;
+    // Sent after the newest message its thread held: any later own copy, never an earlier one.
+    if (row.sentAfterId)
+        return *copy.messageId > *row.sentAfterId;
     const QDateTime start = timeOf(row.createdAt);
     const QDateTime at = serverTimeOf(copy);
     if (!start.isValid() || !at.isValid())
@@ -158,11 +169,29 @@ QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEn
 }
 
 QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival) {
-    if (!serverTimeOf(arrival).isValid()) {
-        rows.prepend(arrival);
-        return ordered(std::move(rows));
+    const QDateTime at = serverTimeOf(arrival);
+    qsizetype above = 0;
+    if (at.isValid()) {
+        // Ranked against the server's rows only. A row written here stays where it arrived:
+        // this one, arriving later, goes above the rows written here that stand directly on
+        // the first server row older than it.
+        const Place place = placeOf(arrival, Precision::wholeSecond);
+        above = rows.size();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (isUnconfirmed(rows.at(i)))
+                continue;
+            const Place other = placeOf(rows.at(i), Precision::wholeSecond);
+            if (other.at.isValid() && isNewer(place, other)) {
+                above = i;
+                break;
+            }
+        }
+        while (above > 0 && isUnconfirmed(rows.at(above - 1)))
+            --above;
     }
-    return ordered(placedByTime(std::move(rows), {arrival}, Precision::wholeSecond));
+    rows.insert(above, arrival);
+    dropRepeatedIds(rows);
+    return rows;
 }
 
 QList<MessageEntity> ordered(QList<MessageEntity> rows) {

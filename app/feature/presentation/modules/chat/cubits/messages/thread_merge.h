@@ -12,7 +12,8 @@
 // Two rows are one message when they carry the same server id. A row the server has not
 // confirmed (a reply being sent, or one that failed) has none: it is the same message as an
 // own row of the same buyer and text with the same created-at, and the server's copy of it is
-// an own row of the same buyer and text created within the send window after it. A buyer's
+// an own row of the same buyer and text sent after the newest message its thread held when it
+// was written (a record without that id: created within the send window after it). A buyer's
 // row is never the same message as an own row. Each server row is the copy of one unconfirmed
 // row at most: one being sent before a failed one, the oldest first.
 namespace thread_merge {
@@ -24,9 +25,10 @@ inline constexpr std::chrono::minutes clockSkew{1};
 QDateTime timeOf(const std::optional<QString>& text);
 // No server id yet: a reply being sent, failed, or cut off.
 bool isUnconfirmed(const MessageEntity& row);
-// Whether the server's own row `copy` can be the delivered copy of the unconfirmed `row`:
-// created within the send window after it, the clock skew before it allowed. Without both
-// times the side, the buyer and the text decide.
+// Whether the server's own row `copy` can be the delivered copy of the unconfirmed `row`: a
+// message after the one `row` was sent after. A record without that id (written before it was
+// kept) falls back to the send window after its created-at, the clock skew before it allowed;
+// without both times the side, the buyer and the text decide.
 bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row);
 // The index in `rows` of the message `incoming` is, or -1.
 qsizetype indexOfSame(const QList<MessageEntity>& rows, const MessageEntity& incoming);
@@ -38,7 +40,8 @@ QList<MessageEntity> withPage(QList<MessageEntity> rows, const QList<MessageEnti
 // copy (it is the newer state of it), the others join.
 QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEntity>& stored);
 // A server row that arrives on its own (the event stream) and is not shown yet: it stands by its
-// send time among the rows, as the server's pages order the thread; without a time, on top.
+// send time among the server's rows, as the server's pages order the thread, and above the
+// rows written here that stand on the first older one; without a time, on top.
 QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival);
 // Unconfirmed rows stand by their created-at among the server's rows, which keep the server's
 // order; one row per server id.
