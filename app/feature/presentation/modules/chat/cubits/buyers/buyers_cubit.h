@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTask>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,6 +104,11 @@ protected:
     void onClosed() override;
 
 private:
+    // Replaces the row of the message's conversation by what `change` makes of it: nothing
+    // when it gives nothing, throws or gives the row unchanged.
+    void changeRowOf(
+        const MessageEntity& message,
+        const std::function<std::optional<ConversationEntity>(const ConversationEntity&)>& change);
     void startLoad(std::optional<ConversationParam> param, bool isReset, bool isRefresh,
                    bool enableDelay);
     QCoro::Task<> fetchPage(ConversationParam param);

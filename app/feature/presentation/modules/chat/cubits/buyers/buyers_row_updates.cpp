@@ -185,14 +185,16 @@ void BuyersCubit::updateBuyerFromNewMessage(const MessageEntity& message) {
     emitState(withRows(std::move(rows)));
 }
 
-void BuyersCubit::updateBuyerFromConfirmedReply(const MessageEntity& reply) {
+void BuyersCubit::changeRowOf(
+    const MessageEntity& message,
+    const std::function<std::optional<ConversationEntity>(const ConversationEntity&)>& change) {
     RowList<ConversationEntity> rows = state().buyers;
-    const int index = indexOfBuyerInStore(rows, reply.buyerId, reply.storeId);
+    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
     if (index < 0)
         return;
     std::optional<ConversationEntity> row;
     try {
-        row = withConfirmedReply(rows.at(index), reply);
+        row = change(rows.at(index));
     } catch (...) {
         return;
     }
@@ -202,56 +204,55 @@ void BuyersCubit::updateBuyerFromConfirmedReply(const MessageEntity& reply) {
     emitState(withRows(std::move(rows)));
 }
 
+void BuyersCubit::updateBuyerFromConfirmedReply(const MessageEntity& reply) {
+    changeRowOf(reply, [&reply](const ConversationEntity& held) {
+        return withConfirmedReply(held, reply);
+    });
+}
+
 void BuyersCubit::updateBuyerAfterFailedReply(const MessageEntity& message) {
-    RowList<ConversationEntity> rows = state().buyers;
-    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
-    if (index < 0)
-        return;
-    const ConversationEntity& held = rows.at(index);
-    if (held.isOpposite.value_or(false) || held.lastMessage != message.content ||
-        held.isDelivered == false)
-        return;
-    ConversationEntity row = held;
-    row.isDelivered = false;
-    row.isNeedUpdate = false;
-    row.lastReplyOutcomeUnknown = false;
-    rows.replace(index, std::move(row));
-    emitState(withRows(std::move(rows)));
+    changeRowOf(message, [&message](const ConversationEntity& held) {
+        std::optional<ConversationEntity> row;
+        if (held.isOpposite.value_or(false) || held.lastMessage != message.content ||
+            held.isDelivered == false)
+            return row;
+        row = held;
+        row->isDelivered = false;
+        row->isNeedUpdate = false;
+        row->lastReplyOutcomeUnknown = false;
+        return row;
+    });
 }
 
 void BuyersCubit::updateBuyerAfterUncertainReply(const MessageEntity& message) {
-    RowList<ConversationEntity> rows = state().buyers;
-    const int index = indexOfBuyerInStore(rows, message.buyerId, message.storeId);
-    if (index < 0)
-        return;
-    const ConversationEntity& held = rows.at(index);
-    if (held.isOpposite.value_or(false) || held.lastMessage != message.content ||
-        held.lastReplyOutcomeUnknown)
-        return;
-    ConversationEntity row = held;
-    row.lastReplyOutcomeUnknown = true;
-    rows.replace(index, std::move(row));
-    emitState(withRows(std::move(rows)));
+    changeRowOf(message, [&message](const ConversationEntity& held) {
+        std::optional<ConversationEntity> row;
+        if (held.isOpposite.value_or(false) || held.lastMessage != message.content)
+            return row;
+        row = held;
+        row->lastReplyOutcomeUnknown = true;
+        return row;
+    });
 }
 
 void BuyersCubit::updateBuyerAfterDeliveredReply(const MessageEntity& copy) {
-    RowList<ConversationEntity> rows = state().buyers;
-    const int index = indexOfBuyerInStore(rows, copy.buyerId, copy.storeId);
-    if (index < 0 || !awaitsReplyOutcome(rows.at(index)) ||
-        rows.at(index).lastMessage != copy.content)
-        return;
-    ConversationEntity row = rows.at(index);
-    row.lastReplyOutcomeUnknown = false;
-    row.isDelivered = true;
-    row.isNeedUpdate = false;
-    // The server's copy also brings the server's time in place of this computer's.
-    try {
-        if (std::optional<ConversationEntity> stamped = withConfirmedReply(row, copy))
-            row = std::move(*stamped);
-    } catch (...) {
-    }
-    rows.replace(index, std::move(row));
-    emitState(withRows(std::move(rows)));
+    changeRowOf(copy, [&copy](const ConversationEntity& held) {
+        std::optional<ConversationEntity> row;
+        if (!awaitsReplyOutcome(held) || held.lastMessage != copy.content)
+            return row;
+        row = held;
+        row->lastReplyOutcomeUnknown = false;
+        row->isDelivered = true;
+        row->isNeedUpdate = false;
+        // The server's copy also brings the server's time in place of this computer's; a copy
+        // whose time cannot be read still shows the reply delivered.
+        try {
+            if (std::optional<ConversationEntity> stamped = withConfirmedReply(*row, copy))
+                row = std::move(stamped);
+        } catch (...) {
+        }
+        return row;
+    });
 }
 
 void BuyersCubit::updateBuyerByProfile(const BuyerProfileEntity& profile) {
