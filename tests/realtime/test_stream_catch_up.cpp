@@ -4,8 +4,11 @@
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
+#include "cubits/unread_count/unread_count_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
+#include "feature/domain/usecases/chat/get_unread_count_use_case.h"
+#include "feature/domain/usecases/chat/read_message_use_case.h"
 #include "feature/domain/usecases/chat/unread_message_use_case.h"
 #include "inbox/inbox_listeners.h"
 #include "streaming/event_streams.h"
@@ -28,6 +31,8 @@ namespace {
 struct StreamedInbox {
     static constexpr qint64 buyer = 90002;
     static constexpr qint64 store = 502;
+    // A conversation the agent does not have open.
+    static constexpr qint64 other = 90003;
 
     AppLocatorFixture app;
     ManualClock clock;
@@ -36,6 +41,7 @@ struct StreamedInbox {
     std::unique_ptr<MessageRealtimeCubit> realtime;
     std::unique_ptr<InboxListeners> inbox;
     std::unique_ptr<CenterChatController> column;
+    std::unique_ptr<UnreadCountCubit> unread;
     // Messages the realtime holder announced (each one a notification in the app).
     QList<qint64> announced;
 
@@ -62,10 +68,13 @@ struct StreamedInbox {
         inboxHolders.realtime = realtime.get();
         inbox->listen(inboxHolders);
         column = std::make_unique<CenterChatController>(app.locator, clock);
+        unread = std::make_unique<UnreadCountCubit>(app.get<GetUnreadCountUseCase>(),
+                                                    app.get<ReadMessageUseCase>());
         CenterChatController::Holders holders;
         holders.buyers = buyers.get();
         holders.messages = thread.get();
         holders.realtime = realtime.get();
+        holders.unreadCount = unread.get();
         column->setHolders(holders);
     }
 
@@ -85,10 +94,12 @@ struct StreamedInbox {
             buyers->selectBuyer(chosen, BuyerOngoingEnum::selecting);
             buyers->selectBuyer(chosen, BuyerOngoingEnum::selected);
         }
+        // The phone page marks its unread row read as it opens.
         return QTest::qWaitFor(
             [&] {
                 return thread->state().buyerId == buyer &&
-                       thread->state().fetchStatus == DataStatusEnum::loaded;
+                       thread->state().fetchStatus == DataStatusEnum::loaded &&
+                       (!phone || reads() == 1);
             },
             30000);
     }
@@ -101,11 +112,23 @@ struct StreamedInbox {
                QTest::qWaitFor([&] { return streams().openCount() == 1; }, 10000);
     }
 
-    const ConversationEntity* row() const {
+    const ConversationEntity* row(qint64 id = buyer) const {
         for (const ConversationEntity& conversation : buyers->state().buyers)
-            if (conversation.buyerId == buyer)
+            if (conversation.buyerId == id)
                 return &conversation;
         return nullptr;
+    }
+    // Read marks the backend received for the open conversation.
+    qsizetype reads() const {
+        return app.http.backend
+            .requestsTo(QStringLiteral("chat/session/%1/read_message").arg(buyer))
+            .size();
+    }
+    qint64 serverUnread(qint64 id) {
+        return app.http.backend.world()
+            .conversations.find(id)
+            ->value(QStringLiteral("unread_message_count"))
+            .toInteger(-1);
     }
     bool threadShows(const QString& content) const {
         for (const MessageEntity& message : thread->state().messages)
@@ -115,8 +138,8 @@ struct StreamedInbox {
     }
 
     // A buyer writes, through the backend's control route as the demo does.
-    qint64 buyerWrites(const QString& content) {
-        const QJsonDocument body(QJsonObject{{QStringLiteral("buyer_id"), buyer},
+    qint64 buyerWrites(const QString& content, qint64 from = buyer) {
+        const QJsonDocument body(QJsonObject{{QStringLiteral("buyer_id"), from},
                                              {QStringLiteral("content"), content},
                                              {QStringLiteral("chunks"), QJsonArray()}});
         const Outcome outcome = run(app.http.client->post("fake/stream/buyer-message", body));
@@ -136,7 +159,8 @@ struct StreamedInbox {
 
 // A buyer's message the stream never delivered (written while the stream was away, or held by
 // a block it dropped) still reaches the inbox row and the open thread, desktop or phone, without
-// a notification of its own.
+// a notification of its own; read once shown, as a streamed one of the open conversation is,
+// while a conversation not open takes the server's count.
 class StreamCatchUpTest : public QObject {
     Q_OBJECT
 private slots:
@@ -158,15 +182,23 @@ private slots:
         const qint64 cursor = fx.thread->state().cursor;
         const qsizetype shown = fx.thread->state().messages.size();
         const QString content = QStringLiteral("Kak, pesanan saya belum sampai");
+        const QString elsewhere = QStringLiteral("Kak, ada warna lain?");
+        const qsizetype readsBefore = fx.reads();
+        fx.unread->getUnreadCountMessage();
+        QTRY_COMPARE(fx.unread->state().status, DataStatusEnum::loaded);
+        const qint64 total = fx.unread->state().total;
         qint64 id = -1;
         if (streamAway) {
             // A quiet day: the connection lives a while and is lost, again and again; every
-            // pause is the first one. The buyer writes during the last.
+            // pause is the first one. Another buyer writes during the fifth, the open
+            // conversation's during the last (one write a pause: events go out one by one).
             for (int loss = 1; loss <= 6; ++loss) {
                 fx.clock.advance(SseManager::workingAfter);
                 fx.streams().dropAll();
                 QVERIFY(fx.reaches(State::waiting));
                 QCOMPARE(fx.stream().retryCount(), 1);
+                if (loss == 5)
+                    QVERIFY(fx.buyerWrites(elsewhere, fx.other) > 0);
                 if (loss == 6)
                     id = fx.buyerWrites(content);
                 fx.clock.advance(SseManager::retryStep);
@@ -177,6 +209,7 @@ private slots:
             fx.streams().setBodyRewrite(
                 [](QByteArray event) { return event.replace("data: {", "data: \xFF{"); });
             const qint64 before = fx.realtime->state().sequence;
+            QVERIFY(fx.buyerWrites(elsewhere, fx.other) > 0);
             id = fx.buyerWrites(content);
             QTRY_VERIFY(fx.realtime->state().sequence > before);
             QCOMPARE(fx.realtime->state().kind, int(MessageRealtimeState::lost));
@@ -192,6 +225,15 @@ private slots:
         QCOMPARE(fx.thread->state().cursor, cursor);
         QVERIFY(!fx.announced.contains(id));
         QCOMPARE(fx.stream().connectionState(), State::connected);
+
+        QTRY_VERIFY2(fx.reads() > readsBefore, "the shown message was never marked read");
+        QTRY_COMPARE(fx.serverUnread(fx.buyer), 0);
+        QCOMPARE(fx.row()->unreadMessageCount.value_or(0), 0);
+        QTRY_VERIFY(fx.row(fx.other) && fx.row(fx.other)->lastMessage == elsewhere);
+        QCOMPARE(fx.row(fx.other)->unreadMessageCount.value_or(0), fx.serverUnread(fx.other));
+        QVERIFY(fx.serverUnread(fx.other) > 0);
+        // The rail's total is left to its own refresh, as for a streamed message.
+        QCOMPARE(fx.unread->state().total, total);
     }
 
     // The first connection misses nothing the inbox and thread did not just read: no catch-up.

@@ -19,8 +19,28 @@
 #include "feature/domain/entities/profile/buyer_profile_entity.h"
 #include "thread/thread_rules.h"
 
+#include <algorithm>
+
 // What the conversation column does when a holder it listens to moves on: a realtime message,
 // a send's step, a finished sync, a loaded profile.
+
+namespace {
+
+// The thread reads its newest page again; a buyer's message it brings into view is read, as a
+// streamed one of the open conversation is, and only once it shows.
+QCoro::Task<> catchUpThread(QPointer<MessagesCubit> messages, NamedHolder unreadCount) {
+    if (!messages)
+        co_return;
+    const std::optional<qint64> buyer = messages->state().buyerId;
+    const QList<MessageEntity> added = co_await messages->catchUp();
+    const bool fromBuyer = std::any_of(added.begin(), added.end(), [](const MessageEntity& row) {
+        return row.isOpposite.value_or(false);
+    });
+    if (buyer && fromBuyer)
+        unreadCount.call("readMessage", Q_ARG(qint64, *buyer));
+}
+
+} // namespace
 
 void CenterChatController::onRealtime() {
     if (!m_realtime)
@@ -32,7 +52,7 @@ void CenterChatController::onRealtime() {
     // The stream may have missed messages of this thread as well as the inbox's.
     if (state.kind == MessageRealtimeState::lost) {
         if (m_messages)
-            runDetached(m_messages->catchUp());
+            runDetached(catchUpThread(m_messages, m_unreadCount));
         return;
     }
     if (state.kind != MessageRealtimeState::hasData)

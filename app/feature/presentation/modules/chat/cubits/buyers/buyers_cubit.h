@@ -68,7 +68,8 @@ public:
     void queueRealtimeUpdate(const ConversationEntity& row, qint64 messageId = -1);
     void updateBuyerFromRealtime(const ConversationEntity& incoming);
     // The stream lost events: the first page of the current query is read again and its rows
-    // take their place in the list by send date; the rest of the list stays as it is.
+    // take their place in the list by send date; the rest of the list stays as it is. The open
+    // conversation's row keeps its unread count: its new messages are read in the thread.
     QCoro::Task<> catchUp();
     QCoro::Task<> insertBuyerFromRemote(qint64 buyerId);
     QCoro::Task<> updateBuyerByMessage(const MessageEntity& message, bool updateTime = false,

@@ -90,7 +90,19 @@ QCoro::Task<> BuyersCubit::catchUp() {
                 return;
             // Applied to the rows as they are now; the paging of the list is left alone.
             RowList<ConversationEntity> rows = state().buyers;
+            const std::optional<qint64> open = state().activeBuyerId();
+            const int heldAt = open ? indexOfBuyer(rows, *open) : -1;
+            const std::optional<qint64> openCount =
+                heldAt >= 0 ? rows.at(heldAt).unreadMessageCount : std::nullopt;
             mergePage(rows, page.data.value_or(QList<ConversationEntity>()));
+            // The open conversation's messages are read where they show, as a streamed one
+            // is: its row keeps its own count, whatever the server still counts.
+            const int openAt = open ? indexOfBuyer(rows, *open) : -1;
+            if (openAt >= 0 && rows.at(openAt).unreadMessageCount != openCount) {
+                ConversationEntity row = rows.at(openAt);
+                row.unreadMessageCount = openCount;
+                rows.replace(openAt, std::move(row));
+            }
             sortBySendDate(rows);
             emitState(withRows(std::move(rows)));
         },

@@ -158,21 +158,25 @@ void MessagesCubit::getMessages(qint64 buyerId, bool isRefresh) {
         });
 }
 
-QCoro::Task<> MessagesCubit::catchUp() {
+QCoro::Task<QList<MessageEntity>> MessagesCubit::catchUp() {
     const std::optional<qint64> buyerId = state().buyerId;
     // Nothing shown yet: the thread's own load (or its retry) brings the newest page.
     if (!buyerId || (state().messages.isEmpty() && state().fetchStatus != DataStatusEnum::loaded))
-        co_return;
+        co_return QList<MessageEntity>();
     const MessagesParam param{*buyerId, 0, pageSize};
+    QList<MessageEntity> added;
     co_await awaitedRequest(
         *this, m_catchUps, loadPage(m_history, m_failed, m_deleteLocal, param),
-        [this, buyerId](const LoadedPage& loaded) {
+        [this, buyerId, &added](const LoadedPage& loaded) {
             if (state().buyerId != buyerId)
                 return;
-            QList<MessageEntity> list = withNewestPage(
-                state().messages, loaded.response.data.value_or(QList<MessageEntity>()));
+            const QList<MessageEntity> page = loaded.response.data.value_or(QList<MessageEntity>());
+            QList<MessageEntity> list = withNewestPage(state().messages, page);
             if (list == state().messages)
                 return;
+            for (const MessageEntity& row : page)
+                if (thread_merge::indexOfSame(state().messages, row) < 0)
+                    added.append(row);
             // The load's state and paging stay: only rows are added or brought up to date.
             MessagesState next = state();
             next.messages = std::move(list);
@@ -181,6 +185,7 @@ QCoro::Task<> MessagesCubit::catchUp() {
         },
         // Best effort: the rows come with the next load.
         [](const RequestFailure&) {});
+    co_return added;
 }
 
 QCoro::Task<QList<MessageEntity>> MessagesCubit::getFailedMessageFromLocal(qint64 buyerId) {

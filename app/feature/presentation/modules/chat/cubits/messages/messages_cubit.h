@@ -36,8 +36,8 @@ public:
     Q_INVOKABLE void getMessages(qint64 buyerId, bool isRefresh = false);
     // The open thread's newest page read again and merged into the rows shown, its paging left
     // alone: for messages the event stream may have missed. Best effort; a thread with nothing
-    // shown yet waits for its own load.
-    QCoro::Task<> catchUp();
+    // shown yet waits for its own load. Answers the rows it added, once they show.
+    QCoro::Task<QList<MessageEntity>> catchUp();
     QCoro::Task<QList<MessageEntity>> getFailedMessageFromLocal(qint64 buyerId);
     Q_INVOKABLE void addMessage(const MessageEntity& message);
     // Applies a reply's outcome to its optimistic row (same content and created-at); with
