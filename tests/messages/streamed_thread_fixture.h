@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/services/http/network_access.h"
 #include "core/services/sse/sse_manager.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "streaming/event_streams.h"
+#include "support/backend_realtime.h"
 #include "thread_fixture.h"
 
 #include <QJsonDocument>
@@ -16,13 +16,7 @@ struct StreamedThreadFixture : ThreadFixture {
     std::unique_ptr<MessageRealtimeCubit> realtime;
 
     StreamedThreadFixture() {
-        SseDependencies deps;
-        deps.network = &sharedNetworkAccessManager();
-        deps.token = [this] { return app.local().getToken(); };
-        deps.baseUrl = [url = app.http.backend.baseUrl().toString()] { return url; };
-        deps.clock = &clock;
-        realtime = std::make_unique<MessageRealtimeCubit>(
-            std::make_unique<SseManager>(deps), [] { return true; }, clock);
+        realtime = realtimeOnBackend(app, clock);
         QObject::connect(realtime.get(), &CubitBase::stateChanged, thread.get(), [this] {
             const MessageRealtimeState& state = realtime->state();
             if (state.kind == MessageRealtimeState::hasData && state.message.buyerId == buyer &&

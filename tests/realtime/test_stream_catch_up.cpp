@@ -1,5 +1,4 @@
 #include "center_content/center_chat_controller.h"
-#include "core/services/http/network_access.h"
 #include "core/services/sse/sse_manager.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
@@ -13,6 +12,7 @@
 #include "inbox/inbox_listeners.h"
 #include "streaming/event_streams.h"
 #include "support/app_locator_fixture.h"
+#include "support/backend_realtime.h"
 #include "support/manual_clock.h"
 #include "support/test_registry.h"
 
@@ -50,13 +50,7 @@ struct StreamedInbox {
         buyers = std::make_unique<BuyersCubit>(app.get<GetConversationListUseCase>(),
                                                app.get<UnreadMessageUseCase>(), clock);
         thread = std::make_unique<MessagesCubit>(app.locator, clock);
-        SseDependencies deps;
-        deps.network = &sharedNetworkAccessManager();
-        deps.token = [this] { return app.local().getToken(); };
-        deps.baseUrl = [url = app.http.backend.baseUrl().toString()] { return url; };
-        deps.clock = &clock;
-        realtime = std::make_unique<MessageRealtimeCubit>(
-            std::make_unique<SseManager>(deps), [] { return true; }, clock);
+        realtime = realtimeOnBackend(app, clock);
         QObject::connect(realtime.get(), &CubitBase::stateChanged, realtime.get(), [this] {
             if (realtime->state().kind == MessageRealtimeState::hasData)
                 announced.append(realtime->state().message.messageId.value_or(-1));

@@ -1,10 +1,10 @@
-#include "core/services/http/network_access.h"
 #include "core/services/sse/sse_manager.h"
 #include "cubits/message_realtime/message_realtime_cubit.h"
 #include "feature/data/local/local_data_source.h"
 #include "inbox/inbox_listeners.h"
 #include "sending_flow_fixture.h"
 #include "streaming/event_streams.h"
+#include "support/backend_realtime.h"
 #include "support/http_fixture.h"
 #include "support/test_registry.h"
 
@@ -21,13 +21,7 @@ struct ClockOffsetFixture : SendingFlowFixture {
     std::unique_ptr<InboxListeners> inbox;
 
     ClockOffsetFixture() {
-        SseDependencies deps;
-        deps.network = &sharedNetworkAccessManager();
-        deps.token = [this] { return app.local().getToken(); };
-        deps.baseUrl = [url = app.http.backend.baseUrl().toString()] { return url; };
-        deps.clock = &clock;
-        realtime = std::make_unique<MessageRealtimeCubit>(
-            std::make_unique<SseManager>(deps), [] { return true; }, clock);
+        realtime = realtimeOnBackend(app, clock);
         column->setHolders(holders(realtime.get()));
         inbox = std::make_unique<InboxListeners>();
         InboxListeners::Holders listened;
