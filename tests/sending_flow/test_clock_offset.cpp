@@ -141,10 +141,10 @@ void serverClocks() {
 class ClockOffsetTest : public QObject {
     Q_OBJECT
 private slots:
-    // The buyer's answer to a reply is the row's last message, unanswered, whatever the
-    // difference between the clocks.
-    void buyersAnswerTakesTheRow_data() { serverClocks(); }
-    void buyersAnswerTakesTheRow() {
+    // The buyer's answer to a reply is the row's last message, unanswered, and stands above
+    // the reply in the thread, whatever the difference between the clocks.
+    void buyersAnswerTakesTheRowAndStandsAboveTheReply_data() { serverClocks(); }
+    void buyersAnswerTakesTheRowAndStandsAboveTheReply() {
         QFETCH(int, serverClock);
         ClockOffsetFixture fx;
         QVERIFY(fx.setServerClock(serverClock));
@@ -164,21 +164,6 @@ private slots:
         QCOMPARE(row->isUnReply, true);
         QVERIFY(!row->localSendDate);
         QCOMPARE(indexOfBuyer(fx.buyers->state().buyers, SendingFlowFixture::buyer), 0);
-    }
-
-    // In the thread the answer stands above the reply it answers.
-    void buyersAnswerStandsAboveTheReply_data() { serverClocks(); }
-    void buyersAnswerStandsAboveTheReply() {
-        QFETCH(int, serverClock);
-        ClockOffsetFixture fx;
-        QVERIFY(fx.setServerClock(serverClock));
-        QVERIFY(fx.loadList());
-        QVERIFY(fx.open());
-        QVERIFY(fx.streamOpen());
-        const auto [replyId, answerId] = fx.replyThenBuyerAnswers(
-            QStringLiteral("Stok tinggal dua kak"), QStringLiteral("Saya ambil dua-duanya"));
-        QVERIFY(replyId > 0);
-        QVERIFY(answerId > 0);
 
         const QList<MessageEntity> rows = fx.thread->state().messages;
         QCOMPARE(indexOfId(rows, answerId), 0);
