@@ -142,13 +142,19 @@ QJsonObject FakeWorld::addMessage(QJsonObject message) {
     return stored;
 }
 
+namespace {
+
+// In the sellers' time zone.
+QString stamp(const QDateTime& utc) {
+    return utc.toOffsetFromUtc(7 * 3600).toString(Qt::ISODate);
+}
+
+} // namespace
+
 QString FakeWorld::now() {
-    return QDateTime::currentDateTimeUtc().toOffsetFromUtc(7 * 3600).toString(Qt::ISODate);
+    return stamp(QDateTime::currentDateTimeUtc());
 }
 
 QString FakeWorld::messageTime() const {
-    return QDateTime::currentDateTimeUtc()
-        .addSecs(m_clockOffset)
-        .toOffsetFromUtc(7 * 3600)
-        .toString(Qt::ISODate);
+    return stamp(QDateTime::currentDateTimeUtc().addSecs(m_clockOffset));
 }

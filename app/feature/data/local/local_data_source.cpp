@@ -122,11 +122,15 @@ void LocalDataSource::sessionRefused(quint64 sessionEnds) {
         m_sessionThisRunOnly = true;
 }
 
-QCoro::Task<> LocalDataSource::setToken(QString token) {
+QCoro::Task<> LocalDataSource::setSessionValue(SessionSetter set, QString value) {
     const quint64 sessionEnds = m_sessionEnds;
     const SessionStore::Keep keep = keeping(m_sessionThisRunOnly);
-    if (!co_await m_session.setToken(std::move(token), keep) && keep == SessionStore::Keep::stored)
+    if (!co_await (m_session.*set)(std::move(value), keep) && keep == SessionStore::Keep::stored)
         sessionRefused(sessionEnds);
+}
+
+QCoro::Task<> LocalDataSource::setToken(QString token) {
+    co_await setSessionValue(&SessionStore::setToken, std::move(token));
 }
 
 QCoro::Task<std::optional<QString>> LocalDataSource::getRefreshToken() {
@@ -134,11 +138,7 @@ QCoro::Task<std::optional<QString>> LocalDataSource::getRefreshToken() {
 }
 
 QCoro::Task<> LocalDataSource::setRefreshToken(QString token) {
-    const quint64 sessionEnds = m_sessionEnds;
-    const SessionStore::Keep keep = keeping(m_sessionThisRunOnly);
-    if (!co_await m_session.setRefreshToken(std::move(token), keep) &&
-        keep == SessionStore::Keep::stored)
-        sessionRefused(sessionEnds);
+    co_await setSessionValue(&SessionStore::setRefreshToken, std::move(token));
 }
 
 QCoro::Task<std::optional<UserEntity>> LocalDataSource::getUser() {

@@ -2,6 +2,7 @@
 
 #include "core/configs/environment_store.h"
 #include "core/services/http/session_token_store.h"
+#include "core/services/session/session_store.h"
 #include "feature/domain/entities/settings/settings_entity.h"
 #include "feature/domain/entities/user/user_entity.h"
 
@@ -14,7 +15,6 @@
 class HiveService;
 class PreferenceStore;
 class SecureStorageService;
-class SessionStore;
 struct LoginHistoryEntity;
 struct MessageEntity;
 
@@ -100,6 +100,10 @@ private:
     QCoro::Task<std::optional<qint64>> signedInUserId();
     // Keeps the session for this run only, unless it ended after `sessionEnds` was read.
     void sessionRefused(quint64 sessionEnds);
+    using SessionSetter = QCoro::Task<bool> (SessionStore::*)(QString, SessionStore::Keep);
+    // A token of the session, stored unless the session is kept for this run only; a refused
+    // write keeps the rest of the session for this run.
+    QCoro::Task<> setSessionValue(SessionSetter set, QString value);
 
     PreferenceStore& m_preferences;
     SecureStorageService& m_secureStorage;

@@ -61,18 +61,27 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
     co_return out;
 }
 
+struct NewestPageJoined {
+    QList<MessageEntity> rows;
+    // The page's rows that were not shown.
+    QList<MessageEntity> added;
+};
+
 // The newest page joined to the rows shown: a page row takes the place of the row it is the
 // same message as, and one not shown stands by its send time, as a message from the stream does
 // (joined after the rows shown, as an older page's are, it would sink to the oldest end).
-QList<MessageEntity> withNewestPage(QList<MessageEntity> rows, const QList<MessageEntity>& page) {
+NewestPageJoined withNewestPage(QList<MessageEntity> rows, const QList<MessageEntity>& page) {
+    QList<MessageEntity> added;
     for (qsizetype i = page.size() - 1; i >= 0; --i) {
         const qsizetype at = thread_merge::indexOfSame(rows, page[i]);
-        if (at >= 0)
+        if (at >= 0) {
             rows[at] = page[i];
-        else
+        } else {
             rows = thread_merge::withArrival(std::move(rows), page[i]);
+            added.prepend(page[i]);
+        }
     }
-    return thread_merge::ordered(std::move(rows));
+    return {thread_merge::ordered(std::move(rows)), std::move(added)};
 }
 
 bool hasServerId(const MessageEntity& row) {
@@ -170,16 +179,14 @@ QCoro::Task<QList<MessageEntity>> MessagesCubit::catchUp() {
         [this, buyerId, &added](const LoadedPage& loaded) {
             if (state().buyerId != buyerId)
                 return;
-            const QList<MessageEntity> page = loaded.response.data.value_or(QList<MessageEntity>());
-            QList<MessageEntity> list = withNewestPage(state().messages, page);
-            if (list == state().messages)
+            NewestPageJoined joined = withNewestPage(
+                state().messages, loaded.response.data.value_or(QList<MessageEntity>()));
+            if (joined.rows == state().messages)
                 return;
-            for (const MessageEntity& row : page)
-                if (thread_merge::indexOfSame(state().messages, row) < 0)
-                    added.append(row);
+            added = std::move(joined.added);
             // The load's state and paging stay: only rows are added or brought up to date.
             MessagesState next = state();
-            next.messages = std::move(list);
+            next.messages = std::move(joined.rows);
             next.time = nowMs();
             emitState(std::move(next));
         },
