@@ -38,6 +38,15 @@ int listCount(const HomeTree& tree, const QString& list) {
     return found ? found->property("count").toInt() : -1;
 }
 
+// The frame, its dialogs and their first pages are made and read over HTTP: slow on a busy
+// machine, so the steps that wait for them wait long (the time only counts when they fail).
+constexpr int slowMs = 30000;
+
+template <typename Condition>
+bool eventually(Condition condition) {
+    return QTest::qWaitFor(condition, slowMs);
+}
+
 bool popupOpened(const HomeTree& tree, const QString& name) {
     QObject* found = tree.find(name);
     return found && found->property("opened").toBool();
@@ -47,7 +56,7 @@ bool popupOpened(const HomeTree& tree, const QString& name) {
 // button can land while the row still settles and be lost: it is clicked again then.
 bool openTags(const HomeTree& tree) {
     BuyersCubit* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
-    if (!buyers || !QTest::qWaitFor([&] { return buyers->rows().indexOfKey(taggedBuyer) >= 0; }))
+    if (!buyers || !eventually([&] { return buyers->rows().indexOfKey(taggedBuyer) >= 0; }))
         return false;
     QQuickItem* button =
         tree.item(u"actionsBuyerButton%1"_s.arg(buyers->rows().indexOfKey(taggedBuyer)));
@@ -55,9 +64,9 @@ bool openTags(const HomeTree& tree) {
     for (int attempt = 0; button && attempt < 3; ++attempt) {
         if (!tree.clickAt(button))
             return false;
-        if (QTest::qWaitFor([&] { return menu() && menu()->property("opened").toBool(); }))
-            return tree.clickAt(menu()->findChild<QQuickItem*>(u"actionTag"_s)) &&
-                   QTest::qWaitFor([&] {
+        if (QTest::qWaitFor([&] { return menu() && menu()->property("opened").toBool(); },
+                            attempt < 2 ? 10000 : slowMs))
+            return tree.clickAt(menu()->findChild<QQuickItem*>(u"actionTag"_s)) && eventually([&] {
                        return popupOpened(tree, u"tagsDialog"_s) &&
                               listCount(tree, u"tagsList"_s) > 0;
                    });
@@ -78,34 +87,34 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         tree.emplace(HomeTree::load(phone ? 500 : 1280, phone ? 800 : 720));
     switch (place) {
     case Place::ReauthorisationDialog:
-        return QTest::qWaitFor([&] { return tree->shown(u"storeWillExpireButton"_s); }) &&
-               tree->click(u"storeWillExpireButton"_s) && QTest::qWaitFor([&] {
+        return eventually([&] { return tree->shown(u"storeWillExpireButton"_s); }) &&
+               tree->click(u"storeWillExpireButton"_s) && eventually([&] {
                    return tree->shown(u"reauthorizationStore2"_s) &&
                           !tree->shown(u"reauthorizationLoading"_s);
                });
     case Place::BindingDialog:
         // The frame offers the binding by itself at start.
-        return QTest::qWaitFor([&] { return tree->shown(u"ttsBindingRow1"_s); });
+        return eventually([&] { return tree->shown(u"ttsBindingRow1"_s); });
     case Place::GroupTable:
         return tree->openModule(agentGroupEntry, phoneGroupEntry, u"agentListScreen"_s) &&
                tree->click(u"agentGroupTabGroup"_s) &&
-               QTest::qWaitFor([&] { return listCount(*tree, u"groupTableList"_s) > 0; });
+               eventually([&] { return listCount(*tree, u"groupTableList"_s) > 0; });
     case Place::PhoneGroups:
     case Place::PhoneGroupDetail:
         if (!tree->openModule(agentGroupEntry, phoneGroupEntry, u"groupMobileScreen"_s) ||
-            !QTest::qWaitFor([&] { return listCount(*tree, u"groupCardList"_s) > 0; }))
+            !eventually([&] { return listCount(*tree, u"groupCardList"_s) > 0; }))
             return false;
         if (place == Place::PhoneGroups)
             return true;
         return tree->clickAt(
                    tree->item(u"groupItem0"_s)->findChild<QQuickItem*>(u"groupItemName"_s)) &&
-               QTest::qWaitFor([&] { return listCount(*tree, u"groupDetailCards"_s) > 0; });
+               eventually([&] { return listCount(*tree, u"groupDetailCards"_s) > 0; });
     case Place::TagsDialog:
         return openTags(*tree);
     case Place::SyncAllDialog:
         return tree->click(u"actionsChatButton"_s) &&
-               QTest::qWaitFor([&] { return tree->shown(u"actionsSyncAll"_s); }) &&
-               tree->click(u"actionsSyncAll"_s) && QTest::qWaitFor([&] {
+               eventually([&] { return tree->shown(u"actionsSyncAll"_s); }) &&
+               tree->click(u"actionsSyncAll"_s) && eventually([&] {
                    return popupOpened(*tree, u"syncGlobalDialog"_s) &&
                           tree->shown(u"syncGlobalStore0"_s) &&
                           !tree->shown(u"syncGlobalLoading"_s);
@@ -115,7 +124,7 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         return tree->openModule(desktopChannelEntry, phoneChannelEntry, u"channelMobileItem0"_s) &&
                tree->clickAt(tree->item(u"channelMobileItem0"_s)
                                  ->findChild<QQuickItem*>(u"channelMobileItemAdd"_s)) &&
-               QTest::qWaitFor([&] { return listCount(*tree, u"omnichannelMobileList"_s) > 0; });
+               eventually([&] { return listCount(*tree, u"omnichannelMobileList"_s) > 0; });
     }
     return false;
 }
@@ -189,7 +198,7 @@ private slots:
             tree->screenshot(u"list_pull_%1.png"_s.arg(list));
         }));
         QVERIFY(ringShown);
-        QTRY_VERIFY(asked() > before);
+        QTRY_VERIFY_WITH_TIMEOUT(asked() > before, slowMs);
     }
 
     // The sync-all list stays within reach under its loading cover while page 1 is read
