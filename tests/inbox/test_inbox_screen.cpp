@@ -252,6 +252,48 @@ private slots:
                      u"Kak, stoknya masih ada?"_s);
     }
 
+    // Once a buyer's message takes the place of a reply that showed the delivery mark, the
+    // row's text starts where the text of a row that never had a mark does.
+    void lastMessageLinesUpOnceItsMarkGoes() {
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        qint64 replied = -1;
+        qint64 plain = -1;
+        for (int i = 0; i < 6; ++i) {
+            const ConversationEntity& row = page.buyers->rows().at(i);
+            const bool text = row.attachmentType.value_or(0) == 0 &&
+                              !row.isAutoReply.value_or(false) && !row.isAiReply.value_or(false);
+            const bool fromBuyer = row.isOpposite.value_or(false);
+            if (text && !fromBuyer && replied < 0)
+                replied = row.buyerId;
+            if (text && fromBuyer && plain < 0)
+                plain = row.buyerId;
+        }
+        QVERIFY(replied > 0 && plain > 0);
+        const auto partOf = [&](qint64 buyerId, const QString& name) -> QQuickItem* {
+            const int index = indexOfBuyer(page.buyers, buyerId);
+            QQuickItem* row =
+                index >= 0 ? page.tree.shownItem(u"buyerItem%1"_s.arg(index)) : nullptr;
+            return row ? row->findChild<QQuickItem*>(name) : nullptr;
+        };
+        const auto textX = [&](qint64 buyerId) {
+            QQuickItem* text = partOf(buyerId, u"buyerItemMessage"_s);
+            return text ? text->x() : -1.0;
+        };
+        QTRY_VERIFY(partOf(replied, u"buyerItemDelivery"_s) &&
+                    partOf(replied, u"buyerItemDelivery"_s)->isVisible());
+        QTRY_VERIFY(textX(plain) >= 0);
+        QVERIFY(textX(replied) > textX(plain));
+
+        const QString answer = u"Kak, jadi dikirim hari ini?"_s;
+        page.world.pushBuyerMessage(replied, answer);
+        QTRY_COMPARE(page.buyers->rows().at(0).buyerId, replied);
+        QMetaObject::invokeMethod(page.tree.find("buyerListView"), "positionViewAtBeginning");
+        QTRY_VERIFY(partOf(replied, u"buyerItemMessage"_s) &&
+                    partOf(replied, u"buyerItemMessage"_s)->property("text").toString() == answer);
+        QTRY_COMPARE(textX(replied), textX(plain));
+    }
+
     // A conversation closed by a search and opened again from its result loads afresh: a
     // buyer message that came while it was closed is in the thread, and the header's AI
     // switch is back.

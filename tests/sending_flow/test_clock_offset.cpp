@@ -7,6 +7,7 @@
 #include "support/backend_realtime.h"
 #include "support/http_fixture.h"
 #include "support/test_registry.h"
+#include "thread/message_thread.h"
 
 #include <QJsonDocument>
 
@@ -97,6 +98,23 @@ struct ClockOffsetFixture : SendingFlowFixture {
         return outcome.reply.has_value();
     }
 
+    // Pushes the event of `message` and waits until the stream delivered it (again, when it was
+    // delivered before), then applies the 1 s batches.
+    bool delivered(const QJsonObject& message) {
+        const qint64 sequence = realtime->state().sequence;
+        const qint64 messageId = message.value(u"message_id").toInteger();
+        if (!pushEventOf(message))
+            return false;
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                const MessageRealtimeState& state = realtime->state();
+                return state.sequence > sequence && state.message.messageId == messageId;
+            },
+            10000);
+        clock.advance(1s);
+        return arrived;
+    }
+
     // The agent replies in the open conversation, the stream echoes it, then the buyer answers.
     // The reply's and the answer's ids.
     std::pair<qint64, qint64> replyThenBuyerAnswers(const QString& reply, const QString& answer) {
@@ -151,6 +169,9 @@ private slots:
         QVERIFY(fx.loadList());
         QVERIFY(fx.open());
         QVERIFY(fx.streamOpen());
+        MessageThread view;
+        view.attach(fx.thread.get(), fx.sender.get(), fx.buyers.get());
+        view.setBuyerId(SendingFlowFixture::buyer);
         const QString answer = QStringLiteral("Oke kak, saya tunggu resinya");
         const auto [replyId, answerId] =
             fx.replyThenBuyerAnswers(QStringLiteral("Pesanan dikirim sore ini ya kak"), answer);
@@ -172,11 +193,41 @@ private slots:
         const QJsonObject* stored = fx.app.http.backend.world().messages.find(replyId);
         QVERIFY(stored);
         QCOMPARE(rows.at(1).sendDate, stored->value(u"send_date").toString());
+        // Its bubble shows that time too.
+        const QDateTime sent =
+            QDateTime::fromString(stored->value(u"send_date").toString(), Qt::ISODateWithMs);
+        QVERIFY(sent.isValid());
+        const auto shown = [&view, reply = replyId]() -> QString {
+            for (const ThreadRow& row : view.rows().items())
+                if (row.messageId == reply)
+                    return row.timeText;
+            return QStringLiteral("<missing>");
+        };
+        QTRY_COMPARE(shown(), sent.toLocalTime().toString(QStringLiteral("HH:mm")));
     }
 
-    // An event whose message is older than the row's last one (a replay, or one held up)
-    // leaves the row where it stands, with its count and its last message.
-    void lateEventChangesNeitherPlaceNorCount() {
+    // An event whose message is older than the row's last one (one held up) leaves the row
+    // where it stands, with its last message; a buyer message it brings counts once by its id,
+    // as an event in order does.
+    void lateEventKeepsPlaceAndTextAndCountsOnce_data() {
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<QList<int>>("minutesAfterLast");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("shownEvent");
+        QTest::addColumn<int>("added");
+        QTest::newRow("a late buyer message")
+            << QList<qint64>{990777} << QList<int>{-60} << 2 << -1 << 1;
+        QTest::newRow("a late buyer message delivered again")
+            << QList<qint64>{990777, 990777} << QList<int>{-60, -60} << 2 << -1 << 1;
+        QTest::newRow("two buyer messages out of order")
+            << QList<qint64>{990778, 990777} << QList<int>{1, -60} << 0 << 0 << 2;
+    }
+    void lateEventKeepsPlaceAndTextAndCountsOnce() {
+        QFETCH(QList<qint64>, ids);
+        QFETCH(QList<int>, minutesAfterLast);
+        QFETCH(int, place);
+        QFETCH(int, shownEvent);
+        QFETCH(int, added);
         ClockOffsetFixture fx;
         QVERIFY(fx.loadList());
         QVERIFY(fx.streamOpen());
@@ -186,25 +237,31 @@ private slots:
         const QDateTime last = QDateTime::fromString(*held.sendDate, Qt::ISODate);
         QVERIFY(last.isValid());
 
-        const QJsonObject late{
-            {QStringLiteral("message_id"), 990777},
-            {QStringLiteral("buyer_id"), held.buyerId},
-            {QStringLiteral("content"), QStringLiteral("Kak, masih buka?")},
-            {QStringLiteral("extra_info"), QJsonValue()},
-            {QStringLiteral("is_opposite"), true},
-            {QStringLiteral("send_date"),
-             last.addSecs(-3600).toOffsetFromUtc(7 * 3600).toString(Qt::ISODate)},
-        };
-        QVERIFY(fx.pushEventOf(late));
-        QVERIFY(fx.streamed(990777));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const QJsonObject event{
+                {QStringLiteral("message_id"), ids.at(i)},
+                {QStringLiteral("buyer_id"), held.buyerId},
+                {QStringLiteral("content"), QStringLiteral("Pesan %1").arg(ids.at(i))},
+                {QStringLiteral("extra_info"), QJsonValue()},
+                {QStringLiteral("is_opposite"), true},
+                {QStringLiteral("send_date"), last.addSecs(60 * minutesAfterLast.at(i))
+                                                  .toOffsetFromUtc(7 * 3600)
+                                                  .toString(Qt::ISODate)},
+            };
+            QVERIFY(fx.delivered(event));
+        }
 
         const RowList<ConversationEntity>& rows = fx.buyers->state().buyers;
-        QCOMPARE(indexOfBuyer(rows, held.buyerId), 2);
+        QCOMPARE(indexOfBuyer(rows, held.buyerId), place);
         const ConversationEntity* row = fx.row(held.buyerId);
-        QCOMPARE(row->unreadMessageCount.value_or(0), held.unreadMessageCount.value_or(0));
-        QCOMPARE(row->lastMessage, held.lastMessage);
-        QCOMPARE(row->sendDate, held.sendDate);
-        QCOMPARE(indexOfBuyer(rows, before.at(0).buyerId), 0);
+        QCOMPARE(row->unreadMessageCount.value_or(0), held.unreadMessageCount.value_or(0) + added);
+        QCOMPARE(row->lastMessage, shownEvent < 0
+                                       ? held.lastMessage
+                                       : QStringLiteral("Pesan %1").arg(ids.at(shownEvent)));
+        if (shownEvent < 0) {
+            QCOMPARE(row->sendDate, held.sendDate);
+            QCOMPARE(indexOfBuyer(rows, before.at(0).buyerId), 0);
+        }
     }
 };
 

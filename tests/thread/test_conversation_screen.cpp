@@ -21,6 +21,7 @@
 #include "ui_support/settled_picture.h"
 #include "ui_support/ui_test_env.h"
 
+#include <QColor>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -397,9 +398,10 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), rows - 30);
     }
 
-    // A conversation whose history cannot be read shows why, with Reload, inside the thread
-    // (also when the box keeps a failed reply of it); once reads work again Reload brings the
-    // thread.
+    // A conversation whose history cannot be read shows why, with Reload in the accent colour,
+    // inside the thread (also when the box keeps a failed reply of it); the pinned card, read
+    // with the same fault, shows it too. Once reads work again Reload brings the thread and
+    // its pinned product.
     void unreadableThreadOffersReload() {
         constexpr qint64 otherBuyer = 90003;
         MessageEntity kept;
@@ -414,11 +416,21 @@ private slots:
         kept.logMessage = QStringLiteral("no_internet");
         awaitTask(di().get<HiveService>().saveFailedMessage(kept));
         FakeBackend& backend = screenLocator().http.backend;
+        QJsonObject* details = backend.world().buyerDetails.find(otherBuyer);
+        QVERIFY(details);
+        const QJsonValue product =
+            backend.world().products.rows().first().value(QStringLiteral("product_id"));
+        details->insert(QStringLiteral("pinned"),
+                        QJsonObject{{QStringLiteral("product_id"), product}});
         backend.injectFault(
             "GET", QStringLiteral("{path...}"),
             FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})"));
         // The later tests read the backend whatever happens here.
-        const auto readable = qScopeGuard([&backend] { backend.clearFaults(); });
+        const auto readable = qScopeGuard([&backend] {
+            backend.clearFaults();
+            if (QJsonObject* pinned = backend.world().buyerDetails.find(otherBuyer))
+                pinned->remove(QStringLiteral("pinned"));
+        });
 
         QVERIFY(QMetaObject::invokeMethod(find("buyersHolder"), "selectBuyerById",
                                           Q_ARG(qint64, otherBuyer), Q_ARG(int, 2)));
@@ -432,7 +444,11 @@ private slots:
         const QList<QQuickItem*> reload = shown("errorReload");
         QCOMPARE(reload.size(), 1);
         QCOMPARE(reload.first()->property("text").toString(), QStringLiteral("Muat Ulang"));
+        QCOMPARE(reload.first()->property("color").value<QColor>(), QColor(0xFF615EF0));
         QVERIFY(drawnInside(reload.first(), area));
+        QTRY_COMPARE(shown("attachmentPinnedErrorMessage").size(), 1);
+        QCOMPARE(shown("attachmentPinnedErrorMessage").first()->property("text").toString(),
+                 QStringLiteral("Server sibuk"));
         screenshot(QStringLiteral("thread_unreadable.png"));
         awaitTask(AppThemeMode::instance().setTheme(ThemeSettingEnum::dark));
         AppTheme::instance().setDark(true);
@@ -445,6 +461,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shown("messageOpposite").isEmpty(), 15000);
         QVERIFY(shown("messagesErrorText").isEmpty());
         QCOMPARE(shown("messageFailureText").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("productPinned").size(), 1, 15000);
+        QVERIFY(shown("attachmentPinnedError").isEmpty());
         QVERIFY(awaitTask(di().get<HiveService>().deleteFailedMessage(kept)));
     }
 

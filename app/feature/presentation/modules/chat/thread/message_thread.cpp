@@ -1,6 +1,7 @@
 #include "thread/message_thread.h"
 
 #include "core/configs/qml/holder_scope.h"
+#include "cubits/attachment_pinned/attachment_pinned_cubit.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/message/message_cubit.h"
 #include "cubits/messages/messages_cubit.h"
@@ -27,6 +28,7 @@ MessageThread::MessageThread(QObject* parent)
 MessageThread::~MessageThread() = default;
 
 void MessageThread::componentComplete() {
+    m_pinned = providedHolder<AttachmentPinnedCubit>(this);
     attach(providedHolder<MessagesCubit>(this), providedHolder<MessageCubit>(this),
            providedHolder<BuyersCubit>(this));
 }
@@ -156,6 +158,10 @@ void MessageThread::laidOut(qreal contentHeight, qreal viewHeight) {
 }
 
 void MessageThread::reload() {
-    if (m_messages && m_buyerId >= 0)
+    if (m_buyerId < 0)
+        return;
+    if (m_messages)
         m_messages->getMessages(m_buyerId, true);
+    if (m_pinned)
+        m_pinned->load(m_buyerId);
 }

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+class AttachmentPinnedCubit;
 class MessagesCubit;
 class MessageCubit;
 class BuyersCubit;
@@ -19,8 +20,8 @@ class BuyersCubit;
 // list), the older-page requests, error toasts of later pages, and the one place where the
 // outcome of a resend, edit or delete reaches the thread and the conversation list.
 //
-// Declared inside the thread's view, it takes the nearest MessagesCubit, MessageCubit and
-// BuyersCubit above it.
+// Declared inside the thread's view, it takes the nearest MessagesCubit, MessageCubit,
+// BuyersCubit and AttachmentPinnedCubit above it.
 class MessageThread : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -65,7 +66,8 @@ public:
     Q_INVOKABLE void scrolled(qreal maxScrollExtent, qreal scrollOffset);
     // After a layout of the list: a list shorter than its view asks for the next page.
     Q_INVOKABLE void laidOut(qreal contentHeight, qreal viewHeight);
-    // The failure content's Reload: the first page again.
+    // The failure content's Reload: the first page again, and the pinned card, which failed
+    // with the same reads.
     Q_INVOKABLE void reload();
     // The actions on an own message that did not arrive, by its row's key. A failed message
     // leaves the box and the thread and goes again as a new reply; one the server holds is
@@ -94,6 +96,7 @@ private:
     QPointer<MessagesCubit> m_messages;
     QPointer<MessageCubit> m_sender;
     QPointer<BuyersCubit> m_buyers;
+    QPointer<AttachmentPinnedCubit> m_pinned;
     QList<QMetaObject::Connection> m_connections;
     qint64 m_buyerId = -1;
     qint64 m_storeId = -1;

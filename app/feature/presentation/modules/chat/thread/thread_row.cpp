@@ -25,7 +25,8 @@ ThreadRow rowOf(const MessageEntity& message, const QDate& today, const thread_r
     row.messageId = message.messageId.value_or(-1);
     row.content = message.content.value_or(QString());
     row.bubble = static_cast<int>(bubbleOf(message));
-    row.day = dayOf(message.createdAt, zone);
+    const bool fromBuyer = row.bubble == ThreadRow::opposite;
+    row.day = dayOf(fromBuyer ? message.createdAt : writtenAtOf(message), zone);
     row.dayDate = dayTitleDate(row.day);
     row.dayLabel = threadDayLabel(row.day, today);
     row.isSticker = message.isSticker();
@@ -36,11 +37,11 @@ ThreadRow rowOf(const MessageEntity& message, const QDate& today, const thread_r
         kind == MessageAttachmentEnum::faq && message.imagePath.value_or(QString()).isEmpty();
     row.imageOnly = kind == MessageAttachmentEnum::image && row.content.isEmpty();
     row.sellerCenter = message.isSellerCenter.value_or(false);
-    if (row.bubble == ThreadRow::opposite) {
+    if (fromBuyer) {
         row.timeText = timeOf(message.receivedDate, zone);
         row.contentOnLeft = buyerContentOnLeft(message, zone);
     } else {
-        row.timeText = timeOf(message.createdAt, zone);
+        row.timeText = timeOf(writtenAtOf(message), zone);
     }
     row.status = static_cast<int>(statusOf(message));
     const StatusIcon icon = statusIconOf(message);

@@ -45,6 +45,12 @@ QString timeOf(const std::optional<QString>& dateTime, const Zone& zone) {
     return CustomDateUtils::parseDateToTime(*dateTime, zone);
 }
 
+std::optional<QString> writtenAtOf(const MessageEntity& message) {
+    if (message.messageId.value_or(0) > 0 && !message.sendDate.isEmpty())
+        return message.sendDate;
+    return message.createdAt;
+}
+
 bool isFailed(const MessageEntity& message) {
     return message.isSendMessage == MessageEntity::failed ||
            (message.isDelivered != true && message.logMessage.has_value());

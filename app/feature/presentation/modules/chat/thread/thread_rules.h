@@ -36,6 +36,10 @@ Bubble bubbleOf(const MessageEntity& message);
 
 // "HH:mm" of a date-time text, or the empty text.
 QString timeOf(const std::optional<QString>& dateTime, const Zone& zone = {});
+// When an own message was written, as its bubble and its day show it: the server's send time
+// once the server holds it (a reply written here keeps its own created-at, by which it is
+// found), else its created-at.
+std::optional<QString> writtenAtOf(const MessageEntity& message);
 
 // Own messages.
 bool isFailed(const MessageEntity& message);

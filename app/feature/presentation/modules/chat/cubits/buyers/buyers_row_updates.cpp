@@ -65,11 +65,11 @@ bool BuyersCubit::applyRealtime(RowList<ConversationEntity>& rows,
         return true;
     }
     // The merge counts a buyer message for a conversation not open; one counted before is
-    // merged as if it were open. A message older than the row's last one (a replay, or one
-    // delayed) neither counts nor moves the row.
+    // merged as if it were open. A message older than the row's last one (one delayed) counts
+    // when its id is new, but neither moves the row nor takes its last message.
     const bool late = isLate(rows.at(index), incoming);
-    ConversationEntity next = mergeRealtime(rows.at(index), incoming,
-                                            late || counted || state().isActive(incoming.buyerId));
+    ConversationEntity next =
+        mergeRealtime(rows.at(index), incoming, counted || state().isActive(incoming.buyerId));
     if (late) {
         rows.replace(index, std::move(next));
         return true;

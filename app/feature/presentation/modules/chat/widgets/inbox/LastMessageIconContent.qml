@@ -13,7 +13,8 @@ Row {
     readonly property real markSize: Scaled.r(14)
 
     spacing: Scaled.w(3)
-    rightPadding: children.length > 0 && width > 0 ? Scaled.w(3) : 0
+    // Only while a mark shows: the Row's width holds this padding, so it cannot decide it.
+    rightPadding: visibleChildren.length > 0 ? Scaled.w(3) : 0
 
     TintedImage {
         objectName: "buyerItemDelivery"

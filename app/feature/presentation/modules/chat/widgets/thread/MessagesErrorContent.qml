@@ -31,6 +31,8 @@ Item {
         ReloadTextButton {
             objectName: "errorReload"
             anchors.horizontalCenter: parent.horizontalCenter
+            // The thread's text buttons take the accent, not the kit's primary.
+            color: AppTheme.palette.accent
             onReload: content.reload()
         }
     }
