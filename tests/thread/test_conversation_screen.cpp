@@ -404,6 +404,12 @@ private slots:
     // its pinned product.
     void unreadableThreadOffersReload() {
         constexpr qint64 otherBuyer = 90003;
+        // Selecting needs the conversation in the inbox, which an earlier test may have loaded.
+        QObject* buyers = find("buyersHolder");
+        const auto* inbox = buyers->property("rows").value<QAbstractItemModel*>();
+        if (inbox->rowCount() == 0)
+            QVERIFY(QMetaObject::invokeMethod(buyers, "reset"));
+        QTRY_VERIFY_WITH_TIMEOUT(inbox->rowCount() > 0, 15000);
         MessageEntity kept;
         kept.messageId = 0;
         kept.buyerId = otherBuyer;
@@ -432,8 +438,8 @@ private slots:
                 pinned->remove(QStringLiteral("pinned"));
         });
 
-        QVERIFY(QMetaObject::invokeMethod(find("buyersHolder"), "selectBuyerById",
-                                          Q_ARG(qint64, otherBuyer), Q_ARG(int, 2)));
+        QVERIFY(QMetaObject::invokeMethod(buyers, "selectBuyerById", Q_ARG(qint64, otherBuyer),
+                                          Q_ARG(int, 2)));
         QTRY_VERIFY_WITH_TIMEOUT(thread()->state().fetchStatus == DataStatusEnum::failed, 15000);
         QTRY_COMPARE(shown("messagesErrorText").size(), 1);
         QVERIFY(shown("messageListView").isEmpty());
