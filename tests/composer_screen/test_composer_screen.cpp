@@ -238,11 +238,22 @@ private slots:
         QVERIFY(controller()->closed());
     }
 
-    // A reply whose answer was lost after the backend stored it shows as unknown, with its own
-    // text; "Kirim Ulang" finds it on the server and confirms it without posting it again.
+    // A reply whose answer was lost after the backend stored it, or came as a gateway's page,
+    // shows as unknown, with its own text; "Kirim Ulang" finds it on the server and confirms
+    // it without posting it again.
+    void lostAnswerShowsUnknownAndResendsOnce_data() {
+        QTest::addColumn<FakeFault>("answer");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("connection closed") << FakeFault::handledThenDropped() << QString();
+        QTest::newRow("gateway's 504 page")
+            << FakeFault::handledThenAnswered(504, "<html><body>Gateway Timeout</body></html>",
+                                              "text/html")
+            << QStringLiteral("_gateway");
+    }
     void lostAnswerShowsUnknownAndResendsOnce() {
-        m_world->backend.injectFault("POST", screenReply,
-                                     FakeFault::handledThenDropped().limitedTo(1));
+        QFETCH(FakeFault, answer);
+        QFETCH(QString, shot);
+        m_world->backend.injectFault("POST", screenReply, answer.limitedTo(1));
         type(QStringLiteral("Sudah dikirim kak"));
         pressEnter();
         QTRY_COMPARE(newest().logMessage, QStringLiteral("outcome_unknown"));
@@ -253,9 +264,9 @@ private slots:
         for (const ConversationEntity& row : m_buyers->state().buyers)
             if (row.buyerId == HomeWorld::seededBuyer)
                 QVERIFY(row.isDelivered != false);
-        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_light.png"));
+        m_tree.screenshot(QStringLiteral("composer_outcome_unknown%1_light.png").arg(shot));
         useTheme(true);
-        m_tree.screenshot(QStringLiteral("composer_outcome_unknown_dark.png"));
+        m_tree.screenshot(QStringLiteral("composer_outcome_unknown%1_dark.png").arg(shot));
         useTheme(false);
         QCOMPARE(replies(), 1);
 

@@ -171,8 +171,9 @@ private slots:
     }
 
     // A write whose answer was lost after it went out may be stored: its outcome is unknown,
-    // a failure of its own. A read, a write the server answered, and a write that never left
-    // (the connection refused) failed plainly.
+    // a failure of its own. So is one answered by a gateway's 502, 503 or 504, or by a 2xx
+    // whose body cannot be read. A read, a write the service itself refused, and a write that
+    // never left (the connection refused) failed plainly.
     void lostAnswerOfAWriteIsUnknown_data() {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<FakeFault>("fault");
@@ -187,6 +188,34 @@ private slots:
             << QByteArray("PUT") << FakeFault::dropped() << false << int(Ending::unknown);
         QTest::newRow("write without an answer in time")
             << QByteArray("DELETE") << late << false << int(Ending::unknown);
+        const QByteArray page = "<html><body>Bad Gateway</body></html>";
+        const QByteArray cutShort = R"({"status": 200, "data": [{"id": 1,)";
+        QTest::newRow("write stored, then a gateway's 502 page")
+            << QByteArray("POST") << FakeFault::handledThenAnswered(502, page, "text/html") << false
+            << int(Ending::unknown);
+        QTest::newRow("write answered by a gateway's 504 page")
+            << QByteArray("PUT") << FakeFault::withStatus(504, page, "text/html") << false
+            << int(Ending::unknown);
+        QTest::newRow("write answered 503 in JSON")
+            << QByteArray("DELETE") << FakeFault::withStatus(503, R"({"message":"Sibuk"})") << false
+            << int(Ending::unknown);
+        QTest::newRow("write stored, then a 200 cut short")
+            << QByteArray("POST")
+            << FakeFault::handledThenAnswered(200, cutShort, "application/json") << false
+            << int(Ending::unknown);
+        QTest::newRow("write stored, then a 200 page")
+            << QByteArray("POST") << FakeFault::handledThenAnswered(200, page, "text/html") << false
+            << int(Ending::unknown);
+        QTest::newRow("write refused with a 404 page")
+            << QByteArray("POST") << FakeFault::withStatus(404, page, "text/html") << false
+            << int(Ending::failed);
+        QTest::newRow("read answered by a gateway's 504 page")
+            << QByteArray("GET") << FakeFault::withStatus(504, page, "text/html") << false
+            << int(Ending::failed);
+        QTest::newRow("read answered by a 200 cut short")
+            << QByteArray("GET")
+            << FakeFault::handledThenAnswered(200, cutShort, "application/json") << false
+            << int(Ending::failed);
         QTest::newRow("write refused by the server")
             << QByteArray("POST") << FakeFault::withStatus(500, R"({"message":"Gangguan"})")
             << false << int(Ending::failed);

@@ -190,7 +190,7 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
         }
         if (fault->dropConnection)
             return reply.drop();
-        if (fault->status)
+        if (fault->status && !fault->answerAfterHandling)
             return reply.send(*fault->status, fault->contentType, fault->body, fault->headers);
         if (fault->malformedBody)
             return reply.send(200, "application/json", R"({"status": 200, "data": [{"id": 1,)");
@@ -206,6 +206,8 @@ void FakeBackend::respond(const RecordedRequest& request, std::optional<FakeFaul
     }
     if (fault && fault->dropAfterHandling)
         return reply.drop();
+    if (fault && fault->answerAfterHandling)
+        return reply.send(*fault->status, fault->contentType, fault->body, fault->headers);
     if (answer.eventStream)
         return m_streams.open(reply.socket());
     reply.send(answer.status, answer.contentType, withFileUrls(answer.body));

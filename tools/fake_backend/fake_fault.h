@@ -9,8 +9,9 @@
 
 // A misbehaviour the fake backend shows on one path. The parts combine: a delay comes first,
 // then the request is held unanswered, or the connection is dropped, or the fixed status is
-// answered, or the broken body, or the 401, or the request is handled and its answer lost;
-// without any of those the request is handled normally after the delay.
+// answered, or the broken body, or the 401, or the request is handled and its answer lost or
+// replaced by the fixed status; without any of those the request is handled normally after
+// the delay.
 struct FakeFault {
     std::chrono::milliseconds delay{0};
     bool dropConnection = false;
@@ -28,6 +29,9 @@ struct FakeFault {
     // With dropAfterHandling: the drop waits until the test releases held requests, so what the
     // handling set off (a stream event, say) arrives before the answer is lost.
     bool dropOnRelease = false;
+    // With status: the request is handled first, then the fixed status and body answer it in
+    // place of its own answer, as a gateway's page after the service stored the request.
+    bool answerAfterHandling = false;
     // How many requests the fault applies to; -1 until the faults are cleared.
     int times = -1;
 
@@ -63,6 +67,11 @@ struct FakeFault {
         FakeFault fault;
         fault.dropAfterHandling = true;
         fault.dropOnRelease = true;
+        return fault;
+    }
+    static FakeFault handledThenAnswered(int status, QByteArray body, QByteArray contentType) {
+        FakeFault fault = withStatus(status, std::move(body), std::move(contentType));
+        fault.answerAfterHandling = true;
         return fault;
     }
     static FakeFault hanging() {

@@ -5,6 +5,7 @@
 #include "core/services/http/reply_body.h"
 #include "core/services/http/reply_watchdog.h"
 #include "core/services/http/transport_error.h"
+#include "core/services/http/write_outcome.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -49,27 +50,6 @@ TransportErrorKind kindOf(QNetworkReply::NetworkError error) {
         return TransportErrorKind::connectionError;
     default:
         return TransportErrorKind::unknown;
-    }
-}
-
-// Whether a request that failed without an answer may have reached the server: only a
-// connection that was never made proves it did not. A write the server may have stored is
-// reported as such, never as plainly failed.
-bool mayHaveArrived(QNetworkReply::NetworkError error, std::optional<TransportErrorKind> expired) {
-    if (expired)
-        return *expired != TransportErrorKind::connectionTimeout;
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-        return false;
-    default:
-        return true;
     }
 }
 
@@ -140,7 +120,8 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
         const QNetworkReply::NetworkError error = reply->error();
         const bool unanswered = !status || (error != QNetworkReply::NoError && error < 200);
         const bool outcomeUnknown =
-            unanswered && request.changesData() && mayHaveArrived(error, watchdog->expired());
+            unanswered && request.changesData() &&
+            write_outcome::unansweredMayHaveArrived(error, watchdog->expired());
         if (const auto expired = watchdog->expired())
             throw TransportError(*expired, std::nullopt, false, outcomeUnknown);
         // Connection and proxy failures are codes below 200; above are replies with a status.
@@ -161,12 +142,23 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
             }
         }
 
-        ApiReply result{
-            *status,
-            reply_body::decode(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                               reply->readAll(), *status)};
+        const QByteArray contentType =
+            reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        const QByteArray bytes = reply->readAll();
+        const bool answerLeavesItOpen =
+            request.changesData() && write_outcome::answerLeavesItOpen(*status, contentType, bytes);
+        ApiReply result{*status, QJsonValue()};
+        try {
+            result.body = reply_body::decode(contentType, bytes, *status);
+        } catch (const TransportError& unreadable) {
+            throw TransportError(unreadable.kind(), result, true, answerLeavesItOpen);
+        }
         if (!isAcceptedStatus(*status))
-            throw TransportError(TransportErrorKind::badResponse, std::move(result));
+            throw TransportError(TransportErrorKind::badResponse, std::move(result), false,
+                                 answerLeavesItOpen);
+        // A page where the service's JSON belongs.
+        if (answerLeavesItOpen)
+            throw TransportError(TransportErrorKind::unknown, std::move(result), true, true);
         co_return result;
     }
 }

@@ -16,4 +16,14 @@ public:
     // -1 when the message has no id.
     qint64 messageId = -1;
     std::optional<ReplyMessageParam> replyParam;
+
+    // The edit of one message to a new text and extra info.
+    static ResendChatParam edit(qint64 buyerId, qint64 messageId, std::optional<QString> content,
+                                std::optional<QJsonObject> extraInfo) {
+        ReplyMessageParam changed;
+        changed.buyerId = buyerId;
+        changed.content = std::move(content);
+        changed.extraInfo = std::move(extraInfo);
+        return {buyerId, messageId, std::move(changed)};
+    }
 };

@@ -44,12 +44,14 @@ MessageCubit::MessageCubit(QObject* parent)
 
 MessageCubit::MessageCubit(ServiceLocator& locator, QObject* parent)
     : Cubit(MessageState{}, parent)
-    , m_services{locator.get<ReplyMessageUseCase>(), locator.get<UploadImageUseCase>(),
-                 locator.get<SaveFailedMessageUseCase>(), locator.get<DeleteMessageLocalUseCase>(),
-                 locator.get<GetHistoryConversationUseCase>()}
+    , m_services{locator.get<ReplyMessageUseCase>(),
+                 locator.get<UploadImageUseCase>(),
+                 locator.get<SaveFailedMessageUseCase>(),
+                 locator.get<DeleteMessageLocalUseCase>(),
+                 locator.get<GetHistoryConversationUseCase>(),
+                 locator.get<EditMessageUseCase>()}
     , m_resend(locator.get<ResendMessageUseCase>())
-    , m_delete(locator.get<DeleteMessageUseCase>())
-    , m_edit(locator.get<EditMessageUseCase>()) {
+    , m_delete(locator.get<DeleteMessageUseCase>()) {
     if (locator.isRegistered<AccountHelper>())
         m_account = &locator.get<AccountHelper>();
 }
@@ -116,9 +118,11 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
     // The services are locator singletons: they outlive the holder, so the box work always ends.
     co_await awaitedRequest(
         *this, m_replies[key], sendReply(m_services, std::move(param), optimistic, replaced),
-        [this, key, replaced, announced](const ReplyOutcome& outcome) {
+        [this, key, optimistic, replaced, announced](const ReplyOutcome& outcome) {
             m_replies.erase(key);
-            announce(MessageState::updateReply, outcome.message, outcome.success, replaced);
+            // A withdrawn edit takes its own row out and leaves the reply it edits as it was.
+            announce(MessageState::updateReply, outcome.message, outcome.success,
+                     outcome.withdrawn ? std::optional<MessageEntity>(optimistic) : replaced);
             // An info toast: it leaves the composer its focus while the text can be copied.
             if (!outcome.kept)
                 emitEffect(Effect::toastInfo(screen_texts::text(
@@ -169,13 +173,10 @@ QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageE
         co_return;
     }
     message = withIds(std::move(message), buyerId, storeId);
-    ReplyMessageParam content;
-    content.buyerId = buyerId;
-    content.content = message.content;
-    content.extraInfo = message.extraInfo;
-    const ResendChatParam param{buyerId, *message.messageId, content};
+    const ResendChatParam param =
+        ResendChatParam::edit(buyerId, *message.messageId, message.content, message.extraInfo);
     co_await change(MessageState::loadingResend, MessageState::successResend, message,
-                    invokeKeeping(m_edit, param));
+                    invokeKeeping(m_services.edit, param));
 }
 
 QCoro::Task<> MessageCubit::deleteMessage(qint64 buyerId, MessageEntity message) {

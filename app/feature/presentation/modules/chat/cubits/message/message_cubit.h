@@ -13,7 +13,6 @@
 class ServiceLocator;
 class ResendMessageUseCase;
 class DeleteMessageUseCase;
-class EditMessageUseCase;
 class AccountHelper;
 
 // Writes on single messages: optimistic replies (text, image, attachments), resend, edit and
@@ -46,7 +45,9 @@ public:
     QCoro::Task<> resendMessage(qint64 buyerId, MessageEntity message, qint64 storeId);
     // A failed message is sent again as a new reply; `original`, the failed message as stored
     // (the message itself when not given), leaves the box and the thread only once that reply's
-    // outcome is stored. A sent one is edited on the backend.
+    // outcome is stored. When the answer to `original` was lost, its text is looked for on the
+    // server first, and a copy found there is edited instead. A sent one is edited on the
+    // backend.
     QCoro::Task<> editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
                               std::optional<MessageEntity> original = std::nullopt);
     QCoro::Task<> deleteMessage(qint64 buyerId, MessageEntity message);
@@ -71,7 +72,6 @@ private:
     ReplyServices m_services;
     ResendMessageUseCase& m_resend;
     DeleteMessageUseCase& m_delete;
-    EditMessageUseCase& m_edit;
     AccountHelper* m_account = nullptr;
     qint64 m_sequence = 0;
     // One lane per reply under way (replies never drop each other) and one per message id.

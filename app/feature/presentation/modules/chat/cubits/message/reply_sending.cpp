@@ -5,8 +5,10 @@
 #include "cubits/message/in_flight_replies.h"
 #include "cubits/message/reply_failure_code.h"
 #include "cubits/message/reply_readback.h"
+#include "feature/domain/entities/message/resend_chat_param.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
+#include "feature/domain/usecases/chat/edit_message_use_case.h"
 #include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "feature/domain/usecases/chat/save_failed_message_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
@@ -65,15 +67,24 @@ QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam par
     co_return sent;
 }
 
+// The first text of an edited reply is on the server as `copy`: the edit changes that message.
+QCoro::Task<MessageEntity> editServerCopy(EditMessageUseCase& edit, ReplyMessageParam param,
+                                          MessageEntity copy) {
+    co_await edit.invoke(ResendChatParam::edit(param.buyerId, copy.messageId.value_or(-1),
+                                               param.content, param.extraInfo));
+    copy.content = param.content;
+    co_return copy;
+}
+
 // The same reply (not an edited text or another image).
 bool sameReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
     return replaced && replaced->content == reply.content &&
            replaced->extraInfo == reply.extraInfo && replaced->imagePath == reply.imagePath;
 }
 
-// The same reply as the one whose answer was lost.
-bool repeatsUnknownReply(const std::optional<MessageEntity>& replaced, const MessageEntity& reply) {
-    return replaced && replyOutcomeUnknown(*replaced) && sameReply(replaced, reply);
+// A reply whose answer was lost goes again, as it was or edited: the server may hold it.
+bool followsUnknownReply(const std::optional<MessageEntity>& replaced) {
+    return replaced && replyOutcomeUnknown(*replaced);
 }
 
 // What the server holds of a reply whose answer was lost: its copy, or nothing; an error
@@ -103,14 +114,25 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
     std::exception_ptr failure;
     bool written = false;
     std::optional<MessageEntity> held;
-    if (repeatsUnknownReply(replaced, optimistic)) {
+    const bool edited = replaced && !sameReply(replaced, optimistic);
+    if (followsUnknownReply(replaced)) {
         try {
             held = co_await readBack(services.history, *replaced);
         } catch (...) {
             failure = std::current_exception();
         }
     }
-    if (held) {
+    if (failure && edited) {
+        // Sent as a new reply, the edit could double a first text the server holds; the failed
+        // message stays as it was, to be looked for again.
+        qCWarning(lcReplies) << "edit of a reply to buyer" << buyerId
+                             << "not sent: the server could not be asked for its first text";
+        in_flight_replies::remove(buyerId, createdAt);
+        ReplyOutcome withdrawn{*replaced, false};
+        withdrawn.withdrawn = true;
+        co_return withdrawn;
+    }
+    if (held && !edited) {
         MessageEntity::Changes confirmed;
         confirmed.messageId = held->messageId;
         confirmed.extraInfo = held->extraInfo ? held->extraInfo : optimistic.extraInfo;
@@ -128,7 +150,9 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         written =
             co_await save(services.saveFailed, optimistic, QStringLiteral("Writing a reply ahead"));
         try {
-            const MessageEntity sent = co_await deliver(services, param, optimistic.imagePath);
+            const MessageEntity sent =
+                held ? co_await editServerCopy(services.edit, param, *held)
+                     : co_await deliver(services, param, optimistic.imagePath);
             MessageEntity::Changes confirmed;
             confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
             confirmed.content = sent.content ? sent.content : optimistic.content;

@@ -10,6 +10,7 @@ class GetHistoryConversationUseCase;
 class ReplyMessageUseCase;
 class SaveFailedMessageUseCase;
 class DeleteMessageLocalUseCase;
+class EditMessageUseCase;
 class UploadImageUseCase;
 
 struct ReplyServices {
@@ -18,6 +19,7 @@ struct ReplyServices {
     SaveFailedMessageUseCase& saveFailed;
     DeleteMessageLocalUseCase& deleteLocal;
     GetHistoryConversationUseCase& history;
+    EditMessageUseCase& edit;
 };
 
 struct ReplyOutcome {
@@ -26,6 +28,9 @@ struct ReplyOutcome {
     // False for a failed reply of which the box holds no copy (the box refused to store it):
     // it is gone after a restart.
     bool kept = true;
+    // An edit of a reply whose answer was lost, not sent because the server could not be asked
+    // whether it holds the first text: `message` is that reply as it was, still unknown.
+    bool withdrawn = false;
 };
 
 // Sends one reply and keeps the box right at every step, whatever happens to the holder: the
@@ -33,8 +38,8 @@ struct ReplyOutcome {
 // mid-send leaves it there; a confirmed reply removes it, a failed one is stored as failed
 // first and then the write-ahead copy goes. `replaced` is a failed message being sent again:
 // it leaves the box only once the new send's outcome is stored. When the answer to `replaced`
-// was lost and the same reply goes again, the server is asked first: a reply it holds is not
-// sent twice but confirmed, and one that cannot be checked stays unknown.
+// was lost, the server is asked first: a reply it holds is not sent twice but confirmed, or,
+// edited, that message is changed to the new text; one that cannot be checked stays unknown.
 QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
                                     MessageEntity optimistic,
                                     std::optional<MessageEntity> replaced);
