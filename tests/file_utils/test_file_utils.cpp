@@ -128,7 +128,8 @@ private slots:
         QVERIFY(fixture.dialogs.saves.isEmpty());
     }
 
-    void pickVideoSaveLocationProposesMp4AndNeverThrows() {
+    // Without any dialog the caller hears so (its screen tells the user); that is no fault.
+    void pickVideoSaveLocationProposesMp4() {
         FileUtilsFixture fixture;
         fixture.dialogs.saveAnswer = fixture.path(QStringLiteral("video.mp4"));
         QCOMPARE(awaitTask(fixture.utils.pickVideoSaveLocation(QStringLiteral("video-pembeli"))),
@@ -137,9 +138,10 @@ private slots:
         QCOMPARE(fixture.dialogs.saves.first().kind, SavedFileKind::video);
 
         fixture.dialogs.unavailable = true;
-        QCOMPARE(awaitTask(fixture.utils.pickVideoSaveLocation(QStringLiteral("lagi"))),
-                 std::nullopt);
-        QCOMPARE(fixture.crashReporter.captured, 1);
+        QVERIFY_THROWS_EXCEPTION(
+            FileDialogUnavailable,
+            awaitTask(fixture.utils.pickVideoSaveLocation(QStringLiteral("lagi"))));
+        QCOMPARE(fixture.crashReporter.captured, 0);
     }
 
     // The old file stays whole unless the new one arrived completely; an error page is never

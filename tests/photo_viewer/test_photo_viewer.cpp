@@ -3,6 +3,7 @@
 #include "fake_backend.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"
+#include "photo_viewer/picture_window.h"
 #include "qml_plugin_imports.h"
 #include "seed_folder.h"
 #include "support/qml_messages.h"
@@ -25,34 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A network picture that may be saved, in a window as the app shows pages (the navigator
-// gives the holders their screen and its language).
-const char* windowQml = R"(
-import QtQuick
-import QtQuick.Controls.Basic
-import Pelnari.Core
-import Pelnari.Main
-import Pelnari.Widgets
-Window {
-    id: window
-    width: 1280; height: 720; visible: true
-    color: AppTheme.colors.scaffoldBackgroundColor
-    property string picture: ""
-    AppRoot { window: window; navigator: navigator }
-    AppLocale { languageCode: "en" }
-    StackView { id: navigator; anchors.fill: parent }
-    CustomImage {
-        objectName: "picture"
-        x: 40; y: 40; width: 120; height: 120
-        source: window.picture
-        tapEnabled: true
-        saveToGallery: true
-        photoName: "Foto Produk"
-    }
-    CustomToastHost { anchors.fill: parent }
-}
-)";
 
 // The file utilities QML-made holders take from the locator: dialogs that answer as the test
 // says, the crash-report client recorded.
@@ -168,7 +141,7 @@ private slots:
         watchQmlMessages();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(m_engine.get());
-        component.setData(windowQml, QUrl(QStringLiteral("qrc:/photo_viewer/Window.qml")));
+        component.setData(pictureWindowQml, QUrl(QStringLiteral("qrc:/photo_viewer/Window.qml")));
         m_root.reset(component.createWithInitialProperties(
             {{QStringLiteral("picture"),
               m_backend.baseUrl().toString() + QStringLiteral("files/kucing.png")}}));

@@ -8,6 +8,7 @@
 #include "support/recording_crash_reporter.h"
 #include "support/recording_file_dialogs.h"
 #include "support/test_registry.h"
+#include "thread/attachment_rules.h"
 #include "ui_support/kit_window.h"
 #include "video/video_address.h"
 #include "video/video_progress.h"
@@ -184,6 +185,37 @@ private slots:
         QTRY_COMPARE(failing.find("videoStatusText")->property("text").toString(),
                      u"Gagal menyimpan video"_s);
         saveKitScreenshots(failing.window.get(), u"video_download_failed"_s);
+    }
+
+    // The video player's save: the chosen place is handed on; a cancel says nothing; where no
+    // file dialog can be shown the user is told, never nothing.
+    void saveLocationOfAVideo_data() {
+        QTest::addColumn<bool>("unavailable");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen") << false << true;
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("no file dialog") << true << false;
+    }
+    void saveLocationOfAVideo() {
+        QFETCH(bool, unavailable);
+        QFETCH(bool, chosen);
+        KitWindow kit = loadKitWindow(dialogQml); // the screen's language
+        QVERIFY2(kit.window, qPrintable(kit.errors));
+        auto& dialogs = static_cast<RecordingFileDialogs&>(di().get<FileDialogs>());
+        dialogs.unavailable = unavailable;
+        dialogs.saveAnswer = chosen ? std::optional(u"/tmp/video.mp4"_s) : std::nullopt;
+        dialogs.saves.clear();
+        CustomToast::instance().dismiss();
+        AttachmentRules rules;
+        QSignalSpy picked(&rules, &AttachmentRules::videoSaveLocationPicked);
+        rules.pickVideoSaveLocation(u"Budi"_s);
+        QTRY_COMPARE(dialogs.saves.size(), 1);
+        QTRY_COMPARE(picked.size(), chosen ? 1 : 0);
+        QCOMPARE(CustomToast::instance().showing(), unavailable);
+        if (unavailable)
+            QCOMPARE(CustomToast::instance().message(), u"Jendela pilih file tidak dapat dibuka"_s);
+        dialogs.unavailable = false;
+        CustomToast::instance().dismiss();
     }
 };
 

@@ -30,7 +30,9 @@ public:
                                                                    SavedFileKind kind) = 0;
 };
 
-// The platform's native dialogs (the platform theme's file dialog). Throws
-// FileDialogUnavailable where the platform has none, and for the camera, which belongs to
-// the kit's camera capture.
+// The file dialogs shown over the app's window: the platform theme's native dialog where it
+// has one, otherwise the dialog Qt draws in the window (QtQuick.Dialogs). Throws
+// FileDialogUnavailable, after a log line with the reason, where neither can be shown (no
+// window, the QML module missing), and for the camera, which belongs to the kit's camera
+// capture. Defined with the QML side (Pelnari.Core), which has the window's engine.
 std::unique_ptr<FileDialogs> createPlatformFileDialogs();

@@ -59,6 +59,9 @@ QCoro::Task<std::optional<QString>> FileUtils::pickVideoSaveLocation(QString fil
         std::optional<QString> path =
             co_await m_dialogs.chooseSaveLocation(suggested, SavedFileKind::video);
         co_return path;
+    } catch (const FileDialogUnavailable&) {
+        // Not a fault: the screen tells the user that no dialog could be shown.
+        throw;
     } catch (...) {
         m_crashReporter.captureException(std::current_exception());
     }

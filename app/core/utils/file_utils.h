@@ -34,8 +34,8 @@ public:
     // milliseconds, with ".jpg"). False when the user cancels; nothing is written then.
     // Download and write failures throw.
     QCoro::Task<bool> saveImage(QString url, std::optional<QString> fileName = std::nullopt);
-    // The chosen path for "<fileName>.mp4", none when cancelled; never throws (errors go to
-    // the crash-report client).
+    // The chosen path for "<fileName>.mp4", none when cancelled. Throws only
+    // FileDialogUnavailable; other errors go to the crash-report client.
     QCoro::Task<std::optional<QString>> pickVideoSaveLocation(QString fileName);
     // Streams the video into `path`; a failed download leaves the file there as it was.
     QCoro::Task<> downloadVideoToFile(QString url, QString path);

@@ -5,6 +5,7 @@
 #include "image_source/picked_image_limit.h"
 #include "injection/service_locator.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 ImageSourceChoice::ImageSourceChoice(QObject* parent)
@@ -23,10 +24,11 @@ void ImageSourceChoice::pickFromGallery() {
         [](FileUtils& files, ImageSourceChoice* self, RequestTicket ticket) -> QCoro::Task<> {
             std::optional<QString> picked;
             bool failed = false;
+            bool noDialog = false;
             try {
                 picked = co_await files.pickImage(ImageSource::gallery, imageQuality);
             } catch (const FileDialogUnavailable&) {
-                picked.reset();
+                noDialog = true;
             } catch (const std::exception&) {
                 failed = true;
             }
@@ -36,6 +38,12 @@ void ImageSourceChoice::pickFromGallery() {
             emit self->busyChanged();
             if (failed) {
                 emit self->failed();
+                emit self->picked(QString());
+                co_return;
+            }
+            // The user could not choose: no cancel, so it is told (the dialogs logged why).
+            if (noDialog) {
+                emit self->effect(Effect::toastError(qtTrId("file_dialog_unavailable")));
                 emit self->picked(QString());
                 co_return;
             }

@@ -21,7 +21,8 @@ public:
     ImageSourceChoice(FileUtils& files, QObject* parent = nullptr);
 
     bool busy() const { return m_busy; }
-    // picked() follows with the path, or "" for a cancel, an oversized picture or no picker.
+    // picked() follows with the path, or "" for a cancel, an oversized picture or no picker;
+    // a refused picture and a missing picker are first told by effect().
     // A picture the picker could not read or write (a broken or unreadable file) is first
     // announced by failed(), then picked("").
     Q_INVOKABLE void pickFromGallery();

@@ -6,6 +6,7 @@
 #include "core/utils/file_utils.h"
 #include "core/utils/string_extension.h"
 #include "cubits/save_image/saved_file_name.h"
+#include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/open_link.h"
 #include "injection/service_locator.h"
 #include "video/video_address.h"
@@ -69,7 +70,13 @@ QString attachmentValueText(const QJsonValue& value) {
 }
 
 QCoro::Task<> askVideoSaveLocation(QPointer<AttachmentRules> rules, QString name) {
-    const std::optional<QString> path = co_await di().get<FileUtils>().pickVideoSaveLocation(name);
+    std::optional<QString> path;
+    try {
+        path = co_await di().get<FileUtils>().pickVideoSaveLocation(name);
+    } catch (const FileDialogUnavailable&) {
+        CustomToast::instance().showError(qtTrId("file_dialog_unavailable"));
+        co_return;
+    }
     if (rules && path && !path->isEmpty())
         emit rules->videoSaveLocationPicked(*path, name);
 }

@@ -49,7 +49,7 @@ public:
     // The label of a media player's "duration" (a 64-bit number QML tools cannot type).
     Q_INVOKABLE QString durationLabelOf(const QObject* player) const;
     // Asks where to save the video of `senderName`; answers with videoSaveLocationPicked, or
-    // nothing when the dialog was cancelled.
+    // nothing when the dialog was cancelled, or the error toast when no dialog can be shown.
     Q_INVOKABLE void pickVideoSaveLocation(const QString& senderName);
     // The installation's page about video codecs, from the video failure dialog.
     Q_INVOKABLE void openCodecHelp() const;
