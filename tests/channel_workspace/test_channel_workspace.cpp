@@ -9,8 +9,10 @@
 #include "ui_support/list_pull.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
+#include <ctime>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -405,6 +407,40 @@ private slots:
         QTRY_COMPARE(page.rowText(0, u"channelStoreActive"_s),
                      refused ? u"Aktif"_s : u"Nonaktif"_s);
         QVERIFY(!page.dialog(u"authorizeChannelDialog"_s));
+    }
+
+    // A creation time labelled WIB is Jakarta's day and time of the moment, whatever this
+    // computer's zone: here UTC.
+    void createdTimeInJakarta_data() {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("UTC morning")
+            << u"2024-06-02T03:44:00Z"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
+        QTest::newRow("already the next day in Jakarta")
+            << u"2024-06-01T17:10:00Z"_s << u"02-06-2024"_s << u"00:10 WIB"_s;
+        QTest::newRow("written in WIB")
+            << u"2024-06-02T10:44:00+07:00"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
+        QTest::newRow("written in WIT")
+            << u"2024-06-02T08:30:00+09:00"_s << u"02-06-2024"_s << u"06:30 WIB"_s;
+    }
+    void createdTimeInJakarta() {
+        QFETCH(QString, createdAt);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "UTC");
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            tzset();
+        });
+        ChannelWorkspace page;
+        page.world.backend.world().stores.find(503)->insert(u"created_at"_s, createdAt);
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(0, 3));
+        QTRY_COMPARE(page.rowText(2, u"channelStoreTime"_s), time);
+        QCOMPARE(page.rowText(2, u"channelStoreDate"_s), date);
     }
 
     // Each marketplace's re-authorisation dialog from a store row.
