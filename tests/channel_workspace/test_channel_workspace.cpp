@@ -4,6 +4,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "support/captured_messages.h"
 #include "support/guide_pages.h"
 #include "support/test_registry.h"
 #include "ui_support/list_pull.h"
@@ -443,21 +444,28 @@ private slots:
         QCOMPARE(page.rowText(2, u"channelStoreDate"_s), date);
     }
 
-    // Each marketplace's re-authorisation dialog from a store row.
+    // Each marketplace's re-authorisation dialog from a store row. A renewed store is no
+    // longer troubled; a failure keeps its fixed toast and logs why, once.
     void reauthorization_data() {
         QTest::addColumn<int>("card");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("browser");
         QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("logged");
         QTest::newRow("Shopee") << 1 << 2 << u"marketplace/private/shopee/auth"_s << true
-                                << QString();
+                                << QString() << QString();
         QTest::newRow("Lazada") << 2 << 0 << u"marketplace/private/lazada/auth"_s << true
-                                << QString();
+                                << QString() << QString();
         QTest::newRow("Tokopedia through the back office")
-            << 0 << 0 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s;
+            << 0 << 0 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s
+            << QString();
+        QTest::newRow("troubled Tokopedia through the back office")
+            << 0 << 2 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s
+            << QString();
         QTest::newRow("Tokopedia without a back-office store")
-            << 0 << 2 << QString() << false << u"Gagal Otorisasi Ulang"_s;
+            << 0 << 1 << QString() << false << u"Gagal Otorisasi Ulang"_s
+            << u"no back-office store"_s;
     }
     void reauthorization() {
         QFETCH(int, card);
@@ -465,6 +473,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, browser);
         QFETCH(QString, toast);
+        QFETCH(QString, logged);
         ChannelWorkspace page;
         QVERIFY(page.open());
         QVERIFY(page.openStores(card, card == 2 ? 2 : 3));
@@ -483,6 +492,7 @@ private slots:
         page.shoot(u"reauthorize_%1_%2"_s.arg(card).arg(row));
         const qsizetype before = path.isEmpty() ? 0 : page.world.backend.requestsTo(path).size();
         const qsizetype listed = page.world.backend.requestsTo(storesPath).size();
+        std::optional<CapturedMessages> log(std::in_place);
         QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
         if (browser) {
             QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
@@ -495,9 +505,23 @@ private slots:
             QCOMPARE(CustomToast::instance().message(), toast);
             const bool renewed = toast == u"Berhasil Otorisasi Ulang"_s;
             QTRY_COMPARE(page.dialog(u"authorizeChannelDialog"_s) != nullptr, !renewed);
-            if (renewed)
+            if (renewed) {
                 QTRY_VERIFY(page.world.backend.requestsTo(storesPath).size() > listed);
+                // The table and the expiring-stores list both follow the store's state.
+                QTRY_VERIFY(page.rowPart(row, u"channelStoreIntegration"_s) &&
+                            !page.rowPart(row, u"channelStoreIntegration"_s)
+                                 ->property("troubled")
+                                 .toBool());
+                const qint64 storeId = 501 + row;
+                QCOMPARE(page.world.backend.world().stores.find(storeId)->value(u"is_expired"_s),
+                         false);
+                page.shoot(u"reauthorized_%1_%2"_s.arg(card).arg(row));
+            }
         }
+        const QStringList lines = log->texts;
+        log.reset();
+        if (!logged.isEmpty())
+            QCOMPARE(lines.filter(logged).size(), 1);
         if (!path.isEmpty())
             QCOMPARE(page.world.backend.requestsTo(path).size(), before + 1);
         if (card == 2)
