@@ -1,5 +1,6 @@
 #include "agent_page.h"
 #include "core/configs/qml/app_theme.h"
+#include "cubits/agent_list/agent_list_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "qml_plugin_imports.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -129,6 +131,58 @@ private slots:
         QTRY_VERIFY(!page.tree.shown(u"addAgentDialog"_s));
         QCOMPARE(page.bodiesTo("PUT", u"user/update"_s).size(), 1);
         QVERIFY(!beneath || !beneath->property("selected").toBool());
+    }
+
+    // The group field turns its list over from a tap anywhere on it, over the hint or on a
+    // chip's body, and not from a chip's remove button; the five groups need more room than
+    // the list has, and a scroll bar says so.
+    void groupPickerOpensFromTheField() {
+        AgentPage page(1280);
+        // The form offers the groups the page has read.
+        QTRY_VERIFY(page.tree.find<AgentListCubit>(u"agentListHolder"_s) &&
+                    page.tree.find<AgentListCubit>(u"agentListHolder"_s)->state().groups.size() ==
+                        page.world.backend.world().groups.rows().size());
+        QVERIFY(page.tree.click(u"agentGroupAddNew"_s));
+        QTRY_VERIFY(page.tree.shown(u"addAgentDialog"_s));
+        QQuickItem* picker = nullptr;
+        QTRY_VERIFY((picker = page.tree.item(u"agentGroupPicker"_s)) && QmlTree::shownUp(picker));
+        const auto part = [picker](const QString& name) {
+            QSet<QObject*> seen;
+            return qobject_cast<QQuickItem*>(QmlTree::findBelow(picker, name, seen));
+        };
+        QQuickItem* list = part(u"inPlaceList"_s);
+        QVERIFY(list && !list->isVisible());
+
+        QVERIFY(page.tree.clickAt(part(u"inPlaceField"_s)));
+        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY(part(u"inPlaceRow0"_s) && QmlTree::shownUp(part(u"inPlaceRow0"_s)));
+        QTRY_VERIFY(part(u"inPlaceScrollBar"_s) && QmlTree::shownUp(part(u"inPlaceScrollBar"_s)));
+        QQuickItem* bar = part(u"inPlaceScrollBar"_s);
+        QVERIFY(bar->property("size").toReal() < 1.0);
+        QCOMPARE(bar->property("contentItem").value<QQuickItem*>()->opacity(), 1.0);
+        page.tree.screenshot(u"agents_desktop_group_picker.png"_s);
+        AppTheme::instance().setDark(true);
+        page.tree.screenshot(u"agents_desktop_group_picker_dark.png"_s);
+        AppTheme::instance().setDark(false);
+
+        // A chip's body closes the list and opens it again; its remove button only removes.
+        QVERIFY(page.tree.clickAt(part(u"inPlaceRow0"_s)));
+        QQuickItem* chip = nullptr;
+        QTRY_VERIFY((chip = part(u"inPlaceChip0"_s)) && QmlTree::shownUp(chip));
+        const auto clickChipBody = [&] {
+            const QPoint body =
+                chip->mapToScene(QPointF(chip->width() / 4, chip->height() / 2)).toPoint();
+            QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, body);
+        };
+        clickChipBody();
+        QTRY_VERIFY(!list->isVisible());
+        clickChipBody();
+        QTRY_VERIFY(list->isVisible());
+        QSet<QObject*> seen;
+        QVERIFY(page.tree.clickAt(
+            qobject_cast<QQuickItem*>(QmlTree::findBelow(chip, u"chipRemove"_s, seen))));
+        QTRY_VERIFY(!part(u"inPlaceChip0"_s) || !QmlTree::shownUp(part(u"inPlaceChip0"_s)));
+        QVERIFY(list->isVisible());
     }
 
     // At 500 pixels: cards 10 a page, the filter sheet, and the add page whose save clears

@@ -2,6 +2,7 @@
 #include "feature/domain/entities/store/channel_store_entity.h"
 #include "feature/domain/usecases/channel/connect_omnichannel_store_use_case.h"
 #include "feature/domain/usecases/marketplace/refresh_token_use_case.h"
+#include "support/captured_messages.h"
 #include "support/inbox_action_fixture.h"
 #include "support/optional_metatypes.h"
 #include "support/test_registry.h"
@@ -35,13 +36,23 @@ ChannelStoreEntity storeOf(std::optional<qint64> channelId, std::optional<qint64
     return store;
 }
 
+// Ends the capture; true when no parts are asked for or one line holds them all.
+bool loggedOnce(std::optional<CapturedMessages>& log, const QStringList& parts) {
+    QStringList lines = log->texts;
+    log.reset();
+    for (const QString& part : parts)
+        lines = lines.filter(part);
+    return parts.isEmpty() || lines.size() == 1;
+}
+
 } // namespace
 
 class RefreshTokenChannelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Only the backend's "success" is a renewal; every failure ends in the failed state.
+    // Only the backend's "success" is a renewal; every failure ends in the failed state and
+    // logs its reason once: the answer's status and text.
     void refreshToken_data() {
         QTest::addColumn<qint64>("channelId");
         QTest::addColumn<qint64>("storeId");
@@ -50,33 +61,36 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("logged");
         const QString lazada = u"marketplace/private/lazada/refresh_token/701"_s;
         QTest::newRow("Lazada renewed") << qint64(4) << qint64(701) << lazada << QByteArray() << 200
-                                        << int(Kind::success) << u"success"_s;
+                                        << int(Kind::success) << u"success"_s << QStringList();
         QTest::newRow("Shopee renewed")
             << qint64(64) << qint64(603) << u"marketplace/private/shopee/refresh_token/603"_s
-            << QByteArray() << 200 << int(Kind::success) << u"success"_s;
+            << QByteArray() << 200 << int(Kind::success) << u"success"_s << QStringList();
         QTest::newRow("Tokopedia renewed")
             << qint64(128) << qint64(503) << u"marketplace/private/tokopedia/refresh_token/503"_s
-            << QByteArray() << 200 << int(Kind::success) << u"success"_s;
+            << QByteArray() << 200 << int(Kind::success) << u"success"_s << QStringList();
         QTest::newRow("TikTok Shop renewed")
             << qint64(131076) << qint64(802) << u"marketplace/private/tiktok/refresh_token/802"_s
-            << QByteArray() << 200 << int(Kind::success) << u"success"_s;
-        QTest::newRow("other text") << qint64(4) << qint64(701) << lazada
-                                    << QByteArray(R"({"status":200,"message":"Success"})") << 200
-                                    << int(Kind::failedKind) << u"failed"_s;
+            << QByteArray() << 200 << int(Kind::success) << u"success"_s << QStringList();
+        QTest::newRow("other text")
+            << qint64(4) << qint64(701) << lazada
+            << QByteArray(R"({"status":200,"message":"Success"})") << 200 << int(Kind::failedKind)
+            << u"failed"_s << QStringList{u"200"_s, u"\"Success\""_s};
         QTest::newRow("no text") << qint64(4) << qint64(701) << lazada
                                  << QByteArray(R"({"status":200})") << 200 << int(Kind::failedKind)
-                                 << u"failed"_s;
+                                 << u"failed"_s << QStringList{u"answered 200"_s};
         QTest::newRow("server text")
             << qint64(4) << qint64(701) << lazada
             << QByteArray(R"({"status":422,"message":"Token kedaluwarsa"})") << 422
-            << int(Kind::failedKind) << u"Token kedaluwarsa"_s;
+            << int(Kind::failedKind) << u"Token kedaluwarsa"_s
+            << QStringList{u"Token kedaluwarsa"_s, u"422"_s};
         QTest::newRow("server without text")
             << qint64(4) << qint64(701) << lazada << QByteArray(R"({"status":422})") << 422
-            << int(Kind::failedKind) << u"failed"_s;
+            << int(Kind::failedKind) << u"failed"_s << QStringList{u"422"_s};
         QTest::newRow("unreadable") << qint64(4) << qint64(701) << lazada << QByteArray("[]") << 200
-                                    << int(Kind::failedKind) << u"failed"_s;
+                                    << int(Kind::failedKind) << u"failed"_s << QStringList();
     }
     void refreshToken() {
         QFETCH(qint64, channelId);
@@ -86,12 +100,15 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, kind);
         QFETCH(QString, message);
+        QFETCH(QStringList, logged);
         RefreshWorld world;
         if (!reply.isEmpty())
             world.app.backend().injectFault("GET", path,
                                             FakeFault::withStatus(status, reply).limitedTo(1));
+        std::optional<CapturedMessages> log(std::in_place);
         world.cubit.refreshTokenChannel(storeOf(channelId, storeId));
         QTRY_VERIFY(world.settled());
+        QCOMPARE(loggedOnce(log, logged), true);
         QCOMPARE(world.states.size(), 2);
         QVERIFY(world.states.first().loading());
         QCOMPARE(world.cubit.state().kind, kind);
@@ -122,24 +139,29 @@ private slots:
     }
 
     // The back office connects the store again: any 200 reply is success, whatever its text;
-    // a store without a back-office id sends nothing.
+    // a store without a back-office id sends nothing. A failure logs its reason in one line:
+    // the answer's status and text, or the missing back-office store.
     void backOfficeRenewal_data() {
         QTest::addColumn<std::optional<qint64>>("omniStoreId");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("logged");
         QTest::newRow("connected") << std::optional<qint64>(9101) << QByteArray() << 200
-                                   << int(Kind::success) << u"success"_s;
+                                   << int(Kind::success) << u"success"_s << QStringList();
         QTest::newRow("200 without message")
             << std::optional<qint64>(9101) << QByteArray(R"({"status":200})") << 200
-            << int(Kind::success) << u"success"_s;
-        QTest::newRow("unknown store") << std::optional<qint64>(9999) << QByteArray() << 404
-                                       << int(Kind::failedKind) << u"Toko tidak ditemukan"_s;
+            << int(Kind::success) << u"success"_s << QStringList();
+        QTest::newRow("unknown store")
+            << std::optional<qint64>(9999) << QByteArray() << 404 << int(Kind::failedKind)
+            << u"Toko tidak ditemukan"_s << QStringList{u"Toko tidak ditemukan"_s, u"404"_s};
         QTest::newRow("no back-office id")
-            << std::optional<qint64>() << QByteArray() << 0 << int(Kind::failedKind) << u"failed"_s;
-        QTest::newRow("back-office id -1") << std::optional<qint64>(-1) << QByteArray() << 0
-                                           << int(Kind::failedKind) << u"failed"_s;
+            << std::optional<qint64>() << QByteArray() << 0 << int(Kind::failedKind) << u"failed"_s
+            << QStringList{u"no back-office store"_s};
+        QTest::newRow("back-office id -1")
+            << std::optional<qint64>(-1) << QByteArray() << 0 << int(Kind::failedKind)
+            << u"failed"_s << QStringList{u"no back-office store"_s};
     }
     void backOfficeRenewal() {
         QFETCH(std::optional<qint64>, omniStoreId);
@@ -147,6 +169,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, kind);
         QFETCH(QString, message);
+        QFETCH(QStringList, logged);
         RefreshWorld world;
         const QString path = u"channel/pelnari/connect"_s;
         if (!reply.isEmpty())
@@ -154,8 +177,10 @@ private slots:
                                             FakeFault::withStatus(status, reply).limitedTo(1));
         ChannelStoreEntity store = storeOf(128, 503);
         store.omniStoreId = omniStoreId;
+        std::optional<CapturedMessages> log(std::in_place);
         world.cubit.refreshTokenOmniChannel(store);
         QTRY_VERIFY(world.settled());
+        QCOMPARE(loggedOnce(log, logged), true);
         QVERIFY(world.states.first().loading());
         QCOMPARE(world.cubit.state().kind, kind);
         QCOMPARE(world.cubit.state().message, message);

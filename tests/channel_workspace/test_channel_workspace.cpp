@@ -4,13 +4,16 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "support/captured_messages.h"
 #include "support/guide_pages.h"
 #include "support/test_registry.h"
 #include "ui_support/list_pull.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
+#include <ctime>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -407,21 +410,62 @@ private slots:
         QVERIFY(!page.dialog(u"authorizeChannelDialog"_s));
     }
 
-    // Each marketplace's re-authorisation dialog from a store row.
+    // A creation time labelled WIB is Jakarta's day and time of the moment, whatever this
+    // computer's zone: here UTC.
+    void createdTimeInJakarta_data() {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("UTC morning")
+            << u"2024-06-02T03:44:00Z"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
+        QTest::newRow("already the next day in Jakarta")
+            << u"2024-06-01T17:10:00Z"_s << u"02-06-2024"_s << u"00:10 WIB"_s;
+        QTest::newRow("written in WIB")
+            << u"2024-06-02T10:44:00+07:00"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
+        QTest::newRow("written in WIT")
+            << u"2024-06-02T08:30:00+09:00"_s << u"02-06-2024"_s << u"06:30 WIB"_s;
+    }
+    void createdTimeInJakarta() {
+        QFETCH(QString, createdAt);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "UTC");
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            tzset();
+        });
+        ChannelWorkspace page;
+        page.world.backend.world().stores.find(503)->insert(u"created_at"_s, createdAt);
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(0, 3));
+        QTRY_COMPARE(page.rowText(2, u"channelStoreTime"_s), time);
+        QCOMPARE(page.rowText(2, u"channelStoreDate"_s), date);
+    }
+
+    // Each marketplace's re-authorisation dialog from a store row. A renewed store is no
+    // longer troubled; a failure keeps its fixed toast and logs why, once.
     void reauthorization_data() {
         QTest::addColumn<int>("card");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("browser");
         QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("logged");
         QTest::newRow("Shopee") << 1 << 2 << u"marketplace/private/shopee/auth"_s << true
-                                << QString();
+                                << QString() << QString();
         QTest::newRow("Lazada") << 2 << 0 << u"marketplace/private/lazada/auth"_s << true
-                                << QString();
+                                << QString() << QString();
         QTest::newRow("Tokopedia through the back office")
-            << 0 << 0 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s;
+            << 0 << 0 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s
+            << QString();
+        QTest::newRow("troubled Tokopedia through the back office")
+            << 0 << 2 << u"channel/pelnari/connect"_s << false << u"Berhasil Otorisasi Ulang"_s
+            << QString();
         QTest::newRow("Tokopedia without a back-office store")
-            << 0 << 2 << QString() << false << u"Gagal Otorisasi Ulang"_s;
+            << 0 << 1 << QString() << false << u"Gagal Otorisasi Ulang"_s
+            << u"no back-office store"_s;
     }
     void reauthorization() {
         QFETCH(int, card);
@@ -429,6 +473,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, browser);
         QFETCH(QString, toast);
+        QFETCH(QString, logged);
         ChannelWorkspace page;
         QVERIFY(page.open());
         QVERIFY(page.openStores(card, card == 2 ? 2 : 3));
@@ -447,6 +492,7 @@ private slots:
         page.shoot(u"reauthorize_%1_%2"_s.arg(card).arg(row));
         const qsizetype before = path.isEmpty() ? 0 : page.world.backend.requestsTo(path).size();
         const qsizetype listed = page.world.backend.requestsTo(storesPath).size();
+        std::optional<CapturedMessages> log(std::in_place);
         QVERIFY(page.tree.click(u"authorizeChannelButton"_s));
         if (browser) {
             QTRY_COMPARE(HomeWorld::urlOpener().opened.size(), 1);
@@ -459,9 +505,23 @@ private slots:
             QCOMPARE(CustomToast::instance().message(), toast);
             const bool renewed = toast == u"Berhasil Otorisasi Ulang"_s;
             QTRY_COMPARE(page.dialog(u"authorizeChannelDialog"_s) != nullptr, !renewed);
-            if (renewed)
+            if (renewed) {
                 QTRY_VERIFY(page.world.backend.requestsTo(storesPath).size() > listed);
+                // The table and the expiring-stores list both follow the store's state.
+                QTRY_VERIFY(page.rowPart(row, u"channelStoreIntegration"_s) &&
+                            !page.rowPart(row, u"channelStoreIntegration"_s)
+                                 ->property("troubled")
+                                 .toBool());
+                const qint64 storeId = 501 + row;
+                QCOMPARE(page.world.backend.world().stores.find(storeId)->value(u"is_expired"_s),
+                         false);
+                page.shoot(u"reauthorized_%1_%2"_s.arg(card).arg(row));
+            }
         }
+        const QStringList lines = log->texts;
+        log.reset();
+        if (!logged.isEmpty())
+            QCOMPARE(lines.filter(logged).size(), 1);
         if (!path.isEmpty())
             QCOMPARE(page.world.backend.requestsTo(path).size(), before + 1);
         if (card == 2)

@@ -28,10 +28,7 @@ QString pickFirst(const AgentPage& page, const QString& picker) {
     auto* field = box ? box->findChild<QQuickItem*>(u"inPlaceField"_s) : nullptr;
     if (!field)
         return u"no box"_s;
-    // At the arrow: the chips' list covers the rest of the box.
-    const QPoint centre = settledCentre(field);
-    QTest::mouseClick(page.tree.window(), Qt::LeftButton, {},
-                      centre + QPoint(int(field->width() / 2) - 15, 0));
+    QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, settledCentre(field));
     QQuickItem* row = nullptr;
     if (!QTest::qWaitFor([&] {
             QSet<QObject*> seen;

@@ -1,4 +1,5 @@
 #include "commerce/order_view.h"
+#include "core/utils/wib_time.h"
 #include "feature/domain/entities/order/order_detail_entity.h"
 #include "l10n/app_localizations.h"
 #include "support/test_registry.h"
@@ -11,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QTimeZone jakartaZone = order_view::jakarta();
+const QTimeZone jakartaZone = wib_time::zone();
 
 TrackingInfoEntity eventAt(const std::optional<QString>& time, const QString& description,
                            const std::optional<QString>& status = u"IN_TRANSIT"_s) {
@@ -80,13 +81,12 @@ private slots:
     void trackingGroups() {
         QFETCH(QList<TrackingInfoEntity>, events);
         QFETCH(QStringList, rows);
-        QCOMPARE(shape(order_view::trackingRows(events, jakartaZone, u"Unknown date"_s)), rows);
+        QCOMPARE(shape(order_view::trackingRows(events, u"Unknown date"_s)), rows);
     }
 
     void trackingKeepsStatusAndDescription() {
         const QList<order_view::TrackingRow> rows = order_view::trackingRows(
-            {eventAt(u"2024-06-02T09:00:00+07:00"_s, u"Paket dijemput"_s, std::nullopt)},
-            jakartaZone, u"?"_s);
+            {eventAt(u"2024-06-02T09:00:00+07:00"_s, u"Paket dijemput"_s, std::nullopt)}, u"?"_s);
         QCOMPARE(rows.size(), 1);
         QVERIFY(!rows.first().status);
         QCOMPARE(rows.first().description, u"Paket dijemput"_s);

@@ -1,6 +1,8 @@
 #include "routes/route_helpers.h"
 #include "world/served_rows.h"
 
+#include <QDateTime>
+
 using namespace helpers;
 
 namespace {
@@ -123,6 +125,8 @@ RouteReply connectOmnichannel(RouteContext context, const RouteRequest& request)
             continue;
         QJsonObject* connected = world.stores.find(row.value(key("store_id")));
         connected->insert(key("is_expired"), false);
+        connected->insert(key("store_expired_at"),
+                          QDateTime::currentDateTimeUtc().addDays(90).toString(Qt::ISODate));
         world.announce(key("stores"));
         return replies::message(QStringLiteral("Toko berhasil dihubungkan"));
     }

@@ -61,7 +61,7 @@ CHANNEL = {c["channel_id"]: c for c in CHANNELS}
 STORES = [
     (501, 128, "Batik Nusantara Official", "batik", False, 9001, "CS Pagi"),
     (502, 128, "Gadget Murah Jaya", "gadget", False, None, "Tim Elektronik"),
-    (503, 128, "Dapur Bunda Store", "dapur", True, None, None),
+    (503, 128, "Dapur Bunda Store", "dapur", True, 9004, None),
     (601, 64, "Batik Nusantara", "batik", False, 9002, "CS Pagi"),
     (602, 64, "Kosmetik Cantik ID", "beauty", False, None, "CS Malam"),
     (603, 64, "Sepatu Lari Pro", "sepatu", True, None, None),

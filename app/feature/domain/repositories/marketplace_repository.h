@@ -15,6 +15,9 @@ public:
     // a renewal and shows its own failure text for anything else.
     static QString storeIdNotFound() { return QStringLiteral("Store id not found"); }
     static QString channelIdNotFound() { return QStringLiteral("Channel id not found"); }
+    static bool nothingSent(const QString& answer) {
+        return answer == storeIdNotFound() || answer == channelIdNotFound();
+    }
 
     virtual ~MarketplaceRepository() = default;
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Pelnari.Core
 import Pelnari.Widgets
 
@@ -27,6 +28,11 @@ Column {
     function entryIcon(entry: var): string {
         return withIcons ? (entry?.icon ?? "") : ""
     }
+    // A tap anywhere on the field, the chips' row included, asks for the other state.
+    function fieldTapped() {
+        field.forceActiveFocus()
+        picker.openRequested(!picker.isOpen)
+    }
 
     spacing: gapBelow
 
@@ -47,10 +53,7 @@ Column {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: {
-                field.forceActiveFocus()
-                picker.openRequested(!picker.isOpen)
-            }
+            onClicked: picker.fieldTapped()
         }
         Text {
             objectName: "inPlaceHint"
@@ -76,6 +79,9 @@ Column {
             clip: true
             spacing: Scaled.w(10)
             model: chosen.entries
+            // The row would take the press from the field below it; a chip's remove button
+            // still keeps its own, and a drag still scrolls the row.
+            TapHandler { onTapped: picker.fieldTapped() }
             delegate: KitChip {
                 id: chip
                 required property var modelData
@@ -124,6 +130,8 @@ Column {
             id: list
             anchors.fill: parent
             model: picker.items
+            // Says that more rows lie below the ones in view.
+            ScrollBar.vertical: CustomScrollbar { objectName: "inPlaceScrollBar" }
             delegate: Rectangle {
                 id: row
                 required property var modelData

@@ -69,9 +69,8 @@ void OrderDetailPresenter::read() {
         m_info = order_view::info(detail).toMap();
         m_steps = order_view::historySteps(detail);
         m_items = order_view::itemRows(detail);
-        const QList<order_view::TrackingRow> rows =
-            order_view::trackingRows(detail.trackingInfo, order_view::jakarta(),
-                                     commerceTexts().text("commerce_unknown_day"));
+        const QList<order_view::TrackingRow> rows = order_view::trackingRows(
+            detail.trackingInfo, commerceTexts().text("commerce_unknown_day"));
         for (const order_view::TrackingRow& row : rows)
             m_tracking.append(row.toMap());
     }

@@ -3,6 +3,7 @@
 #include "core/constants/channel_ids.h"
 #include "core/utils/custom_date_utils.h"
 #include "core/utils/string_extension.h"
+#include "core/utils/wib_time.h"
 #include "feature/domain/entities/order/order_status.h"
 #include "l10n/app_localizations.h"
 
@@ -181,13 +182,13 @@ QVariantMap TrackingRow::toMap() const {
             {u"lastOfDay"_s, lastOfDay}};
 }
 
-QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events, const QTimeZone& zone,
+QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events,
                                 const QString& unknownDay) {
     QList<TrackingRow> rows;
     QList<QDate> days;
     for (const TrackingInfoEntity& event : events) {
         const std::optional<QDateTime> shown =
-            event.updateTime ? CustomDateUtils::parseTolerant(*event.updateTime, zone)
+            event.updateTime ? CustomDateUtils::parseTolerant(*event.updateTime, wib_time::zone())
                              : std::nullopt;
         // An unreadable or absent time has no day: such events share the unknown day.
         const QDate day = shown ? shown->date() : QDate();
@@ -195,7 +196,7 @@ QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events, const Q
         if (days.isEmpty() || days.last() != day)
             row.header = shown ? dayHeader(*shown) : unknownDay;
         if (event.updateTime)
-            row.time = (shown ? shown->toString(u"HH:mm"_s) : QString()) + u" WIB"_s;
+            row.time = wib_time::clock(*event.updateTime);
         row.status = event.logisticsStatus;
         row.description = event.description.value_or(QString());
         if (!rows.isEmpty())
@@ -206,11 +207,6 @@ QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events, const Q
     if (!rows.isEmpty())
         rows.last().lastOfDay = true;
     return rows;
-}
-
-QTimeZone jakarta() {
-    static const QTimeZone zone("Asia/Jakarta");
-    return zone.isValid() ? zone : QTimeZone(7 * 3600);
 }
 
 QString failureText(const AppLocalizations& texts, const QString& message) {

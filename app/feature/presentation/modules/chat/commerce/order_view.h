@@ -85,8 +85,8 @@ QVariantList historySteps(const OrderDetailEntity& detail, const Zone& zone = {}
 QVariantList itemRows(const OrderDetailEntity& detail);
 
 // One event of the tracking, with the day header above it when its day differs from the
-// event before. Times are written in `zone` with " WIB"; an event whose time cannot be read
-// goes under `unknownDay`.
+// event before. Days and times are Jakarta's, the times labelled " WIB"; an event whose time
+// cannot be read goes under `unknownDay`.
 struct TrackingRow {
     QString header;
     QString time;
@@ -97,10 +97,7 @@ struct TrackingRow {
     bool operator==(const TrackingRow&) const = default;
     QVariantMap toMap() const;
 };
-QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events, const QTimeZone& zone,
-                                const QString& unknownDay);
-// The zone whose time "WIB" names.
-QTimeZone jakarta();
+QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events, const QString& unknownDay);
 
 // The failure text the detail and the tracking show.
 QString failureText(const AppLocalizations& texts, const QString& message);

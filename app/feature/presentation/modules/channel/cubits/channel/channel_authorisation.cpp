@@ -3,6 +3,7 @@
 #include "core/constants/channel_ids.h"
 #include "core/platform/url_opener.h"
 #include "cubits/channel/authorisation_link.h"
+#include "cubits/channel/channel_log.h"
 #include "cubits/channel/channel_marks.h"
 #include "feature/domain/entities/store/channel_group_param.h"
 #include "feature/domain/entities/store/connect_lazada_param.h"
@@ -20,7 +21,6 @@
 #include "feature/presentation/widgets/kit_texts.h"
 
 #include <QHostAddress>
-#include <QLoggingCategory>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -29,8 +29,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace channel_marks;
-
-Q_LOGGING_CATEGORY(lcChannels, "pelnari.channels")
 
 namespace {
 
@@ -237,6 +235,8 @@ void ChannelCubit::openAuthorisation(const QString& address, std::optional<qint6
     next.url = opens ? url.toString(QUrl::FullyEncoded) : QString();
     next.connectChannelId = channelId;
     emitState(std::move(next));
+    if (!opens)
+        qCWarning(lcChannels) << "authorisation not opened: the backend's address is no web page";
     if (!opens || !m_opener.open(url)) {
         emitEffect(Effect::toastError(qtTrId("url_cannot_be_opened")));
         return;
@@ -343,8 +343,8 @@ void ChannelCubit::renew(const ChannelStoreEntity& store) {
         m_connects, invokeKeeping(m_useCases.refresh, store),
         [this, storeId](const QString& answer) {
             // The repository's own answers mean nothing was sent.
-            if (answer == MarketplaceRepository::storeIdNotFound() ||
-                answer == MarketplaceRepository::channelIdNotFound()) {
+            if (MarketplaceRepository::nothingSent(answer)) {
+                qCWarning(lcChannels).noquote() << "re-authorisation not sent:" << answer;
                 fail(ChannelState::renewOperation, qtTrId("reauthorize_failed"));
                 return;
             }

@@ -1,6 +1,7 @@
 #include "cubits/channel/channel_cubit.h"
 
 #include "core/constants/channel_ids.h"
+#include "cubits/channel/channel_log.h"
 #include "cubits/channel/channel_marks.h"
 #include "feature/domain/entities/store/channel_group_param.h"
 #include "feature/domain/entities/store/channel_store_param.h"
@@ -110,6 +111,8 @@ void ChannelCubit::onConnectOmnichannelStore(qint64 storeId) {
     const auto found = std::find_if(offered.begin(), offered.end(),
                                     [&](const auto& store) { return store.storeId == storeId; });
     if (storeId <= 0 || found == offered.end()) {
+        qCWarning(lcChannels) << "connection not sent: back-office store" << storeId
+                              << "is not offered";
         fail(ChannelState::connectOmnichannelOperation, generalFailure());
         return;
     }

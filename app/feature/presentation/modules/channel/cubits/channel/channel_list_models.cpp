@@ -2,6 +2,7 @@
 
 #include "core/constants/channel_ids.h"
 #include "core/utils/custom_date_utils.h"
+#include "core/utils/wib_time.h"
 #include "feature/domain/entities/store/channel_icon_asset.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,16 +45,18 @@ ChannelListModels::ChannelListModels(QObject* parent)
         return QVariant(CustomDateUtils::parseDateToSimpleDisplayDate(
             row.storeExpiredAt->toString(Qt::ISODateWithMs)));
     });
+    // The creation's day and time are Jakarta's, as the table's " WIB" says; the card shows
+    // the same moment.
     rows.addExtraRole("createdDate", [](const ChannelStoreEntity& row, int) {
-        return QVariant(
-            CustomDateUtils::parseDateToLocalDateOnly(row.createdAt.value_or(QString())));
+        return QVariant(CustomDateUtils::parseDateToLocalDateOnly(row.createdAt.value_or(QString()),
+                                                                  wib_time::zone()));
     });
     rows.addExtraRole("createdClock", [](const ChannelStoreEntity& row, int) {
-        return QVariant(CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString())));
+        return QVariant(
+            CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString()), wib_time::zone()));
     });
     rows.addExtraRole("createdTime", [](const ChannelStoreEntity& row, int) {
-        return QVariant(CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString())) +
-                        u" WIB"_s);
+        return QVariant(wib_time::clock(row.createdAt.value_or(QString())));
     });
     // TikTok Shop's logo follows the theme, which the screen knows: none here.
     channels.addExtraRole("logo", [](const ChannelEntity& row, int) {

@@ -1,7 +1,9 @@
 #include "cubits/refresh_token_channel/refresh_token_channel_cubit.h"
 
+#include "cubits/channel/channel_log.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 #include "feature/domain/entities/store/connect_omnichannel_stores_param.h"
+#include "feature/domain/repositories/marketplace_repository.h"
 #include "feature/domain/usecases/channel/connect_omnichannel_store_use_case.h"
 #include "feature/domain/usecases/marketplace/refresh_token_use_case.h"
 #include "injection/service_locator.h"
@@ -40,16 +42,24 @@ void RefreshTokenChannelCubit::settle(RefreshTokenChannelState outcome) {
 void RefreshTokenChannelCubit::refreshTokenChannel(const ChannelStoreEntity& store) {
     emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::loadingKind));
     if (store.storeId.value_or(0) <= 0) {
+        qCWarning(lcChannels) << "re-authorisation not sent: the store has no id";
         settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
         return;
     }
     request(
         invokeKeeping(m_refresh, store),
         [this](const QString& answer) {
-            settle(answer == renewedText ? RefreshTokenChannelState::of(
-                                               RefreshTokenChannelState::success, renewedText)
-                                         : RefreshTokenChannelState::of(
-                                               RefreshTokenChannelState::failedKind, refusedText));
+            if (answer != renewedText) {
+                if (MarketplaceRepository::nothingSent(answer))
+                    qCWarning(lcChannels).noquote() << "re-authorisation not sent:" << answer;
+                else
+                    qCWarning(lcChannels)
+                        << "re-authorisation refused: the backend answered 200 with" << answer;
+                settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
+                                                    refusedText));
+                return;
+            }
+            settle(RefreshTokenChannelState::of(RefreshTokenChannelState::success, renewedText));
         },
         [this](const RequestFailure& failure) {
             settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind,
@@ -61,6 +71,7 @@ void RefreshTokenChannelCubit::refreshTokenOmniChannel(const ChannelStoreEntity&
     emitState(RefreshTokenChannelState::of(RefreshTokenChannelState::loadingKind));
     const auto param = ConnectOmnichannelStoresParam::forStore(store);
     if (!param || param->storeId <= 0) {
+        qCWarning(lcChannels) << "re-authorisation not sent: no back-office store";
         settle(RefreshTokenChannelState::of(RefreshTokenChannelState::failedKind, refusedText));
         return;
     }

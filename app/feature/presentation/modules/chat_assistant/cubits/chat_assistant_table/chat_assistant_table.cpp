@@ -1,22 +1,15 @@
 #include "cubits/chat_assistant_table/chat_assistant_table.h"
 
 #include "core/utils/custom_date_utils.h"
+#include "core/utils/wib_time.h"
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
 #include "cubits/delete_chat_assistant/delete_chat_assistant_cubit.h"
 #include "feature/domain/account/account_helper.h"
 #include "injection/service_locator.h"
 
-#include <QTimeZone>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The times are labelled WIB, so they are shown in Jakarta's time whatever the machine's zone.
-const QTimeZone& wibZone() {
-    static const QTimeZone zone("Asia/Jakarta");
-    return zone;
-}
 
 QString titleOrDash(const std::optional<QString>& title) {
     return title && !title->isEmpty() ? *title : u"-"_s;
@@ -188,10 +181,10 @@ QVariantList ChatAssistantTable::deletingIds() const {
 }
 
 QStringList ChatAssistantTable::dateLines(const std::optional<QString>& time) {
-    if (!time || time->isEmpty() || !CustomDateUtils::parseTolerant(*time, wibZone()))
+    if (!time || time->isEmpty() || !CustomDateUtils::parseTolerant(*time))
         return {u"-"_s, QString()};
-    return {CustomDateUtils::parseDateToLocalDateOnly(*time, wibZone()),
-            CustomDateUtils::parseDateToTime(*time, wibZone()) + u" WIB"_s};
+    return {CustomDateUtils::parseDateToLocalDateOnly(*time, wib_time::zone()),
+            wib_time::clock(*time)};
 }
 
 QVariantMap ChatAssistantTable::cells(const ChatAssistantEntity& row) {

@@ -1,0 +1,3 @@
+#include "cubits/channel/channel_log.h"
+
+Q_LOGGING_CATEGORY(lcChannels, "pelnari.channels")
