@@ -30,9 +30,18 @@ public:
                                                                    SavedFileKind kind) = 0;
 };
 
-// The file dialogs shown over the app's window: the platform theme's native dialog where it
-// has one, otherwise the dialog Qt draws in the window (QtQuick.Dialogs). Throws
-// FileDialogUnavailable, after a log line with the reason, where neither can be shown (no
-// window, the QML module missing), and for the camera, which belongs to the kit's camera
-// capture. Defined with the QML side (Pelnari.Core), which has the window's engine.
+// The file dialogs of the app's window, as the window's QML side makes them (see
+// provideWindowFileDialogs): the platform theme's native dialog where it has one, otherwise
+// the dialog Qt draws in the window. Throws FileDialogUnavailable, after a log line with the
+// reason, where neither can be shown (no window, the QML module missing), and for the camera,
+// which belongs to the kit's camera capture.
 std::unique_ptr<FileDialogs> createPlatformFileDialogs();
+
+// Makes the dialogs of the window. Only the QML side can, having the window's engine: it
+// provides its maker when the app's root is made, which may be after the dialogs were asked
+// for, so they ask for it at each use.
+using WindowFileDialogsMaker = std::unique_ptr<FileDialogs> (*)();
+void provideWindowFileDialogs(WindowFileDialogsMaker make);
+
+// Logs why no file dialog can be shown and throws FileDialogUnavailable.
+[[noreturn]] void fileDialogUnavailable(const QString& reason);

@@ -2,6 +2,7 @@
 
 #include "core/configs/qml/app_theme.h"
 #include "core/configs/qml/layout_scale.h"
+#include "core/configs/qml/window_file_dialogs.h"
 #include "core/constants/route_names.h"
 #include "core/platform/main_window_controller.h"
 #include "core/services/connectivity/connection_service.h"
@@ -24,6 +25,8 @@ AppRoot::AppRoot(QObject* parent)
     // The toast layer must exist before a service asks for a toast.
     CustomToast::instance();
     AppTheme::installApplicationFont();
+    // The window's file dialogs need its QML engine, which only this side has.
+    provideWindowFileDialogs(&createWindowFileDialogs);
 }
 
 QString AppRoot::signInRoute() {

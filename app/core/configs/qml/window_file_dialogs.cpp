@@ -1,3 +1,5 @@
+#include "window_file_dialogs.h"
+
 #include "core/platform/file_dialogs.h"
 
 #include "core/services/ui_context.h"
@@ -6,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QQmlComponent>
@@ -16,8 +17,6 @@
 #include <QWindow>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFileDialogs, "pelnari.file_dialogs")
 
 // QtQuick.Dialogs' file dialog: the platform theme's native one where the platform has one,
 // otherwise the one Qt draws in the window itself (a plain X session, offscreen).
@@ -69,11 +68,6 @@ private:
     }
 };
 
-[[noreturn]] void unavailable(const QString& reason) {
-    qCWarning(lcFileDialogs).noquote() << "no file dialog can be shown:" << reason;
-    throw FileDialogUnavailable(reason.toStdString());
-}
-
 QString filterOf(const char* mimeType) {
     return QMimeDatabase().mimeTypeForName(QString::fromLatin1(mimeType)).filterString();
 }
@@ -108,13 +102,13 @@ QCoro::Task<std::optional<QString>> runFileDialog(DialogRequest request) {
     QWindow* window = UiContext::instance().window();
     QQmlEngine* engine = window ? qmlEngine(window) : nullptr;
     if (!engine)
-        unavailable(QStringLiteral("no window of the app is shown"));
+        fileDialogUnavailable(QStringLiteral("no window of the app is shown"));
     QQmlComponent component(engine);
     component.setData(dialogQml, QUrl());
     QPointer<QObject> dialog =
         component.createWithInitialProperties(dialogProperties(request, window));
     if (!dialog)
-        unavailable(component.errorString().trimmed());
+        fileDialogUnavailable(component.errorString().trimmed());
     dialog->setObjectName(QStringLiteral("fileDialog"));
     // The window's child: it goes with the window, and a closed window answers like a cancel.
     dialog->setParent(window);
@@ -134,7 +128,7 @@ QCoro::Task<std::optional<QString>> runFileDialog(DialogRequest request) {
         answer->folderChanged();
     if (!dialog->property("visible").toBool()) {
         delete dialog;
-        unavailable(QStringLiteral("neither a native nor a drawn file dialog opened"));
+        fileDialogUnavailable(QStringLiteral("neither a native nor a drawn file dialog opened"));
     }
     const bool accepted = co_await answer->room.wait();
     if (!dialog)
@@ -196,7 +190,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<FileDialogs> createPlatformFileDialogs() {
+std::unique_ptr<FileDialogs> createWindowFileDialogs() {
     return std::make_unique<WindowFileDialogs>();
 }
 
