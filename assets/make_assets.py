@@ -6,6 +6,7 @@ the output is committed, so builds do not need it.
 """
 import json
 import os
+import re
 import struct
 import zlib
 
@@ -57,7 +58,8 @@ WARNING = stroke("M12 3l10 18H2z") + stroke("M12 10v5") + circle(12, 18, 1, fill
 SYNC = stroke("M19 12a7 7 0 0 1-12.2 4.7M5 12a7 7 0 0 1 12.2-4.7") + stroke("M17 3v4.5h-4.5") + stroke("M7 21v-4.5h4.5")
 BOX = stroke("M4 8l8-4 8 4v9l-8 4-8-4zM4 8l8 4 8-4M12 12v9")
 TAG = stroke("M3 12V4h8l10 10-8 8z") + circle(7.5, 8, 1.2, fill=INK)
-TRASH = stroke("M5 7h14M9 7V4h6v3M7 7l1 13h8l1-13")
+TRASH_PATH = "M5 7h14M9 7V4h6v3M7 7l1 13h8l1-13"
+TRASH = stroke(TRASH_PATH)
 PENCIL = stroke("M4 20l1-4L16 5l3 3L8 19z")
 LOCK = rect(5, 11, 14, 10) + stroke("M8 11V7a4 4 0 0 1 8 0v4")
 EYE_NO = stroke("M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12z") + stroke("M4 4l16 16")
@@ -73,6 +75,9 @@ SAD = circle(12, 12, 9) + stroke("M8 16c1-1.5 2.5-2 4-2s3 .5 4 2") + circle(9, 1
 SPARK = stroke("M12 3l2 6 6 2-6 2-2 6-2-6-6-2 6-2z")
 SHORTCUT = stroke("M14 4l-4 16") + stroke("M6 8l-3 4 3 4M18 8l3 4-3 4")
 STICKER = stroke("M4 4h16v9l-7 7H4z") + stroke("M13 20v-7h7")
+# A grinning face: the emoji button, which the sticker's peeled square must not be mistaken for.
+EMOJI = (circle(12, 12, 9) + stroke("M7.5 13h9a4.5 4.5 0 0 1-9 0z") + circle(9, 9.5, 1.2, fill=INK)
+         + circle(15, 9.5, 1.2, fill=INK))
 MAIL = rect(3, 6, 18, 13) + stroke("M3 7l9 6 9-6")
 ORDER = rect(5, 3, 14, 18) + stroke("M8 8h8M8 12h8M8 16h5")
 VOUCHER = stroke("M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z") + stroke("M14 7v10")
@@ -88,7 +93,7 @@ MANAGEMENT = circle(8, 8, 3) + circle(16, 8, 3) + stroke("M2 19c1-3 3-5 6-5s5 2 
 
 ICONS = {
     "add_attach_mobile": PLUS, "add_image_mobile": IMAGE, "add_shortcut_mobile": SHORTCUT,
-    "add_sticker_mobile": STICKER, "akar-icons_image": IMAGE, "akar-icons_short_cut": SHORTCUT,
+    "add_sticker_mobile": EMOJI, "akar-icons_image": IMAGE, "akar-icons_short_cut": SHORTCUT,
     "eye_no": EYE_NO, "fe_warning": WARNING, "filter_mobile": FILTER,
     "ic_ai_assistant": SPARK, "ic_ai_assistant_purple": SPARK.replace(INK, "#7B4FD6"),
     "ic_ai_auto_reply": SPARK + stroke("M4 20h8"), "ic_ai_regenerate": SYNC,
@@ -180,6 +185,68 @@ def png(path, size, color, mark=None):
             else:
                 row += bytes([0, 0, 0, 0])
         rows.append(bytes(row))
+    write_png(path, size, rows)
+
+
+def polylines(d):
+    """The straight runs of an SVG path made of M, L, H, V and Z commands (either case)."""
+    tokens = re.findall(r"[MLHVZmlhvz]|-?\d*\.?\d+", d)
+    runs, x, y, start, command, i = [], 0.0, 0.0, (0.0, 0.0), None, 0
+    while i < len(tokens):
+        if tokens[i].isalpha():
+            command = tokens[i]
+            i += 1
+            if command in "Zz":
+                runs[-1].append(start)
+                x, y = start
+            continue
+        relative = command.islower()
+        kind = command.upper()
+        if kind in "ML":
+            nx, ny = float(tokens[i]), float(tokens[i + 1])
+            i += 2
+            x, y = (x + nx, y + ny) if relative else (nx, ny)
+        elif kind == "H":
+            x = x + float(tokens[i]) if relative else float(tokens[i])
+            i += 1
+        elif kind == "V":
+            y = y + float(tokens[i]) if relative else float(tokens[i])
+            i += 1
+        if kind == "M":
+            start = (x, y)
+            runs.append([start])
+            command = "l" if relative else "L"
+        else:
+            runs[-1].append((x, y))
+    return runs
+
+
+def stroke_png(path, size, color, d, width=2, view=24):
+    """A square PNG of a stroked path (straight runs, round ends), drawn as its SVG would be."""
+    r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
+    scale = size / view
+    segments = [(run[k], run[k + 1]) for run in polylines(d) for k in range(len(run) - 1)]
+    half = width * scale / 2
+
+    def distance(px, py, a, b_):
+        ax, ay = a[0] * scale, a[1] * scale
+        bx, by = b_[0] * scale, b_[1] * scale
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
+        return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
+
+    rows = []
+    for y in range(size):
+        row = bytearray([0])
+        for x in range(size):
+            near = min(distance(x + 0.5, y + 0.5, a, b_) for a, b_ in segments)
+            alpha = max(0.0, min(1.0, half + 0.5 - near))
+            row += bytes([r, g, b, round(alpha * 255)])
+        rows.append(bytes(row))
+    write_png(path, size, rows)
+
+
+def write_png(path, size, rows):
     raw = zlib.compress(b"".join(rows), 9)
 
     def chunk(kind, data):
@@ -242,7 +309,8 @@ def main():
     png("images/ic_shopee.png", 64, "#EE4D2D", "ring")
     png("images/ic_tokopedia.png", 64, "#42B549", "ring")
     png("images/ic_tiktok_shop.png", 64, "#111111", "ring")
-    png("images/delete1.png", 48, "#DF4D4D", "ring")
+    # The tables' delete button: the same red trash can as the agent table's.
+    stroke_png("images/delete1.png", 48, "#DF4D4D", TRASH_PATH)
     png("images/ic_warning.png", 48, "#FFC107", "ring")
     png("images/icon_pelnari_bow.png", 96, BRAND, "ring")
     png("images/icon_shop.png", 64, BRAND)

@@ -1,5 +1,6 @@
 #include "main/error_hooks.h"
 
+#include "core/abstract/request_failure.h"
 #include "core/services/crash/crash_trace.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
@@ -67,7 +68,12 @@ void setupErrorHandling(ErrorLogger& logger) {
         logger.logError(QStringLiteral("Crash trace"),
                         QStringLiteral("the log file could not be opened for it"));
     setUncaughtErrorHandler([](std::exception_ptr error) {
-        if (g_logger)
+        if (!g_logger)
+            return;
+        // A failure of an expected kind (the server, the network, a download) is no crash.
+        if (RequestFailure::from(error).expected)
+            g_logger->logError(QStringLiteral("Unhandled failure"), describeException(error));
+        else
             g_logger->logPlatformError(describeException(error), std::nullopt);
     });
     logger.logInfo(QStringLiteral("Error handling setup completed"));

@@ -3,6 +3,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "order_panel.h"
 #include "support/captured_messages.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 
 #include <QQmlComponent>
@@ -198,6 +199,52 @@ private slots:
         QTRY_VERIFY(panel.tree.item(u"voucherStatus0"_s)->property("isSelected").toBool());
         QTRY_VERIFY(panel.tree.shown(u"voucherItem0"_s));
         QVERIFY(!panel.tree.shown(u"voucherSend"_s));
+    }
+
+    // The voucher search follows the conversation from the voucher tab's first frame (not on
+    // Shopee, where it takes no space) and stays as it is once a voucher is sent.
+    void voucherSearchFromTheFirstFrame_data() {
+        QTest::addColumn<qint64>("buyerId");
+        QTest::addColumn<qint64>("storeId");
+        QTest::addColumn<qint64>("channelId");
+        QTest::addColumn<bool>("searchShown");
+        QTest::newRow("Shopee") << shopeeBuyer << shopeeStore << shopeeChannel << false;
+        QTest::newRow("TikTok Shop")
+            << qint64(OrderPanel::buyerA) << qint64(OrderPanel::tikTokStore)
+            << qint64(OrderPanel::tikTokChannel) << true;
+    }
+    void voucherSearchFromTheFirstFrame() {
+        QFETCH(qint64, buyerId);
+        QFETCH(qint64, storeId);
+        QFETCH(qint64, channelId);
+        QFETCH(bool, searchShown);
+        OrderPanel panel;
+        panel.open(OrderPanel::conversation(buyerId, storeId, channelId));
+        QTRY_VERIFY(panel.tree.shown(u"attachmentTab2"_s));
+        QVERIFY(panel.tree.click(u"attachmentTab2"_s));
+        QTRY_VERIFY(panel.tree.shown(u"voucherScreen"_s));
+        QCOMPARE(panel.tree.shown(u"searchVoucherField"_s), searchShown);
+        QTRY_VERIFY(panel.tree.shown(u"voucherStatus0"_s));
+        const auto chipsTop = [&panel] {
+            return panel.tree.item(u"voucherStatus0"_s)->mapToScene(QPointF()).y();
+        };
+        const qreal top = chipsTop();
+
+        QTRY_VERIFY(panel.tree.shown(u"voucherItem0"_s));
+        QQuickItem* send = nullptr;
+        for (int row = 0; !send && panel.tree.item(u"voucherItem%1"_s.arg(row)); ++row) {
+            QQuickItem* card = panel.tree.item(u"voucherItem%1"_s.arg(row));
+            if (card->property("card").toMap().value(u"enable"_s).toBool())
+                send = card->findChild<QQuickItem*>(u"voucherSend"_s);
+        }
+        QVERIFY(send);
+        QSignalSpy conversationChanges(panel.buyers, &CubitBase::stateChanged);
+        QVERIFY(panel.tree.clickAt(send));
+        QTRY_COMPARE(panel.replies(buyerId).size(), 1);
+        QTRY_VERIFY(!conversationChanges.isEmpty());
+        QVERIFY(postedEventsDelivered());
+        QCOMPARE(panel.tree.shown(u"searchVoucherField"_s), searchShown);
+        QCOMPARE(chipsTop(), top);
     }
 
     // The phone product page: Send shows once products are staged, goes with two of them and

@@ -98,6 +98,32 @@ private slots:
         QCOMPARE(tree.text(name), u"Dewi Lestari Putri"_s);
     }
 
+    // At phone width a long name ends in an ellipsis inside the drawer's card.
+    void aLongNameEndsInsideTheDrawerCard() {
+        const QString longName = u"Dewi Lestari Putri Kusumawardhani Sastrowardoyo Ningrat"_s;
+        UserEntity user = HomeWorld::seedUser();
+        user.name = longName;
+        HomeWorld world(user);
+        HomeTree tree = HomeTree::load(420);
+        QTRY_VERIFY(tree.shown("homeAppBarMenu"));
+        QVERIFY(tree.click("homeAppBarMenu"));
+        QTRY_VERIFY(tree.find("mobileDrawer")->property("opened").toBool());
+        QTRY_COMPARE(tree.text("drawerName"), longName);
+        QQuickItem* name = tree.item("drawerName");
+        QQuickItem* card = tree.item("drawerUserCard");
+        QVERIFY(name && card);
+        QVERIFY(name->property("truncated").toBool());
+        const QRectF inCard =
+            name->mapRectToItem(card, QRectF(0, 0, name->width(), name->height()));
+        QVERIFY2(inCard.left() >= 0 && inCard.right() <= card->width(),
+                 qPrintable(u"name %1..%2 in a card %3 wide"_s.arg(inCard.left())
+                                .arg(inCard.right())
+                                .arg(card->width())));
+        tree.screenshot(u"home_drawer_long_name.png"_s);
+        AppTheme::instance().setDark(true);
+        tree.screenshot(u"home_drawer_long_name_dark.png"_s);
+    }
+
     // A user without groups reads "Tidak ada grup" on the avatar menu's card in either theme.
     void theNoGroupLineReadsOnTheAvatarMenu_data() {
         QTest::addColumn<bool>("dark");

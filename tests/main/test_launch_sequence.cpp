@@ -1,3 +1,4 @@
+#include "core/exceptions/download_error.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
 #include "core/utils/launch_gate.h"
@@ -165,6 +166,23 @@ private slots:
         }());
         QVERIFY(logText().mid(before).contains(
             QStringLiteral("[CRITICAL] Platform Error (possible crash) | Error: lost reply\n")));
+    }
+
+    // An uncaught failure of an ordinary kind is logged as an error with its reason, not as a
+    // possible crash.
+    void anUncaughtOrdinaryFailureIsNoCrash() {
+        LaunchSequence sequence(sharedLogger(), {}, {});
+        awaitTask(sequence.main()); // installs the hooks
+        const qsizetype before = logText().size();
+        runDetached([]() -> QCoro::Task<> {
+            throw DownloadError(QStringLiteral("cannot create the Downloads folder /x"));
+            co_return;
+        }());
+        const QString written = logText().mid(before);
+        QVERIFY2(written.contains(QStringLiteral(
+                     "[ERROR] Unhandled failure | Error: cannot create the Downloads folder /x\n")),
+                 qPrintable(written));
+        QVERIFY(!written.contains(QStringLiteral("possible crash")));
     }
 
     // The splash steps start before the root (their waits go on while it is made) and are

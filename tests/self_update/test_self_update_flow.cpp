@@ -1,7 +1,9 @@
 #include "core/services/http/network_access.h"
+#include "core/utils/detached_task.h"
 #include "cubits/self_update/self_update_cubit.h"
 #include "feature/domain/usecases/changelog/get_latest_app_version_use_case.h"
 #include "injection/service_locator.h"
+#include "support/captured_messages.h"
 #include "support/posted_events.h"
 #include "support/received_replies.h"
 #include "support/test_registry.h"
@@ -46,6 +48,8 @@ qsizetype installerRequests(const FakeBackend& backend) {
 class SelfUpdateFlowTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { setUncaughtErrorHandler({}); }
+
     // The seeded newer version: available, then downloading, then ready with the file in the
     // Downloads folder under the app's name and version; starting it checks and starts exactly
     // that file and ends the application.
@@ -166,6 +170,40 @@ private slots:
         updater->startUpdate();
         QTRY_COMPARE(statusOf(*updater), SelfUpdateStatus::readyToInstall);
         QCOMPARE(installerRequests(world.backend), 2);
+    }
+
+    // Ordinary failures end in the error status with their reason in the log, never reported
+    // as a crash: a Downloads folder that cannot be made, a captive portal's page.
+    void ordinaryFailuresAreLoggedWithTheirReason_data() {
+        QTest::addColumn<bool>("folderBlocked");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Downloads cannot be made") << true << 0 << "cannot create the Downloads";
+        QTest::newRow("captive portal") << false << 511 << "answered 511";
+    }
+    void ordinaryFailuresAreLoggedWithTheirReason() {
+        QFETCH(bool, folderBlocked);
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        UpdateWorld world(UpdateWorld::Home::fresh);
+        if (folderBlocked) {
+            QFile inTheWay(world.downloads());
+            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        }
+        if (status)
+            world.backend.injectFault(
+                "GET", u"downloads/{name...}"_s,
+                FakeFault::withStatus(status, "<html>Masuk ke Wi-Fi</html>", "text/html"));
+        int reported = 0;
+        setUncaughtErrorHandler([&reported](std::exception_ptr) { ++reported; });
+        CapturedMessages messages;
+        auto updater = updaterFor(world);
+        updater->startWithLatest();
+        QTRY_COMPARE(statusOf(*updater), SelfUpdateStatus::availableWithChangelog);
+        updater->startUpdate();
+        QTRY_COMPARE(statusOf(*updater), SelfUpdateStatus::error);
+        QVERIFY2(messages.contains(QtWarningMsg, reason), qPrintable(messages.texts.join(u'\n')));
+        QCOMPARE(reported, 0);
     }
 
     // The published version against the installed one; an unreadable version is an error

@@ -1,4 +1,5 @@
 #include "core/configs/qml/app_theme.h"
+#include "core/utils/detached_task.h"
 #include "cubits/self_update/self_update_cubit.h"
 #include "prompt_tree.h"
 #include "support/posted_events.h"
@@ -7,6 +8,7 @@
 #include "update_world.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,7 +41,10 @@ void shoot(const PromptTree& tree, const QString& name) {
 class SelfUpdatePromptTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { AppTheme::instance().setDark(false); }
+    void cleanup() {
+        AppTheme::instance().setDark(false);
+        setUncaughtErrorHandler({});
+    }
 
     // available -> dialog -> downloading -> ready -> started, and a 404 on the way: the
     // button's label and tooltip follow each status, and its press does the status's action.
@@ -107,6 +112,39 @@ private slots:
         QCOMPARE(UpdateWorld::starter().started,
                  QStringList{world.downloads() + u"/Pelnari Chat-1.1.0.exe"_s});
         QCOMPARE(UpdateWorld::starter().quits, 1);
+    }
+
+    // A fresh home has no Downloads folder: "Perbaharui Sekarang" makes it and the installer
+    // lands in it. This system starts no installer: the button then says so instead of
+    // inviting a retry, and a press downloads nothing again. Nothing is reported as a crash.
+    void freshHomeOnASystemThatStartsNoInstaller() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows starts signed installers");
+#endif
+        UpdateWorld world(UpdateWorld::Home::fresh);
+        UpdateWorld::starter().answerAsThisSystem();
+        int reported = 0;
+        setUncaughtErrorHandler([&reported](std::exception_ptr) { ++reported; });
+        PromptTree tree = PromptTree::load(cornerPrompt);
+        QVERIFY(tree.window());
+        QTRY_VERIFY(tree.shown("updateAppButton"));
+        QVERIFY(!QFileInfo::exists(world.downloads()));
+        QVERIFY(tree.click("updateAppButton"));
+        QTRY_VERIFY(tree.shown("updateNow"));
+        QVERIFY(tree.click("updateNow"));
+        QTRY_COMPARE(tree.text("updateAppLabel"), u"Siap di Install"_s);
+        QVERIFY(QFileInfo(world.downloads() + u"/Pelnari Chat-1.1.0.exe"_s).isFile());
+
+        QVERIFY(tree.click("updateAppButton"));
+        QTRY_COMPARE(tree.text("updateAppLabel"), u"Install hanya di Windows"_s);
+        QCOMPARE(tree.item("updateAppButton")->property("tooltip").toString(),
+                 u"Pembaruan otomatis hanya dapat di install di Windows."_s);
+        QCOMPARE(UpdateWorld::starter().quits, 0);
+        shoot(tree, u"unsupported"_s);
+        QVERIFY(tree.click("updateAppButton"));
+        QCOMPARE(promptStatus(tree), SelfUpdateStatus::error); // a download would show at once
+        QCOMPARE(tree.text("updateAppLabel"), u"Install hanya di Windows"_s);
+        QCOMPARE(reported, 0);
     }
 
     // A forced update opens its dialog by itself, without "Later"; an empty changelog hides

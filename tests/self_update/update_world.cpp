@@ -44,7 +44,7 @@ RecordingInstallerStarter& UpdateWorld::starter() {
     return recorder;
 }
 
-UpdateWorld::UpdateWorld() {
+UpdateWorld::UpdateWorld(Home home) {
     fillUpdateLocator();
     environment().setAppHostUrl(backend.baseUrl().toString());
     // The version list is for signed-in users.
@@ -53,7 +53,8 @@ UpdateWorld::UpdateWorld() {
     awaitTask(local.setToken(http.tokens.token.value_or(QString())));
     awaitTask(local.setRefreshToken(http.tokens.refreshToken.value_or(QString())));
     starter().clear();
-    QDir(m_home.path()).mkpath(QStringLiteral("Downloads"));
+    if (home == Home::withDownloads)
+        QDir(m_home.path()).mkpath(QStringLiteral("Downloads"));
     QDir(m_home.path()).mkpath(QStringLiteral("config"));
     QFile dirs(m_home.path() + QStringLiteral("/config/user-dirs.dirs"));
     if (dirs.open(QIODevice::WriteOnly))

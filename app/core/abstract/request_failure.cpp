@@ -1,5 +1,6 @@
 #include "core/abstract/request_failure.h"
 
+#include "core/exceptions/download_error.h"
 #include "core/exceptions/server_exception.h"
 #include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/http/transport_error.h"
@@ -38,6 +39,10 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
                 true};
     } catch (const TransportError& transport) {
         return {transportErrorText(transport.kind()), std::nullopt, true, true};
+    } catch (const DownloadError&) {
+        // A missing or unwritable folder, a refused or unreadable answer: ordinary conditions,
+        // not faults of ours.
+        return {unknownErrorText(), std::nullopt, true};
     } catch (...) {
         return {unknownErrorText(), std::nullopt, false};
     }

@@ -102,7 +102,7 @@ public:
     Outcome startSigned(const QString&, const QString&) override {
         qCWarning(lcInstallerStarter)
             << "no code-signature check on this system: installer refused";
-        return Outcome::refused;
+        return Outcome::unsupported;
     }
 
     void quitApplication() override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }

@@ -15,6 +15,8 @@ public:
         refused,
         // The file could not be read, or the system would not open it.
         failed,
+        // This system has no code-signature check: no installer is ever started here.
+        unsupported,
     };
 
     virtual ~InstallerStarter() = default;
@@ -25,5 +27,5 @@ public:
 };
 
 // The platform's own: on Windows the Authenticode check and the shell; elsewhere no code
-// signature can be checked, so every program is refused.
+// signature can be checked, so no program is started (unsupported).
 std::unique_ptr<InstallerStarter> createPlatformInstallerStarter();

@@ -149,8 +149,12 @@ QCoro::Task<Result> fetch(QNetworkAccessManager& network, Request request) {
     // The version becomes part of a file name: only a semantic version may.
     if (!SemanticVersion::parse(request.version))
         throw DownloadError(QStringLiteral("no readable version for the installer"));
-    if (request.downloadsFolder.isEmpty() || !QFileInfo(request.downloadsFolder).isDir())
-        throw DownloadError(QStringLiteral("no Downloads folder"));
+    if (request.downloadsFolder.isEmpty())
+        throw DownloadError(QStringLiteral("the system names no Downloads folder"));
+    // A fresh home has none yet.
+    if (!QDir().mkpath(request.downloadsFolder))
+        throw DownloadError(
+            QStringLiteral("cannot create the Downloads folder %1").arg(request.downloadsFolder));
 
     const QDir downloads(request.downloadsFolder);
     const QString file = downloads.filePath(request.appName + QLatin1Char('-') + request.version +

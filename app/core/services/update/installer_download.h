@@ -8,8 +8,8 @@
 
 class QNetworkAccessManager;
 
-// Fetching a published installer into the user's Downloads folder. Every failure throws
-// DownloadError (core/exceptions) with a text for the log.
+// Fetching a published installer into the user's Downloads folder, made when missing. Every
+// failure throws DownloadError (core/exceptions) with a text for the log.
 namespace installer_download {
 
 struct Request {

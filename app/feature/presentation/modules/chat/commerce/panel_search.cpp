@@ -45,6 +45,11 @@ void PanelSearch::setHolders(Kind kind, BuyersCubit* buyers, QObject* list) {
                 &PanelSearch::listStateChanged);
     if (m_buyers)
         connect(m_buyers, &CubitBase::stateChanged, this, &PanelSearch::conversationChanged);
+    // The field's bindings were read before the holders were known: they read again now,
+    // before the first frame, not only once a holder changes.
+    emit conversationChanged();
+    emit listChanged();
+    emit statusChanged();
 }
 
 void PanelSearch::listStateChanged() {

@@ -75,6 +75,7 @@ Drawer {
                 height: Scaled.h(44)
             }
             Rectangle {
+                objectName: "drawerUserCard"
                 width: parent.width
                 height: card.implicitHeight + 2 * Scaled.r(12)
                 radius: Scaled.r(12)
@@ -86,12 +87,16 @@ Drawer {
                     anchors.margins: Scaled.r(12)
                     spacing: Scaled.h(6)
                     Row {
+                        width: parent.width
                         spacing: Scaled.w(10)
-                        UserAvatar { picture: user.picture }
+                        UserAvatar { id: avatar; picture: user.picture }
+                        // A long name ends in an ellipsis inside the card.
                         Column {
+                            width: parent.width - avatar.width - parent.spacing
                             anchors.verticalCenter: parent.verticalCenter
                             CustomText {
                                 objectName: "drawerName"
+                                width: parent.width
                                 text: user.name !== "" ? user.name : "-"
                                 font.weight: Font.DemiBold
                             }

@@ -4,8 +4,9 @@ import Pelnari.Widgets
 import Pelnari.Update
 
 // The floating update button: its symbol, label and tooltip follow the update's status; a
-// press asks for the dialog, installs a ready installer or tries a failed update again.
-// Nothing is shown in the statuses without a button. The tooltip is drawn here rather than
+// press asks for the dialog, installs a ready installer or tries a failed update again; on a
+// system that starts no installer it says so and a press does nothing. Nothing is shown in
+// the statuses without a button. The tooltip is drawn here rather than
 // taken from the controls style, which a sign-in page showing the button does without.
 Rectangle {
     id: button
@@ -22,14 +23,16 @@ Rectangle {
         qsTrId("update_available_button"),
         qsTrId("update_downloading") + "...",
         qsTrId("update_ready_button"),
-        qsTrId("update_error_button")
+        qsTrId("update_error_button"),
+        qsTrId("update_unsupported_button")
     ][kind] ?? ""
     readonly property string tooltip: [
         "",
         qsTrId("update_available_tooltip") + " " + latestVersion,
         qsTrId("update_waiting") + "...",
         qsTrId("update_ready_tooltip") + " " + latestVersion,
-        qsTrId("update_error_tooltip")
+        qsTrId("update_error_tooltip"),
+        qsTrId("update_unsupported_tooltip")
     ][kind] ?? ""
 
     visible: kind !== SelfUpdateCubit.NoButton
@@ -57,7 +60,8 @@ Rectangle {
             visible: button.kind !== SelfUpdateCubit.Downloading
             size: Scaled.r(18)
             kind: button.kind === SelfUpdateCubit.ReadyToInstall ? UpdateGlyph.CheckCircle
-                : button.kind === SelfUpdateCubit.Failed ? UpdateGlyph.Warning
+                : button.kind === SelfUpdateCubit.Failed
+                    || button.kind === SelfUpdateCubit.InstallUnsupported ? UpdateGlyph.Warning
                 : UpdateGlyph.Update
         }
         ProgressRing {

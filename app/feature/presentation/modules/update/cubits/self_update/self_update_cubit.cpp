@@ -1,6 +1,7 @@
 #include "cubits/self_update/self_update_cubit.h"
 
 #include "core/configs/deployment_settings.h"
+#include "core/exceptions/download_error.h"
 #include "core/platform/installer_starter.h"
 #include "core/services/http/network_access.h"
 #include "core/services/package_version.h"
@@ -24,6 +25,22 @@ const QString selfUpdateAppName = QStringLiteral("Pelnari Chat");
 
 QCoro::Task<std::optional<AppVersionEntity>> selfUpdateLatest(GetLatestAppVersionUseCase& latest) {
     co_return co_await latest.invoke();
+}
+
+// The holder shows a failed download with the general text only: the log says why.
+QCoro::Task<installer_download::Result> selfUpdateFetch(QNetworkAccessManager& network,
+                                                        installer_download::Request order) {
+    std::exception_ptr failure;
+    installer_download::Result result;
+    try {
+        result = co_await installer_download::fetch(network, std::move(order));
+    } catch (const DownloadError& error) {
+        qCWarning(lcSelfUpdate).noquote() << "the installer was not downloaded:" << error.message();
+        failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return result;
 }
 
 } // namespace
@@ -132,6 +149,9 @@ void SelfUpdateCubit::startUpdate() {
         download();
         break;
     case SelfUpdateStatus::error:
+        // This system starts no installer: another download would end the same way.
+        if (state().installUnsupported)
+            break;
         // Without a newer version known there is nothing to download: check again.
         if (state().newerKnown)
             download();
@@ -152,14 +172,13 @@ void SelfUpdateCubit::download() {
                                       selfUpdateAppName, state().latestText(),
                                       m_settings.loopbackHttp};
     request(
-        installer_download::fetch(m_network, std::move(order)),
+        selfUpdateFetch(m_network, std::move(order)),
         [this](const installer_download::Result& result) {
             SelfUpdateState next = state().with(SelfUpdateStatus::readyToInstall);
             next.downloadedFile = result.file;
             next.program = result.program;
             emitState(std::move(next));
         },
-        // The reason is logged where the download failed.
         [this](const RequestFailure&) { emitState(state().with(SelfUpdateStatus::error)); });
 }
 
@@ -184,6 +203,13 @@ void SelfUpdateCubit::launchInstaller() {
     case InstallerStarter::Outcome::failed:
         qCWarning(lcSelfUpdate) << "the installer could not be started";
         break;
+    case InstallerStarter::Outcome::unsupported: {
+        qCWarning(lcSelfUpdate) << "this system starts no installer: the update is not installed";
+        SelfUpdateState next = state().with(SelfUpdateStatus::error);
+        next.installUnsupported = true;
+        emitState(std::move(next));
+        return;
+    }
     }
     emitState(state().with(SelfUpdateStatus::error));
 }

@@ -18,7 +18,14 @@ class SelfUpdateCubit : public PELNARI_CUBIT(SelfUpdateState) {
     PELNARI_STATE_HOLDER(SelfUpdateCubit, SelfUpdateState)
 public:
     // The button kinds of SelfUpdateButton, for QML.
-    enum Button { NoButton = 0, UpdateAvailable, Downloading, ReadyToInstall, Failed };
+    enum Button {
+        NoButton = 0,
+        UpdateAvailable,
+        Downloading,
+        ReadyToInstall,
+        Failed,
+        InstallUnsupported
+    };
     Q_ENUM(Button)
 
     // Asks the screen to open the update dialog.

@@ -18,7 +18,16 @@ enum class SelfUpdateStatus {
 };
 
 // What the floating update button shows; none for the statuses without a button.
-enum class SelfUpdateButton { none, available, downloading, readyToInstall, error };
+// installUnsupported: the error of a system that starts no installer, where trying again
+// cannot help.
+enum class SelfUpdateButton {
+    none,
+    available,
+    downloading,
+    readyToInstall,
+    error,
+    installUnsupported
+};
 
 SelfUpdateButton selfUpdateButtonFor(SelfUpdateStatus status);
 
@@ -46,8 +55,14 @@ public:
     bool forceUpdate = false;
     QString downloadedFile;
     QString program;
+    // The system refused to start any installer (no code-signature check here).
+    bool installUnsupported = false;
 
-    SelfUpdateButton button() const { return selfUpdateButtonFor(status); }
+    SelfUpdateButton button() const {
+        return status == SelfUpdateStatus::error && installUnsupported
+                   ? SelfUpdateButton::installUnsupported
+                   : selfUpdateButtonFor(status);
+    }
     int buttonValue() const { return int(button()); }
     QString latestText() const { return latestVersion.value_or(QString()); }
     bool showChangelog() const {
