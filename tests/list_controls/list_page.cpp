@@ -52,7 +52,9 @@ QList<QJsonObject> ListPage::postBodiesTo(const QString& path) const {
 }
 
 QObject* ListPage::openRowMenu(qint64 buyerId) const {
-    QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
+    // The row is drawn after the list holds it.
+    QQuickItem* button =
+        waitForFound([&] { return tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId))); });
     if (!button) {
         qWarning("no menu button on the row of conversation %lld", buyerId);
         return nullptr;
