@@ -9,6 +9,7 @@
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 #include "ui_support/field_typing.h"
 #include "ui_support/list_pull.h"
 
@@ -211,8 +212,8 @@ private slots:
 
         // Edit a seeded responder: its store is chosen again, the picker adds a quick reply,
         // and the record keeps every field the form does not show.
-        row = page.seededRow(u"autoReplyRow"_s);
-        QVERIFY(row);
+        // The rows after the first are drawn in their own time.
+        QTRY_VERIFY((row = page.seededRow(u"autoReplyRow"_s)));
         const qint64 edited = row->property("autoReplyId").toLongLong();
         const QString content = row->property("content").toString();
         QVERIFY(page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowEdit"_s)));
@@ -330,8 +331,8 @@ private slots:
         QTRY_VERIFY(page.tree.shown(u"autoReplyCard0"_s));
 
         // Edit a seeded responder: the record keeps what the form does not show.
-        card = page.seededRow(u"autoReplyCard"_s);
-        QVERIFY(card);
+        // The rows after the first are drawn in their own time.
+        QTRY_VERIFY((card = page.seededRow(u"autoReplyCard"_s)));
         const qint64 edited = card->property("autoReplyId").toLongLong();
         const QString content = card->property("content").toString();
         QVERIFY(page.tree.clickAt(card));
@@ -447,6 +448,8 @@ private slots:
         QCOMPARE(templates->state().selectedCount(), 0);
         QCOMPARE(page.listRequests().size(), lists);
 
+        // The list holds the row before it is drawn again.
+        WAIT_FOUND(page.tree.item(u"autoReplyRow0"_s));
         row = page.tree.item(u"autoReplyRow0"_s);
         const qint64 last = row->property("autoReplyId").toLongLong();
         QVERIFY(page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowDelete"_s)));

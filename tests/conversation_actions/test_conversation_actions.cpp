@@ -7,6 +7,7 @@
 #include "injection/service_locator.h"
 #include "list_page.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -126,7 +127,7 @@ private slots:
     // keeps agent and group. Each result reaches the row.
     void tagAndAssignmentBodies() {
         ActionsPage page;
-        QTRY_VERIFY(page.actionsOf(taggedBuyer));
+        WAIT_FOUND(page.actionsOf(taggedBuyer));
         QVERIFY(page.openMenu(taggedBuyer));
         // The menu opens over the row without opening the conversation.
         QCOMPARE(page.buyers->state().activeBuyerIdValue(), -1);
@@ -174,7 +175,7 @@ private slots:
         UserEntity agent = HomeWorld::seedUser();
         agent.roleId = 4;
         ActionsPage actions(agent);
-        QTRY_VERIFY(actions.actionsOf(taggedBuyer));
+        WAIT_FOUND(actions.actionsOf(taggedBuyer));
         QVERIFY(!actions.actionsOf(taggedBuyer)->mayAssignOthers());
         actions.actionsOf(taggedBuyer)->removeTag();
         QTRY_VERIFY(CustomToast::instance().message().contains(u"admin"_s));
@@ -185,7 +186,7 @@ private slots:
     // nothing.
     void syncRules() {
         ActionsPage page;
-        QTRY_VERIFY(page.actionsOf(taggedBuyer));
+        WAIT_FOUND(page.actionsOf(taggedBuyer));
         ConversationActions* actions = page.actionsOf(taggedBuyer);
         const QString path = u"chat/%1/sync"_s.arg(taggedBuyer);
         page.world.backend.injectFault("POST", path, FakeFault::hanging());
@@ -213,6 +214,8 @@ private slots:
         const qint64 before = unread->state().total;
         const QString path = u"chat/session/%1/unread_message"_s.arg(closedBuyer);
         page.world.backend.injectFault("GET", path, FakeFault::withStatus(500));
+        // The total can arrive before the row is drawn.
+        WAIT_FOUND(page.actionsOf(closedBuyer));
         page.actionsOf(closedBuyer)->markUnread();
         QTRY_COMPARE(page.world.backend.requestsTo(path).size(), 1);
         // The failed answer is in; the badge must not have moved once it is handled.
@@ -240,7 +243,7 @@ private slots:
         QFETCH(QString, verb);
         QFETCH(bool, sent);
         ActionsPage page;
-        QTRY_VERIFY(page.actionsOf(buyerId));
+        WAIT_FOUND(page.actionsOf(buyerId));
         QVERIFY(page.openMenu(buyerId));
         QCOMPARE(page.entryOf(buyerId, u"actionClose"_s)->property("text").toString(), title);
         QVERIFY(page.clickEntry(buyerId, u"actionClose"_s));

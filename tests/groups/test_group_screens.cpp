@@ -4,6 +4,7 @@
 #include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -257,6 +258,8 @@ private slots:
         AppTheme::instance().setDark(true);
         page.tree.screenshot(u"groups_phone_dark.png"_s);
         AppTheme::instance().setDark(false);
+        // The first card is drawn after the list holds it.
+        WAIT_FOUND(page.tree.item(u"groupItem0"_s));
         QVERIFY(page.tree.clickAt(
             page.tree.item(u"groupItem0"_s)->findChild<QQuickItem*>(u"groupItemName"_s)));
         QTRY_VERIFY(page.tree.shown(u"groupDetailMobilePage"_s));
@@ -306,6 +309,7 @@ private slots:
         page.tree.screenshot(u"groups_phone_detail_edit_dark.png"_s);
         AppTheme::instance().setDark(false);
         if (leave) {
+            WAIT_FOUND(page.tree.item(u"inPlaceChip0"_s));
             QQuickItem* chip = page.tree.item(u"inPlaceChip0"_s);
             QCOMPARE(chip->property("text").toString(), u"CS Pagi"_s);
             QVERIFY(page.clickPart(chip, "chipRemove"));

@@ -2,6 +2,7 @@
 
 #include "feature/domain/account/account_helper.h"
 #include "injection/service_locator.h"
+#include "support/wait_for.h"
 
 #include <QTest>
 
@@ -13,7 +14,7 @@ ListPage::ListPage(std::optional<UserEntity> user, bool storesToBind)
         world.keepStoresToBind();
     tree = HomeTree::load(1280);
     buyers = tree.find<BuyersCubit>("buyersHolder");
-    QTRY_VERIFY_WITH_TIMEOUT(buyers && buyers->rows().count() >= 25, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(buyers && buyers->rows().count() >= 25, appearLimitMs);
     const qint64 role = user.value_or(HomeWorld::seedUser()).roleId;
     if (storesToBind && role >= 1 && role <= 3)
         QVERIFY(tree.closeStartBinding());
@@ -51,7 +52,9 @@ QList<QJsonObject> ListPage::postBodiesTo(const QString& path) const {
 }
 
 QObject* ListPage::openRowMenu(qint64 buyerId) const {
-    QQuickItem* button = tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId)));
+    // The row is drawn after the list holds it.
+    QQuickItem* button =
+        waitForFound([&] { return tree.item(u"actionsBuyerButton%1"_s.arg(rowOf(buyerId))); });
     if (!button) {
         qWarning("no menu button on the row of conversation %lld", buyerId);
         return nullptr;

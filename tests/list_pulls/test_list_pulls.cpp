@@ -3,6 +3,7 @@
 #include "home_world.h"
 #include "phone_tree.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 #include "ui_support/list_pull.h"
 
 #include <QRegularExpression>
@@ -58,8 +59,10 @@ bool openTags(const HomeTree& tree) {
     BuyersCubit* buyers = tree.find<BuyersCubit>(u"buyersHolder"_s);
     if (!buyers || !eventually([&] { return buyers->rows().indexOfKey(taggedBuyer) >= 0; }))
         return false;
-    QQuickItem* button =
-        tree.item(u"actionsBuyerButton%1"_s.arg(buyers->rows().indexOfKey(taggedBuyer)));
+    // The row is drawn after the model holds it.
+    QQuickItem* button = waitForFound([&] {
+        return tree.item(u"actionsBuyerButton%1"_s.arg(buyers->rows().indexOfKey(taggedBuyer)));
+    });
     const auto menu = [button] { return button->findChild<QObject*>(u"actionsBuyerMenu"_s); };
     for (int attempt = 0; button && attempt < 3; ++attempt) {
         if (!tree.clickAt(button))
@@ -106,9 +109,11 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
             return false;
         if (place == Place::PhoneGroups)
             return true;
-        return tree->clickAt(
-                   tree->item(u"groupItem0"_s)->findChild<QQuickItem*>(u"groupItemName"_s)) &&
-               eventually([&] { return listCount(*tree, u"groupDetailCards"_s) > 0; });
+        // The first card is drawn after the list holds it.
+        return tree->clickAt(waitForFound([&] {
+            QQuickItem* card = tree->item(u"groupItem0"_s);
+            return card ? card->findChild<QQuickItem*>(u"groupItemName"_s) : nullptr;
+        })) && eventually([&] { return listCount(*tree, u"groupDetailCards"_s) > 0; });
     case Place::TagsDialog:
         return openTags(*tree);
     case Place::SyncAllDialog:

@@ -96,6 +96,7 @@ private slots:
         QObject* menu = m_tree.find(QStringLiteral("menuHolder"));
         QVERIFY(QMetaObject::invokeMethod(menu, "showMenu", Q_ARG(int, 7)));
         const int before = replies();
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("stickerCell0")));
         QVERIFY(m_tree.click(QStringLiteral("stickerCell0")));
         QTRY_COMPARE_WITH_TIMEOUT(replies(), before + 1, 15000);
         QTRY_COMPARE(QQmlProperty::read(menu, QStringLiteral("state.menu")).toInt(), 0);

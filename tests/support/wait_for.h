@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
+#include <QTest>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -33,4 +34,23 @@ T awaitTask(QCoro::Task<T> task) {
         std::rethrow_exception(error);
     if constexpr (!std::is_void_v<T>)
         return std::move(*result);
+}
+
+// How long a test waits for an object a screen makes in its own time (the delegate of a row
+// the model already holds, a pushed page, a loader's item, a popup's content): long, as the
+// time only counts when it never comes, and a loaded machine takes seconds.
+inline constexpr int appearLimitMs = 30000;
+
+// Waits until `lookup` finds its object, and fails the test by the lookup's text when it never
+// does. Every lookup whose result is used next gets this first: a slow machine then gives a
+// named failure, not a crash that hides the rest of the executable's results.
+#define WAIT_FOUND(lookup) QTRY_VERIFY_WITH_TIMEOUT((lookup) != nullptr, appearLimitMs)
+
+// The object `lookup` finds once it exists (polled as WAIT_FOUND does), for helpers that answer
+// false when it never came; null then.
+template <typename Lookup>
+auto waitForFound(Lookup lookup, int limitMs = appearLimitMs) -> decltype(lookup()) {
+    decltype(lookup()) found = nullptr;
+    return QTest::qWaitFor([&] { return (found = lookup()) != nullptr; }, limitMs) ? found
+                                                                                   : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "injection/service_locator.h"
 #include "list_page.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,7 +29,10 @@ struct TagsPage : ListPage {
         waitForConfirmedUser(user ? user->roleId : 1);
     }
 
+    // -1 while the list does not hold the conversation (a reload can take it out a moment).
     std::optional<qint64> tagOf(qint64 buyerId) const {
+        if (rowOf(buyerId) < 0)
+            return -1;
         const ConversationEntity& row = buyers->rows().items().at(rowOf(buyerId));
         return row.tagBuyer ? row.tagBuyer->tagId : std::nullopt;
     }
@@ -51,7 +55,9 @@ struct TagsPage : ListPage {
         if (!entry || !tree.clickAt(entry))
             return false;
         // The dialog is made on first use and its list comes over HTTP: slow on a busy machine.
-        return QTest::qWaitFor([&] { return dialog("tagsDialog") && tagCount() == 12; }, 30000);
+        // The rows are drawn after the list holds them.
+        return QTest::qWaitFor(
+            [&] { return dialog("tagsDialog") && tagCount() == 12 && rowItem(0); }, 30000);
     }
     // The list's add button: the form opens, and the list has closed before typing starts.
     bool openNewTagForm() const {
@@ -191,6 +197,7 @@ private slots:
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
         QCOMPARE(page.dialog("tagsDialog")->property("currentTagId").toLongLong(), 2);
+        WAIT_FOUND(page.rowItem(4));
         QCOMPARE(page.rowItem(1)->findChild<QQuickItem*>(u"tagRadio"_s)->property("on"), true);
         // Priority tags show their fixed chips.
         QCOMPARE(page.rowItem(0)->findChild<QObject*>(u"tagChip"_s)->property("text"), u"HIGH"_s);
@@ -341,6 +348,7 @@ private slots:
         QVERIFY(page.closeForm());
 
         QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
+        WAIT_FOUND(page.rowItem(4));
         QVERIFY(page.tree.clickAt(page.rowItem(4)->findChild<QQuickItem*>(u"tagEdit"_s)));
         QTRY_VERIFY(page.dialog("tagFormDialog"));
         QCOMPARE(page.formTitle(), u"Ubah Tag"_s);
@@ -355,10 +363,12 @@ private slots:
     void editThenDeleteTheCurrentTag() {
         TagsPage page;
         QVERIFY(page.openTags(taggedBuyer));
+        WAIT_FOUND(page.rowItem(4));
         QVERIFY(page.tree.clickAt(page.rowItem(4)));
         QTRY_COMPARE(page.tagOf(taggedBuyer), std::optional<qint64>(5));
 
         QVERIFY(page.openTags(taggedBuyer));
+        WAIT_FOUND(page.rowItem(4));
         QVERIFY(page.tree.clickAt(page.rowItem(4)->findChild<QQuickItem*>(u"tagEdit"_s)));
         QTRY_VERIFY(page.dialog("tagFormDialog"));
         QCOMPARE(page.formTitle(), u"Ubah Tag"_s);
@@ -371,6 +381,7 @@ private slots:
                               {u"tag_color"_s, u"FB8C00"_s}}));
         QTRY_VERIFY(page.dialog("tagsDialog") && page.tagCount() == 12);
 
+        WAIT_FOUND(page.rowItem(4));
         QVERIFY(page.tree.clickAt(page.rowItem(4)->findChild<QQuickItem*>(u"tagDelete"_s)));
         QTRY_VERIFY(Confirmation::instance().showing());
         QCOMPARE(Confirmation::instance().message(), u"Hapus Retur?"_s);
