@@ -35,6 +35,7 @@ Window {
         MessagesCubit { objectName: "messagesHolder" }
         MessageCubit { }
         MessageActivityCubit { }
+        AttachmentPinnedCubit { }
         Row {
             anchors.fill: parent
             Rectangle { width: parent.width * 0.25; height: parent.height; color: AppTheme.colors.cardColor }
