@@ -3,6 +3,35 @@
 
 #include <QTest>
 
+namespace {
+
+const QByteArray gatewayPage = "<html><body><h1>504 Gateway Time-out</h1></body></html>";
+
+QJsonObject gatewayFault(std::initializer_list<std::pair<QString, QJsonValue>> changes) {
+    QJsonObject fault{{QStringLiteral("method"), QStringLiteral("POST")},
+                      {QStringLiteral("path"), QStringLiteral("chat/session/{buyerId}/reply")},
+                      {QStringLiteral("status"), 504},
+                      {QStringLiteral("body"), QString::fromUtf8(gatewayPage)},
+                      {QStringLiteral("content_type"), QStringLiteral("text/html")},
+                      {QStringLiteral("handled"), true}};
+    for (const auto& [name, value] : changes) {
+        if (value.isUndefined())
+            fault.remove(name);
+        else
+            fault.insert(name, value);
+    }
+    return fault;
+}
+
+int storedCount(FakeBackend& backend, const QString& content) {
+    int count = 0;
+    for (const QJsonObject& row : backend.world().messages.rows())
+        count += row.value(QStringLiteral("content")).toString() == content ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
 // Who may call what, and misbehaviour by method and path pattern.
 class AuthorisationAndFaultsTest : public QObject {
     Q_OBJECT
@@ -93,6 +122,78 @@ private slots:
         QCOMPARE(m_client.send(sentMethod, sentPath).status, status);
         m_client.backend().clearFaults();
         QVERIFY(m_client.send(sentMethod, sentPath).status != 503);
+    }
+
+    // "fake/fault" sets a fault over HTTP for the demo; the replies after it, in order, are
+    // answered with these statuses ("clear" stands for a DELETE of "fake/fault" between them).
+    void faultSetOverHttp_data() {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("answers");
+        const QJsonValue absent(QJsonValue::Undefined);
+        QTest::newRow("handled 504 page, once by default")
+            << gatewayFault({}) << QString() << QStringList{"504", "200"};
+        QTest::newRow("count of two")
+            << gatewayFault({{"count", 2}}) << QString() << QStringList{"504", "504", "200"};
+        QTest::newRow("not handled: 503 only, nothing stored")
+            << gatewayFault({{"status", 503}, {"handled", false}}) << QString()
+            << QStringList{"503", "200"};
+        QTest::newRow("exact path, lower-case method")
+            << gatewayFault({{"method", "post"}, {"path", "/chat/session/90060/reply"}})
+            << QString() << QStringList{"504", "200"};
+        QTest::newRow("another method passes")
+            << gatewayFault({{"method", "GET"}}) << QString() << QStringList{"200"};
+        QTest::newRow("cleared") << gatewayFault({{"count", 3}}) << QString()
+                                 << QStringList{"504", "clear", "200"};
+        QTest::newRow("no method")
+            << gatewayFault({{"method", absent}}) << "method" << QStringList{"200"};
+        QTest::newRow("unknown method")
+            << gatewayFault({{"method", "SEND"}}) << "method" << QStringList{"200"};
+        QTest::newRow("no path") << gatewayFault({{"path", absent}}) << "path"
+                                 << QStringList{"200"};
+        QTest::newRow("path over the control itself")
+            << gatewayFault({{"path", "{rest...}"}}) << "fake/fault" << QStringList{"200"};
+        QTest::newRow("no status")
+            << gatewayFault({{"status", absent}}) << "status" << QStringList{"200"};
+        QTest::newRow("status 99")
+            << gatewayFault({{"status", 99}}) << "status" << QStringList{"200"};
+        QTest::newRow("status 600")
+            << gatewayFault({{"status", 600}}) << "status" << QStringList{"200"};
+        QTest::newRow("count 0") << gatewayFault({{"count", 0}}) << "count" << QStringList{"200"};
+        QTest::newRow("content type of two lines")
+            << gatewayFault({{"content_type", "text/html\r\nSet-Cookie: a=b"}}) << "content_type"
+            << QStringList{"200"};
+    }
+    void faultSetOverHttp() {
+        QFETCH(QJsonObject, fault);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, answers);
+        m_client.signIn();
+        const auto set = m_client.sendJson("POST", QStringLiteral("fake/fault"), fault);
+        QCOMPARE(set.status, refusal.isEmpty() ? 200 : 400);
+        QVERIFY2(set.json().value(QStringLiteral("message")).toString().contains(refusal),
+                 set.body.constData());
+
+        const bool handled = fault.value(QStringLiteral("handled")).toBool();
+        const QString expectedType = fault.value(QStringLiteral("content_type")).toString();
+        const QString reply = QStringLiteral("chat/session/90060/reply");
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            if (answers[i] == QLatin1String("clear")) {
+                QCOMPARE(m_client.send("DELETE", QStringLiteral("fake/fault")).status, 200);
+                continue;
+            }
+            const QString content = QStringLiteral("Balasan %1").arg(i);
+            const auto answer = m_client.sendJson(
+                "POST", reply,
+                {{QStringLiteral("buyer_id"), 90060}, {QStringLiteral("content"), content}});
+            const int status = answers[i].toInt();
+            QCOMPARE(answer.status, status);
+            if (status != 200) {
+                QCOMPARE(answer.body, gatewayPage);
+                QCOMPARE(answer.contentType, expectedType.toUtf8());
+            }
+            QCOMPARE(storedCount(m_client.backend(), content), status == 200 || handled ? 1 : 0);
+        }
     }
 
     void latestMatchingFaultWinsAndCountsDown() {

@@ -75,6 +75,7 @@ FakeBackend::FakeBackend(QObject* parent)
     : QAbstractHttpServer(parent) {
     addAllRoutes(m_routes, RouteContext{m_world, m_accounts, m_images, m_streams});
     addSecretStoreRoutes(m_routes, m_secretStore);
+    addFaultRoutes(m_routes, *this);
     m_streams.setBodyRewrite([this](QByteArray event) { return withFileUrls(std::move(event)); });
 }
 

@@ -24,7 +24,8 @@
 // a valid access token. The secret store's record is served too (fake_secret_store.h). "echo" (any
 // method, any path below it) answers with the request.
 // "chat/session/list/stream" is an event stream that stays open; the public "fake/stream/..."
-// routes control it (the backend listens on loopback only).
+// routes control it (the backend listens on loopback only), and the public "fake/fault" sets
+// and clears faults for the demo.
 class FakeBackend : public QAbstractHttpServer {
     Q_OBJECT
 public:

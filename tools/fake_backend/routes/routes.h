@@ -8,6 +8,8 @@
 #include "world/fake_world.h"
 #include "world/image_files.h"
 
+class FakeBackend;
+
 // What route handlers work on. Handlers keep a copy; the referenced parts belong to the
 // backend and outlive its route table.
 struct RouteContext {
@@ -42,6 +44,8 @@ void addPageRoutes(RouteTable& table, RouteContext context);
 void addSecretStoreRoutes(RouteTable& table, FakeSecretStore& store);
 
 void addStreamRoutes(RouteTable& table, RouteContext context);
+// Faults set and cleared over HTTP, for the demo (fault_routes.cpp).
+void addFaultRoutes(RouteTable& table, FakeBackend& backend);
 
 inline void addAllRoutes(RouteTable& table, RouteContext context) {
     addAuthRoutes(table, context);
