@@ -1,3 +1,4 @@
+#include "core/utils/detached_task.h"
 #include "core/utils/file_utils.h"
 #include "core/utils/typed_text_filter.h"
 #include "cubits/add_chat_assistant/add_chat_assistant_cubit.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,6 +374,31 @@ private slots:
         QCOMPARE(effects.last().first().value<Effect>().message, qtTrId("image_size_exceeds_2mb"));
         QCOMPARE(reader.state().kind, UploadChartState::failed);
         QCOMPARE(third->name(), u"tetap"_s);
+    }
+
+    // Without a file dialog the chart picker tells so, as the other pickers do; that is no
+    // fault to report.
+    void chartPickerWithoutADialogSaysSo() {
+        HomeWorld world;
+        RecordingFileDialogs dialogs;
+        dialogs.unavailable = true;
+        RecordingCrashReporter crashes;
+        QNetworkAccessManager network;
+        FileUtils files(dialogs, network, crashes);
+        UploadChartCubit reader(files, di().get<UploadChartToTextUseCase>());
+        int reported = 0;
+        setUncaughtErrorHandler([&reported](std::exception_ptr) { ++reported; });
+        const auto restore = qScopeGuard([] { setUncaughtErrorHandler({}); });
+        QSignalSpy effects(&reader, &CubitBase::effect);
+
+        reader.uploadImageChart();
+        QTRY_COMPARE(effects.size(), 1);
+        QCOMPARE(effects.first().first().value<Effect>().message,
+                 u"Jendela pilih file tidak dapat dibuka"_s);
+        QCOMPARE(reader.state().kind, UploadChartState::failed);
+        QCOMPARE(reported, 0);
+        QCOMPARE(crashes.captured, 0);
+        QVERIFY(world.backend.requestsTo(u"ai/chart/image-to-text"_s).isEmpty());
     }
 
     // Beside the form every question checks the form first; while an answer is awaited,

@@ -12,8 +12,18 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 namespace {
+
+// A save dialog that breaks in a way no user or platform causes: a fault of ours.
+class BrokenSaveDialog : public RecordingFileDialogs {
+public:
+    QCoro::Task<std::optional<QString>> chooseSaveLocation(QString, SavedFileKind) override {
+        throw std::runtime_error("the dialog broke");
+        co_return std::nullopt;
+    }
+};
 
 struct SaveMediaFixture : DownloadFixture {
     RecordingFileDialogs dialogs;
@@ -43,27 +53,25 @@ private slots:
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("reported");
 
         const QVariant none = QVariant::fromValue(nullptr);
-        QTest::newRow("named, saved, en")
-            << "en" << QVariant("Foto Produk") << true << true << "Foto Produk_" << true
-            << "Successfully saved image" << 0;
+        QTest::newRow("named, saved, en") << "en" << QVariant("Foto Produk") << true << true
+                                          << "Foto Produk_" << true << "Successfully saved image";
         QTest::newRow("unnamed, saved, id")
-            << "id" << none << true << true << "<ms>" << true << "Berhasil menyimpan gambar" << 0;
+            << "id" << none << true << true << "<ms>" << true << "Berhasil menyimpan gambar";
         QTest::newRow("a name that climbs out of the folder")
             << "en" << QVariant("../../etc/pass:wd*") << true << true << "_.._etc_pass_wd__" << true
-            << "Successfully saved image" << 0;
+            << "Successfully saved image";
         QTest::newRow("a hidden-file name") << "en" << QVariant(" .bashrc") << true << true
-                                            << "bashrc_" << true << "Successfully saved image" << 0;
+                                            << "bashrc_" << true << "Successfully saved image";
         QTest::newRow("cancelled, en") << "en" << QVariant("x") << false << true << "x_" << false
-                                       << "Failed to save, make sure permission is allowed" << 0;
-        QTest::newRow("download fails, id") << "id" << QVariant("x") << true << false << "" << false
-                                            << "Gagal Menyimpan Gambar" << 1;
+                                       << "Failed to save, make sure permission is allowed";
+        QTest::newRow("download fails, id")
+            << "id" << QVariant("x") << true << false << "" << false << "Gagal Menyimpan Gambar";
         QTest::newRow("saved without a screen")
-            << "" << none << true << true << "<ms>" << true << "success" << 0;
+            << "" << none << true << true << "<ms>" << true << "success";
         QTest::newRow("fails without a screen")
-            << "" << none << true << false << "" << false << "failed" << 1;
+            << "" << none << true << false << "" << false << "failed";
     }
 
     void saveImage() {
@@ -74,7 +82,6 @@ private slots:
         QFETCH(QString, suggested);
         QFETCH(bool, saved);
         QFETCH(QString, message);
-        QFETCH(int, reported);
         SaveMediaFixture fixture;
         fixture.useLanguage(language);
         const QString target = fixture.path(QStringLiteral("saved.jpg"));
@@ -99,7 +106,6 @@ private slots:
         QCOMPARE(cubit.state().success(), saved);
         QCOMPARE(cubit.state().failed(), !saved);
         QCOMPARE(cubit.state().message, message);
-        QCOMPARE(fixture.crashReporter.captured, reported);
         QCOMPARE(QFile::exists(target), saved);
         if (!reachable) {
             QVERIFY(fixture.dialogs.saves.isEmpty());
@@ -121,6 +127,47 @@ private slots:
             const QDateTime at = QDateTime::fromString(stamp, QStringLiteral("yyyyMMddHHmmss"));
             QVERIFY(at >= before.addSecs(-1) && at <= after);
         }
+    }
+
+    // Only a fault of ours is a crash report: a picture that cannot be fetched or written, or
+    // a platform without a file dialog, is an ordinary failure that the viewer shows.
+    void onlyFaultsOfOursAreReported_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("picture not found") << "not found" << 0;
+        QTest::newRow("server unreachable") << "unreachable" << 0;
+        QTest::newRow("folder not writable") << "unwritable" << 0;
+        QTest::newRow("no file dialog") << "no dialog" << 0;
+        QTest::newRow("a fault of ours") << "fault" << 1;
+    }
+
+    void onlyFaultsOfOursAreReported() {
+        QFETCH(QString, failure);
+        QFETCH(int, reported);
+        SaveMediaFixture fixture;
+        fixture.useLanguage(QStringLiteral("en"));
+        fixture.dialogs.saveAnswer = fixture.path(QStringLiteral("saved.png"));
+        QString url = fixture.url(QStringLiteral("files/kucing.png"));
+        if (failure == QLatin1String("not found")) {
+            fixture.backend.injectFault(QStringLiteral("files/kucing.png"),
+                                        FakeFault::withStatus(404));
+        } else if (failure == QLatin1String("unreachable")) {
+            url = QStringLiteral("http://127.0.0.1:1/kucing.png");
+        } else if (failure == QLatin1String("unwritable")) {
+            fixture.dialogs.saveAnswer = fixture.path(QStringLiteral("hilang/saved.png"));
+        } else if (failure == QLatin1String("no dialog")) {
+            fixture.dialogs.unavailable = true;
+        }
+        BrokenSaveDialog broken;
+        FileUtils brokenFiles{broken, fixture.network, fixture.crashReporter};
+        FileUtils& files = failure == QLatin1String("fault") ? brokenFiles : fixture.files;
+        SaveImageCubit cubit(files, fixture.crashReporter);
+
+        awaitTask(cubit.saveImage(url, QStringLiteral("kucing")));
+
+        QVERIFY(cubit.state().failed());
+        QCOMPARE(cubit.state().message, QStringLiteral("Failed Save Image"));
+        QCOMPARE(fixture.crashReporter.captured, reported);
     }
 
     void sanitisedNames_data() {
@@ -200,7 +247,8 @@ private slots:
         QVERIFY(states.first().loading());
         QCOMPARE(cubit.state().success(), saved);
         QCOMPARE(cubit.state().message, message);
-        QCOMPARE(fixture.crashReporter.captured, saved ? 0 : 1);
+        // A video that could not be fetched is no fault of ours.
+        QCOMPARE(fixture.crashReporter.captured, 0);
         QCOMPARE(QFile(target).size(), saved ? 300 * 1000 : 0);
     }
 };

@@ -3,6 +3,7 @@
 #include "core/exceptions/download_error.h"
 #include "core/exceptions/server_exception.h"
 #include "core/exceptions/unknown_outcome_error.h"
+#include "core/platform/file_dialogs.h"
 #include "core/services/http/transport_error.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,15 @@ Q_LOGGING_CATEGORY(lcHolderRequests, "pelnari.requests")
 namespace {
 
 QString textById(RequestFailureText text) {
-    return text == RequestFailureText::outcomeUnknown ? qtTrId("error_outcome_unknown")
-                                                      : qtTrId("error_unknown");
+    switch (text) {
+    case RequestFailureText::outcomeUnknown:
+        return qtTrId("error_outcome_unknown");
+    case RequestFailureText::noFileDialog:
+        return qtTrId("file_dialog_unavailable");
+    case RequestFailureText::unknown:
+        break;
+    }
+    return qtTrId("error_unknown");
 }
 
 RequestFailure::TextSource textSource = &textById;
@@ -39,6 +47,10 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
                 true};
     } catch (const TransportError& transport) {
         return {transportErrorText(transport.kind()), std::nullopt, true, true};
+    } catch (const FileDialogUnavailable&) {
+        // The platform showed no file dialog (the dialogs logged why): the user could not
+        // choose, which is no fault of ours.
+        return {textSource(RequestFailureText::noFileDialog), std::nullopt, true};
     } catch (const DownloadError&) {
         // A missing or unwritable folder, a refused or unreadable answer: ordinary conditions,
         // not faults of ours.

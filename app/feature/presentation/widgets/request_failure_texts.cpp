@@ -4,6 +4,8 @@ QString requestFailureText(RequestFailureText text) {
     switch (text) {
     case RequestFailureText::outcomeUnknown:
         return qtTrId("error_outcome_unknown");
+    case RequestFailureText::noFileDialog:
+        return qtTrId("file_dialog_unavailable");
     case RequestFailureText::unknown:
         break;
     }

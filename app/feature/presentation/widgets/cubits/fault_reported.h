@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/abstract/request_failure.h"
 #include "core/services/crash/crash_reporter.h"
 
 #include <QCoro/QCoroTask>
@@ -7,13 +8,14 @@
 #include <optional>
 #include <type_traits>
 
-// The work of a save, for a holder's request: every fault of it goes to the crash reporter
-// here (a failed save is always worth a report, not only an unexpected one), and the holder
-// sees the work's value, true for work without one, or nothing when it failed. The work
-// never touches the holder.
+// The work of a save, for a holder's request: a fault of ours goes to the crash reporter here,
+// while an ordinary failure (a download refused or cut, a file that cannot be written, no file
+// dialog) is no crash, as for every request; the holder sees the work's value, true for work
+// without one, or nothing when it failed. The work never touches the holder.
 template <typename T>
 auto faultReported(CrashReporter& reporter, QCoro::Task<T> work)
     -> QCoro::Task<std::optional<std::conditional_t<std::is_void_v<T>, bool, T>>> {
+    std::exception_ptr error;
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(work);
@@ -22,7 +24,9 @@ auto faultReported(CrashReporter& reporter, QCoro::Task<T> work)
             co_return co_await std::move(work);
         }
     } catch (...) {
-        reporter.captureException(std::current_exception());
+        error = std::current_exception();
     }
+    if (!RequestFailure::from(error).expected)
+        reporter.captureException(error);
     co_return std::nullopt;
 }

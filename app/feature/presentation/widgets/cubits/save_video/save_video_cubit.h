@@ -11,8 +11,8 @@ class ServiceLocator;
 
 // Downloads a chat video to the path the video download dialog chose, which declares one
 // holder of its own. The file there is replaced only once the whole video arrived; only
-// http(s) addresses are fetched. Errors are reported to the crash-report client before the
-// failed state.
+// http(s) addresses are fetched. A fault of ours is reported to the crash-report client
+// before the failed state; a video that could not be fetched or written is not.
 class SaveVideoCubit : public PELNARI_CUBIT(SaveVideoState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SaveVideoCubit, SaveVideoState)
