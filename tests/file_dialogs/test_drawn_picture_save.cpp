@@ -57,7 +57,7 @@ private slots:
     void savedWhereTheUserNamesIt() {
         QFETCH(bool, saved);
         QTemporaryDir dir;
-        const QString target = dir.filePath(u"kucing-toko.jpg"_s);
+        const QString target = dir.filePath(u"kucing-toko.png"_s);
 
         QVERIFY(m_tree.click(u"picture"_s));
         QTRY_VERIFY(m_tree.shown(u"photoSave"_s));
@@ -65,9 +65,13 @@ private slots:
         const DrawnFileDialog dialog{m_tree};
         QTRY_VERIFY_WITH_TIMEOUT(dialog.shown(), 15000);
         QTRY_VERIFY(dialog.nameField());
-        QVERIFY2(dialog.nameField()->property("text").toString().startsWith(u"Foto Produk_"_s),
-                 qPrintable(dialog.nameField()->property("text").toString()));
         const QString proposed = dialog.nameField()->property("text").toString();
+        // The picture is a PNG, and its name says so.
+        QVERIFY2(proposed.startsWith(u"Foto Produk_"_s) && proposed.endsWith(u".png"_s),
+                 qPrintable(proposed));
+        const QStringList filters = dialog.dialog()->property("nameFilters").toStringList();
+        QVERIFY2(filters.size() == 1 && filters.first().contains(u"*.png"_s),
+                 qPrintable(filters.join(u" | "_s)));
         dialog.goTo(dir.path());
         QTRY_COMPARE(dialog.folder(), QUrl::fromLocalFile(dir.path()));
         // The proposed name stays in another folder.
@@ -78,9 +82,9 @@ private slots:
         QVERIFY(m_tree.clickAt(field));
         QTRY_VERIFY(field->hasActiveFocus());
         QTest::keySequence(m_tree.window(), QKeySequence::SelectAll);
-        for (const QChar character : u"kucing-toko.jpg"_s)
+        for (const QChar character : u"kucing-toko.png"_s)
             QTest::keyClick(m_tree.window(), character.toLatin1());
-        QTRY_COMPARE(field->property("text").toString(), u"kucing-toko.jpg"_s);
+        QTRY_COMPARE(field->property("text").toString(), u"kucing-toko.png"_s);
         const QString answer = saved ? u"Save"_s : u"Cancel"_s;
         QTRY_VERIFY(dialog.button(answer) && dialog.button(answer)->isEnabled());
         QVERIFY(m_tree.clickAt(dialog.button(answer)));

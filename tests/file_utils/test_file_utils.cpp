@@ -7,12 +7,16 @@
 #include "support/wait_for.h"
 #include "world/image_files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -91,20 +95,44 @@ private slots:
         QCOMPARE(picked.tooLarge, size > FileUtils::maxImageBytes);
     }
 
+    // The proposed name's extension is the one of the picture that was downloaded, whatever
+    // the address says; bytes of no picture format keep ".jpg".
+    void saveImageDownloadsThenAsksWhereWithATimeName_data() {
+        QTest::addColumn<QByteArray>("format"); // the picture the backend answers; "" its own PNG
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("PNG") << QByteArray() << u"png"_s;
+        QTest::newRow("JPEG") << QByteArray("JPEG") << u"jpg"_s;
+        QTest::newRow("BMP") << QByteArray("BMP") << u"bmp"_s;
+        QTest::newRow("no picture") << QByteArray("text") << u"jpg"_s;
+    }
     void saveImageDownloadsThenAsksWhereWithATimeName() {
+        QFETCH(QByteArray, format);
+        QFETCH(QString, extension);
         FileUtilsFixture fixture;
-        fixture.dialogs.saveAnswer = fixture.path(QStringLiteral("saved.jpg"));
+        fixture.dialogs.saveAnswer = fixture.path(u"saved"_s);
         writeBytes(*fixture.dialogs.saveAnswer, "older picture");
+        QByteArray served = ImageFiles::generatedPng(u"kucing.png"_s);
+        if (!format.isEmpty()) {
+            served = "bukan gambar";
+            if (format != "text") {
+                QImage image(8, 8, QImage::Format_RGB32);
+                image.fill(Qt::darkCyan);
+                served.clear();
+                QBuffer buffer(&served);
+                QVERIFY(buffer.open(QIODevice::WriteOnly) &&
+                        image.save(&buffer, format.constData()));
+            }
+            fixture.backend.injectFault(u"files/kucing.png"_s,
+                                        FakeFault::withStatus(200, served, "image/png"));
+        }
 
-        QVERIFY(
-            awaitTask(fixture.utils.saveImage(fixture.url(QStringLiteral("files/kucing.png")))));
+        QVERIFY(awaitTask(fixture.utils.saveImage(fixture.url(u"files/kucing.png"_s))));
 
-        QCOMPARE(contentOf(*fixture.dialogs.saveAnswer),
-                 ImageFiles::generatedPng(QStringLiteral("kucing.png")));
+        QCOMPARE(contentOf(*fixture.dialogs.saveAnswer), served);
         QCOMPARE(fixture.dialogs.saves.size(), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{13}\\.jpg$"))
-                    .match(fixture.dialogs.saves.first().suggestedName)
-                    .hasMatch());
+        const QString asked = fixture.dialogs.saves.first().suggestedName;
+        QVERIFY2(QRegularExpression(u"^\\d{13}\\."_s + extension + u"$"_s).match(asked).hasMatch(),
+                 qPrintable(asked));
         QCOMPARE(fixture.dialogs.saves.first().kind, SavedFileKind::image);
     }
 
@@ -113,7 +141,7 @@ private slots:
         const bool saved = awaitTask(fixture.utils.saveImage(
             fixture.url(QStringLiteral("files/kucing.png")), QStringLiteral("foto-produk")));
         QVERIFY(!saved);
-        QCOMPARE(fixture.dialogs.saves.first().suggestedName, QStringLiteral("foto-produk.jpg"));
+        QCOMPARE(fixture.dialogs.saves.first().suggestedName, QStringLiteral("foto-produk.png"));
         QVERIFY(QDir(fixture.folder.path()).isEmpty());
     }
 

@@ -49,7 +49,8 @@ private slots:
         QTest::addColumn<QVariant>("name"); // null: none
         QTest::addColumn<bool>("chosen");   // the dialog gives a path
         QTest::addColumn<bool>("reachable");
-        // The suggested name without the stamp and ".jpg"; "<ms>" for the time in milliseconds.
+        // The suggested name without the stamp and ".png" (the picture is a PNG); "<ms>" for the
+        // time in milliseconds.
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("message");
@@ -113,7 +114,7 @@ private slots:
         }
         QCOMPARE(fixture.dialogs.saves.size(), 1);
         const QString asked = fixture.dialogs.saves.first().suggestedName;
-        QVERIFY2(asked.endsWith(QLatin1String(".jpg")), qPrintable(asked));
+        QVERIFY2(asked.endsWith(QLatin1String(".png")), qPrintable(asked));
         const QString stem = asked.chopped(4);
         if (suggested == QLatin1String("<ms>")) {
             const qint64 ms = stem.toLongLong();

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QSaveFile>
 
 FileUtils::FileUtils(FileDialogs& dialogs, QNetworkAccessManager& network,
@@ -33,16 +34,22 @@ double FileUtils::getFileSizeInMb(const QString& path) {
     return double(QFileInfo(path).size()) / 1024 / 1024;
 }
 
-QString FileUtils::defaultImageName(const std::optional<QString>& fileName) {
+QString FileUtils::defaultImageName(const std::optional<QString>& fileName,
+                                    const QByteArray& bytes) {
     const QString name = fileName.value_or(QString::number(QDateTime::currentMSecsSinceEpoch()));
-    return name + QStringLiteral(".jpg");
+    // A picture keeps the extension of its own format, so that the saved file opens as what
+    // it is; bytes of no known picture format keep ".jpg".
+    const QMimeType type = QMimeDatabase().mimeTypeForData(bytes);
+    const QString suffix =
+        type.name().startsWith(QLatin1String("image/")) ? type.preferredSuffix() : QString();
+    return name + QLatin1Char('.') + (suffix.isEmpty() ? QStringLiteral("jpg") : suffix);
 }
 
 QCoro::Task<bool> FileUtils::saveImage(QString url, std::optional<QString> fileName) {
     // Awaited calls get locals, not temporaries (GCC 12 mishandles those in coroutines).
     const QUrl address(url);
     const QByteArray bytes = co_await HttpDownload::bytes(m_network, address);
-    const QString suggested = defaultImageName(fileName);
+    const QString suggested = defaultImageName(fileName, bytes);
     const std::optional<QString> path =
         co_await m_dialogs.chooseSaveLocation(suggested, SavedFileKind::image);
     if (!path)

@@ -2,6 +2,7 @@
 
 #include "core/platform/file_dialogs.h"
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
@@ -31,7 +32,8 @@ public:
     static double getFileSizeInMb(const QString& path);
 
     // Downloads the picture, then asks where to save it (the given name or the current time in
-    // milliseconds, with ".jpg"). False when the user cancels; nothing is written then.
+    // milliseconds, with the extension of the downloaded picture's format). False when the
+    // user cancels; nothing is written then.
     // Download and write failures throw.
     QCoro::Task<bool> saveImage(QString url, std::optional<QString> fileName = std::nullopt);
     // The chosen path for "<fileName>.mp4", none when cancelled. Throws only
@@ -40,7 +42,8 @@ public:
     // Streams the video into `path`; a failed download leaves the file there as it was.
     QCoro::Task<> downloadVideoToFile(QString url, QString path);
 
-    static QString defaultImageName(const std::optional<QString>& fileName);
+    static QString defaultImageName(const std::optional<QString>& fileName,
+                                    const QByteArray& bytes);
 
 private:
     FileDialogs& m_dialogs;

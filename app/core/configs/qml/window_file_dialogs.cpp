@@ -161,8 +161,14 @@ DialogRequest openImageRequest() {
 
 DialogRequest saveRequest(const QString& suggestedName, SavedFileKind kind) {
     const bool image = kind == SavedFileKind::image;
+    // A picture's name carries its own format's extension; the filter offers that format.
+    const QMimeType named =
+        QMimeDatabase().mimeTypeForFile(suggestedName, QMimeDatabase::MatchExtension);
+    const QString imageFilter = named.name().startsWith(QLatin1String("image/"))
+                                    ? named.filterString()
+                                    : filterOf("image/jpeg");
     return {saveFileMode,
-            {filterOf(image ? "image/jpeg" : "video/mp4")},
+            {image ? imageFilter : filterOf("video/mp4")},
             startFolder(image ? QStandardPaths::PicturesLocation : QStandardPaths::MoviesLocation),
             suggestedName};
 }

@@ -13,11 +13,13 @@ class FileUtils;
 class ServiceLocator;
 
 // Saves a chat image where the user chooses, for the photo viewer: downloads it, asks for the
-// place (suggesting "<name>_<local date and time>.jpg", or the time in milliseconds without a
-// name) and writes it. A cancelled dialog fails with the permission hint and is not reported;
-// any other error is reported to the crash-report client. Nothing follows once the viewer
-// closed the holder. The locator's file utilities are looked up at the first save, so a viewer
-// that never saves (a local file) needs none.
+// place (suggesting "<name>_<local date and time>" with the picture's own extension, or the
+// time in milliseconds without a name) and writes it. A cancelled dialog fails with the
+// permission hint, any other failure with the failure text; only a fault of ours is reported
+// to the crash-report client, not a picture that could not be fetched or written nor a
+// missing file dialog. Nothing follows once the viewer closed the holder. The locator's file
+// utilities are looked up at the first save, so a viewer that never saves (a local file)
+// needs none.
 class SaveImageCubit : public PELNARI_CUBIT(SaveImageState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SaveImageCubit, SaveImageState)
