@@ -18,6 +18,8 @@ public:
 
     void answerAsThisSystem() { m_system = createPlatformInstallerStarter(); }
 
+    bool startsInstallers() const override { return !m_system || m_system->startsInstallers(); }
+
     Outcome startSigned(const QString& program, const QString& publisher) override {
         checked.append(program);
         if (m_system)

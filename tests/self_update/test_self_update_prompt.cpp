@@ -7,6 +7,7 @@
 #include "support/test_registry.h"
 #include "update_world.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -115,16 +116,9 @@ private slots:
     }
 
     // A fresh home has no Downloads folder: "Perbaharui Sekarang" makes it and the installer
-    // lands in it. This system starts no installer: the button then says so instead of
-    // inviting a retry, and a press downloads nothing again. Nothing is reported as a crash.
-    void freshHomeOnASystemThatStartsNoInstaller() {
-#ifdef Q_OS_WIN
-        QSKIP("Windows starts signed installers");
-#endif
+    // lands in it.
+    void freshHomeGetsItsDownloadsFolder() {
         UpdateWorld world(UpdateWorld::Home::fresh);
-        UpdateWorld::starter().answerAsThisSystem();
-        int reported = 0;
-        setUncaughtErrorHandler([&reported](std::exception_ptr) { ++reported; });
         PromptTree tree = PromptTree::load(cornerPrompt);
         QVERIFY(tree.window());
         QTRY_VERIFY(tree.shown("updateAppButton"));
@@ -134,16 +128,42 @@ private slots:
         QVERIFY(tree.click("updateNow"));
         QTRY_COMPARE(tree.text("updateAppLabel"), u"Siap di Install"_s);
         QVERIFY(QFileInfo(world.downloads() + u"/Pelnari Chat-1.1.0.exe"_s).isFile());
+    }
 
+    // This system starts no installer: "Perbaharui Sekarang" says so at once instead of
+    // downloading one, and a press on the button downloads nothing either. Nothing is reported
+    // as a crash.
+    void aSystemThatStartsNoInstallerSaysSoBeforeAnyDownload() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows starts signed installers");
+#endif
+        UpdateWorld world;
+        UpdateWorld::starter().answerAsThisSystem();
+        int reported = 0;
+        setUncaughtErrorHandler([&reported](std::exception_ptr) { ++reported; });
+        const auto downloads = [&world] {
+            int count = 0;
+            for (const RecordedRequest& request : world.backend.requests())
+                count += request.path.contains("downloads/"_L1);
+            return count;
+        };
+        PromptTree tree = PromptTree::load(cornerPrompt);
+        QVERIFY(tree.window());
+        QTRY_VERIFY(tree.shown("updateAppButton"));
         QVERIFY(tree.click("updateAppButton"));
+        QTRY_VERIFY(tree.shown("updateNow"));
+        QVERIFY(tree.click("updateNow"));
         QTRY_COMPARE(tree.text("updateAppLabel"), u"Install hanya di Windows"_s);
         QCOMPARE(tree.item("updateAppButton")->property("tooltip").toString(),
                  u"Pembaruan otomatis hanya dapat di install di Windows."_s);
-        QCOMPARE(UpdateWorld::starter().quits, 0);
         shoot(tree, u"unsupported"_s);
+
         QVERIFY(tree.click("updateAppButton"));
         QCOMPARE(promptStatus(tree), SelfUpdateStatus::error); // a download would show at once
         QCOMPARE(tree.text("updateAppLabel"), u"Install hanya di Windows"_s);
+        QCOMPARE(downloads(), 0);
+        QVERIFY(QDir(world.downloads()).isEmpty());
+        QCOMPARE(UpdateWorld::starter().quits, 0);
         QCOMPARE(reported, 0);
     }
 

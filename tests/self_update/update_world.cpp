@@ -23,6 +23,7 @@ namespace {
 // The locator owns what it creates; the world's one recorder outlives every holder.
 class ForwardingStarter : public InstallerStarter {
 public:
+    bool startsInstallers() const override { return UpdateWorld::starter().startsInstallers(); }
     Outcome startSigned(const QString& program, const QString& publisher) override {
         return UpdateWorld::starter().startSigned(program, publisher);
     }

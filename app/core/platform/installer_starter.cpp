@@ -73,6 +73,8 @@ bool trusted(HANDLE file, const wchar_t* path) {
 
 class WindowsInstallerStarter : public InstallerStarter {
 public:
+    bool startsInstallers() const override { return true; }
+
     Outcome startSigned(const QString& program, const QString& publisher) override {
         const std::wstring path = program.toStdWString();
         // Held open without write or delete sharing until the shell has the file, so that
@@ -99,6 +101,8 @@ public:
 
 class UncheckedPlatformStarter : public InstallerStarter {
 public:
+    bool startsInstallers() const override { return false; }
+
     Outcome startSigned(const QString&, const QString&) override {
         qCWarning(lcInstallerStarter)
             << "no code-signature check on this system: installer refused";

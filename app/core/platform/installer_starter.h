@@ -21,6 +21,9 @@ public:
 
     virtual ~InstallerStarter() = default;
 
+    // False where no installer is ever started (no code-signature check): known before
+    // anything is downloaded.
+    virtual bool startsInstallers() const = 0;
     virtual Outcome startSigned(const QString& program, const QString& publisher) = 0;
     // Ends the application once the installer is running.
     virtual void quitApplication() = 0;

@@ -167,6 +167,14 @@ void SelfUpdateCubit::startUpdate() {
 }
 
 void SelfUpdateCubit::download() {
+    // Told before the download: an installer this system would not start is not fetched.
+    if (!m_starter.startsInstallers()) {
+        qCWarning(lcSelfUpdate) << "this system starts no installer: the update is not downloaded";
+        SelfUpdateState next = state().with(SelfUpdateStatus::error);
+        next.installUnsupported = true;
+        emitState(std::move(next));
+        return;
+    }
     emitState(state().with(SelfUpdateStatus::downloading));
     installer_download::Request order{QUrl(state().installerAddress), m_settings.downloadsFolder,
                                       selfUpdateAppName, state().latestText(),

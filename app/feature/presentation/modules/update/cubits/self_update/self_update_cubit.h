@@ -12,7 +12,8 @@ struct AppVersionEntity;
 
 // The desktop self-update of one screen: compares the installed version with the published
 // one and, when that is newer, downloads its installer into the Downloads folder and starts it
-// once its code signature names the configured publisher, then ends the application.
+// once its code signature names the configured publisher, then ends the application. On a
+// system that starts no installer it says so in place of the download.
 class SelfUpdateCubit : public PELNARI_CUBIT(SelfUpdateState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SelfUpdateCubit, SelfUpdateState)
