@@ -6,6 +6,7 @@
 #include "ui_support/theme_screenshots.h"
 #include "ui_support/ui_test_env.h"
 
+#include <QColor>
 #include <QQmlProperty>
 
 namespace {
@@ -104,6 +105,29 @@ private slots:
         // The reply's outcome is stored before the tree goes.
         QTRY_COMPARE_WITH_TIMEOUT(QQmlProperty::read(sender, QStringLiteral("state.kind")).toInt(),
                                   2, 15000);
+    }
+
+    // A failed load shows the server's text and Reload in the conversation's link colour;
+    // Reload reads both sets again and the set comes back.
+    void failureOffersReload() {
+        FakeBackend& backend = stickerPanelLocator().http.backend;
+        backend.injectFault("GET", QStringLiteral("sticker/{channelId}"),
+                            FakeFault::withStatus(500, R"({"message":"Stiker tidak tersedia"})"));
+        const auto reads = [&backend] {
+            return backend.requestsTo(QStringLiteral("sticker/64")).size();
+        };
+        const qsizetype before = reads();
+        QVERIFY(QMetaObject::invokeMethod(m_tree.find(QStringLiteral("stickersHolder")), "load"));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("stickerReload")));
+        QVERIFY(!m_tree.shown(QStringLiteral("stickerCell0")));
+        QCOMPARE(item(QStringLiteral("stickerReload"))->property("color").value<QColor>(),
+                 QColor::fromRgba(0xFF615EF0));
+        QVERIFY(saveThemeScreenshots(m_tree.window(), QStringLiteral("stickers_panel_failed")));
+
+        backend.clearFaults();
+        QVERIFY(m_tree.click(QStringLiteral("stickerReload")));
+        QTRY_VERIFY(m_tree.shown(QStringLiteral("stickerCell0")));
+        QVERIFY(reads() > before + 1);
     }
 
     // A Tokopedia conversation has no sticker set: no tab, nothing to tap.

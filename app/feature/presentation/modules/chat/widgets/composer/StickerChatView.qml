@@ -49,6 +49,8 @@ Rectangle {
         ReloadTextButton {
             objectName: "stickerReload"
             anchors.horizontalCenter: parent.horizontalCenter
+            // The conversation's text buttons take the accent, not the kit's primary.
+            color: AppTheme.palette.accent
             onReload: StickersCubit.load()
         }
     }
