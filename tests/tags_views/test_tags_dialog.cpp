@@ -192,6 +192,26 @@ private slots:
         QCOMPARE(tag_rows::colourText(QColor(colour)), text);
     }
 
+    // The seeded priority tags are named for the level their fixed chip shows.
+    void seededPriorityTags_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1") << 0 << u"HIGH"_s << u"Prioritas Tinggi"_s;
+        QTest::newRow("2") << 1 << u"MED"_s << u"Prioritas Sedang"_s;
+        QTest::newRow("3") << 2 << u"LOW"_s << u"Prioritas Rendah"_s;
+    }
+    void seededPriorityTags() {
+        QFETCH(int, row);
+        QFETCH(QString, chip);
+        QFETCH(QString, name);
+        TagsPage page;
+        QVERIFY(page.openTags(taggedBuyer));
+        WAIT_FOUND(page.rowItem(row));
+        QCOMPARE(page.rowItem(row)->findChild<QObject*>(u"tagChip"_s)->property("text"), chip);
+        QCOMPARE(page.rowItem(row)->findChild<QObject*>(u"tagName"_s)->property("text"), name);
+    }
+
     // Choosing a tag from a row's menu saves it for that conversation and the row shows it.
     void chooseTagFromRowMenu() {
         TagsPage page;
@@ -281,7 +301,7 @@ private slots:
         QVERIFY(page.openNewTagForm());
         QCOMPARE(page.formTitle(), u"Buat Tag"_s);
 
-        QVERIFY(page.typeInto("tagNameField", u"Komplain"_s));
+        QVERIFY(page.typeInto("tagNameField", u"Garansi"_s));
         QVERIFY(page.typeInto("tagCodeField", u"ab-cdef"_s));
         QCOMPARE(page.fieldText("tagCodeField"), u"ABCD"_s);
         QVERIFY(page.tree.click(u"tagFormSave"_s));
@@ -301,7 +321,7 @@ private slots:
         QVERIFY(page.dialog("tagFormDialog"));
         QCOMPARE(page.bodiesTo(u"chat/tags/store"_s).last(),
                  (QJsonObject{{u"tag_id"_s, QJsonValue()},
-                              {u"tag_name"_s, u"Komplain"_s},
+                              {u"tag_name"_s, u"Garansi"_s},
                               {u"tag_code"_s, u"ABCD"_s},
                               {u"tag_color"_s, u"2196F3"_s}}));
 

@@ -269,8 +269,9 @@ FIRST = ["Ani", "Rudi", "Siti", "Bayu", "Dian", "Eko", "Fitri", "Gilang", "Hana"
          "Umi", "Vina", "Wahyu", "Yulia", "Zaki", "Aditya", "Bella", "Citra", "Dimas", "Endah"]
 LAST = ["Lestari", "Saputra", "Rahayu", "Wibowo", "Kusuma", "Hidayat", "Permata", "Siregar",
         "Nasution", "Santoso", "Pertiwi", "Harahap", "Maulana", "Anggraini", "Setiawan"]
-TAGS = [(1, "Pelanggan Setia", "PS", "1E88E5"), (2, "Komplain", "KP", "E53935"),
-        (3, "Reseller", "RS", "8E24AA"), (4, "Calon Pembeli", "CP", "43A047"),
+# Ids 1 to 3 are the account's fixed priority tags (the program shows them as HIGH, MED, LOW).
+TAGS = [(1, "Prioritas Tinggi", "HIGH", "DF4D4D"), (2, "Prioritas Sedang", "MED", "DAB63F"),
+        (3, "Prioritas Rendah", "LOW", "519B4C"), (4, "Calon Pembeli", "CP", "43A047"),
         (5, "Retur", "RT", "FB8C00"), (6, "VIP", "VIP", "FDD835"), (7, "Tanya Stok", "TS", "00ACC1"),
         (8, "Grosir", "GR", "6D4C41"), (9, "Pembayaran", "PB", "3949AB"),
         (10, "Pengiriman", "KR", "00897B"), (11, "Garansi", "GS", "5E35B1"),
