@@ -5,12 +5,14 @@
 #include "feature/presentation/widgets/dialogs/confirmation.h"
 #include "qml_plugin_imports.h"
 #include "support/test_registry.h"
+#include "ui_support/settled_centre.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -135,7 +137,7 @@ private slots:
 
     // The group field turns its list over from a tap anywhere on it, over the hint or on a
     // chip's body, and not from a chip's remove button; the five groups need more room than
-    // the list has, and a scroll bar says so.
+    // the list has, and a scroll bar says so; the mouse wheel scrolls them.
     void groupPickerOpensFromTheField() {
         AgentPage page(1280);
         // The form offers the groups the page has read.
@@ -183,6 +185,19 @@ private slots:
             qobject_cast<QQuickItem*>(QmlTree::findBelow(chip, u"chipRemove"_s, seen))));
         QTRY_VERIFY(!part(u"inPlaceChip0"_s) || !QmlTree::shownUp(part(u"inPlaceChip0"_s)));
         QVERIFY(list->isVisible());
+
+        // The mouse wheel over the rows scrolls them, as dragging the bar does.
+        QQuickItem* rows = part(u"inPlaceRows"_s);
+        QVERIFY(rows);
+        QCOMPARE(rows->property("contentY").toReal(), 0.0);
+        const QPointF over = settledCentre(rows);
+        QWheelEvent wheel(over, page.tree.window()->mapToGlobal(over), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // On the clock of the clicks before it, as a real wheel's events are.
+        QTest::lastMouseTimestamp += 100;
+        wheel.setTimestamp(QTest::lastMouseTimestamp);
+        QGuiApplication::sendEvent(page.tree.window(), &wheel);
+        QTRY_VERIFY(rows->property("contentY").toReal() > 0);
     }
 
     // At 500 pixels: cards 10 a page, the filter sheet, and the add page whose save clears

@@ -128,6 +128,7 @@ Column {
         }
         ListView {
             id: list
+            objectName: "inPlaceRows"
             anchors.fill: parent
             model: picker.items
             // Says that more rows lie below the ones in view.
