@@ -2,6 +2,7 @@
 
 #include "core/exceptions/download_error.h"
 #include "core/exceptions/server_exception.h"
+#include "core/exceptions/session_ended_error.h"
 #include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/http/transport_error.h"
 
@@ -13,8 +14,15 @@ Q_LOGGING_CATEGORY(lcHolderRequests, "pelnari.requests")
 namespace {
 
 QString textById(RequestFailureText text) {
-    return text == RequestFailureText::outcomeUnknown ? qtTrId("error_outcome_unknown")
-                                                      : qtTrId("error_unknown");
+    switch (text) {
+    case RequestFailureText::outcomeUnknown:
+        return qtTrId("error_outcome_unknown");
+    case RequestFailureText::sessionEnded:
+        return qtTrId("error_session_ended");
+    case RequestFailureText::unknown:
+        break;
+    }
+    return qtTrId("error_unknown");
 }
 
 RequestFailure::TextSource textSource = &textById;
@@ -30,6 +38,14 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const UnknownOutcomeError&) {
         return {textSource(RequestFailureText::outcomeUnknown), std::nullopt, true, true, true};
+    } catch (const SessionEndedError& ended) {
+        // Never the server's word ("Unauthorized"): the sign-in page follows.
+        return {textSource(RequestFailureText::sessionEnded),
+                ended.statusCode(),
+                true,
+                true,
+                false,
+                true};
     } catch (const ServerException& server) {
         return {server.message().value_or(unknownErrorText()),
                 server.statusCode(),

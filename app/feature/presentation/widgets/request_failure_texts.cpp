@@ -4,6 +4,8 @@ QString requestFailureText(RequestFailureText text) {
     switch (text) {
     case RequestFailureText::outcomeUnknown:
         return qtTrId("error_outcome_unknown");
+    case RequestFailureText::sessionEnded:
+        return qtTrId("error_session_ended");
     case RequestFailureText::unknown:
         break;
     }
