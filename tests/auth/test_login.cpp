@@ -124,6 +124,12 @@ private slots:
                                           << QStringList();
         QTest::newRow("device registration refused")
             << u"real"_s << 500 << QString() << u"Gagal menyimpan token"_s << all;
+        // A sign-in keeps nothing the user made: a gateway's page fails it as any answer that
+        // is not the service's, never as a change that may have been saved.
+        QTest::newRow("gateway's 502 page")
+            << u"gateway 502"_s << 200 << QString() << u"Bad Response"_s << QStringList();
+        QTest::newRow("gateway's 503 page")
+            << u"gateway 503"_s << 200 << QString() << u"Bad Response"_s << QStringList();
     }
     void signInOutcomes() {
         QFETCH(QString, signInReply);
@@ -149,6 +155,11 @@ private slots:
             body = R"({"status":200,"message":7,"token":"t"})";
         if (!body.isEmpty())
             world.backend.injectFault("POST", u"auth/signin"_s, FakeFault::withStatus(200, body));
+        if (signInReply.startsWith(u"gateway "_s))
+            world.backend.injectFault("POST", u"auth/signin"_s,
+                                      FakeFault::handledThenAnswered(
+                                          signInReply.mid(8).toInt(),
+                                          "<html><body>Bad Gateway</body></html>", "text/html"));
         if (saveTokenStatus != 200)
             world.backend.injectFault(
                 "POST", u"auth/save_token"_s,

@@ -23,7 +23,8 @@ Window {
     ThemeCubit { objectName: "themeHolder" }
     BuyersCubit { objectName: "buyersHolder" }
     MessagesCubit { objectName: "messagesHolder" }
-    MessageCubit { objectName: "senderHolder" }
+    MessageCubit { id: sender; objectName: "senderHolder" }
+    EffectToasts { target: sender }
     MessageActivityCubit { objectName: "activityHolder" }
     MenuAttachmentCubit { objectName: "menuHolder" }
     BuyerProfileCubit { objectName: "profileHolder" }

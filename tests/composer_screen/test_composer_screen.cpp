@@ -3,6 +3,8 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/buyers/buyers_list_rules.h"
+#include "cubits/message/message_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "feature/data/local/hive_service.h"
 #include "feature/domain/account/account_helper.h"
@@ -15,6 +17,7 @@
 
 #include <QColor>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -280,6 +283,75 @@ private slots:
                                    return m.content == QStringLiteral("Sudah dikirim kak");
                                }),
                  1);
+    }
+
+    // An edit of a reply that the server stored behind a gateway's page, while the thread
+    // cannot be read: nothing goes (as a new reply it would double the first), and everything
+    // shows the reply as it was: the thread and the inbox row with its unknown mark, the
+    // composer still holding the edit, one toast telling why. Enter, once the thread can be
+    // read, edits the stored reply.
+    void withdrawnEditComesBack_data() {
+        QTest::addColumn<FakeFault>("historyAnswer");
+        QTest::newRow("history answered by a gateway's 503 page") << FakeFault::withStatus(
+            503, "<html><body>Service Unavailable</body></html>", "text/html");
+        QTest::newRow("history answered 500")
+            << FakeFault::withStatus(500, R"({"status":500,"message":"Internal Server Error"})");
+    }
+    void withdrawnEditComesBack() {
+        QFETCH(FakeFault, historyAnswer);
+        const QString first = QStringLiteral("Paket dikirim hari ini");
+        const QString edited = QStringLiteral("Paket dikirim hari ini tiba besok");
+        const auto row = [this] {
+            for (const ConversationEntity& each : m_buyers->state().buyers)
+                if (each.buyerId == HomeWorld::seededBuyer)
+                    return each;
+            return ConversationEntity{};
+        };
+        auto* sender = m_tree.find<MessageCubit>(QStringLiteral("senderHolder"));
+        QVERIFY(sender);
+        QSignalSpy effects(sender, &CubitBase::effect);
+        m_world->backend.injectFault(
+            "POST", screenReply,
+            FakeFault::handledThenAnswered(504, "<html><body>Gateway Timeout</body></html>",
+                                           "text/html")
+                .limitedTo(1));
+        type(first);
+        pressEnter();
+        QTRY_COMPARE(newest().logMessage, QStringLiteral("outcome_unknown"));
+        QTRY_VERIFY(row().lastReplyOutcomeUnknown);
+        const ConversationEntity before = row();
+        const MessageEntity unknown = newest();
+
+        m_world->backend.injectFault("GET", QStringLiteral("chat/session/{buyerId}/message/list"),
+                                     historyAnswer);
+        choose(1);
+        QTRY_COMPARE(controller()->composerText(), first);
+        keys(QStringLiteral(" tiba besok"));
+        pressEnter();
+
+        QTRY_COMPARE(effects.size(), 1);
+        const QString told = qtTrId("message_edit_withdrawn");
+        QCOMPARE(effects.constFirst().constFirst().value<Effect>(), Effect::toastInfo(told));
+        QTRY_COMPARE(CustomToast::instance().message(), told);
+        QCOMPARE(controller()->composerText(), edited);
+        QVERIFY(controller()->editing());
+        QCOMPARE(row().lastMessage, first);
+        QVERIFY(buyers_rules::awaitsReplyOutcome(row()));
+        QCOMPARE(row().localSendDate, before.localSendDate);
+        QCOMPARE(messages().first(), unknown);
+        QCOMPARE(box(), QList<MessageEntity>{unknown});
+        QCOMPARE(replies(), 1);
+        m_tree.screenshot(QStringLiteral("composer_edit_withdrawn.png"));
+
+        m_world->backend.clearFaults();
+        pressEnter();
+        QTRY_VERIFY(newest().isSendMessage == MessageEntity::sent && newest().content == edited);
+        QTRY_COMPARE(row().lastMessage, edited);
+        QVERIFY(!buyers_rules::awaitsReplyOutcome(row()));
+        QCOMPARE(controller()->composerText(), QString());
+        QTRY_COMPARE(box().size(), 0);
+        QCOMPARE(replies(), 1);
+        QCOMPARE(effects.size(), 1);
     }
 
     void failedThenResendEditDelete() {

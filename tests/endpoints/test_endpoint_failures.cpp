@@ -1,4 +1,5 @@
 #include "core/exceptions/json_type_error.h"
+#include "core/exceptions/unknown_outcome_error.h"
 #include "endpoint_case.h"
 #include "feature/data/remote/api_service.h"
 #include "feature/domain/entities/group/group_param.h"
@@ -79,6 +80,47 @@ private slots:
         m_fx->backend.injectFault("GET", QStringLiteral("chat/tags"),
                                   FakeFault::withStatus(200, body));
         QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(m_api->getTags(TagsParam())));
+    }
+
+    // Only a write of something the user made leaves its outcome unknown when a gateway's page
+    // answers it; a sign-in, the device registration that ends it, and the POSTs that only read
+    // fail plainly.
+    void gatewayPageLeavesOnlyUserWorkUnknown_data() {
+        QTest::addColumn<QByteArray>("endpoint");
+        QTest::addColumn<bool>("unknown");
+        for (const char* name : {"loginUser", "saveFCMToken", "getVouchers", "sendMessageToAI",
+                                 "uploadImageChartToText"})
+            QTest::newRow(name) << QByteArray(name) << false;
+        for (const char* name : {"replyMessageToMarketPlace", "addGroup"})
+            QTest::newRow(name) << QByteArray(name) << true;
+    }
+    void gatewayPageLeavesOnlyUserWorkUnknown() {
+        QFETCH(QByteArray, endpoint);
+        QFETCH(bool, unknown);
+        const QList<EndpointCase>& cases = endpointCases();
+        const auto found = std::find_if(cases.begin(), cases.end(),
+                                        [&](const EndpointCase& c) { return c.name == endpoint; });
+        QVERIFY(found != cases.end());
+        const QTemporaryDir files;
+        EndpointWorld world =
+            fakeWorld(writeFile(files.path(), QStringLiteral("a.png"), "\x89PNG\r\n"));
+        if (found->prepare)
+            found->prepare(*m_api, world);
+        m_fx->backend.injectFault(
+            found->method, found->path,
+            FakeFault::withStatus(503, "<html><body>Service Unavailable</body></html>",
+                                  "text/html"));
+        bool failed = false;
+        bool outcomeUnknown = false;
+        try {
+            (void)awaitTask(found->call(*m_api, world));
+        } catch (const UnknownOutcomeError&) {
+            failed = outcomeUnknown = true;
+        } catch (const ServerException&) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(outcomeUnknown, unknown);
     }
 
     // Without a token every route but sign-in and the password-reset calls answers 401, and

@@ -1,5 +1,6 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/constants/route_names.h"
+#include "cubits/buyers/buyers_cubit.h"
 #include "cubits/features_flag/features_flag_cubit.h"
 #include "cubits/menu_user/menu_user_cubit.h"
 #include "cubits/notification/notification_cubit.h"
@@ -124,6 +125,41 @@ private slots:
         QTRY_COMPARE(world.http.signInPages->size(), 1);
         QCOMPARE(world.http.signInPages->first().first().toString(), route_names::loginPage());
         QVERIFY(!awaitTask(world.local().getToken()));
+    }
+
+    // A renewal the service made but a gateway answered for (its refresh token is spent, so
+    // the next try is refused), or one the service refused, ends the session: the sign-in page
+    // follows, and the inbox whose reload waited on it says so in our words, never with the
+    // server's "Unauthorized".
+    void endedSessionIsToldInOurWords_data() {
+        QTest::addColumn<FakeFault>("renewal");
+        const auto page = [](int status) {
+            return FakeFault::handledThenAnswered(
+                       status, "<html><body>Service Unavailable</body></html>", "text/html")
+                .limitedTo(1);
+        };
+        QTest::newRow("renewed behind a gateway's 502 page") << page(502);
+        QTest::newRow("renewed behind a gateway's 503 page") << page(503);
+        QTest::newRow("refused") << FakeFault::withStatus(
+            401, R"({"status":401,"message":"Unauthorized"})");
+    }
+    void endedSessionIsToldInOurWords() {
+        QFETCH(FakeFault, renewal);
+        HomeWorld world;
+        HomeTree tree = HomeTree::load(1280);
+        auto* buyers = tree.find<BuyersCubit>("buyersHolder");
+        QVERIFY(buyers);
+        QTRY_VERIFY(buyers->state().fetchStatus == DataStatusEnum::loaded &&
+                    !buyers->state().buyers.isEmpty());
+        world.backend.accounts().expireAllTokens();
+        world.backend.injectFault("POST", u"auth/refresh-token"_s, renewal);
+        buyers->refresh();
+        QTRY_COMPARE(world.http.signInPages->size(), 1);
+        QCOMPARE(world.http.signInPages->first().first().toString(), route_names::loginPage());
+        QVERIFY(!awaitTask(world.local().getToken()));
+        QTRY_VERIFY(tree.shown("buyersErrorText"));
+        QCOMPARE(tree.item("buyersErrorText")->property("text").toString(),
+                 qtTrId("error_session_ended"));
     }
 
     // Sign-out from the feature page makes no module page for the gone user: the page shown

@@ -203,6 +203,11 @@ private slots:
             << "en" << ActionReply::unreadable << "Failed to get voucher data";
         QTest::newRow("vouchers, no screen") << "vouchers"
                                              << "" << ActionReply::unreadable << "failed";
+        // The voucher list is read by POST; a gateway's page fails it as it fails the lists
+        // read by GET, never as a change that may have been saved.
+        for (const char* list : {"orders", "products", "vouchers"})
+            QTest::addRow("%s, gateway's page", list)
+                << list << "id" << ActionReply::gatewayPage << "Bad Response";
     }
 
     // A failed next page keeps the rows and the query; the next call asks that page again.

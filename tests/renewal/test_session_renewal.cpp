@@ -105,7 +105,8 @@ private slots:
     }
 
     // A renewal that cannot reach the backend says nothing about the session: it stays, and
-    // every waiting request fails with the renewal's failure instead of its 401.
+    // every waiting request fails with the renewal's failure instead of its 401, a plain one:
+    // the renewal keeps nothing the user made, and the waiting write was refused.
     void unreachableRenewalKeepsTheSession_data() {
         QTest::addColumn<FakeFault>("refreshFault");
         QTest::addColumn<std::optional<int>>("status");
@@ -125,6 +126,7 @@ private slots:
         for (const Outcome& outcome : {first, second}) {
             QVERIFY(outcome.error);
             QCOMPARE(outcome.error->statusCode(), status);
+            QVERIFY(!outcome.outcomeUnknown);
         }
         QCOMPARE(m_fx->tokens.deletedSessions, 0);
         QCOMPARE(m_fx->signInPages->size(), 0);

@@ -1,5 +1,6 @@
 #include "support/http_fixture.h"
 
+#include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/ui_context.h"
 #include "seed_folder.h"
 #include "support/wait_for.h"
@@ -19,6 +20,9 @@ QCoro::Task<Outcome> outcomeOf(QCoro::Task<ApiReply> request) {
     Outcome outcome;
     try {
         outcome.reply = co_await std::move(request);
+    } catch (const UnknownOutcomeError& error) {
+        outcome.error = error;
+        outcome.outcomeUnknown = true;
     } catch (const ServerException& error) {
         outcome.error = error;
     }

@@ -15,6 +15,8 @@
 struct Outcome {
     std::optional<ApiReply> reply;
     std::optional<ServerException> error;
+    // The error was an UnknownOutcomeError: the request may have been stored.
+    bool outcomeUnknown = false;
 
     int status() const { return reply ? reply->statusCode : -1; }
 };

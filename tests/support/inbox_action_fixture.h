@@ -21,6 +21,7 @@ enum class ActionReply {
     refusedWithText, // 422 with a "message"
     refusedNoText,   // 422 without one
     unreadable,      // 200 whose body is no object: an error that is not the server's
+    gatewayPage,     // a gateway's 503 page in place of the service's answer
 };
 Q_DECLARE_METATYPE(ActionReply)
 
@@ -74,8 +75,13 @@ struct InboxActionFixture {
             status = 200;
             body = "[]";
             break;
+        case ActionReply::gatewayPage:
+            status = 503;
+            body = "<html><body>Service Unavailable</body></html>";
+            break;
         }
-        FakeFault fault = FakeFault::withStatus(status, body);
+        FakeFault fault = FakeFault::withStatus(
+            status, body, reply == ActionReply::gatewayPage ? "text/html" : "application/json");
         fault.times = 1;
         backend().injectFault(method, pattern, fault);
     }

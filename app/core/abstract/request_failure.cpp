@@ -2,6 +2,7 @@
 
 #include "core/exceptions/download_error.h"
 #include "core/exceptions/server_exception.h"
+#include "core/exceptions/session_ended_error.h"
 #include "core/exceptions/unknown_outcome_error.h"
 #include "core/platform/file_dialogs.h"
 #include "core/services/http/transport_error.h"
@@ -19,6 +20,8 @@ QString textById(RequestFailureText text) {
         return qtTrId("error_outcome_unknown");
     case RequestFailureText::noFileDialog:
         return qtTrId("file_dialog_unavailable");
+    case RequestFailureText::sessionEnded:
+        return qtTrId("error_session_ended");
     case RequestFailureText::unknown:
         break;
     }
@@ -38,6 +41,14 @@ RequestFailure RequestFailure::from(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const UnknownOutcomeError&) {
         return {textSource(RequestFailureText::outcomeUnknown), std::nullopt, true, true, true};
+    } catch (const SessionEndedError& ended) {
+        // Never the server's word ("Unauthorized"): the sign-in page follows.
+        return {textSource(RequestFailureText::sessionEnded),
+                ended.statusCode(),
+                true,
+                true,
+                false,
+                true};
     } catch (const ServerException& server) {
         return {server.message().value_or(unknownErrorText()),
                 server.statusCode(),

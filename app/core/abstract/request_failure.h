@@ -5,7 +5,7 @@
 #include <optional>
 
 // The general texts of a failed request, for a failure without a text of its own.
-enum class RequestFailureText { unknown, outcomeUnknown, noFileDialog };
+enum class RequestFailureText { unknown, outcomeUnknown, noFileDialog, sessionEnded };
 
 // A failed request as a state holder shows it: the text for the user and the server's status
 // code when the backend sent one.
@@ -36,8 +36,9 @@ struct RequestFailure {
     }
 
     // ServerException keeps the server's or the transport's text, UnknownOutcomeError gives
-    // the text of an unknown outcome, FileDialogUnavailable says that no file dialog could be
-    // opened; any other error gives the general text of the current language.
+    // the text of an unknown outcome, SessionEndedError the text of an ended session (with the
+    // server's status), FileDialogUnavailable says that no file dialog could be opened; any
+    // other error gives the general text of the current language.
     static RequestFailure from(std::exception_ptr error);
 
     // Where the general texts come from. Presentation installs its own at start; until then

@@ -20,6 +20,7 @@ using RequestBody = std::variant<std::monostate, QJsonDocument, MultipartForm>;
 struct RequestOptions {
     QByteArray contentType;
     ApiQuery query = ApiQuery();
+    bool storesUserWork = true;
 };
 
 // A request as the request steps see it, complete enough to be sent again: the base URL is
@@ -41,6 +42,10 @@ struct ApiRequest {
     std::optional<quint64> sessionEpoch;
     // The access token of the latest sending, none when it went without one.
     std::optional<QString> sentToken;
+    // False for a request that changes data but keeps nothing the user made (a sign-in, a
+    // session renewal, a list read by POST): whether it arrived leaves nothing of the user's
+    // in doubt, so a lost answer to it is a plain failure.
+    bool storesUserWork = true;
 
     // Base URL + encoded path, then "?" and the encoded query when it writes anything.
     QUrl url() const;
@@ -50,4 +55,6 @@ struct ApiRequest {
     void removeHeader(const QByteArray& name);
     // Any method but GET, HEAD and OPTIONS: sent twice, it would do its change twice.
     bool changesData() const { return method != "GET" && method != "HEAD" && method != "OPTIONS"; }
+    // A write of something the user made: a lost answer leaves it unknown whether it is stored.
+    bool writesUserWork() const { return changesData() && storesUserWork; }
 };

@@ -17,6 +17,7 @@
 struct AuthInterceptor::RenewalRound {
     WaitingRoom room;
     std::optional<TransportError> failure;
+    bool endedTheSession = false;
 };
 
 AuthInterceptor::AuthInterceptor(BaseApiService& client, HttpClientDependencies dependencies)
@@ -69,6 +70,8 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
         const bool renewed = co_await round->room.wait();
         if (renewed)
             co_return co_await resend(std::move(request));
+        if (round->endedTheSession)
+            co_return StepOutcome::next(error.endingTheSession());
         co_return StepOutcome::next(round->failure ? *round->failure : std::move(error));
     }
 
@@ -86,6 +89,9 @@ QCoro::Task<StepOutcome> AuthInterceptor::onError(TransportError error, ApiReque
     if (outcome.result == RenewalResult::refused) {
         ++m_sessionEpoch;
         co_await endSession();
+        round->endedTheSession = true;
+        round->room.finish(false);
+        co_return StepOutcome::next(error.endingTheSession());
     }
     // A session that ended meanwhile has nobody left to sign out, and the session stored now
     // is not this one: the requests only fail. An unreadable session or an unreachable backend

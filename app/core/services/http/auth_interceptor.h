@@ -14,7 +14,8 @@ class BaseApiService;
 // Puts the session's access token on every request and renews the session on 401: one
 // renewal at a time, every other 401 meanwhile waits for it, and afterwards each waiting
 // request is sent again with the new token. When renewal fails the login session ends once
-// and the sign-in page replaces every page; each waiting request then fails with its 401.
+// and the sign-in page replaces every page; each waiting request then fails with its 401,
+// marked as the end of the session (the client throws SessionEndedError for it).
 //
 // A request belongs to the session of its first sending; retries keep it. A 401 for a token that
 // another sign-in replaced (the user signed out, someone signed in) only fails: it is never

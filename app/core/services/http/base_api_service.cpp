@@ -1,6 +1,7 @@
 #include "core/services/http/base_api_service.h"
 
 #include "core/exceptions/server_exception.h"
+#include "core/exceptions/session_ended_error.h"
 #include "core/exceptions/unknown_outcome_error.h"
 #include "core/services/http/auth_interceptor.h"
 #include "core/services/http/http_transport.h"
@@ -59,6 +60,7 @@ ApiRequest BaseApiService::makeRequest(QByteArray method, ApiPath path, RequestB
     request.query = std::move(requestOptions.query);
     request.body = std::move(body);
     request.contentType = std::move(requestOptions.contentType);
+    request.storesUserWork = requestOptions.storesUserWork;
     return request;
 }
 
@@ -98,6 +100,8 @@ QCoro::Task<ApiReply> BaseApiService::send(ApiRequest request) {
     ServerException error = ServerException::getError(failure->reply(), failure->kind());
     if (failure->isOutcomeUnknown())
         throw UnknownOutcomeError(error.message(), error.statusCode());
+    if (failure->endedTheSession())
+        throw SessionEndedError(error.message(), error.statusCode());
     throw error;
 }
 

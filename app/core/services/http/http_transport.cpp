@@ -120,7 +120,7 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
         const QNetworkReply::NetworkError error = reply->error();
         const bool unanswered = !status || (error != QNetworkReply::NoError && error < 200);
         const bool outcomeUnknown =
-            unanswered && request.changesData() &&
+            unanswered && request.writesUserWork() &&
             write_outcome::unansweredMayHaveArrived(error, watchdog->expired());
         if (const auto expired = watchdog->expired())
             throw TransportError(*expired, std::nullopt, false, outcomeUnknown);
@@ -146,7 +146,8 @@ QCoro::Task<ApiReply> sendOverNetwork(QNetworkAccessManager& network, ApiRequest
             reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
         const QByteArray bytes = reply->readAll();
         const bool answerLeavesItOpen =
-            request.changesData() && write_outcome::answerLeavesItOpen(*status, contentType, bytes);
+            request.writesUserWork() &&
+            write_outcome::answerLeavesItOpen(*status, contentType, bytes);
         ApiReply result{*status, QJsonValue()};
         try {
             result.body = reply_body::decode(contentType, bytes, *status);

@@ -59,6 +59,7 @@ QCoro::Task<RenewalOutcome> tryRenew(HttpClientDependencies dependencies) {
     // Dispatched rather than posted, so a failure keeps its kind and reply.
     ApiRequest request =
         client.makeRequest("POST", sessionRenewalPath(), refreshBody(*refreshToken));
+    request.storesUserWork = false;
     std::optional<ApiReply> reply;
     std::optional<TransportError> failure;
     try {

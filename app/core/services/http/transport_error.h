@@ -21,6 +21,13 @@ public:
     const ApiReply* reply() const { return m_reply ? &*m_reply : nullptr; }
     bool isFormatError() const { return m_formatError; }
     bool isOutcomeUnknown() const { return m_outcomeUnknown; }
+    // A 401 of a session that a refused renewal ended: the sign-in page follows.
+    bool endedTheSession() const { return m_endedTheSession; }
+    TransportError endingTheSession() const {
+        TransportError ended = *this;
+        ended.m_endedTheSession = true;
+        return ended;
+    }
     // True for a reply with the given HTTP status.
     bool hasStatus(int statusCode) const;
 
@@ -31,5 +38,6 @@ private:
     std::optional<ApiReply> m_reply;
     bool m_formatError;
     bool m_outcomeUnknown;
+    bool m_endedTheSession = false;
     std::string m_what;
 };

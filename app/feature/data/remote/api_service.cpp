@@ -9,18 +9,17 @@ namespace {
 
 QCoro::Task<ApiReply> dispatch(BaseApiService& client, EndpointCall call) {
     ApiQuery query = call.fullQuery();
+    RequestOptions options{{}, std::move(query), call.storesUserWork};
     switch (call.verb) {
     case EndpointCall::Verb::get:
-        return client.get(std::move(call.route.path), std::move(query));
+        return client.get(std::move(call.route.path), std::move(options.query));
     case EndpointCall::Verb::post:
-        return client.post(std::move(call.route.path), std::move(call.body),
-                           RequestOptions{{}, std::move(query)});
+        return client.post(std::move(call.route.path), std::move(call.body), std::move(options));
     case EndpointCall::Verb::put:
-        return client.put(std::move(call.route.path), std::move(call.body),
-                          RequestOptions{{}, std::move(query)});
+        return client.put(std::move(call.route.path), std::move(call.body), std::move(options));
     case EndpointCall::Verb::deleteRequest:
         return client.deleteRequest(std::move(call.route.path), std::move(call.body),
-                                    RequestOptions{{}, std::move(query)});
+                                    std::move(options));
     }
     Q_UNREACHABLE();
 }

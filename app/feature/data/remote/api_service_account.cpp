@@ -14,7 +14,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 QCoro::Task<QJsonObject> ApiService::loginUser(const LoginParam& param) {
-    return send(EndpointCall::post(ApiUrl::urlLogin, param.toJson()));
+    return send(EndpointCall::post(ApiUrl::urlLogin, param.toJson()).keepingNoUserWork());
 }
 
 QCoro::Task<QJsonObject> ApiService::logout() {
@@ -34,7 +34,7 @@ QCoro::Task<QJsonObject> ApiService::requestForgotPassword(const QString& email)
 }
 
 QCoro::Task<QJsonObject> ApiService::saveFCMToken(const UserSaveFCMTokenParam& param) {
-    return send(EndpointCall::post(ApiUrl::urlSaveFcmToken, param.toJson()));
+    return send(EndpointCall::post(ApiUrl::urlSaveFcmToken, param.toJson()).keepingNoUserWork());
 }
 
 QCoro::Task<QJsonObject> ApiService::setPassword(const SetPasswordParam& param) {

@@ -44,11 +44,12 @@ QCoro::Task<QJsonObject> ApiService::deleteChatAssistant(const QList<qint64>& te
 }
 
 QCoro::Task<QJsonObject> ApiService::sendMessageToAI(const PromptAIParam& param) {
-    return send(EndpointCall::post(ApiUrl::urlSendMessageToAI, param.toJson()));
+    return send(EndpointCall::post(ApiUrl::urlSendMessageToAI, param.toJson()).keepingNoUserWork());
 }
 
 QCoro::Task<QJsonObject> ApiService::uploadImageChartToText(const QString& imagePath) {
-    return send(EndpointCall::post(ApiUrl::urlChartImageToText, imageForm(imagePath)));
+    return send(
+        EndpointCall::post(ApiUrl::urlChartImageToText, imageForm(imagePath)).keepingNoUserWork());
 }
 
 QCoro::Task<QJsonObject> ApiService::getQuickReplyListByCategory(const QuickReplyListParam& param) {

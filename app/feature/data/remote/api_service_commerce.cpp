@@ -38,7 +38,7 @@ QCoro::Task<QJsonObject> ApiService::getProducts(const ProductParam& param) {
 }
 
 QCoro::Task<QJsonObject> ApiService::getVouchers(const VoucherParam& param) {
-    return send(EndpointCall::post(ApiUrl::urlVouchers, param.toGetListJson()));
+    return send(EndpointCall::post(ApiUrl::urlVouchers, param.toGetListJson()).keepingNoUserWork());
 }
 
 QCoro::Task<QJsonObject> ApiService::getStickers(qint64 channelId) {

@@ -46,6 +46,11 @@ EndpointCall EndpointCall::refused(QString reason) {
     return call;
 }
 
+EndpointCall EndpointCall::keepingNoUserWork() && {
+    storesUserWork = false;
+    return std::move(*this);
+}
+
 ApiQuery EndpointCall::fullQuery() const {
     if (route.query.items().isEmpty())
         return query;

@@ -20,6 +20,8 @@ struct EndpointCall {
     RequestBody body;
     // Set when the arguments cannot make a meaningful request; nothing is sent.
     std::optional<QString> refusal;
+    // See ApiRequest::storesUserWork.
+    bool storesUserWork = true;
 
     static EndpointCall get(ApiRoute route, ApiQuery query = ApiQuery());
     static EndpointCall post(ApiRoute route, RequestBody body = {});
@@ -28,6 +30,9 @@ struct EndpointCall {
     static EndpointCall deleteRequest(ApiRoute route, RequestBody body = {});
     static EndpointCall deleteRequest(ApiRoute route, const QJsonObject& body);
     static EndpointCall refused(QString reason);
+
+    // This write keeps nothing the user made (a sign-in, a list read by POST).
+    EndpointCall keepingNoUserWork() &&;
 
     // The route's query items followed by the call's own.
     ApiQuery fullQuery() const;

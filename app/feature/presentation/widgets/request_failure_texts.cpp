@@ -6,6 +6,8 @@ QString requestFailureText(RequestFailureText text) {
         return qtTrId("error_outcome_unknown");
     case RequestFailureText::noFileDialog:
         return qtTrId("file_dialog_unavailable");
+    case RequestFailureText::sessionEnded:
+        return qtTrId("error_session_ended");
     case RequestFailureText::unknown:
         break;
     }

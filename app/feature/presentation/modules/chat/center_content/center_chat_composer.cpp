@@ -97,11 +97,15 @@ void CenterChatController::requestFocus() {
 }
 
 void CenterChatController::editMessage(const MessageEntity& message) {
+    startEdit(message, message.content.value_or(QString()));
+}
+
+void CenterChatController::startEdit(const MessageEntity& message, const QString& text) {
     if (m_activity) {
         m_activity->reset();
         m_activity->updateMessageActivity(MessageActivityEnum::onEditMessage, message);
     }
-    setComposerText(message.content.value_or(QString()));
+    setComposerText(text);
     requestFocus();
 }
 

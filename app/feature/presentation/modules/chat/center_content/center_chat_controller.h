@@ -176,6 +176,9 @@ private:
     void addNewMessage(const MessageEntity& message);
     void updateMessageAfterSending(const MessageEntity& message, bool success,
                                    const std::optional<MessageEntity>& replaced);
+    void putBackWithdrawnEdit(const MessageEntity& reply, const MessageEntity& edit);
+    // The composer edits `message`, holding `text`, cursor at the end.
+    void startEdit(const MessageEntity& message, const QString& text);
     void searchShortcuts(const QString& search);
     SendInput sendInput() const;
     void connectHolders();

@@ -119,6 +119,8 @@ void CenterChatController::onSender() {
     m_lastSenderSequence = step.sequence;
     if (step.kind == MessageState::initialReply)
         addNewMessage(step.message);
+    else if (step.kind == MessageState::updateReply && step.withdrawn && step.replaced)
+        putBackWithdrawnEdit(step.message, *step.replaced);
     else if (step.kind == MessageState::updateReply)
         updateMessageAfterSending(step.message, step.success, step.replaced);
 }
@@ -204,4 +206,20 @@ void CenterChatController::updateMessageAfterSending(const MessageEntity& messag
         m_messages->updateSendingMessage(message, replaced);
     else
         m_messages->markSendingFailed(message, replaced);
+}
+
+// An edit not sent because the server could not say whether the reply it edits arrived: the
+// row and the thread show that reply again, still unknown, and the composer takes the edit
+// back to be sent again, unless something else went into it meanwhile.
+void CenterChatController::putBackWithdrawnEdit(const MessageEntity& reply,
+                                                const MessageEntity& edit) {
+    if (m_buyers)
+        m_buyers->updateBuyerAfterWithdrawnEdit(reply, edit);
+    const auto ids = threadIds();
+    if (!ids || !m_messages || reply.buyerId != ids->first || reply.storeId != ids->second)
+        return;
+    m_messages->markSendingFailed(reply, edit);
+    if (!m_text.isEmpty() || !m_activity || m_activity->state() != MessageActivityState{})
+        return;
+    startEdit(reply, edit.content.value_or(QString()));
 }

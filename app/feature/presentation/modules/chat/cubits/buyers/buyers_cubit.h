@@ -84,6 +84,9 @@ public:
     // A reply whose answer was lost: its row, while the reply is still its last message, shows
     // it as not known to have arrived, as the thread does.
     void updateBuyerAfterUncertainReply(const MessageEntity& message);
+    // An edit of such a reply, withdrawn unsent: its row, while the edit is still its last
+    // message, shows the reply again, as not known to have arrived.
+    void updateBuyerAfterWithdrawnEdit(const MessageEntity& reply, const MessageEntity& edit);
     // The server's copy of such a reply was seen (`copy`): its row shows it delivered.
     void updateBuyerAfterDeliveredReply(const MessageEntity& copy);
     void updateBuyerByProfile(const BuyerProfileEntity& profile);

@@ -247,6 +247,18 @@ void BuyersCubit::updateBuyerAfterUncertainReply(const MessageEntity& message) {
     });
 }
 
+void BuyersCubit::updateBuyerAfterWithdrawnEdit(const MessageEntity& reply,
+                                                const MessageEntity& edit) {
+    changeRowOf(reply, [&reply, &edit](const ConversationEntity& held) {
+        std::optional<ConversationEntity> row;
+        if (held.isOpposite.value_or(false) || held.lastMessage != edit.content)
+            return row;
+        row = withSendTimeOf(withLastMessage(held, reply), reply);
+        row->lastReplyOutcomeUnknown = true;
+        return row;
+    });
+}
+
 void BuyersCubit::updateBuyerAfterDeliveredReply(const MessageEntity& copy) {
     changeRowOf(copy, [&copy](const ConversationEntity& held) {
         std::optional<ConversationEntity> row;

@@ -63,8 +63,8 @@ std::optional<QString> MessageCubit::senderName() const {
 }
 
 void MessageCubit::announce(int kind, const MessageEntity& message, bool success,
-                            const std::optional<MessageEntity>& replaced) {
-    emitState(MessageState{kind, message, success, replaced, ++m_sequence});
+                            const std::optional<MessageEntity>& replaced, bool withdrawn) {
+    emitState(MessageState{kind, message, success, replaced, withdrawn, ++m_sequence});
 }
 
 QString MessageCubit::isoNow() {
@@ -122,11 +122,16 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
             m_replies.erase(key);
             // A withdrawn edit takes its own row out and leaves the reply it edits as it was.
             announce(MessageState::updateReply, outcome.message, outcome.success,
-                     outcome.withdrawn ? std::optional<MessageEntity>(optimistic) : replaced);
-            // An info toast: it leaves the composer its focus while the text can be copied.
+                     outcome.withdrawn ? std::optional<MessageEntity>(optimistic) : replaced,
+                     outcome.withdrawn);
+            // Info toasts: they leave the composer its focus while the text can be copied, or
+            // the withdrawn edit, back in it, sent again.
             if (!outcome.kept)
                 emitEffect(Effect::toastInfo(screen_texts::text(
                     "message_failed_not_kept", screen_texts::failedWithoutScreen())));
+            if (outcome.withdrawn)
+                emitEffect(Effect::toastInfo(screen_texts::text(
+                    "message_edit_withdrawn", screen_texts::failedWithoutScreen())));
             if (announced)
                 *announced = true;
         },

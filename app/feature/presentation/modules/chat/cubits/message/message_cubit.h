@@ -66,7 +66,8 @@ private:
     QCoro::Task<> change(int loading, int succeeded, MessageEntity message,
                          QCoro::Task<QString> work);
     void announce(int kind, const MessageEntity& message, bool success = false,
-                  const std::optional<MessageEntity>& replaced = std::nullopt);
+                  const std::optional<MessageEntity>& replaced = std::nullopt,
+                  bool withdrawn = false);
     std::optional<QString> senderName() const;
 
     ReplyServices m_services;

@@ -9,8 +9,8 @@
 // One step of a write on a single message: the kind names the step, `message` the message it
 // is about. `replaced` is the failed message a reply was sent again from, which leaves the
 // thread with the reply's outcome (for an edit withdrawn unsent, the edit's own row, while
-// `message` is the reply it would have replaced). `sequence` counts emissions, so two equal
-// steps are both seen.
+// `message` is the reply it would have replaced: then `withdrawn` is set). `sequence` counts
+// emissions, so two equal steps are both seen.
 struct MessageState {
     Q_GADGET
     QML_VALUE_TYPE(messageState)
@@ -35,6 +35,7 @@ public:
     MessageEntity message;
     bool success = false;
     std::optional<MessageEntity> replaced;
+    bool withdrawn = false;
     qint64 sequence = 0;
 
     bool operator==(const MessageState&) const = default;
