@@ -5,11 +5,13 @@
 #include "cubits/menu_user/menu_user_cubit.h"
 #include "cubits/notification/notification_cubit.h"
 #include "feature/data/local/local_data_source.h"
+#include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/user/user_entity.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "feature/presentation/widgets/toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "injection/service_locator.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
@@ -291,6 +293,43 @@ private slots:
         QVERIFY(tree.click("settingsReturn"));
         QTRY_VERIFY(tree.shown("homeScreenBody"));
         QCOMPARE(tree.item("homeBodyPages")->property("currentIndex").toInt(), 0);
+    }
+
+    // A change of width from each area of the wide frame to the phone frame and back logs
+    // no QML fault (a binding loop fails the test) and shows the wide frame's area again; the
+    // feature page starts again at its first module.
+    void widthChangesFromEachArea_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shownAgain");
+        QTest::newRow("inbox") << -1 << u"chatScreen"_s << u"chatScreen"_s;
+        QTest::newRow("agents and groups") << 0 << u"agentListScreen"_s << u"agentListScreen"_s;
+        QTest::newRow("channels") << 1 << u"channelScreen"_s << u"agentListScreen"_s;
+        QTest::newRow("quick replies") << 2 << u"quickReplyScreen"_s << u"agentListScreen"_s;
+        QTest::newRow("auto replies") << 3 << u"autoReplyScreen"_s << u"agentListScreen"_s;
+        QTest::newRow("assistants") << 4 << u"chatAssistantScreen"_s << u"agentListScreen"_s;
+    }
+    void widthChangesFromEachArea() {
+        QFETCH(int, entry);
+        QFETCH(QString, shown);
+        QFETCH(QString, shownAgain);
+        HomeWorld world;
+        HomeTree tree = HomeTree::load(1280);
+        QTRY_VERIFY(di().get<AccountHelper>().user());
+        if (entry >= 0)
+            QVERIFY(tree.openModule(entry, -1, shown));
+        QTRY_VERIFY(tree.shown(shown));
+
+        auto* flags = tree.find<FeaturesFlagCubit>("featuresFlagHolder");
+        QTRY_VERIFY(flags->state().hasData());
+        tree.resize(420);
+        QTRY_VERIFY(tree.shown("homeMobileScreen"));
+        // The phone frame's start-up has read the flags again.
+        QTRY_COMPARE(world.backend.requestsTo(u"features/tenant"_s).size(), 2);
+        QTRY_VERIFY(flags->state().hasData());
+        tree.resize(1280);
+        QTRY_VERIFY(tree.shown("homeScreen"));
+        QTRY_VERIFY(tree.shown(shownAgain));
     }
 
     // Screenshots of both frames, light and dark.

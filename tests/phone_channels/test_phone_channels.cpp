@@ -24,6 +24,9 @@ namespace {
 const QString storesPath = u"channel/user/mp"_s;
 const QString groupsPath = u"channel/list/group"_s;
 
+// The pages the phone channel screens open over the frame.
+enum class OwnedPage { stores, backOffice, storesBackOffice, authorisation, storesAuthorisation };
+
 // The signed-in frame at phone width on the root navigator, with the channel page open from
 // the management sheet.
 struct PhoneChannels {
@@ -73,6 +76,43 @@ struct PhoneChannels {
             return stores->state().count() == rows && !stores->state().storesLoading() &&
                    tree.shown(u"storeItem0"_s);
         });
+    }
+    // Opens `which` over the channel page and waits for its top item `shown`.
+    bool openPage(OwnedPage which, const QString& shown) {
+        const auto addOn = [&](int card) {
+            QQuickItem* found = tree.shownItem(u"channelMobileItem%1"_s.arg(card));
+            return found && tree.clickAt(found->findChild<QQuickItem*>(u"channelMobileItemAdd"_s));
+        };
+        const auto confirmConnect = [&] {
+            return QTest::qWaitFor([&] { return opened(u"questionConnectDialog"_s); }) &&
+                   tree.click(u"connectSheetConfirm"_s);
+        };
+        switch (which) {
+        case OwnedPage::stores:
+            if (!openStores(0, 3))
+                return false;
+            break;
+        case OwnedPage::backOffice:
+            if (!addOn(0))
+                return false;
+            break;
+        case OwnedPage::storesBackOffice:
+            if (!openStores(0, 3) || !tree.click(u"storeAddNew"_s))
+                return false;
+            break;
+        case OwnedPage::authorisation:
+            if (!addOn(1) || !confirmConnect())
+                return false;
+            break;
+        case OwnedPage::storesAuthorisation:
+            if (!openStores(1, 3) || !tree.clickAt(cardPart(0, u"storeItemName"_s)) ||
+                !QTest::qWaitFor([&] { return opened(u"authorizeChannelDialog"_s); }) ||
+                !tree.click(u"authorizeChannelButton"_s))
+                return false;
+            break;
+        }
+        return QTest::qWaitFor(
+            [&] { return tree.shown(shown) && !tree.navigator()->property("busy").toBool(); });
     }
     QQuickItem* cardPart(int card, const QString& part) const {
         QQuickItem* found = tree.shownItem(u"storeItem%1"_s.arg(card));
@@ -133,6 +173,8 @@ void addShopeeStores(PhoneChannels& page, int count) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(OwnedPage)
 
 class PhoneChannelsTest : public QObject {
     Q_OBJECT
@@ -693,6 +735,36 @@ private slots:
         QCOMPARE(next.size(), 1);
         QVERIFY(tree.click(u"channelAppBarBack"_s));
         QCOMPARE(back.size(), 1);
+    }
+
+    // Whichever page the phone channel screens opened, widening shows the wide frame with its
+    // rail and narrowing again the phone frame: the page goes with the screen that opened it.
+    void widthChangesLeaveNoPageBehind_data() {
+        QTest::addColumn<OwnedPage>("which");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("store list") << OwnedPage::stores << u"storeMobileScreen"_s;
+        QTest::newRow("back office") << OwnedPage::backOffice << u"omnichannelMobilePage"_s;
+        QTest::newRow("store list's back office")
+            << OwnedPage::storesBackOffice << u"omnichannelMobilePage"_s;
+        QTest::newRow("authorisation") << OwnedPage::authorisation << u"webViewMobileScreen"_s;
+        QTest::newRow("store list's authorisation")
+            << OwnedPage::storesAuthorisation << u"webViewMobileScreen"_s;
+    }
+    void widthChangesLeaveNoPageBehind() {
+        QFETCH(OwnedPage, which);
+        QFETCH(QString, shown);
+        PhoneChannels page;
+        QVERIFY(page.open());
+        QVERIFY(page.openPage(which, shown));
+        QVERIFY(page.tree.depth() > 1);
+
+        page.tree.resize(1000, 800);
+        QTRY_VERIFY(page.tree.shown(u"railFeatures"_s));
+        QCOMPARE(page.tree.depth(), 1);
+        QVERIFY(!page.tree.find(shown));
+        page.tree.resize(400, 800);
+        QTRY_VERIFY(page.tree.shown(u"bottomNavManagement"_s));
+        QCOMPARE(page.tree.depth(), 1);
     }
 
     // The cross of the authorisation page closes it and shows nothing.

@@ -190,18 +190,38 @@ private slots:
         QCOMPARE(inbox.activeBuyer(), -1);
     }
 
-    // Widening the window with a conversation open takes its page away with the phone inbox:
-    // the desktop inbox starts again from its first page.
+    // Widening the window with a conversation open, or a picker over it, takes the pages away
+    // with the phone inbox: the desktop inbox starts again from its first page, and narrowing
+    // again shows the phone inbox.
+    void wideningTakesThePageAway_data() {
+        QTest::addColumn<bool>("picker");
+        QTest::newRow("conversation") << false;
+        QTest::newRow("product picker over it") << true;
+    }
     void wideningTakesThePageAway() {
+        QFETCH(bool, picker);
         PhoneInbox inbox;
         QVERIFY(inbox.ready());
         QVERIFY(inbox.tapRow(openBuyer));
         QTRY_VERIFY(inbox.pageOpenFor(openBuyer));
         QTRY_COMPARE(inbox.activeBuyer(), openBuyer);
+        if (picker) {
+            QTRY_VERIFY(inbox.tree.shownItem(u"attachmentMenuButton"_s) &&
+                        !inbox.tree.navigator()->property("busy").toBool());
+            QVERIFY(inbox.tree.clickAt(inbox.tree.shownItem(u"attachmentMenuButton"_s)));
+            QTRY_VERIFY(inbox.tree.shownItem(u"attachmentMenuProduct"_s));
+            QVERIFY(inbox.tree.clickAt(inbox.tree.shownItem(u"attachmentMenuProduct"_s)));
+            QTRY_VERIFY(inbox.tree.shown(u"commercePage"_s));
+            QCOMPARE(inbox.tree.depth(), 3);
+        }
         inbox.tree.resize(1000, 820);
         QTRY_COMPARE(inbox.tree.depth(), 1);
         QTRY_VERIFY(inbox.tree.shown(u"chatScreen"_s));
+        QVERIFY(inbox.tree.shown(u"railChat"_s));
         QTRY_VERIFY(inbox.buyers->rows().count() > 0);
+        inbox.tree.resize(500, 820);
+        QTRY_VERIFY(inbox.tree.shown(u"chatMobileScreen"_s));
+        QCOMPARE(inbox.tree.depth(), 1);
     }
 
     // A long press shows the row and its actions over the blurred list; a tap beside them

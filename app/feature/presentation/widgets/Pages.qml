@@ -26,16 +26,33 @@ QtObject {
 
     // A page made from `component` as a child of `owner`, so that the holders which serve the
     // owner serve the page too. It is destroyed once it is off the navigator and no transition
-    // moves it any more; a page that declares `signal back()` closes on it.
+    // moves it any more; a page that declares `signal back()` closes on it. When the owner goes
+    // first (a phone screen as the window widens), the page and the pages over it leave the
+    // navigator with it.
     function openOwned(owner: Item, component: Component, properties: var): var {
         const view = pages.view
         if (!view || !owner || !component)
             return null
+        // Made before the page, so that it goes before the page when the owner goes.
+        const watch = ownerWatch.createObject(owner)
         const made = Object.assign({}, properties ?? {})
         made.visible = false
         const page = component.createObject(owner, made)
-        if (!page)
+        if (!page) {
+            watch.destroy()
             return null
+        }
+        let ownerGone = false
+        watch.gone.connect(() => {
+            ownerGone = true
+            // The page and every page over it, at once.
+            for (let index = view.depth - 1; index > 0; --index) {
+                if (view.get(index) === page) {
+                    view.pop(view.get(index - 1, T.StackView.ForceLoad), T.StackView.Immediate)
+                    return
+                }
+            }
+        })
         let gone = false
         let settle = null
         settle = () => {
@@ -44,6 +61,8 @@ QtObject {
             gone = true
             view.busyChanged.disconnect(settle)
             view.depthChanged.disconnect(settle)
+            if (!ownerGone)
+                watch.destroy()
             pages.left(page)
             page.destroy()
         }
@@ -66,6 +85,14 @@ QtObject {
         else
             view.pop(operation)
         return true
+    }
+
+    // Goes with the object it is made in, and says so.
+    readonly property Component ownerWatch: Component {
+        QtObject {
+            signal gone()
+            Component.onDestruction: gone()
+        }
     }
 
     // Every page gives way to the page of `route`.

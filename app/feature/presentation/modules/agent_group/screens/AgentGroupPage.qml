@@ -18,9 +18,13 @@ Item {
     property int tab: 0
     property bool groupTabMade: false
     readonly property bool agentEnabled: flagsLoaded && featureKeys.indexOf("agent") >= 0
-                                         && agents.state.canManage
+                                         && managesAgents
     readonly property bool groupEnabled: flagsLoaded && featureKeys.indexOf("group") >= 0
-                                         && groups.state.canManage
+                                         && managesGroups
+    // Read apart from the holders' states: a tab's list, made as the tab turns on, loads at
+    // once and so changes its holder's state while the tab's flag is still being set.
+    readonly property bool managesAgents: agents.state.canManage
+    readonly property bool managesGroups: groups.state.canManage
 
     onTabChanged: if (tab === 1) groupTabMade = true
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pelnari.Core
 import Pelnari.Widgets
 import Pelnari.Chat
@@ -26,10 +25,7 @@ Rectangle {
     color: AppTheme.colors.scaffoldBackgroundColor
 
     Component.onCompleted: BuyersCubit.reset()
-    Component.onDestruction: {
-        screen.leaving = true
-        Pages.close(screen.conversationPage, T.StackView.Immediate)
-    }
+    Component.onDestruction: screen.leaving = true
 
     // Opens the conversation page; the page finds the inbox's holders through this screen.
     function openConversation(buyerId: real, buyerName: string, storeId: real) {
