@@ -1,30 +1,31 @@
 #include "cubits/messages/thread_shown.h"
 
+#include <QGlobalStatic>
 #include <QHash>
 #include <algorithm>
 
 namespace {
 
 // The state's own list, shared: noting it copies nothing.
-QHash<qint64, QList<MessageEntity>>& shown() {
-    static QHash<qint64, QList<MessageEntity>> rows;
-    return rows;
-}
+using ShownRows = QHash<qint64, QList<MessageEntity>>;
+Q_GLOBAL_STATIC(ShownRows, shown)
 
 } // namespace
 
 namespace thread_shown {
 
 void note(qint64 buyerId, const QList<MessageEntity>& rows) {
-    shown().insert(buyerId, rows);
+    shown->insert(buyerId, rows);
 }
 
 void forget(qint64 buyerId) {
-    shown().remove(buyerId);
+    // A thread that goes at exit may outlive the registry.
+    if (!shown.isDestroyed())
+        shown->remove(buyerId);
 }
 
 QList<MessageEntity> of(qint64 buyerId) {
-    return shown().value(buyerId);
+    return shown->value(buyerId);
 }
 
 bool holds(qint64 buyerId, qint64 messageId) {
