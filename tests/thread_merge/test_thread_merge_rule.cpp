@@ -9,7 +9,8 @@ namespace {
 constexpr qint64 buyer = 1;
 const QDateTime start(QDate(2026, 12, 1), QTime(10, 0));
 
-// A reply written here: no server id, the client's clock.
+// A reply written here: no server id, the client's clock. A failed one lost its answer: the
+// server may hold it.
 MessageEntity reply(const QString& content, int seconds, qint64 status = MessageEntity::sending,
                     qint64 buyerId = buyer) {
     MessageEntity row;
@@ -20,7 +21,26 @@ MessageEntity reply(const QString& content, int seconds, qint64 status = Message
     row.isSendMessage = status;
     row.createdAt = start.addSecs(seconds).toString(Qt::ISODateWithMs);
     if (status == MessageEntity::failed)
-        row.logMessage = QStringLiteral("unknown");
+        row.logMessage = QStringLiteral("outcome_unknown");
+    return row;
+}
+
+// A failed reply the service refused.
+MessageEntity refused(MessageEntity row) {
+    row.logMessage = QStringLiteral("Pesan tidak valid");
+    return row;
+}
+
+// The row with this attachment.
+MessageEntity carrying(MessageEntity row, const QJsonObject& extraInfo) {
+    row.extraInfo = extraInfo;
+    return row;
+}
+
+// A picture picked here whose upload gave no address: it never finished.
+MessageEntity notUploaded(MessageEntity row) {
+    row.imagePath = QStringLiteral("/tmp/foto.png");
+    row.extraInfo = QJsonObject{{"attachment_type", 2}};
     return row;
 }
 
@@ -146,6 +166,25 @@ private slots:
             << L{} << firstPage
             << L{reply("ok", 0, MessageEntity::failed), reply("ok", 30, MessageEntity::failed)}
             << L{served(13, "ok", 31)} << QStringList{"13 ok sent", "0 ok failed"};
+        QTest::newRow("a refused reply is never delivered by a later own copy")
+            << L{} << firstPage << L{refused(reply("ok", 0, MessageEntity::failed))}
+            << L{served(12, "ok", 3)} << QStringList{"12 ok sent", "0 ok failed"};
+        const QJsonObject order1{{"attachment_type", 4}, {"order_id", "INV/1"}};
+        const QJsonObject order2{{"attachment_type", 4}, {"order_id", "INV/2"}};
+        QTest::newRow("another order is not the copy of a failed order card")
+            << L{} << firstPage << L{carrying(reply("", 0, MessageEntity::failed), order1)}
+            << L{carrying(served(12, "", 3), order2)} << QStringList{"12  sent", "0  failed"};
+        QTest::newRow("the same order is the copy of a failed order card")
+            << L{} << firstPage << L{carrying(reply("", 0, MessageEntity::failed), order1)}
+            << L{carrying(served(12, "", 3), order1)} << QStringList{"12  sent"};
+        QTest::newRow("a picture whose upload never ended has no copy")
+            << L{} << firstPage << L{notUploaded(reply("", 0, MessageEntity::failed))}
+            << L{carrying(served(12, "", 3),
+                          QJsonObject{{"attachment_type", 2}, {"image_url", "uploads/1-a.png"}})}
+            << QStringList{"12  sent", "0  failed"};
+        QTest::newRow("a page row the thread shows is not the copy of a stored failure")
+            << L{served(12, "ok", 3)} << firstPage << L{reply("ok", 0, MessageEntity::failed)}
+            << L{served(12, "ok", 3)} << QStringList{"12 ok sent", "0 ok failed"};
         QTest::newRow("a write-ahead copy cut off shows failed")
             << L{} << firstPage << L{reply("ok", 0)} << L{served(10, "kak", -60, true)}
             << QStringList{"0 ok failed", "10 kak buyer"};
@@ -174,7 +213,7 @@ private slots:
         QList<MessageEntity> rows = shown;
         switch (Source(source)) {
         case Source::firstPage: {
-            const FailedMessageMerge box = FailedMessageMerge::of(buyer, stored, incoming);
+            const FailedMessageMerge box = FailedMessageMerge::of(buyer, stored, incoming, rows);
             rows = thread_merge::withStored(thread_merge::withPage(rows, incoming), box.shown);
             break;
         }

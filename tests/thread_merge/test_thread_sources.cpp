@@ -105,15 +105,16 @@ private slots:
         QVERIFY(row->messageId.value_or(0) > 0);
     }
 
-    // A reply stored as failed whose copy the history holds after all leaves the thread and
-    // the box; another failure of the same text stays.
+    // A reply stored as failed, its answer lost, whose copy the history holds after all leaves
+    // the thread and the box; another failure of the same text stays.
     void storedFailureDeliveredAfterAllLeaves() {
         const QDateTime now = QDateTime::currentDateTime();
-        const MessageEntity delivered = ThreadFixture::failedReply(
+        MessageEntity delivered = ThreadFixture::failedReply(
             ThreadFixture::buyer, "Barang ready kak", now.toString(Qt::ISODateWithMs));
-        const MessageEntity notDelivered =
+        MessageEntity notDelivered =
             ThreadFixture::failedReply(ThreadFixture::buyer, "Barang ready kak",
                                        now.addSecs(-7200).toString(Qt::ISODateWithMs));
+        delivered.logMessage = notDelivered.logMessage = QStringLiteral("outcome_unknown");
         m_fx->keep(delivered);
         m_fx->keep(notDelivered);
         postDirectly(QStringLiteral("Barang ready kak"));

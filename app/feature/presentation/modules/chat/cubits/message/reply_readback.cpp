@@ -2,6 +2,7 @@
 
 #include "cubits/message/reply_failure_code.h"
 #include "cubits/messages/thread_merge.h"
+#include "cubits/messages/thread_shown.h"
 #include "feature/domain/entities/message/message_list_response.h"
 #include "feature/domain/entities/message/messages_param.h"
 #include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
@@ -14,15 +15,11 @@ QCoro::Task<std::optional<MessageEntity>> serverCopyOfReply(GetHistoryConversati
     const MessagesParam latest{reply.buyerId.value_or(0), 0, MessagesParam{}.pageSize};
     const MessageListResponse page = co_await history.invoke(latest);
     const QList<MessageEntity> rows = page.data.value_or(QList<MessageEntity>());
-    // Newest first on the page: the oldest copy is the one this reply became.
-    // An image reply's copy carries the uploaded image, so an own text or sticker sent in the
-    // same minutes is not taken for it.
-    const auto carriesImage = [](const MessageEntity& row) {
-        return row.extraInfo &&
-               !row.extraInfo->value(QStringLiteral("image_url")).toString().isEmpty();
-    };
+    // Newest first on the page: the oldest copy is the one this reply became. A row the thread
+    // shows already holds its own message (a later reply of the same order or sticker, say).
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (thread_merge::isServerCopyOf(*row, reply) && (!reply.imagePath || carriesImage(*row)))
+        if (thread_merge::isServerCopyOf(*row, reply) &&
+            !thread_shown::holds(reply.buyerId.value_or(0), row->messageId.value_or(0)))
             co_return *row;
     co_return std::nullopt;
 }

@@ -55,13 +55,16 @@ QCoro::Task<> drop(DeleteMessageLocalUseCase& useCase, MessageEntity message, co
         logStoreError(step, error);
 }
 
+// `uploaded` takes the picture's attachment once its upload ended.
 QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam param,
-                                   std::optional<QString> imagePath) {
+                                   std::optional<QString> imagePath,
+                                   std::optional<QJsonObject>& uploaded) {
     if (imagePath) {
         const UploadImageParam upload{*imagePath};
         const QString url = co_await services.upload.invoke(upload);
-        param = param.copyWith(QJsonObject{{QStringLiteral("image_url"), url},
-                                           {QStringLiteral("attachment_type"), 2}});
+        uploaded =
+            QJsonObject{{QStringLiteral("image_url"), url}, {QStringLiteral("attachment_type"), 2}};
+        param = param.copyWith(*uploaded);
     }
     MessageEntity sent = co_await services.reply.invoke(param);
     co_return sent;
@@ -114,6 +117,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
     std::exception_ptr failure;
     bool written = false;
     std::optional<MessageEntity> held;
+    std::optional<QJsonObject> uploaded;
     const bool edited = replaced && !sameReply(replaced, optimistic);
     if (followsUnknownReply(replaced)) {
         try {
@@ -152,7 +156,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         try {
             const MessageEntity sent =
                 held ? co_await editServerCopy(services.edit, param, *held)
-                     : co_await deliver(services, param, optimistic.imagePath);
+                     : co_await deliver(services, param, optimistic.imagePath, uploaded);
             MessageEntity::Changes confirmed;
             confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
             confirmed.content = sent.content ? sent.content : optimistic.content;
@@ -173,6 +177,13 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         MessageEntity::Changes failed;
         failed.isSendMessage = MessageEntity::failed;
         failed.logMessage = replyFailureCode(failure);
+        // A picture names the image this attempt uploaded, or none, not an earlier attempt's:
+        // its server copy is looked for by it.
+        if (optimistic.imagePath) {
+            QJsonObject notUploaded = optimistic.extraInfo.value_or(QJsonObject());
+            notUploaded.remove(QStringLiteral("image_url"));
+            failed.extraInfo = uploaded.value_or(notUploaded);
+        }
         outcome = {optimistic.copyWith(failed), false};
         stored = co_await save(services.saveFailed, outcome.message,
                                QStringLiteral("Saving a failed reply"));

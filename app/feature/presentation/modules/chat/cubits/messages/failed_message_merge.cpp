@@ -26,18 +26,27 @@ bool isDoubled(const QList<MessageEntity>& stored, const MessageEntity& record) 
            });
 }
 
+bool isShown(const QList<MessageEntity>& shown, const MessageEntity& row) {
+    return std::any_of(shown.begin(), shown.end(), [&](const MessageEntity& other) {
+        return other.messageId == row.messageId;
+    });
+}
+
 // The records of `candidates` (indexes into `stored`) whose server copy the page holds, each
-// copy claimed once.
+// copy claimed once, none that a row `shown` holds.
 QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsizetype> candidates,
-                                  const QList<MessageEntity>& page) {
+                                  const QList<MessageEntity>& page,
+                                  const QList<MessageEntity>& shown) {
     QList<qsizetype> delivered;
     // Oldest copy first, so it confirms the oldest record.
     for (auto copy = page.rbegin(); copy != page.rend(); ++copy) {
+        if (thread_merge::isUnconfirmed(*copy) || isShown(shown, *copy))
+            continue;
         QList<MessageEntity> open;
         for (qsizetype index : candidates)
             open.append(stored[index]);
         const qsizetype at = thread_merge::indexOfSame(open, *copy);
-        if (at < 0 || thread_merge::isUnconfirmed(*copy))
+        if (at < 0)
             continue;
         delivered.append(candidates.takeAt(at));
     }
@@ -47,13 +56,14 @@ QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsiz
 } // namespace
 
 FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEntity>& stored,
-                                          const QList<MessageEntity>& page) {
+                                          const QList<MessageEntity>& page,
+                                          const QList<MessageEntity>& shown) {
     QList<qsizetype> candidates;
     for (qsizetype i = 0; i < stored.size(); ++i)
         if (stored[i].buyerId == buyerId && !isInFlight(buyerId, stored[i]) &&
             !isDoubled(stored, stored[i]))
             candidates.append(i);
-    const QList<qsizetype> delivered = deliveredRecords(stored, candidates, page);
+    const QList<qsizetype> delivered = deliveredRecords(stored, candidates, page, shown);
 
     FailedMessageMerge out;
     for (qsizetype i = 0; i < stored.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
 #include "cubits/messages/thread_newest.h"
+#include "cubits/messages/thread_shown.h"
 #include "feature/domain/entities/message/message_list_response.h"
 #include "feature/domain/entities/message/messages_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
@@ -49,7 +50,8 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
         co_return out;
     const QList<MessageEntity> stored = co_await storedMessages(failed);
     const QList<MessageEntity> page = out.response.data.value_or(QList<MessageEntity>());
-    out.merge = FailedMessageMerge::of(param.buyerId, stored, page);
+    out.merge =
+        FailedMessageMerge::of(param.buyerId, stored, page, thread_shown::of(param.buyerId));
     for (const MessageEntity& stale : out.merge.stale) {
         try {
             co_await deleteLocal.invoke(stale);
@@ -107,14 +109,32 @@ MessagesCubit::MessagesCubit(ServiceLocator& locator, Clock& clock, QObject* par
     QObject::connect(this, &CubitBase::stateChanged, this, [this] {
         if (state().buyerId)
             thread_newest::note(*state().buyerId, state().messages);
+        noteShown();
     });
 }
 
-MessagesCubit::~MessagesCubit() = default;
+MessagesCubit::~MessagesCubit() {
+    forgetShown();
+}
 
 void MessagesCubit::onClosed() {
     m_batch.reset();
     m_pending.clear();
+    forgetShown();
+}
+
+void MessagesCubit::noteShown() {
+    if (m_shownBuyer != state().buyerId)
+        forgetShown();
+    m_shownBuyer = state().buyerId;
+    if (m_shownBuyer)
+        thread_shown::note(*m_shownBuyer, state().messages);
+}
+
+void MessagesCubit::forgetShown() {
+    if (m_shownBuyer)
+        thread_shown::forget(*m_shownBuyer);
+    m_shownBuyer.reset();
 }
 
 bool MessagesCubit::isOpenBuyer(const std::optional<qint64>& buyerId) const {
@@ -247,6 +267,8 @@ void MessagesCubit::markSendingFailed(const MessageEntity& failed,
         MessageEntity::Changes mark;
         mark.isSendMessage = MessageEntity::failed;
         mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
+        // A picture's failure names the image its upload gave, by which its copy is found.
+        mark.extraInfo = failed.extraInfo;
         return row.copyWith(mark);
     });
     if (delivered)

@@ -89,6 +89,9 @@ private:
                            const std::optional<MessageEntity>& replaced,
                            const std::function<MessageEntity(const MessageEntity&)>& rewrite);
     bool isOpenBuyer(const std::optional<qint64>& buyerId) const;
+    // What this thread shows, for a reply's outcome looked for elsewhere (thread_shown).
+    void noteShown();
+    void forgetShown();
 
     GetHistoryConversationUseCase& m_history;
     GetFailedMessagesUseCase& m_failed;
@@ -97,4 +100,5 @@ private:
     QList<MessageEntity> m_pending;
     std::unique_ptr<PendingTimer> m_batch;
     RequestLane m_catchUps;
+    std::optional<qint64> m_shownBuyer;
 };

@@ -1,5 +1,7 @@
 #include "cubits/messages/thread_merge.h"
 
+#include "cubits/message/reply_failure_code.h"
+
 #include <QSet>
 #include <algorithm>
 #include <numeric>
@@ -26,6 +28,62 @@ QDateTime serverTimeOf(const MessageEntity& row) {
             return sent;
     }
     return timeOf(row.createdAt ? row.createdAt : std::optional(row.sendDate));
+}
+
+// Whether the server may hold an unconfirmed row: one being sent, cut off, or whose answer was
+// lost. A reply the service refused was not stored, so no server row confirms it.
+bool mayBeStored(const MessageEntity& row) {
+    return row.isSendMessage != MessageEntity::failed ||
+           row.logMessage == replyOutcomeUnknownCode();
+}
+
+// A map value as text, so that 4 and "4" name the same thing.
+QString textOf(const QJsonValue& value) {
+    if (value.isDouble() && value.toDouble() == double(value.toInteger()))
+        return QString::number(value.toInteger());
+    return value.toVariant().toString();
+}
+
+// The keys that name what an attachment of this kind shows.
+QList<QLatin1StringView> namingKeys(MessageAttachmentEnum kind) {
+    using namespace Qt::Literals::StringLiterals;
+    switch (kind) {
+    case MessageAttachmentEnum::file:
+    case MessageAttachmentEnum::image:
+        return {"image_url"_L1, "img_url"_L1};
+    case MessageAttachmentEnum::product:
+        return {"product_id"_L1};
+    case MessageAttachmentEnum::order:
+        return {"order_id"_L1};
+    case MessageAttachmentEnum::voucher:
+        return {"voucher_id"_L1, "voucher_code"_L1};
+    case MessageAttachmentEnum::sticker:
+        return {"sticker_id"_L1, "sticker_url"_L1};
+    case MessageAttachmentEnum::video:
+        return {"video_url"_L1};
+    default:
+        return {};
+    }
+}
+
+// What a row carries besides its text: the attachment's kind and the order, product, voucher,
+// sticker or address it names. A picture picked here names the address its upload gave; before
+// that upload ended it names nothing, and nothing on the server can be its copy.
+std::optional<QStringList> carried(const MessageEntity& row) {
+    const QJsonObject map = row.extraInfo.value_or(QJsonObject());
+    if (!row.imagePath.value_or(QString()).isEmpty() &&
+        textOf(map.value(QLatin1StringView("image_url"))).isEmpty())
+        return std::nullopt;
+    const MessageAttachmentEnum kind = row.getTypeMessage();
+    QStringList out{QString::number(int(kind))};
+    for (const QLatin1StringView key : namingKeys(kind))
+        out.append(textOf(map.value(key)));
+    return out;
+}
+
+bool carriesTheSame(const MessageEntity& copy, const MessageEntity& row) {
+    const std::optional<QStringList> ours = carried(row);
+    return ours && ours == carried(copy);
 }
 
 // The same reply as written here: own, same buyer and text, the same created-at.
@@ -112,7 +170,8 @@ bool isUnconfirmed(const MessageEntity& row) {
 
 bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row) {
     if (isUnconfirmed(copy) || !isUnconfirmed(row) || !isOwn(copy) || !isOwn(row) ||
-        !sameBuyer(copy, row) || copy.content != row.content)
+        !sameBuyer(copy, row) || !mayBeStored(row) || copy.content != row.content ||
+        !carriesTheSame(copy, row))
         return false;
     // Sent after the newest message its thread held: any later own copy, never an earlier one.
     if (row.sentAfterId)

@@ -12,10 +12,11 @@
 // Two rows are one message when they carry the same server id. A row the server has not
 // confirmed (a reply being sent, or one that failed) has none: it is the same message as an
 // own row of the same buyer and text with the same created-at, and the server's copy of it is
-// an own row of the same buyer and text sent after the newest message its thread held when it
-// was written (a record without that id: created within the send window after it). A buyer's
-// row is never the same message as an own row. Each server row is the copy of one unconfirmed
-// row at most: one being sent before a failed one, the oldest first.
+// an own row of the same buyer carrying the same thing (text, and the attachment's kind and
+// what it names) sent after the newest message its thread held when it was written (a record
+// without that id: created within the send window after it). A reply the service refused has
+// no copy. A buyer's row is never the same message as an own row. Each server row is the copy
+// of one unconfirmed row at most: one being sent before a failed one, the oldest first.
 namespace thread_merge {
 
 inline constexpr std::chrono::minutes sendWindow{10};
@@ -25,10 +26,13 @@ inline constexpr std::chrono::minutes clockSkew{1};
 QDateTime timeOf(const std::optional<QString>& text);
 // No server id yet: a reply being sent, failed, or cut off.
 bool isUnconfirmed(const MessageEntity& row);
-// Whether the server's own row `copy` can be the delivered copy of the unconfirmed `row`: a
-// message after the one `row` was sent after. A record without that id (written before it was
-// kept) falls back to the send window after its created-at, the clock skew before it allowed;
-// without both times the side, the buyer and the text decide.
+// Whether the server's own row `copy` can be the delivered copy of the unconfirmed `row`: one
+// the server may hold (being sent, cut off, or its answer lost; never a refused one), with the
+// same text and the same attachment (kind, and the order, product, voucher, sticker or
+// uploaded picture it names; a picture not uploaded yet has no copy), a message after the one
+// `row` was sent after. A record without that id (written before it was kept) falls back to
+// the send window after its created-at, the clock skew before it allowed; without both times
+// the rest decides.
 bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row);
 // The index in `rows` of the message `incoming` is, or -1.
 qsizetype indexOfSame(const QList<MessageEntity>& rows, const MessageEntity& incoming);
