@@ -6,14 +6,13 @@
 #include "home_world.h"
 #include "support/captured_messages.h"
 #include "support/guide_pages.h"
+#include "support/local_zone.h"
 #include "support/test_registry.h"
 #include "ui_support/list_pull.h"
 
 #include <QQuickItem>
-#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
-#include <ctime>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -410,32 +409,37 @@ private slots:
         QVERIFY(!page.dialog(u"authorizeChannelDialog"_s));
     }
 
-    // A creation time labelled WIB is Jakarta's day and time of the moment, whatever this
-    // computer's zone: here UTC.
-    void createdTimeInJakarta_data() {
+    // A creation time labelled WIB keeps the clock the backend wrote without a zone; one with
+    // a zone or an offset is Jakarta's day and time of the moment. This computer's zone (UTC,
+    // or Makassar's UTC+8) changes neither.
+    void createdTimeIsWib_data() {
+        QTest::addColumn<QByteArray>("localZone");
         QTest::addColumn<QString>("createdAt");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("UTC morning")
-            << u"2024-06-02T03:44:00Z"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
-        QTest::newRow("already the next day in Jakarta")
-            << u"2024-06-01T17:10:00Z"_s << u"02-06-2024"_s << u"00:10 WIB"_s;
-        QTest::newRow("written in WIB")
-            << u"2024-06-02T10:44:00+07:00"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
-        QTest::newRow("written in WIT")
-            << u"2024-06-02T08:30:00+09:00"_s << u"02-06-2024"_s << u"06:30 WIB"_s;
+        for (const char* zone : {"UTC", "Asia/Makassar"}) {
+            const auto row = [zone](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", zone, name) << QByteArray(zone);
+            };
+            row("written by the backend")
+                << u"2024-06-02 10:44:00"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
+            row("written by the backend just after midnight")
+                << u"2024-06-02T00:10:00"_s << u"02-06-2024"_s << u"00:10 WIB"_s;
+            row("UTC morning") << u"2024-06-02T03:44:00Z"_s << u"02-06-2024"_s << u"10:44 WIB"_s;
+            row("already the next day in Jakarta")
+                << u"2024-06-01T17:10:00Z"_s << u"02-06-2024"_s << u"00:10 WIB"_s;
+            row("written in WIB") << u"2024-06-02T10:44:00+07:00"_s << u"02-06-2024"_s
+                                  << u"10:44 WIB"_s;
+            row("written in WIT") << u"2024-06-02T08:30:00+09:00"_s << u"02-06-2024"_s
+                                  << u"06:30 WIB"_s;
+        }
     }
-    void createdTimeInJakarta() {
+    void createdTimeIsWib() {
+        QFETCH(QByteArray, localZone);
         QFETCH(QString, createdAt);
         QFETCH(QString, date);
         QFETCH(QString, time);
-        const QByteArray zone = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-        const auto restoreZone = qScopeGuard([&] {
-            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
-            tzset();
-        });
+        const LocalZone zone(localZone.constData());
         ChannelWorkspace page;
         page.world.backend.world().stores.find(503)->insert(u"created_at"_s, createdAt);
         QVERIFY(page.open());

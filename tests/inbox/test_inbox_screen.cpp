@@ -2,6 +2,7 @@
 #include "core/services/sse/sse_parser.h"
 #include "cubits/buyers/buyers_cubit.h"
 #include "cubits/buyers/buyers_list_rules.h"
+#include "cubits/message_realtime/message_realtime_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "cubits/notification/notification_cubit.h"
 #include "cubits/selection_buyer/selection_buyer_cubit.h"
@@ -408,6 +409,73 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(delivered(rowMark()), 10000);
         QTRY_VERIFY(!page.tree.shown("messageFailureText"));
+    }
+
+    // The buyer's answer to a reply takes the open conversation's row, unanswered and on top,
+    // whatever the server's clock says against this computer's and the buyer's question: the
+    // question comes with the right time, the reply and the answer with the server's.
+    void buyersAnswerToAReplyTakesTheRow_data() {
+        QTest::addColumn<int>("serverClock");
+        QTest::newRow("server 90 s behind") << -90;
+        QTest::newRow("clocks agree") << 0;
+        QTest::newRow("server 90 s ahead") << 90;
+    }
+    void buyersAnswerToAReplyTakesTheRow() {
+        QFETCH(int, serverClock);
+        InboxPage page(1280);
+        QTRY_COMPARE(page.world.backend.eventStreams().openCount(), 1);
+        FakeWorld& server = page.world.backend.world();
+        auto* thread = page.tree.find<MessagesCubit>("messagesHolder");
+        auto* realtime = page.tree.find<MessageRealtimeCubit>("messageRealtimeHolder");
+        QVERIFY(thread && realtime);
+        const auto rowOf = [&] {
+            return buyers_rules::indexOfBuyer(page.buyers->state().buyers, HomeWorld::seededBuyer);
+        };
+        QVERIFY(page.clickRow(rowOf()));
+        QTRY_COMPARE_WITH_TIMEOUT(thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
+        const QString question = u"Kak, pesanan saya kapan dikirim?"_s;
+        QVERIFY(!page.world.pushBuyerMessage(HomeWorld::seededBuyer, question).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(page.buyers->state().buyers.at(0).lastMessage, question, 10000);
+
+        server.setClockOffset(serverClock);
+        const QString reply = u"Pesanan dikirim sore ini ya kak"_s;
+        QVERIFY(page.tree.click("composerInput"));
+        inboxType(page.tree.window(), "Pesanan dikirim sore ini ya kak");
+        QVERIFY(page.tree.click("composerSend"));
+        const auto confirmedReply = [&]() -> qint64 {
+            for (const MessageEntity& message : thread->state().messages)
+                if (message.content == reply)
+                    return message.messageId.value_or(0);
+            return 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(confirmedReply() > 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(realtime->state().message.messageId.value_or(-1),
+                                  confirmedReply(), 10000);
+
+        // The buyer answers 5 s after the reply, by the server's clock.
+        server.setClockOffset(serverClock + 5);
+        const QString answer = u"Oke kak, saya tunggu resinya"_s;
+        const QJsonObject stored = page.world.pushBuyerMessage(HomeWorld::seededBuyer, answer)
+                                       .value(u"data"_s)
+                                       .toObject()
+                                       .value(u"message"_s)
+                                       .toObject();
+        QVERIFY(!stored.isEmpty());
+
+        const auto shownInTopRow = [&](const QString& part) -> QString {
+            QObject* row = page.tree.find("buyerItem0");
+            QObject* item = row ? row->findChild<QObject*>(part) : nullptr;
+            return item && item->property("visible").toBool() ? item->property("text").toString()
+                                                              : QString();
+        };
+        QMetaObject::invokeMethod(page.tree.find("buyerListView"), "positionViewAtBeginning");
+        QTRY_COMPARE_WITH_TIMEOUT(shownInTopRow(u"buyerItemMessage"_s), answer, 10000);
+        QCOMPARE(rowOf(), 0);
+        QTRY_COMPARE(shownInTopRow(u"buyerBadgeReply"_s), u"Balas?"_s);
+        // The row's time is the server's for the answer, not one written here.
+        const ConversationEntity& row = page.buyers->state().buyers.at(0);
+        QVERIFY(!row.localSendDate);
+        QCOMPARE(row.sendDate, stored.value(u"send_date"_s).toString());
     }
 
     // A conversation the inbox has not loaded comes up with its message; only a buyer's

@@ -4,6 +4,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "order_panel.h"
 #include "support/captured_messages.h"
+#include "support/local_zone.h"
 #include "support/test_registry.h"
 #include "ui_support/list_pull.h"
 
@@ -237,6 +238,56 @@ private slots:
         AppTheme::instance().setDark(false);
         QVERIFY(panel.tree.click(u"dialogHeaderClose"_s));
         QTRY_VERIFY(!panel.tree.find(u"orderTrackingInfoDialog"_s));
+    }
+
+    // A tracking time labelled WIB keeps the clock the backend wrote without a zone, and its day;
+    // one with a zone or an offset is Jakarta's time and day of that moment. This computer's
+    // zone (UTC, or Makassar's UTC+8) changes neither.
+    void trackingTimesAreWib_data() {
+        QTest::addColumn<QByteArray>("localZone");
+        QTest::addColumn<QString>("updateTime");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("time");
+        const QString jun1 = u"Sabtu, 01 Juni 2024"_s;
+        const QString jun2 = u"Minggu, 02 Juni 2024"_s;
+        for (const char* zone : {"UTC", "Asia/Makassar"}) {
+            const auto row = [zone](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", zone, name) << QByteArray(zone);
+            };
+            row("written by the backend") << u"2024-06-01 22:44:00"_s << jun1 << u"22:44 WIB"_s;
+            row("written by the backend just after midnight")
+                << u"2024-06-02 00:10:00"_s << jun2 << u"00:10 WIB"_s;
+            row("in UTC, the next day in Jakarta")
+                << u"2024-06-01T17:10:00Z"_s << jun2 << u"00:10 WIB"_s;
+            row("with WIB's offset") << u"2024-06-01T22:44:00+07:00"_s << jun1 << u"22:44 WIB"_s;
+            row("with WITA's offset") << u"2024-06-02T00:30:00+08:00"_s << jun1 << u"23:30 WIB"_s;
+        }
+    }
+    void trackingTimesAreWib() {
+        QFETCH(QByteArray, localZone);
+        QFETCH(QString, updateTime);
+        const LocalZone zone(localZone.constData());
+        OrderPanel panel;
+        FakeWorld& seeded = panel.world.backend.world();
+        for (const QJsonObject& order : seeded.orders.where([](const QJsonObject& row) {
+                 return row.value(u"buyer_id"_s).toInteger() == OrderPanel::buyerA;
+             }))
+            seeded.orders.find(order.value(u"order_id"_s))
+                ->insert(u"tracking_info"_s,
+                         QJsonArray{QJsonObject{{u"description"_s, u"Paket dijemput kurir"_s},
+                                                {u"update_time"_s, updateTime},
+                                                {u"logistics_status"_s, u"PICKED_UP"_s}}});
+        panel.open(OrderPanel::buyerA);
+        QTRY_COMPARE(panel.orderRows(), 4);
+        QQuickItem* tracking = nullptr;
+        QTRY_VERIFY((tracking = fieldValue(panel, u"orderItemTracking"_s)));
+        QVERIFY(panel.tree.clickAt(tracking));
+        QTRY_VERIFY(panel.tree.shown(u"trackingOrderItem0"_s));
+        const QQuickItem* event = panel.tree.item(u"trackingOrderItem0"_s);
+        QTEST(event->findChild<QQuickItem*>(u"trackingTime"_s)->property("text").toString(),
+              "time");
+        QTEST(event->findChild<QQuickItem*>(u"trackingDayHeader"_s)->property("text").toString(),
+              "day");
     }
 
     // A narrow window lays out the side panel's cards without a warning: the order number is

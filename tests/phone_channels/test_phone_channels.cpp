@@ -8,6 +8,7 @@
 #include "injection/service_locator.h"
 #include "phone_tree.h"
 #include "support/guide_pages.h"
+#include "support/local_zone.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -437,6 +438,32 @@ private slots:
         QVERIFY(page.tree.clickAt(page.tree.shownItem(u"channelAppBarBack"_s)));
         QTRY_VERIFY(!page.tree.find(u"storePage"_s));
         QVERIFY(page.tree.shown(u"channelMobileItem0"_s));
+    }
+
+    // The store card, whose time has no " WIB" label, writes the creation day and time in this
+    // computer's zone (here Makassar's, UTC+8); a time without a zone as it is written.
+    void storeCardShowsLocalTime_data() {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("with an offset")
+            << u"2024-06-02T23:30:00+07:00"_s << u"03-06-2024"_s << u"00:30"_s;
+        QTest::newRow("in UTC") << u"2024-06-02T08:15:00Z"_s << u"02-06-2024"_s << u"16:15"_s;
+        QTest::newRow("without a zone")
+            << u"2024-06-02 23:30:00"_s << u"02-06-2024"_s << u"23:30"_s;
+    }
+    void storeCardShowsLocalTime() {
+        QFETCH(QString, createdAt);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const LocalZone zone("Asia/Makassar");
+        PhoneChannels page;
+        page.world.backend.world().stores.find(601)->insert(u"created_at"_s, createdAt);
+        QVERIFY(page.open());
+        QVERIFY(page.openStores(1, 3));
+        QTRY_COMPARE(page.cardText(0, u"storeItemName"_s), u"Batik Nusantara"_s);
+        QCOMPARE(page.cardText(0, u"storeItemTime"_s), time);
+        QCOMPARE(page.cardText(0, u"storeItemDate"_s), date);
     }
 
     // The filter sheet sends nothing until Apply; its cross drops nothing typed; the troubled

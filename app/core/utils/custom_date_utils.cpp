@@ -22,16 +22,6 @@ QString year(const QDateTime& shown) {
     return QString::number(shown.date().year());
 }
 
-QString hoursAndMinutes(const QDateTime& shown) {
-    return twoDigits(shown.time().hour()) + u':' + twoDigits(shown.time().minute());
-}
-
-// "dd-MM-y"
-QString numericDate(const QDateTime& shown) {
-    return twoDigits(shown.date().day()) + u'-' + twoDigits(shown.date().month()) + u'-' +
-           year(shown);
-}
-
 // "dd MMMM y"
 QString simpleDisplayDate(const QDateTime& shown) {
     return twoDigits(shown.date().day()) + u' ' + CustomDateUtils::monthName(shown) + u' ' +
@@ -60,6 +50,15 @@ QDateTime CustomDateUtils::parseStrict(const QString& date, const Zone& zone) {
     if (auto shown = parseTolerant(date, zone))
         return *shown;
     throw FormatError(QStringLiteral("an ISO-8601 date-time"), date);
+}
+
+QString CustomDateUtils::hoursAndMinutes(const QDateTime& shown) {
+    return twoDigits(shown.time().hour()) + u':' + twoDigits(shown.time().minute());
+}
+
+QString CustomDateUtils::numericDate(const QDateTime& shown) {
+    return twoDigits(shown.date().day()) + u'-' + twoDigits(shown.date().month()) + u'-' +
+           year(shown);
 }
 
 QString CustomDateUtils::weekdayName(const QDateTime& shown) {

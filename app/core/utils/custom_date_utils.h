@@ -44,7 +44,12 @@ public:
     static QDateTime parseStrict(const QString& date, const Zone& zone = {});
     static std::optional<QDateTime> parseTolerant(const QString& date, const Zone& zone = {});
 
-    // Pattern pieces shared with the other helpers, on a time already in its display zone.
+    // Forms and pattern pieces shared with the other helpers, on a time already in its display
+    // zone.
+    // "HH:mm"
+    static QString hoursAndMinutes(const QDateTime& shown);
+    // "dd-MM-y"
+    static QString numericDate(const QDateTime& shown);
     static QString weekdayName(const QDateTime& shown);
     static QString monthName(const QDateTime& shown);
     static QString shortMonthName(const QDateTime& shown);

@@ -21,9 +21,8 @@ int group(const QRegularExpressionMatch& m, int index) {
     return text.isEmpty() ? 0 : text.toInt();
 }
 
-} // namespace
-
-std::optional<QDateTime> parse(const QString& text) {
+// `plainTimesZone` absent: local time.
+std::optional<QDateTime> read(const QString& text, const std::optional<QTimeZone>& plainTimesZone) {
     const QRegularExpressionMatch m = pattern().match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -34,7 +33,8 @@ std::optional<QDateTime> parse(const QString& text) {
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     if (m.capturedView(8).isEmpty())
-        return QDateTime(date, time, Qt::LocalTime);
+        return plainTimesZone ? QDateTime(date, time, *plainTimesZone)
+                              : QDateTime(date, time, Qt::LocalTime);
     int offsetSeconds = 0;
     if (!m.capturedView(9).isEmpty()) {
         offsetSeconds = group(m, 10) * 3600 + group(m, 11) * 60;
@@ -42,6 +42,16 @@ std::optional<QDateTime> parse(const QString& text) {
             offsetSeconds = -offsetSeconds;
     }
     return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+}
+
+} // namespace
+
+std::optional<QDateTime> parse(const QString& text) {
+    return read(text, std::nullopt);
+}
+
+std::optional<QDateTime> parse(const QString& text, const QTimeZone& plainTimesZone) {
+    return read(text, plainTimesZone);
 }
 
 QString toText(const QDateTime& dateTime) {

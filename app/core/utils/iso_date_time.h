@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 // ISO-8601 date-times as the backend sends them: "2024-01-05", "2024-01-05 10:00",
@@ -10,6 +11,8 @@
 namespace iso_date_time {
 
 std::optional<QDateTime> parse(const QString& text);
+// The same, with a text without a zone designator read as the wall clock of `plainTimesZone`.
+std::optional<QDateTime> parse(const QString& text, const QTimeZone& plainTimesZone);
 
 // "2024-01-05T10:00:00.000" for a local time, with a trailing "Z" for a UTC one.
 QString toText(const QDateTime& dateTime);

@@ -15,7 +15,7 @@ Item {
     readonly property var store: row.modelData.toVariantMap()
     required property string channelIcon
     required property string connectedIcon
-    required property string createdDate
+    required property string createdWibDate
     required property string createdTime
 
     property real storeWidth: 100
@@ -96,7 +96,7 @@ Item {
         Column {
             width: row.otherWidth
             anchors.verticalCenter: parent.verticalCenter
-            CustomText { objectName: "channelStoreDate"; text: row.createdDate }
+            CustomText { objectName: "channelStoreDate"; text: row.createdWibDate }
             CustomText {
                 objectName: "channelStoreTime"
                 text: row.createdTime

@@ -188,8 +188,7 @@ QList<TrackingRow> trackingRows(const QList<TrackingInfoEntity>& events,
     QList<QDate> days;
     for (const TrackingInfoEntity& event : events) {
         const std::optional<QDateTime> shown =
-            event.updateTime ? CustomDateUtils::parseTolerant(*event.updateTime, wib_time::zone())
-                             : std::nullopt;
+            event.updateTime ? wib_time::read(*event.updateTime) : std::nullopt;
         // An unreadable or absent time has no day: such events share the unknown day.
         const QDate day = shown ? shown->date() : QDate();
         TrackingRow row;

@@ -85,7 +85,7 @@ QVariantList historySteps(const OrderDetailEntity& detail, const Zone& zone = {}
 QVariantList itemRows(const OrderDetailEntity& detail);
 
 // One event of the tracking, with the day header above it when its day differs from the
-// event before. Days and times are Jakarta's, the times labelled " WIB"; an event whose time
+// event before. Days and times are WIB, as the times' label says (wib_time); an event whose time
 // cannot be read goes under `unknownDay`.
 struct TrackingRow {
     QString header;

@@ -45,18 +45,20 @@ ChannelListModels::ChannelListModels(QObject* parent)
         return QVariant(CustomDateUtils::parseDateToSimpleDisplayDate(
             row.storeExpiredAt->toString(Qt::ISODateWithMs)));
     });
-    // The creation's day and time are Jakarta's, as the table's " WIB" says; the card shows
-    // the same moment.
-    rows.addExtraRole("createdDate", [](const ChannelStoreEntity& row, int) {
-        return QVariant(CustomDateUtils::parseDateToLocalDateOnly(row.createdAt.value_or(QString()),
-                                                                  wib_time::zone()));
-    });
-    rows.addExtraRole("createdClock", [](const ChannelStoreEntity& row, int) {
-        return QVariant(
-            CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString()), wib_time::zone()));
+    // The table writes the creation time with " WIB", its day above it; the card writes this
+    // computer's day and time.
+    rows.addExtraRole("createdWibDate", [](const ChannelStoreEntity& row, int) {
+        return QVariant(wib_time::day(row.createdAt.value_or(QString())));
     });
     rows.addExtraRole("createdTime", [](const ChannelStoreEntity& row, int) {
         return QVariant(wib_time::clock(row.createdAt.value_or(QString())));
+    });
+    rows.addExtraRole("createdDate", [](const ChannelStoreEntity& row, int) {
+        return QVariant(
+            CustomDateUtils::parseDateToLocalDateOnly(row.createdAt.value_or(QString())));
+    });
+    rows.addExtraRole("createdClock", [](const ChannelStoreEntity& row, int) {
+        return QVariant(CustomDateUtils::parseDateToTime(row.createdAt.value_or(QString())));
     });
     // TikTok Shop's logo follows the theme, which the screen knows: none here.
     channels.addExtraRole("logo", [](const ChannelEntity& row, int) {

@@ -237,10 +237,12 @@ std::optional<ConversationEntity> withConfirmedReply(const ConversationEntity& r
                                                      const MessageEntity& reply) {
     if (reply.sendDate.isEmpty() || isWrittenHere(reply))
         return std::nullopt;
+    // Something newer than the reply took the row meanwhile. While the row shows a reply written
+    // here nothing did (whatever took the row would show instead): the server's time for the
+    // reply stands, even when the server wrote a later time on what came before it.
     ConversationEntity stamped;
     stamped.sendDate = reply.sendDate;
-    // Something newer than the reply took the row meanwhile.
-    if (isLate(row, stamped))
+    if (!row.localSendDate && isLate(row, stamped))
         return std::nullopt;
     // The row shows a later reply still waiting (both times are this computer's): only the
     // server's time moves on.

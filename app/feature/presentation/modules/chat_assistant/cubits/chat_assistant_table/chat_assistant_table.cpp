@@ -1,6 +1,5 @@
 #include "cubits/chat_assistant_table/chat_assistant_table.h"
 
-#include "core/utils/custom_date_utils.h"
 #include "core/utils/wib_time.h"
 #include "cubits/chat_assistants/chat_assistants_cubit.h"
 #include "cubits/delete_chat_assistant/delete_chat_assistant_cubit.h"
@@ -181,10 +180,9 @@ QVariantList ChatAssistantTable::deletingIds() const {
 }
 
 QStringList ChatAssistantTable::dateLines(const std::optional<QString>& time) {
-    if (!time || time->isEmpty() || !CustomDateUtils::parseTolerant(*time))
+    if (!time || !wib_time::read(*time))
         return {u"-"_s, QString()};
-    return {CustomDateUtils::parseDateToLocalDateOnly(*time, wib_time::zone()),
-            wib_time::clock(*time)};
+    return {wib_time::day(*time), wib_time::clock(*time)};
 }
 
 QVariantMap ChatAssistantTable::cells(const ChatAssistantEntity& row) {
