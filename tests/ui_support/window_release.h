@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/wait_for.h"
+#include "support/appear_limit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -44,20 +44,26 @@ inline QString pictureSources(const QList<QObject*>& pictures) {
     return sources.join(QStringLiteral(", "));
 }
 
-// Ends a test window and then its engine, once no picture in the window is still loading:
-// Qt 6.4's picture loader races the end of its engine while a download is under way. A
-// picture that never arrives fails the running test; the window ends all the same. The
+// Waits, with the suite's limit for something to appear, until no picture in the window is
+// still loading: Qt 6.4's picture loader races the end of its engine while a download is under
+// way, and each test tree has an engine of its own. A picture that never arrives fails the
+// running test.
+inline void awaitLoadingPictures(QObject* window) {
+    if (window &&
+        !QTest::qWaitFor([&] { return loadingPictures(window).isEmpty(); }, appearLimitMs))
+        QTest::qFail(qPrintable(QStringLiteral("pictures still loading as the window ends: ") +
+                                pictureSources(loadingPictures(window))),
+                     __FILE__, __LINE__);
+}
+
+// Ends a test window and then its engine, once no picture in the window is still loading. The
 // window leaves some of its items to a later deletion; those go at once, while the engine is
 // alive: an image still loading then drops its request from the engine's picture loader.
 // Left for later, it would write into the loader's request after the engine freed it, and
 // corrupt the heap of the next test.
 template <typename Window>
 void releaseWindowThenEngine(std::unique_ptr<Window>& window, std::unique_ptr<QQmlEngine>& engine) {
-    if (window &&
-        !QTest::qWaitFor([&] { return loadingPictures(window.get()).isEmpty(); }, appearLimitMs))
-        QTest::qFail(qPrintable(QStringLiteral("pictures still loading as the window ends: ") +
-                                pictureSources(loadingPictures(window.get()))),
-                     __FILE__, __LINE__);
+    awaitLoadingPictures(window.get());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine.reset();
