@@ -78,7 +78,8 @@ Window {
 bool AccountTree::click(const QString& objectName) const {
     // Not while a page slides in or out.
     if (QObject* navigator = find(QStringLiteral("navigator")))
-        if (!QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); }))
+        if (!QTest::qWaitFor([navigator] { return !navigator->property("busy").toBool(); },
+                             appearLimitMs))
             return false;
     return clickAt(shownItem(objectName));
 }
@@ -93,7 +94,7 @@ bool AccountTree::type(const QString& objectName, const QString& text) const {
     if (!input)
         return false;
     input->forceActiveFocus();
-    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, appearLimitMs))
         return false;
     // Typing goes after what the field holds.
     QTest::keyClick(window(), Qt::Key_End);

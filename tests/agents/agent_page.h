@@ -4,6 +4,7 @@
 #include "feature/domain/account/account_helper.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
+#include "support/appear_limit.h"
 #include "ui_support/qml_tree.h"
 
 #include <QJsonObject>
@@ -116,7 +117,8 @@ struct AgentPage {
     // texts after the list's count.
     bool clickPartOfRow(const QString& prefix, const char* namePart, const QString& name,
                         const char* part) const {
-        return QTest::qWaitFor([&] { return partShown(rowNamed(prefix, namePart, name), part); }) &&
+        return QTest::qWaitFor([&] { return partShown(rowNamed(prefix, namePart, name), part); },
+                               appearLimitMs) &&
                clickPart(rowNamed(prefix, namePart, name), part);
     }
     bool clickPart(QQuickItem* row, const char* part) const {

@@ -15,6 +15,7 @@
 #include "injection/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "qml_plugin_imports.h"
+#include "support/appear_limit.h"
 #include "support/test_paths.h"
 #include "support/test_registry.h"
 #include "ui_support/ui_test_env.h"
@@ -47,10 +48,12 @@ QImage grabWithToast(QQuickWindow* window, bool success, const QString& text) {
     else
         CustomToast::instance().showError(text);
     // Grabbed once it has slid in.
-    const bool placed = QTest::qWaitFor([window] {
-        const QObject* box = LoadedRoot::findItem(window->contentItem(), u"customToast"_s);
-        return box && box->property("slide").toDouble() == 0.0;
-    });
+    const bool placed = QTest::qWaitFor(
+        [window] {
+            const QObject* box = LoadedRoot::findItem(window->contentItem(), u"customToast"_s);
+            return box && box->property("slide").toDouble() == 0.0;
+        },
+        appearLimitMs);
     return placed ? window->grabWindow() : QImage();
 }
 

@@ -9,6 +9,7 @@
 #include "home_world.h"
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QClipboard>
@@ -85,7 +86,7 @@ struct FormPageTree {
     bool typeInto(QQuickItem* text, const QString& typed) const {
         if (!text || !tree.clickAt(text))
             return false;
-        if (!QTest::qWaitFor([text] { return text->hasActiveFocus(); }))
+        if (!QTest::qWaitFor([text] { return text->hasActiveFocus(); }, appearLimitMs))
             return false;
         typeKeys(tree.window(), typed);
         return true;
@@ -98,10 +99,12 @@ struct FormPageTree {
     bool pickTime(const QString& top, bool save) const {
         if (!tree.clickAt(in(top, u"timeFieldTap"_s)))
             return false;
-        if (!QTest::qWaitFor([this] { return tree.shownItem(u"wheelSave"_s) != nullptr; }))
+        if (!QTest::qWaitFor([this] { return tree.shownItem(u"wheelSave"_s) != nullptr; },
+                             appearLimitMs))
             return false;
         tree.clickAt(tree.shownItem(save ? u"wheelSave"_s : u"wheelBack"_s));
-        return QTest::qWaitFor([this] { return tree.shownItem(u"wheelSave"_s) == nullptr; });
+        return QTest::qWaitFor([this] { return tree.shownItem(u"wheelSave"_s) == nullptr; },
+                               appearLimitMs);
     }
     // Ticks the `index`th entry of the dropdown inside `top` and closes its menu.
     bool pickEntry(const QString& top, const QString& rowPrefix, int index) const {
@@ -109,13 +112,15 @@ struct FormPageTree {
             return false;
         QQuickItem* row = nullptr;
         if (!QTest::qWaitFor(
-                [&] { return (row = tree.shownItem(rowPrefix + QString::number(index))); }))
+                [&] { return (row = tree.shownItem(rowPrefix + QString::number(index))); },
+                appearLimitMs))
             return false;
         QTest::mouseClick(tree.window(), Qt::LeftButton, {},
                           row->mapToScene(QPointF(row->width() - 20, row->height() / 2)).toPoint());
         // A press outside closes the menu.
         tree.clickAt(tree.shownItem(u"chatAssistantFormTitle"_s));
-        return QTest::qWaitFor([&] { return tree.shownItem(rowPrefix + u"0"_s) == nullptr; });
+        return QTest::qWaitFor([&] { return tree.shownItem(rowPrefix + u"0"_s) == nullptr; },
+                               appearLimitMs);
     }
     bool choose(const QString& question, bool yes) const {
         return tree.clickAt(in(question, yes ? u"questionYes"_s : u"questionNo"_s));

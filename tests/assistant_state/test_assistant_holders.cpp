@@ -11,6 +11,7 @@
 #include "feature/domain/usecases/chat_assistant/get_chat_assistants_use_case.h"
 #include "feature/domain/usecases/chat_assistant/get_detail_chat_assistant_use_case.h"
 #include "feature/domain/usecases/chat_assistant/update_chat_assistant_use_case.h"
+#include "support/appear_limit.h"
 #include "support/inbox_action_fixture.h"
 #include "support/test_registry.h"
 
@@ -56,7 +57,7 @@ struct AssistantList {
     bool load(bool isRefresh = false) {
         const int before = states.size() + (isRefresh ? 1 : 0);
         holder.getChatAssistants(isRefresh);
-        return QTest::qWaitFor([&] { return states.size() > before; });
+        return QTest::qWaitFor([&] { return states.size() > before; }, appearLimitMs);
     }
 };
 

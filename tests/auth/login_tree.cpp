@@ -116,10 +116,12 @@ bool PageTree::type(const char* objectName, const QString& text) const {
 
 void PageTree::resize(int width, int height) const {
     window()->resize(width, height);
-    QVERIFY(QTest::qWaitFor([&] {
-        const QQuickItem* content = window()->contentItem();
-        return content->width() == width && content->height() == height;
-    }));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QQuickItem* content = window()->contentItem();
+            return content->width() == width && content->height() == height;
+        },
+        appearLimitMs));
 }
 
 void PageTree::screenshots(const QString& name, const QString& lightSuffix) const {

@@ -2,6 +2,7 @@
 #include "core/constants/route_names.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "login_tree.h"
+#include "support/appear_limit.h"
 #include "support/posted_events.h"
 #include "support/test_registry.h"
 
@@ -17,7 +18,7 @@ bool openForgotPassword(const PageTree& tree, const QString& email) {
         return false;
     if (!tree.click("forgotPasswordLink"))
         return false;
-    return QTest::qWaitFor([&] { return tree.shown("forgotPasswordPage"); });
+    return QTest::qWaitFor([&] { return tree.shown("forgotPasswordPage"); }, appearLimitMs);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QImage>
@@ -52,7 +53,8 @@ struct FormWorld {
                             w.app.get<GetAutoReplyListUseCase>(),
                             w.app.get<ChangeStatusAutoReplyUseCase>());
         list.getAutoReplyData(u"64"_s, 1, u"responder"_s, {}, u"601"_s);
-        if (!QTest::qWaitFor([&] { return list.state().kind == AutoReplyState::listData; }))
+        if (!QTest::qWaitFor([&] { return list.state().kind == AutoReplyState::listData; },
+                             appearLimitMs))
             return {};
         return list.state().templates.at(0);
     }
@@ -69,7 +71,8 @@ struct FormWorld {
     }
     bool saved() {
         return QTest::qWaitFor(
-                   [&] { return writer.state().succeeded() || writer.state().failed(); }) &&
+                   [&] { return writer.state().succeeded() || writer.state().failed(); },
+                   appearLimitMs) &&
                writer.state().succeeded();
     }
     const QJsonObject& stored(qint64 id) { return *w.world().autoReplies.find(id); }

@@ -473,7 +473,8 @@ private slots:
         };
         const auto deleteRow = [&](QQuickItem* row) {
             return page.tree.clickAt(row->findChild<QQuickItem*>(u"autoReplyRowDelete"_s)) &&
-                   QTest::qWaitFor([&] { return page.tree.shown(u"deleteConfirm"_s); }) &&
+                   QTest::qWaitFor([&] { return page.tree.shown(u"deleteConfirm"_s); },
+                                   appearLimitMs) &&
                    page.tree.click(u"deleteConfirm"_s);
         };
         QQuickItem* firstRow = page.tree.item(u"autoReplyRow0"_s);

@@ -1,5 +1,6 @@
 #include "buyers_fixture.h"
 #include "core/services/ui_context.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QSignalSpy>
@@ -64,7 +65,8 @@ private slots:
         QCOMPARE(fx.state().param.cursor, qint64(rowsStay ? 77 : 0));
         if (isReset)
             QCOMPARE(fx.state(), BuyersState{});
-        QVERIFY(QTest::qWaitFor([&] { return fx.backend().heldRequestCount() == 1; }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return fx.backend().heldRequestCount() == 1; }, appearLimitMs));
         fx.backend().releaseHeldRequests();
         awaitTask(std::move(load));
         QCOMPARE(fx.state().fetchStatus, DataStatusEnum::loaded);
@@ -142,7 +144,8 @@ private slots:
         slow.times = 1;
         fx.backend().injectFault(listPath, slow);
         QCoro::Task<> first = fx.cubit->getConversationList(searchFor(QStringLiteral("old")));
-        QVERIFY(QTest::qWaitFor([&] { return fx.backend().heldRequestCount() == 1; }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return fx.backend().heldRequestCount() == 1; }, appearLimitMs));
         fx.answerNextList(rowsOf({7}));
         awaitTask(fx.cubit->getConversationList(searchFor(QStringLiteral("new"))));
         QCOMPARE(fx.buyerIds(), QList<qint64>{7});

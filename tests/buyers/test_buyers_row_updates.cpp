@@ -1,6 +1,7 @@
 #include "buyers_fixture.h"
 #include "feature/domain/entities/message/message_entity.h"
 #include "feature/domain/entities/profile/buyer_profile_entity.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QSignalSpy>
@@ -212,7 +213,7 @@ private slots:
         fx.cubit->queueRealtimeUpdate(realtimeRow(60, true));
         fx.clock.advance(1000ms);
         QCOMPARE(fx.buyerIds(), QList<qint64>{1});
-        QVERIFY(QTest::qWaitFor([&] { return fx.buyerIds().size() == 2; }));
+        QVERIFY(QTest::qWaitFor([&] { return fx.buyerIds().size() == 2; }, appearLimitMs));
         QCOMPARE(fx.buyerIds(), (QList<qint64>{60, 1}));
     }
 

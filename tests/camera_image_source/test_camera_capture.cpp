@@ -1,6 +1,7 @@
 #include "camera/camera_capture.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "l10n/app_localizations.h"
+#include "support/appear_limit.h"
 #include "support/posted_events.h"
 #include "support/recording_camera_platform.h"
 #include "support/test_registry.h"
@@ -28,11 +29,11 @@ struct Rig {
     }
     bool started() {
         capture->start();
-        return QTest::qWaitFor([this] { return capture->ready(); });
+        return QTest::qWaitFor([this] { return capture->ready(); }, appearLimitMs);
     }
     bool took() {
         capture->takePicture();
-        return QTest::qWaitFor([this] { return capture->hasPicture(); });
+        return QTest::qWaitFor([this] { return capture->hasPicture(); }, appearLimitMs);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "cubits/message_activity/message_activity_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "order_panel.h"
+#include "support/appear_limit.h"
 #include "support/captured_messages.h"
 #include "support/posted_events.h"
 #include "support/test_registry.h"
@@ -42,7 +43,7 @@ QList<qint64> stagedIds(const OrderPanel& panel) {
 
 bool tick(const OrderPanel& panel, int row) {
     const QString name = u"productItem%1"_s.arg(row);
-    if (!QTest::qWaitFor([&] { return panel.tree.shown(name); }))
+    if (!QTest::qWaitFor([&] { return panel.tree.shown(name); }, appearLimitMs))
         return false;
     QQuickItem* box = panel.tree.item(name)->findChild<QQuickItem*>(u"productItemTick"_s);
     return box && panel.tree.clickAt(box);

@@ -4,6 +4,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "support/appear_limit.h"
 #include "support/captured_messages.h"
 #include "support/guide_pages.h"
 #include "support/local_zone.h"
@@ -29,10 +30,10 @@ struct ChannelWorkspace {
     bool open() {
         HomeWorld::urlOpener().opened.clear();
         if (!tree.click(u"railFeatures"_s) ||
-            !QTest::qWaitFor([&] { return tree.shown(u"menuFeatureItem1"_s); }) ||
+            !QTest::qWaitFor([&] { return tree.shown(u"menuFeatureItem1"_s); }, appearLimitMs) ||
             !tree.click(u"menuFeatureItem1"_s))
             return false;
-        if (!QTest::qWaitFor([&] { return tree.shown(u"channelItem2"_s); }))
+        if (!QTest::qWaitFor([&] { return tree.shown(u"channelItem2"_s); }, appearLimitMs))
             return false;
         channels = tree.find<ChannelCubit>(u"channelPageHolder"_s);
         return channels != nullptr;
@@ -42,10 +43,12 @@ struct ChannelWorkspace {
     bool openStores(int index, int rows) {
         if (!tree.click(u"channelItem%1"_s.arg(index)))
             return false;
-        return QTest::qWaitFor([&] {
-            return tree.shown(u"channelStoreList"_s) && channels->state().count() == rows &&
-                   !channels->state().storesLoading() && tree.shown(u"channelStoreRow0"_s);
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return tree.shown(u"channelStoreList"_s) && channels->state().count() == rows &&
+                       !channels->state().storesLoading() && tree.shown(u"channelStoreRow0"_s);
+            },
+            appearLimitMs);
     }
     QQuickItem* rowPart(int row, const QString& part) const {
         QQuickItem* found = tree.item(u"channelStoreRow%1"_s.arg(row));

@@ -1,5 +1,6 @@
 #include "colour/colour_choice.h"
 #include "qml_plugin_imports.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 #include "ui_support/kit_window.h"
 
@@ -33,7 +34,7 @@ Opened openDialog(const QVariant& start) {
     if (!opened.kit.window || !QTest::qWaitForWindowExposed(opened.kit.window.get()))
         return opened;
     QMetaObject::invokeMethod(opened.kit.find("colourDialog"), "show", Q_ARG(QVariant, start));
-    opened.ok = QTest::qWaitFor([&] { return opened.kit.shown("colourSelect"); });
+    opened.ok = QTest::qWaitFor([&] { return opened.kit.shown("colourSelect"); }, appearLimitMs);
     return opened;
 }
 

@@ -5,6 +5,7 @@
 #include "home_world.h"
 #include "support/guide_pages.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -29,10 +30,10 @@ struct ConnectPage {
     bool open() {
         HomeWorld::urlOpener().opened.clear();
         if (!tree.click(u"railFeatures"_s) ||
-            !QTest::qWaitFor([&] { return tree.shown(u"menuFeatureItem1"_s); }) ||
+            !QTest::qWaitFor([&] { return tree.shown(u"menuFeatureItem1"_s); }, appearLimitMs) ||
             !tree.click(u"menuFeatureItem1"_s))
             return false;
-        if (!QTest::qWaitFor([&] { return tree.shown(u"channelItem2"_s); }))
+        if (!QTest::qWaitFor([&] { return tree.shown(u"channelItem2"_s); }, appearLimitMs))
             return false;
         channels = tree.find<ChannelCubit>(u"channelPageHolder"_s);
         return channels != nullptr;
@@ -62,7 +63,8 @@ struct ConnectPage {
     }
     // Waits for the page the holder handed to the system, with the state it issued.
     bool handedOff(const QString& marketplace) const {
-        if (!QTest::qWaitFor([] { return HomeWorld::urlOpener().opened.size() == 1; }))
+        if (!QTest::qWaitFor([] { return HomeWorld::urlOpener().opened.size() == 1; },
+                             appearLimitMs))
             return false;
         const QUrl url = HomeWorld::urlOpener().opened.first();
         return url.host() == u"seller.%1.example"_s.arg(marketplace) &&
@@ -96,7 +98,7 @@ private slots:
         ConnectPage page;
         QVERIFY(page.open());
         page.dispatch(channelId);
-        QTRY_VERIFY(page.dialog(dialog));
+        WAIT_FOUND(page.dialog(dialog));
         QVERIFY(page.tree.shown(u"leftConnectHeading"_s));
         QCOMPARE(page.tree.shown(u"connectGuideLink"_s), !label.isEmpty());
         if (label.isEmpty())
@@ -105,7 +107,8 @@ private slots:
         if (channelId == 131076)
             page.shoot(u"guide_link"_s);
         QVERIFY(page.tree.click(u"connectGuideLink"_s));
-        QTRY_COMPARE(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)});
+        QTRY_COMPARE_WITH_TIMEOUT(HomeWorld::urlOpener().opened, QList<QUrl>{QUrl(setting)},
+                                  appearLimitMs);
         QVERIFY(page.dialog(dialog));
         QVERIFY(!CustomToast::instance().showing());
     }
@@ -117,9 +120,10 @@ private slots:
         ConnectPage page;
         QVERIFY(page.open());
         page.dispatch(64);
-        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        WAIT_FOUND(page.dialog(u"questionConnectDialog"_s));
         QVERIFY(page.tree.click(u"connectGuideLink"_s));
-        QTRY_COMPARE(CustomToast::instance().message(), u"Url tidak dapat dibuka"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(CustomToast::instance().message(), u"Url tidak dapat dibuka"_s,
+                                  appearLimitMs);
         QCOMPARE(HomeWorld::urlOpener().opened.size(), 1);
         QVERIFY(page.dialog(u"questionConnectDialog"_s));
     }
@@ -152,20 +156,20 @@ private slots:
                 QVERIFY(!page.tree.find(name));
             return;
         }
-        QTRY_VERIFY(page.dialog(dialog));
+        WAIT_FOUND(page.dialog(dialog));
         if (!question.isEmpty())
             QCOMPARE(page.tree.text(u"connectQuestion"_s), question);
         QCOMPARE(page.tree.find(u"leftConnectNoteText"_s)->property("text").toString().left(46),
                  u"Pelnari tidak pernah menyimpan password login "_s);
         if (channelId == 128)
-            QTRY_VERIFY(page.tree.shown(u"tokopediaIntegrationType"_s));
+            QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"tokopediaIntegrationType"_s), appearLimitMs);
         page.shoot(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').toLower());
 
         QTest::keyClick(page.tree.window(), Qt::Key_Escape);
         QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(page.dialog(dialog));
         QVERIFY(page.tree.click(u"connectDialogClose"_s));
-        QTRY_VERIFY(!page.tree.find(dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(!page.tree.find(dialog), appearLimitMs);
     }
 
     // From a card's Add New to the authorisation page: the dialog asks the holder, which
@@ -183,15 +187,17 @@ private slots:
         QVERIFY(page.open());
         if (socialCommerce) {
             QVERIFY(page.tree.click(u"channelTabSocialCommerce"_s));
-            QTRY_VERIFY(page.tree.shown(u"channelItem0"_s) && !page.tree.find(u"channelItem1"_s));
+            QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"channelItem0"_s) &&
+                                         !page.tree.find(u"channelItem1"_s),
+                                     appearLimitMs);
         }
         QQuickItem* card = page.tree.item(socialCommerce ? u"channelItem0"_s : u"channelItem1"_s);
         QVERIFY(page.tree.clickAt(card->findChild<QQuickItem*>(u"channelItemAdd"_s)));
-        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        WAIT_FOUND(page.dialog(u"questionConnectDialog"_s));
         QVERIFY(!page.tree.shown(u"channelStoreList"_s));
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
         QVERIFY(page.handedOff(marketplace));
-        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!page.tree.find(u"questionConnectDialog"_s), appearLimitMs);
     }
 
     // The Lazada form from the store list's Add New: both inputs must have reported a valid
@@ -213,9 +219,9 @@ private slots:
         ConnectPage page;
         QVERIFY(page.open());
         QVERIFY(page.tree.click(u"channelItem2"_s));
-        QTRY_VERIFY(page.tree.shown(u"channelStoreListAdd"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"channelStoreListAdd"_s), appearLimitMs);
         QVERIFY(page.tree.click(u"channelStoreListAdd"_s));
-        QTRY_VERIFY(page.dialog(u"lazadaConnectDialog"_s));
+        WAIT_FOUND(page.dialog(u"lazadaConnectDialog"_s));
         if (!name.isEmpty())
             QVERIFY(page.tree.typeInto(u"lazadaStoreName"_s, name));
         if (!email.isEmpty())
@@ -224,13 +230,14 @@ private slots:
             page.shoot(u"lazada_filled"_s);
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
         if (!sent) {
-            QTRY_COMPARE(CustomToast::instance().message(), u"Data tidak valid"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(CustomToast::instance().message(), u"Data tidak valid"_s,
+                                      appearLimitMs);
             QVERIFY(page.dialog(u"lazadaConnectDialog"_s));
             QVERIFY(page.world.backend.requestsTo(lazadaPath).isEmpty());
             return;
         }
         QVERIFY(page.handedOff(u"lazada"_s));
-        QTRY_VERIFY(!page.tree.find(u"lazadaConnectDialog"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!page.tree.find(u"lazadaConnectDialog"_s), appearLimitMs);
         QCOMPARE(page.world.backend.requestsTo(lazadaPath).last().bodyJson().object(),
                  (QJsonObject{
                      {u"shop_name"_s, name}, {u"email"_s, email}, {u"platform"_s, u"windows"_s}}));
@@ -243,19 +250,22 @@ private slots:
         QVERIFY(page.open());
         page.refuseNextShopeeConnect();
         page.dispatch(64);
-        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        WAIT_FOUND(page.dialog(u"questionConnectDialog"_s));
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
-        QTRY_COMPARE(CustomToast::instance().message(), u"Toko Shopee sudah terhubung"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(CustomToast::instance().message(),
+                                  u"Toko Shopee sudah terhubung"_s, appearLimitMs);
         QVERIFY(page.dialog(u"questionConnectDialog"_s));
-        QTRY_COMPARE(page.tree.item(u"connectDialogConfirm"_s)->property("isEnabled"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.tree.item(u"connectDialogConfirm"_s)->property("isEnabled"),
+                                  true, appearLimitMs);
         QVERIFY(HomeWorld::urlOpener().opened.isEmpty());
 
         page.world.backend.injectFault("GET", shopeePath, FakeFault::hanging().limitedTo(1));
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
-        QTRY_COMPARE(page.tree.item(u"connectDialogConfirm"_s)->property("isLoading"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.tree.item(u"connectDialogConfirm"_s)->property("isLoading"),
+                                  true, appearLimitMs);
         QVERIFY(page.tree.click(u"connectDialogClose"_s));
-        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
-        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.tree.find(u"questionConnectDialog"_s), appearLimitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.world.backend.heldRequestCount(), 1, appearLimitMs);
         page.world.backend.releaseHeldRequests();
         QVERIFY(page.handedOff(u"shopee"_s));
     }
@@ -276,7 +286,7 @@ private slots:
         page.channels->onConnectShopee();
         if (!watched)
             page.channels->connectUnwatched();
-        QTRY_VERIFY(page.channels->state().connectFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(page.channels->state().connectFailed(), appearLimitMs);
         QStringList told;
         for (const QList<QVariant>& sent : effects)
             told.append(sent.first().value<Effect>().message);
@@ -290,17 +300,19 @@ private slots:
         QVERIFY(page.open());
         page.world.backend.injectFault("GET", shopeePath, FakeFault::hanging().limitedTo(1));
         page.dispatch(64);
-        QTRY_VERIFY(page.dialog(u"questionConnectDialog"_s));
+        WAIT_FOUND(page.dialog(u"questionConnectDialog"_s));
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
-        QTRY_COMPARE(page.tree.item(u"connectDialogConfirm"_s)->property("isLoading"), true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.tree.item(u"connectDialogConfirm"_s)->property("isLoading"),
+                                  true, appearLimitMs);
         QVERIFY(page.tree.click(u"connectDialogClose"_s));
-        QTRY_VERIFY(!page.tree.find(u"questionConnectDialog"_s));
-        QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.tree.find(u"questionConnectDialog"_s), appearLimitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.world.backend.heldRequestCount(), 1, appearLimitMs);
         QVERIFY(!CustomToast::instance().showing());
 
         page.world.backend.refuseHeldRequests(
             422, R"({"status":422,"message":"Toko Shopee sudah terhubung"})");
-        QTRY_COMPARE(CustomToast::instance().message(), u"Toko Shopee sudah terhubung"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(CustomToast::instance().message(),
+                                  u"Toko Shopee sudah terhubung"_s, appearLimitMs);
         QCOMPARE(CustomToast::instance().kind(), int(CustomToast::Error));
         QVERIFY(HomeWorld::urlOpener().opened.isEmpty());
         page.shoot(u"closed_failure"_s);
@@ -330,13 +342,14 @@ private slots:
                         {u"integration_id"_s, 1}}};
         QVERIFY(page.open());
         QVERIFY(page.tree.click(u"channelItem0"_s));
-        QTRY_VERIFY(page.tree.shown(u"channelStoreRow0"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"channelStoreRow0"_s), appearLimitMs);
         page.dispatch(128);
-        QTRY_VERIFY(page.dialog(u"tokopediaConnectDialog"_s));
-        QTRY_VERIFY(page.tree.shown(u"tokopediaIntegrationType"_s));
+        WAIT_FOUND(page.dialog(u"tokopediaConnectDialog"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"tokopediaIntegrationType"_s), appearLimitMs);
         // The integrations arrive by their own request, maybe after the dialog shows.
-        QTRY_COMPARE(
-            page.tree.item(u"tokopediaIntegrationType"_s)->property("items").toList().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page.tree.item(u"tokopediaIntegrationType"_s)->property("items").toList().size(), 2,
+            appearLimitMs);
         const QVariantList items =
             page.tree.item(u"tokopediaIntegrationType"_s)->property("items").toList();
         QCOMPARE(items.first().toMap().value(u"label"_s), u"Integrasi Resmi Tokopedia"_s);
@@ -347,26 +360,29 @@ private slots:
         if (typeChosen) {
             QVERIFY(page.tree.clickAt(page.tree.item(u"tokopediaIntegrationType"_s)
                                           ->findChild<QQuickItem*>(u"dropdownField"_s)));
-            QTRY_VERIFY(page.tree.shown(u"dropdownEntry1"_s));
+            QTRY_VERIFY_WITH_TIMEOUT(page.tree.shown(u"dropdownEntry1"_s), appearLimitMs);
             QVERIFY(page.tree.click(u"dropdownEntry1"_s));
         }
         const qsizetype listed = page.world.backend.requestsTo(u"channel/user/mp"_s).size();
         QVERIFY(page.tree.click(u"connectDialogConfirm"_s));
         if (shopId.isEmpty() || !typeChosen) {
-            QTRY_COMPARE(CustomToast::instance().message(), u"Data tidak valid"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(CustomToast::instance().message(), u"Data tidak valid"_s,
+                                      appearLimitMs);
             QVERIFY(page.dialog(u"tokopediaConnectDialog"_s));
             QVERIFY(page.world.backend.requestsTo(tokopediaPath).isEmpty());
             return;
         }
-        QTRY_VERIFY(!page.tree.find(u"tokopediaConnectDialog"_s));
-        QTRY_COMPARE(CustomToast::instance().message(), u"Toko telah tersambung"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.tree.find(u"tokopediaConnectDialog"_s), appearLimitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(CustomToast::instance().message(), u"Toko telah tersambung"_s,
+                                  appearLimitMs);
         const QJsonObject body =
             page.world.backend.requestsTo(tokopediaPath).last().bodyJson().object();
         QCOMPARE(body.value(u"shop_name"_s), name);
         QCOMPARE(body.value(u"shop_id"_s), shopId);
         QCOMPARE(body.value(u"shop_type"_s), u"power_merchant"_s);
         QCOMPARE(body.value(u"integrate_type"_s).toInteger(), 2);
-        QTRY_VERIFY(page.world.backend.requestsTo(u"channel/user/mp"_s).size() > listed);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.world.backend.requestsTo(u"channel/user/mp"_s).size() > listed, appearLimitMs);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "home_tree.h"
 #include "home_world.h"
 #include "inbox/assign_choice.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QJsonObject>
@@ -103,14 +104,14 @@ struct AssignPage {
         if (!dropdown || !tree.clickAt(dropdown->findChild<QQuickItem*>("dropdownField")))
             return {};
         const QString entry = u"dropdownEntry%1"_s.arg(index);
-        if (!QTest::qWaitFor([&] { return tree.shownItem(entry) != nullptr; }) ||
+        if (!QTest::qWaitFor([&] { return tree.shownItem(entry) != nullptr; }, appearLimitMs) ||
             !tree.clickAt(tree.shownItem(entry)))
             return {};
         return dropdown->property("items").toList().value(index).toMap().value(u"key"_s).toString();
     }
     bool agentsLoaded() const {
         return QTest::qWaitFor(
-            [&] { return tree.item("assignSave")->property("isEnabled").toBool(); });
+            [&] { return tree.item("assignSave")->property("isEnabled").toBool(); }, appearLimitMs);
     }
     QList<RecordedRequest> saves(qint64 buyerId) const {
         return world.backend.requestsTo(u"buyer/%1/set-tag"_s.arg(buyerId));

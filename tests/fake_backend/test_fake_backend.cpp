@@ -1,5 +1,6 @@
 #include "fake_backend.h"
 #include "seed_folder.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QEventLoop>
@@ -196,7 +197,7 @@ private slots:
         QNetworkReply* reply =
             m_network.get(QNetworkRequest(m_backend->baseUrl().resolved(QUrl("echo/slow"))));
         QSignalSpy recorded(m_backend.get(), &FakeBackend::requestRecorded);
-        QVERIFY(recorded.wait());
+        QVERIFY(recorded.wait(appearLimitMs));
         reply->abort();
         reply->deleteLater();
         // Asked later and delayed as long: once this one is answered, the first reply has gone

@@ -10,6 +10,7 @@
 #include "feature/domain/usecases/group/remove_agent_from_group_use_case.h"
 #include "feature/domain/usecases/group/update_group_use_case.h"
 #include "feature/domain/usecases/user/agent_list_use_case.h"
+#include "support/appear_limit.h"
 #include "support/manual_clock.h"
 #include "support/test_registry.h"
 
@@ -53,7 +54,8 @@ QString lastToast(const QSignalSpy& spy) {
 QVariantMap seededGroup(AgentWorld& world, qint64 groupId) {
     auto list = groupList(world);
     list->load();
-    if (!QTest::qWaitFor([&] { return list->state().status == DataStatusEnum::loaded; }))
+    if (!QTest::qWaitFor([&] { return list->state().status == DataStatusEnum::loaded; },
+                         appearLimitMs))
         return {};
     return list->group(groupId);
 }

@@ -31,11 +31,13 @@ QString pickFirst(const AgentPage& page, const QString& picker) {
         return u"no box"_s;
     QTest::mouseClick(page.tree.window(), Qt::LeftButton, {}, settledCentre(field));
     QQuickItem* row = nullptr;
-    if (!QTest::qWaitFor([&] {
-            QSet<QObject*> seen;
-            row = qobject_cast<QQuickItem*>(QmlTree::findBelow(box, u"inPlaceRow0"_s, seen));
-            return row && QmlTree::shownUp(row);
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                QSet<QObject*> seen;
+                row = qobject_cast<QQuickItem*>(QmlTree::findBelow(box, u"inPlaceRow0"_s, seen));
+                return row && QmlTree::shownUp(row);
+            },
+            appearLimitMs))
         return u"the list did not open"_s;
     return page.tree.clickAt(row) ? QString() : u"no row"_s;
 }

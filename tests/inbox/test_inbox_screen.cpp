@@ -13,6 +13,7 @@
 #include "home_world.h"
 #include "inbox/buyer_list_driver.h"
 #include "inbox/buyer_search.h"
+#include "support/appear_limit.h"
 #include "support/posted_events.h"
 #include "support/test_registry.h"
 
@@ -78,7 +79,7 @@ struct InboxPage {
     // Once the row is shown: on a loaded machine its delegate can come late.
     bool clickRow(int index) const {
         const QByteArray name = u"buyerItem%1"_s.arg(index).toUtf8();
-        return QTest::qWaitFor([&] { return tree.shown(name.constData()); }) &&
+        return QTest::qWaitFor([&] { return tree.shown(name.constData()); }, appearLimitMs) &&
                tree.click(name.constData());
     }
     void scrollToEnd() const {

@@ -2,6 +2,7 @@
 #include "cubits/buyers/buyers_cubit.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QQuickItem>
@@ -35,7 +36,7 @@ struct MarksPage {
         return parent ? parent->findChild<QQuickItem*>(name) : nullptr;
     }
     bool open(qint64 buyerId) const {
-        return QTest::qWaitFor([&] { return row(buyerId) != nullptr; }) &&
+        return QTest::qWaitFor([&] { return row(buyerId) != nullptr; }, appearLimitMs) &&
                tree.clickAt(row(buyerId));
     }
 };

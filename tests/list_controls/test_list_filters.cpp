@@ -36,7 +36,8 @@ bool clickChip(const ListPage& page, int chip) {
         return false;
     QMetaObject::invokeMethod(row, "positionViewAtIndex", Q_ARG(int, chip), Q_ARG(int, 4));
     const QString name = u"quickFilter%1"_s.arg(chip);
-    return QTest::qWaitFor([&] { return page.tree.shown(name); }) && page.tree.click(name);
+    return QTest::qWaitFor([&] { return page.tree.shown(name); }, appearLimitMs) &&
+           page.tree.click(name);
 }
 
 // Whether input that started at `took` came within one pause: only then can it be expected

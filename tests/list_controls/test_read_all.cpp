@@ -4,6 +4,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "inbox/buyer_list_driver.h"
 #include "list_page.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QJsonArray>
@@ -51,7 +52,8 @@ struct ReadAllPage : ListPage {
         QList<qint64> ids;
         for (const int index : unreadRows(count)) {
             const QString name = u"buyerItemCheck%1"_s.arg(index);
-            if (!QTest::qWaitFor([&] { return tree.shown(name); }) || !tree.click(name))
+            if (!QTest::qWaitFor([&] { return tree.shown(name); }, appearLimitMs) ||
+                !tree.click(name))
                 return {};
             ids.append(buyers->rows().at(index).buyerId);
         }

@@ -1,4 +1,5 @@
 #include "sending_flow/sending_flow_fixture.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 #include "thread/message_thread.h"
 #include "thread/thread_row.h"
@@ -47,8 +48,9 @@ private:
         m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::withStatus(500));
         m_fx->column->setComposerText(text);
         m_fx->column->sendMessage();
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::failed; }));
-        QVERIFY(QTest::qWaitFor([&] { return storedHolds(text); }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::failed; },
+                                appearLimitMs));
+        QVERIFY(QTest::qWaitFor([&] { return storedHolds(text); }, appearLimitMs));
         m_fx->app.http.backend.clearFaults();
     }
     std::unique_ptr<MessageThread> threadView() const {
@@ -120,8 +122,10 @@ private slots:
         const int before = m_fx->app.http.backend.requests().size();
         auto view = threadView();
         view->remove(ThreadRow::keyOf(newest()));
-        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("hapus saya")); }));
-        QVERIFY(QTest::qWaitFor([&] { return newest().content != QStringLiteral("hapus saya"); }));
+        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("hapus saya")); },
+                                appearLimitMs));
+        QVERIFY(QTest::qWaitFor([&] { return newest().content != QStringLiteral("hapus saya"); },
+                                appearLimitMs));
         QCOMPARE(m_fx->app.http.backend.requests().size(), before);
     }
 
@@ -133,10 +137,13 @@ private slots:
         m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::delayed(1500ms));
         auto view = threadView();
         view->resend(ThreadRow::keyOf(newest()));
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sending; }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sending; },
+                                appearLimitMs));
         QVERIFY(storedHolds(QStringLiteral("coba lagi")));
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; }));
-        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("coba lagi")); }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; },
+                                appearLimitMs));
+        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("coba lagi")); },
+                                appearLimitMs));
         int rows = 0;
         for (const MessageEntity& message : m_fx->thread->state().messages)
             rows += message.content == QStringLiteral("coba lagi");
@@ -150,19 +157,23 @@ private slots:
         m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::withStatus(500));
         auto view = threadView();
         view->resend(ThreadRow::keyOf(newest()));
-        QVERIFY(QTest::qWaitFor([&] {
-            int failed = 0;
-            for (const MessageEntity& message : m_fx->thread->state().messages)
-                failed += message.content == QStringLiteral("gagal lagi") &&
-                          message.isSendMessage == MessageEntity::failed;
-            return failed == 1 && m_fx->requests("POST", QStringLiteral("/reply")) >= 2;
-        }));
-        QVERIFY(QTest::qWaitFor([&] {
-            int copies = 0;
-            for (const MessageEntity& message : stored())
-                copies += message.content == QStringLiteral("gagal lagi");
-            return copies == 1;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                int failed = 0;
+                for (const MessageEntity& message : m_fx->thread->state().messages)
+                    failed += message.content == QStringLiteral("gagal lagi") &&
+                              message.isSendMessage == MessageEntity::failed;
+                return failed == 1 && m_fx->requests("POST", QStringLiteral("/reply")) >= 2;
+            },
+            appearLimitMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                int copies = 0;
+                for (const MessageEntity& message : stored())
+                    copies += message.content == QStringLiteral("gagal lagi");
+                return copies == 1;
+            },
+            appearLimitMs));
     }
 
     // Editing a failed message sends the edited text as a new reply; the old copy stays stored
@@ -174,10 +185,13 @@ private slots:
         m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::delayed(1500ms));
         m_fx->column->setComposerText(QStringLiteral("sudah benar"));
         m_fx->column->sendMessage();
-        QVERIFY(QTest::qWaitFor([&] { return newest().content == QStringLiteral("sudah benar"); }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().content == QStringLiteral("sudah benar"); },
+                                appearLimitMs));
         QVERIFY(storedHolds(QStringLiteral("salah ketik")));
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; }));
-        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("salah ketik")); }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; },
+                                appearLimitMs));
+        QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("salah ketik")); },
+                                appearLimitMs));
         for (const MessageEntity& message : m_fx->thread->state().messages)
             QVERIFY(message.content != QStringLiteral("salah ketik"));
     }

@@ -31,6 +31,7 @@
 #include "feature/domain/usecases/user/agent_list_use_case.h"
 #include "feature/domain/usecases/user/delete_agent_use_case.h"
 #include "feature/domain/usecases/user/resend_email_verification_agent_use_case.h"
+#include "support/appear_limit.h"
 #include "support/quick_reply_seed.h"
 
 #include <QTest>
@@ -157,7 +158,8 @@ struct TemplateHolders {
         list.setTemplates(&pages);
         list.setWrites(&writes);
         // The group load starts with the holder: let it end before the list's pages.
-        if (!QTest::qWaitFor([this] { return pages.state().kind == QuickReplyState::groupData; }))
+        if (!QTest::qWaitFor([this] { return pages.state().kind == QuickReplyState::groupData; },
+                             appearLimitMs))
             qWarning("the agent groups never arrived");
     }
 };

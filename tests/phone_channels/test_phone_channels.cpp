@@ -7,6 +7,7 @@
 #include "home_world.h"
 #include "injection/service_locator.h"
 #include "phone_tree.h"
+#include "support/appear_limit.h"
 #include "support/guide_pages.h"
 #include "support/local_zone.h"
 #include "support/test_registry.h"
@@ -38,20 +39,23 @@ struct PhoneChannels {
 
     bool open() {
         HomeWorld::urlOpener().opened.clear();
-        if (!QTest::qWaitFor([] { return di().get<AccountHelper>().user().has_value(); }) ||
+        if (!QTest::qWaitFor([] { return di().get<AccountHelper>().user().has_value(); },
+                             appearLimitMs) ||
             !tree.click(u"bottomNavManagement"_s))
             return false;
         QQuickItem* entry = nullptr;
-        if (!QTest::qWaitFor([&] { return (entry = menuTile(3)); }) || !tree.clickAt(entry))
+        if (!QTest::qWaitFor([&] { return (entry = menuTile(3)); }, appearLimitMs) ||
+            !tree.clickAt(entry))
             return false;
         // The management sheet stays open over the page after the choice; its outside press
         // would take the next tap.
         if (tree.shown(u"menuMainClose"_s) &&
-            (!tree.click(u"menuMainClose"_s) || !QTest::qWaitFor([&] {
-                return !tree.find(u"menuMainSheet"_s)->property("visible").toBool();
-            })))
+            (!tree.click(u"menuMainClose"_s) ||
+             !QTest::qWaitFor(
+                 [&] { return !tree.find(u"menuMainSheet"_s)->property("visible").toBool(); },
+                 appearLimitMs)))
             return false;
-        if (!QTest::qWaitFor([&] { return tree.shown(u"channelMobileItem2"_s); }))
+        if (!QTest::qWaitFor([&] { return tree.shown(u"channelMobileItem2"_s); }, appearLimitMs))
             return false;
         channels = tree.find<ChannelCubit>(u"channelPageHolder"_s);
         return channels != nullptr;
@@ -71,12 +75,15 @@ struct PhoneChannels {
         if (!tree.click(u"channelMobileItem%1"_s.arg(index)))
             return false;
         if (!QTest::qWaitFor(
-                [&] { return (stores = tree.find<ChannelCubit>(u"storePageHolder"_s)); }))
+                [&] { return (stores = tree.find<ChannelCubit>(u"storePageHolder"_s)); },
+                appearLimitMs))
             return false;
-        return QTest::qWaitFor([&] {
-            return stores->state().count() == rows && !stores->state().storesLoading() &&
-                   tree.shown(u"storeItem0"_s);
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return stores->state().count() == rows && !stores->state().storesLoading() &&
+                       tree.shown(u"storeItem0"_s);
+            },
+            appearLimitMs);
     }
     // Opens `which` over the channel page and waits for its top item `shown`.
     bool openPage(OwnedPage which, const QString& shown) {

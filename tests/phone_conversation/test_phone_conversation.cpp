@@ -37,12 +37,14 @@ struct PhoneConversation {
         // What a tap on the row asks for (the tap itself is the phone inbox's test).
         QMetaObject::invokeMethod(tree.find(u"buyerListDriver"_s), "openOnPhone",
                                   Q_ARG(qint64, buyerId));
-        return QTest::qWaitFor([&] {
-            QQuickItem* top = tree.top();
-            return tree.depth() == 2 && top &&
-                   qint64(top->property("buyerId").toDouble()) == buyerId &&
-                   tree.shownItem(u"conversationMobileColumn"_s) != nullptr;
-        });
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem* top = tree.top();
+                return tree.depth() == 2 && top &&
+                       qint64(top->property("buyerId").toDouble()) == buyerId &&
+                       tree.shownItem(u"conversationMobileColumn"_s) != nullptr;
+            },
+            appearLimitMs);
     }
     QObject* controller() const {
         QObject* box = tree.shownItem(u"messageTextBox"_s);

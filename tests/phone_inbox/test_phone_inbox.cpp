@@ -7,6 +7,7 @@
 #include "inbox/pause_refresh.h"
 #include "injection/service_locator.h"
 #include "phone_tree.h"
+#include "support/appear_limit.h"
 #include "support/manual_clock.h"
 #include "support/test_registry.h"
 #include "ui_support/settled_centre.h"
@@ -45,9 +46,10 @@ struct PhoneInbox {
     bool ready() const {
         // The frame confirms the signed-in user first; the list it then shows stays.
         const AccountHelper& account = di().get<AccountHelper>();
-        return QTest::qWaitFor([&] { return account.user() && account.user()->roleId == role; }) &&
+        return QTest::qWaitFor([&] { return account.user() && account.user()->roleId == role; },
+                               appearLimitMs) &&
                QTest::qWaitFor([&] { return buyers && buyers->rows().count() >= 25; }, 10000) &&
-               QTest::qWaitFor([&] { return tree.shown(u"chatMobileScreen"_s); });
+               QTest::qWaitFor([&] { return tree.shown(u"chatMobileScreen"_s); }, appearLimitMs);
     }
 
     int rowOf(qint64 buyerId) const { return buyers->rows().indexOfKey(buyerId); }
@@ -64,13 +66,14 @@ struct PhoneInbox {
     int activeStage() const { return buyers->state().activeStageValue(); }
     bool tapRow(qint64 buyerId) const {
         QQuickItem* row = nullptr;
-        if (!QTest::qWaitFor([&] { return (row = rowItem(buyerId)) != nullptr; }))
+        if (!QTest::qWaitFor([&] { return (row = rowItem(buyerId)) != nullptr; }, appearLimitMs))
             return false;
         return tree.clickAt(row);
     }
     void longPressRow(qint64 buyerId) const {
         QQuickItem* row = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (row = rowItem(buyerId)) != nullptr; }));
+        QVERIFY(
+            QTest::qWaitFor([&] { return (row = rowItem(buyerId)) != nullptr; }, appearLimitMs));
         const QPoint centre = settledCentre(row);
         QTest::mousePress(tree.window(), Qt::LeftButton, {}, centre);
         QElapsedTimer held;

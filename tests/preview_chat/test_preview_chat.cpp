@@ -2,6 +2,7 @@
 #include "cubits/ai_messages/ai_messages_cubit.h"
 #include "feature/domain/entities/chat_assistant/prompt_ai_param.h"
 #include "feature/domain/usecases/chat_assistant/send_message_to_ai_use_case.h"
+#include "support/appear_limit.h"
 #include "support/inbox_action_fixture.h"
 #include "support/manual_clock.h"
 #include "support/test_registry.h"
@@ -72,10 +73,12 @@ struct PreviewChat {
     }
     // The reply has come: the answer waits for its delay, or the request failed.
     bool answered(qsizetype before) {
-        return QTest::qWaitFor([&] {
-            return asked() > before &&
-                   (!clock.pendingDelays().empty() || !holder.state().loading());
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return asked() > before &&
+                       (!clock.pendingDelays().empty() || !holder.state().loading());
+            },
+            appearLimitMs);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "form/quick_reply_fields.h"
 #include "l10n/app_localizations.h"
 #include "support/app_locator_fixture.h"
+#include "support/appear_limit.h"
 #include "support/manual_clock.h"
 #include "support/quick_reply_seed.h"
 #include "support/test_registry.h"
@@ -58,7 +59,8 @@ struct TemplatePage {
                          [this](const Effect& effect) { toasts.append(effect); });
         // The group load starts with the holder: let it end before the backend may go.
         if (!QTest::qWaitFor(
-                [this] { return templates->state().kind == QuickReplyState::groupData; }))
+                [this] { return templates->state().kind == QuickReplyState::groupData; },
+                appearLimitMs))
             qWarning("the agent groups never arrived");
     }
     ~TemplatePage() { QCoreApplication::removeTranslator(&texts->translator()); }

@@ -7,6 +7,7 @@
 #include "home_world.h"
 #include "injection/service_locator.h"
 #include "qml_plugin_imports.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 #include "ui_support/field_typing.h"
 #include "ui_support/list_pull.h"
@@ -74,7 +75,7 @@ struct QuickReplyPageTree {
     }
     int rowCount(const QString& view) const { return tree.find(view)->property("count").toInt(); }
     bool confirmDelete() const {
-        return QTest::qWaitFor([&] { return tree.shown(u"deleteConfirm"_s); }) &&
+        return QTest::qWaitFor([&] { return tree.shown(u"deleteConfirm"_s); }, appearLimitMs) &&
                tree.click(u"deleteConfirm"_s);
     }
 };

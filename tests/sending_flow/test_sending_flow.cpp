@@ -1,4 +1,5 @@
 #include "sending_flow_fixture.h"
+#include "support/appear_limit.h"
 #include "support/posted_events.h"
 #include "support/test_registry.h"
 
@@ -47,7 +48,8 @@ private slots:
         QCOMPARE(m_fx->row(SendingFlowFixture::buyer)->lastMessage,
                  QStringLiteral("Baik kak, kami cek"));
 
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; },
+                                appearLimitMs));
         QVERIFY(newest().messageId.value_or(0) > 0);
         const QList<QJsonObject> bodies = replyBodies();
         QCOMPARE(bodies.size(), 1);
@@ -89,7 +91,8 @@ private slots:
                                    : FakeFault::dropped());
         m_fx->column->setComposerText(QStringLiteral("tidak terkirim"));
         m_fx->column->sendMessage();
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::failed; }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::failed; },
+                                appearLimitMs));
         QCOMPARE(newest().content, QStringLiteral("tidak terkirim"));
         QVERIFY(!newest().logMessage.value_or(QString()).isEmpty());
         if (!code.isEmpty())
@@ -108,14 +111,17 @@ private slots:
         m_fx->column->setComposerText(QStringLiteral(" ok "));
         m_fx->column->sendMessage();
         QCOMPARE(m_fx->column->composerText(), QStringLiteral(" ok "));
-        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; }));
+        QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; },
+                                appearLimitMs));
         QCOMPARE(replyBodies().size(), 1);
         // Once confirmed, the same text goes again.
         m_fx->column->sendMessage();
         QCOMPARE(m_fx->column->composerText(), QString());
-        QVERIFY(QTest::qWaitFor([&] {
-            return replyBodies().size() == 2 && newest().isSendMessage == MessageEntity::sent;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return replyBodies().size() == 2 && newest().isSendMessage == MessageEntity::sent;
+            },
+            appearLimitMs));
     }
 
     // Blank text with nothing staged sends nothing and empties the composer.
@@ -157,7 +163,8 @@ private slots:
         QCOMPARE(m_fx->requests("GET", history), loaded + 1);
 
         m_fx->buyers->refresh();
-        QVERIFY(QTest::qWaitFor([&] { return m_fx->requests("GET", history) == loaded + 2; }));
+        QVERIFY(QTest::qWaitFor([&] { return m_fx->requests("GET", history) == loaded + 2; },
+                                appearLimitMs));
     }
 };
 

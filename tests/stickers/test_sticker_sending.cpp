@@ -2,6 +2,7 @@
 #include "cubits/menu_attachment/menu_attachment_cubit.h"
 #include "cubits/message/message_cubit.h"
 #include "support/app_locator_fixture.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 
 #include <QJsonDocument>
@@ -113,15 +114,15 @@ private slots:
         auto send = sending(64);
         QVERIFY(send->send(stickerOf("https://s.example/2.png").toVariantMap()));
         QCOMPARE(m_menu->state().menuValue(), int(MenuAttachmentMessageEnum::idle));
-        QVERIFY(QTest::qWaitFor([&] { return replies().size() == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return replies().size() == 1; }, appearLimitMs));
         const QJsonObject body = replies().first();
         QVERIFY(body.value("content").toString().isEmpty());
         const QJsonObject extra = body.value("extra_info").toObject();
         QCOMPARE(extra.value("sticker_id").toString(), QStringLiteral("s-2"));
         QCOMPARE(extra.value("sticker_package_id").toString(), QStringLiteral("pack-1"));
         // The reply's outcome is stored before the fixture goes.
-        QVERIFY(
-            QTest::qWaitFor([&] { return m_sender->state().kind == MessageState::updateReply; }));
+        QVERIFY(QTest::qWaitFor([&] { return m_sender->state().kind == MessageState::updateReply; },
+                                appearLimitMs));
     }
 
     // Nothing is sent, and the panel stays, for a sticker without a picture, a conversation

@@ -17,6 +17,7 @@
 #include "feature/presentation/widgets/custom_toast.h"
 #include "injection/service_locator.h"
 #include "list_page.h"
+#include "support/appear_limit.h"
 #include "support/recording_url_opener.h"
 #include "support/test_registry.h"
 
@@ -63,7 +64,8 @@ struct PhoneInbox {
         world.keepStoresToBind();
         tree.emplace(HomeTree::load(420));
         return tree->closeStartBinding() &&
-               QTest::qWaitFor([this] { return tree->shown(u"storeActionsButton"_s); });
+               QTest::qWaitFor([this] { return tree->shown(u"storeActionsButton"_s); },
+                               appearLimitMs);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "feature/domain/entities/user/user_entity.h"
 #include "l10n/app_localizations.h"
 #include "support/app_locator_fixture.h"
+#include "support/appear_limit.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,7 +107,7 @@ struct InboxActionFixture {
                                         const std::function<QCoro::Task<>()>& start) {
         backend().injectFault(method, pattern, FakeFault::hanging().limitedTo(1));
         QCoro::Task<> older = start();
-        if (!QTest::qWaitFor([this] { return backend().heldRequestCount() == 1; }))
+        if (!QTest::qWaitFor([this] { return backend().heldRequestCount() == 1; }, appearLimitMs))
             return -1;
         answerNext(method, pattern, ActionReply::refusedWithText);
         awaitTask(start());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/appear_limit.h"
+
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QTest>
@@ -35,11 +37,6 @@ T awaitTask(QCoro::Task<T> task) {
     if constexpr (!std::is_void_v<T>)
         return std::move(*result);
 }
-
-// How long a test waits for an object a screen makes in its own time (the delegate of a row
-// the model already holds, a pushed page, a loader's item, a popup's content): long, as the
-// time only counts when it never comes, and a loaded machine takes seconds.
-inline constexpr int appearLimitMs = 30000;
 
 // Waits until `lookup` finds its object, and fails the test by the lookup's text when it never
 // does. Every lookup whose result is used next gets this first: a slow machine then gives a

@@ -30,10 +30,10 @@ UserEntity viewsAgent() {
 // The views panel, opened from the actions menu the way the user opens it.
 bool openViews(const ListPage& page) {
     if (!page.tree.click("actionsChatButton") ||
-        !QTest::qWaitFor([&] { return page.tree.shown("actionsViews"); }))
+        !QTest::qWaitFor([&] { return page.tree.shown("actionsViews"); }, appearLimitMs))
         return false;
     return page.tree.click("actionsViews") &&
-           QTest::qWaitFor([&] { return page.tree.shown("viewMainItem0"); });
+           QTest::qWaitFor([&] { return page.tree.shown("viewMainItem0"); }, appearLimitMs);
 }
 
 void typeViewName(QQuickWindow* window, const QString& text) {

@@ -62,7 +62,8 @@ struct TagsPage : ListPage {
     // The list's add button: the form opens, and the list has closed before typing starts.
     bool openNewTagForm() const {
         return tree.click(u"tagsAddButton"_s) &&
-               QTest::qWaitFor([&] { return dialog("tagFormDialog") && closed("tagsDialog"); });
+               QTest::qWaitFor([&] { return dialog("tagFormDialog") && closed("tagsDialog"); },
+                               appearLimitMs);
     }
     int tagCount() const {
         QObject* list = tree.find(u"tagsList"_s);
@@ -83,7 +84,7 @@ struct TagsPage : ListPage {
         QQuickItem* input =
             tree.item(QString::fromLatin1(field))->findChild<QQuickItem*>(u"fieldText"_s);
         if (!input || !tree.clickAt(input) ||
-            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, appearLimitMs))
             return false;
         for (const QChar character : text) {
             QTest::keyClick(tree.window(), character.toLatin1());
@@ -96,7 +97,7 @@ struct TagsPage : ListPage {
         QQuickItem* input =
             tree.item(QString::fromLatin1(field))->findChild<QQuickItem*>(u"fieldText"_s);
         if (!input || !tree.clickAt(input) ||
-            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, appearLimitMs))
             return false;
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(tree.window(), QKeySequence::Paste);

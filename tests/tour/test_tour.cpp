@@ -10,6 +10,7 @@
 #include "onboarding_world.h"
 #include "phone_tree.h"
 #include "qml_plugin_imports.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 #include "tour_walk.h"
 
@@ -187,10 +188,12 @@ private slots:
             const int entry = each.toInt();
             const QString name = u"settingItem%1"_s.arg(entry);
             QVERIFY2(walk.press(name), qPrintable(walk.failure));
-            const bool opened = QTest::qWaitFor([&] {
-                return phone ? tree.shownItem(phoneScreens.value(entry)) != nullptr
-                             : tree.shownItem(name)->property("isSelected").toBool();
-            });
+            const bool opened = QTest::qWaitFor(
+                [&] {
+                    return phone ? tree.shownItem(phoneScreens.value(entry)) != nullptr
+                                 : tree.shownItem(name)->property("isSelected").toBool();
+                },
+                appearLimitMs);
             if (!opened)
                 tree.screenshot(u"%1_settings_failed.png"_s.arg(prefix));
             QVERIFY2(opened, qPrintable(name));

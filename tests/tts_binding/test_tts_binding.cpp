@@ -6,6 +6,7 @@
 #include "home_tree.h"
 #include "home_world.h"
 #include "injection/service_locator.h"
+#include "support/appear_limit.h"
 #include "support/optional_metatypes.h"
 #include "support/test_registry.h"
 
@@ -46,10 +47,12 @@ struct BindingPage {
     // The frame with its stores to bind read; the dialog it offers at start is closed again.
     bool load(int width = 1280) {
         tree.emplace(HomeTree::load(width));
-        if (!QTest::qWaitFor([&] {
-                stores = tree->find<TtsStoresIssueCubit>(u"ttsStoresIssueHolder"_s);
-                return stores && !stores->state().refreshing && stores->state().page == 1;
-            }))
+        if (!QTest::qWaitFor(
+                [&] {
+                    stores = tree->find<TtsStoresIssueCubit>(u"ttsStoresIssueHolder"_s);
+                    return stores && !stores->state().refreshing && stores->state().page == 1;
+                },
+                appearLimitMs))
             return false;
         return stores->state().count() == 0 || role > 3 || tree->closeStartBinding();
     }

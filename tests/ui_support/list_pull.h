@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/appear_limit.h"
+
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -53,10 +55,12 @@ inline bool pullOnce(QQuickWindow* window, QQuickItem* list, bool down,
 inline bool pullList(QQuickWindow* window, QQuickItem* list, bool down,
                      const std::function<void()>& held = {}) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (attempt > 0 && !QTest::qWaitFor([list] {
-                return !list->property("moving").toBool() &&
-                       list->property("verticalOvershoot").toReal() == 0;
-            }))
+        if (attempt > 0 && !QTest::qWaitFor(
+                               [list] {
+                                   return !list->property("moving").toBool() &&
+                                          list->property("verticalOvershoot").toReal() == 0;
+                               },
+                               appearLimitMs))
             return false;
         if (pullOnce(window, list, down, held))
             return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/appear_limit.h"
 #include "support/qml_messages.h"
 #include "support/test_paths.h"
 #include "ui_support/settled_centre.h"
@@ -112,7 +113,8 @@ struct QmlTree {
         QQuickItem* owner = item(field);
         QQuickItem* input =
             owner ? owner->findChild<QQuickItem*>(QStringLiteral("inputText")) : nullptr;
-        if (!input || !clickAt(input) || !QTest::qWaitFor([&] { return input->hasActiveFocus(); }))
+        if (!input || !clickAt(input) ||
+            !QTest::qWaitFor([&] { return input->hasActiveFocus(); }, appearLimitMs))
             return false;
         for (const QChar character : text) {
             QTest::keyClick(window(), character.toLatin1());
@@ -123,10 +125,12 @@ struct QmlTree {
 
     void resize(int width, int height = 720) const {
         window()->resize(width, height);
-        QVERIFY(QTest::qWaitFor([&] {
-            const QQuickItem* content = window()->contentItem();
-            return content->width() == width && content->height() == height;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QQuickItem* content = window()->contentItem();
+                return content->width() == width && content->height() == height;
+            },
+            appearLimitMs));
     }
 
     // Saves the window under the build tree's screenshot folder as `fileName` once it has

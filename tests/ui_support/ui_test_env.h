@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/qml_messages.h"
+#include "ui_support/window_release.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 // Preferences of UI tests live in a private folder, never in the user's. Call it before the
 // first preference is read in the process.
@@ -37,6 +39,18 @@ inline void storePreference(const QString& key, const QVariant& value) {
 struct LoadedRoot {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
+
+    LoadedRoot() = default;
+    LoadedRoot(LoadedRoot&& other) noexcept
+        : engine(std::move(other.engine))
+        , window(std::exchange(other.window, nullptr)) {}
+    LoadedRoot& operator=(LoadedRoot&&) = delete;
+    // The engine ends the window with it: first the window's pictures come in. A test that
+    // ended the engine itself has no window left.
+    ~LoadedRoot() {
+        if (engine)
+            awaitLoadingPictures(window);
+    }
 
     // Looks through the object tree and the visual tree: pages of a navigator and the
     // content of loaders are not always object children of the window.

@@ -22,7 +22,7 @@ private slots:
         fx.http.backend.injectFault(QStringLiteral("files/before.png"), FakeFault::hanging());
         QSignalSpy recorded(&fx.http.backend, &FakeBackend::requestRecorded);
         QCoro::Task<Outcome> underWay = outcomeOf(fx.http.client->get("files/before.png"));
-        QVERIFY(recorded.wait());
+        QVERIFY(recorded.wait(appearLimitMs));
 
         QCOMPARE(awaitTask(fx.useCase->invoke()), VaultActionData::none());
         QCOMPARE(fx.clientUrl(), next.baseUrl());
