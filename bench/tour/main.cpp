@@ -5,21 +5,16 @@
 // Run: build/<preset>/bin/pelnari_bench_tour [--smoke]   (QT_QUICK_BACKEND=software for the
 // software renderer; the offscreen platform is used unless QT_QPA_PLATFORM says otherwise).
 // --smoke walks one tour only: the test run's proof that the benchmark still runs.
-#include "cubits/tts_stores_issue/tts_stores_issue_cubit.h"
+#include "bench_sign_in.h"
 #include "feature/data/local/local_data_source.h"
-#include "home_tree.h"
 #include "home_world.h"
 #include "support/wait_for.h"
 #include "tour_walk.h"
-#include "ui_support/field_typing.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QTest>
-#include <QTimer>
+#include <QQuickWindow>
 #include <cstdio>
 #include <malloc.h>
 
@@ -28,30 +23,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kTours = 10;
-constexpr int kLimitMs = 30000;
-
-// The app's root page as the program shows it, starting on the sign-in page: the root
-// navigator follows the stack replacements sign-in asks for.
-struct SignInTree : HomeTree {
-    static SignInTree load() {
-        const QByteArray page = R"(
-    T.StackView {
-        id: navigator
-        objectName: "rootNavigator"
-        anchors.fill: parent
-        initialItem: "qrc:/qt/qml/Pelnari/Auth/screens/LoginPage.qml"
-        Component.onCompleted: appRoot.navigator = navigator
-    }
-    Connections {
-        target: appRoot
-        function onReplaceStackRequested(route) { navigator.replace(null, route, T.StackView.Immediate) }
-    })";
-        SignInTree tree;
-        loadInto(tree, windowQml(kWidth, kHeight, page), QStringLiteral("qrc:/bench_tour/Tree.qml"),
-                 kWidth, kHeight);
-        return tree;
-    }
-};
 
 double privateMiB() {
     malloc_trim(0);
@@ -63,38 +34,6 @@ double privateMiB() {
         if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
             kb += line.mid(14).trimmed().split(' ').first().toDouble();
     return kb / 1024;
-}
-
-// Runs the event loop until `done`, woken at least every few milliseconds; false after the
-// limit.
-template <typename Done>
-bool runUntil(Done done, int limitMs = kLimitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.start(2);
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-bool nextFrame(QQuickWindow* window) {
-    bool swapped = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-    window->requestUpdate();
-    const bool ok = runUntil([&] { return swapped; }, 2000);
-    QObject::disconnect(connection);
-    return ok;
-}
-
-bool inboxRowsShown(const QmlTree& tree) {
-    QQuickItem* list = tree.shownItem(QStringLiteral("buyerListView"));
-    return list && list->property("count").toInt() > 0 &&
-           tree.shownItem(QStringLiteral("buyerItem0"));
 }
 
 // Back to the inbox from wherever the tour ended.
@@ -121,7 +60,7 @@ int main(int argc, char* argv[]) {
     // The seeded world signed out: the program starts on the sign-in page.
     HomeWorld world;
     awaitTask(world.local().deleteLoginSession());
-    SignInTree tree = SignInTree::load();
+    SignInTree tree = SignInTree::load(kWidth, kHeight);
     QQuickWindow* window = tree.window();
     if (!window) {
         std::fprintf(stderr, "the sign-in page did not load\n");
@@ -129,48 +68,17 @@ int main(int argc, char* argv[]) {
     }
     // The forms' leave questions are answered on the way.
     tree.addConfirmationHost();
-    QQuickItem* email = nullptr;
-    if (!runUntil([&] { return (email = tree.shownItem(QStringLiteral("loginEmailField"))); })) {
+    if (!runUntil([&] { return signInPageShown(tree); })) {
         std::fprintf(stderr, "no sign-in page\n");
         return 1;
     }
-    const auto fill = [&](const char* field, const QString& text) {
-        QQuickItem* owner = tree.shownItem(QLatin1String(field));
-        QQuickItem* input = textInputOf(owner);
-        if (!input)
-            return false;
-        input->forceActiveFocus();
-        typeKeys(window, text);
-        return owner->property("text").toString() == text;
-    };
-    if (!fill("loginEmailField", seedEmail()) || !fill("loginPasswordField", seedPassword())) {
-        std::fprintf(stderr, "the sign-in fields took no text\n");
+    qint64 signInMs = 0;
+    const QString failure = signInToInbox(tree, &signInMs);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
         return 1;
     }
-    nextFrame(window);
-    QElapsedTimer signIn;
-    signIn.start();
-    QTest::keyClick(window, Qt::Key_Return);
-    if (!runUntil([&] { return inboxRowsShown(tree); }) || !nextFrame(window)) {
-        std::fprintf(stderr, "the inbox showed no rows after sign-in\n");
-        return 1;
-    }
-    std::printf("sign-in to the inbox's first rows: %lld ms\n",
-                static_cast<long long>(signIn.elapsed()));
-    // The frame offers the seeded TikTok Shop stores' binding once it has read them; the
-    // tour starts behind that dialog.
-    TtsStoresIssueCubit* toBind = nullptr;
-    if (!runUntil([&] {
-            toBind = tree.find<TtsStoresIssueCubit>(QStringLiteral("ttsStoresIssueHolder"));
-            return toBind && toBind->state().page >= 1 && !toBind->state().refreshing;
-        })) {
-        std::fprintf(stderr, "the stores to bind were not read\n");
-        return 1;
-    }
-    if (toBind->state().count() > 0 && !tree.closeStartBinding()) {
-        std::fprintf(stderr, "the binding offered at start did not close\n");
-        return 1;
-    }
+    std::printf("sign-in to the inbox's first rows: %lld ms\n", static_cast<long long>(signInMs));
 
     const QList<TourArea> areas = tourAreas(false, true);
     double afterOne = 0;

@@ -20,11 +20,14 @@
 #include "support/appear_limit.h"
 #include "support/recording_url_opener.h"
 #include "support/test_registry.h"
+#include "support/wait_for.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,20 +57,43 @@ bool alongBottom(QObject* popup) {
            qFuzzyCompare(bottom, overlay->height());
 }
 
-// The phone frame whose inbox shows both kinds of store problems to an admin; the binding
-// the frame offers at start is closed again.
-struct PhoneInbox {
+// The frame whose inbox shows both kinds of store problems to an admin, on a phone unless a
+// width is given; the binding the frame offers at start is closed again.
+struct BothKindsInbox {
     HomeWorld world{withRole(1)};
     std::optional<HomeTree> tree;
 
-    bool load() {
+    bool load(int width = 420) {
         world.keepStoresToBind();
-        tree.emplace(HomeTree::load(420));
+        tree.emplace(HomeTree::load(width));
         return tree->closeStartBinding() &&
                QTest::qWaitFor([this] { return tree->shown(u"storeActionsButton"_s); },
                                appearLimitMs);
     }
 };
+
+// The attention ping of a store button, and its ring.
+QQuickItem* pingOf(const HomeTree& tree, const QString& button) {
+    QQuickItem* found = tree.item(button);
+    return found ? found->findChild<QQuickItem*>(u"needActionPing"_s) : nullptr;
+}
+QQuickItem* ringOf(QQuickItem* ping) {
+    return ping->findChild<QQuickItem*>(u"needActionRing"_s);
+}
+
+// Whether anything under the ping runs: its animations or its clock.
+bool pingRuns(QQuickItem* ping) {
+    const QList<QObject*> parts = ping->findChildren<QObject*>();
+    return std::any_of(parts.begin(), parts.end(),
+                       [](QObject* part) { return part->property("running").toBool(); });
+}
+
+// Whether the ring changes while the event loop runs.
+bool pingMoves(QQuickItem* ping) {
+    QQuickItem* ring = ringOf(ping);
+    const qreal scale = ring->scale();
+    return QTest::qWaitFor([&] { return ring->scale() != scale; }, appearLimitMs);
+}
 
 ChannelCubit makeChannels(RecordingUrlOpener& opener) {
     return ChannelCubit(
@@ -209,7 +235,7 @@ private slots:
     void phoneChoiceSheet() {
         QFETCH(QString, choice);
         QFETCH(QString, opened);
-        PhoneInbox phone;
+        BothKindsInbox phone;
         QVERIFY(phone.load());
         HomeTree& tree = *phone.tree;
         QCOMPARE(tree.shownItem(u"needActionLabel"_s)->property("text").toString(),
@@ -249,7 +275,7 @@ private slots:
     // The re-authorisation list is a sheet along the bottom of a phone that only its cross
     // closes.
     void phoneReauthorizationSheet() {
-        PhoneInbox phone;
+        BothKindsInbox phone;
         QVERIFY(phone.load());
         HomeTree& tree = *phone.tree;
         QVERIFY(tree.click(u"storeActionsButton"_s));
@@ -267,6 +293,62 @@ private slots:
         QVERIFY(tree.shown(u"reauthorizationStoreDialog"_s));
         QVERIFY(tree.clickAt(list->findChild<QQuickItem*>(u"dialogHeaderClose"_s)));
         QTRY_VERIFY(tree.closed(u"reauthorizationStoreDialog"_s));
+    }
+
+    // The ping moves on the shown button only, and stands still while the window is off the
+    // screen: nothing there would show it.
+    void pingRestsUnseen_data() {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("minimised window") << true;
+        QTest::newRow("hidden window") << false;
+    }
+    void pingRestsUnseen() {
+        QFETCH(bool, minimised);
+        BothKindsInbox header;
+        QVERIFY(header.load(1280));
+        const HomeTree& tree = *header.tree;
+        QQuickItem* ping = pingOf(tree, u"storeActionsButton"_s);
+        QVERIFY(ping);
+        QVERIFY(pingMoves(ping));
+        for (const QString& hidden : {u"storeNeedActionButton"_s, u"storeWillExpireButton"_s})
+            QTRY_VERIFY2(!pingRuns(pingOf(tree, hidden)), qPrintable(hidden));
+
+        QQuickWindow* window = tree.window();
+        if (minimised)
+            window->showMinimized();
+        else
+            window->hide();
+        QTRY_VERIFY(!pingRuns(ping));
+        window->showNormal();
+        QVERIFY(pingMoves(ping));
+    }
+
+    // A pulse of the ping redraws the window a few times, not at every frame the screen could
+    // take: where no graphics card draws, each redraw costs the whole window.
+    void pingPulseDrawsFewFrames() {
+        BothKindsInbox header;
+        QVERIFY(header.load(1280));
+        QQuickWindow* window = header.tree->window();
+        QQuickItem* ping = pingOf(*header.tree, u"storeActionsButton"_s);
+        QVERIFY(ping);
+        QQuickItem* ring = ringOf(ping);
+        // A pulse starts where the ring shrinks back. The second whole pulse counts: the
+        // first may share its frames with the inbox's start.
+        QList<int> framesAtStarts;
+        int frames = 0;
+        qreal last = ring->scale();
+        const QMetaObject::Connection starts = connect(ring, &QQuickItem::scaleChanged, ring, [&] {
+            if (ring->scale() < last)
+                framesAtStarts.append(frames);
+            last = ring->scale();
+        });
+        const QMetaObject::Connection drawn =
+            connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+        QTRY_VERIFY_WITH_TIMEOUT(framesAtStarts.size() >= 3, appearLimitMs);
+        disconnect(starts);
+        disconnect(drawn);
+        const int framesOfPulse = framesAtStarts.at(2) - framesAtStarts.at(1);
+        QVERIFY2(framesOfPulse <= 12, qPrintable(u"%1 frames"_s.arg(framesOfPulse)));
     }
 
     // A page shorter than 25 is the last: nothing more is asked until a refresh, which reads

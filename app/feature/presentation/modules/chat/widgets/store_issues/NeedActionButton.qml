@@ -54,30 +54,40 @@ Item {
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
-    // The attention ping, 12 units out from the corner each way.
+    // The attention ping, 12 units out from the corner each way. It grows in a few steps, then
+    // rests, and stands still while it or its window is off the screen: without a graphics
+    // card each step redraws the whole window in software.
     Item {
+        id: ping
+        objectName: "needActionPing"
         x: frame.x - Scaled.r(12)
         y: frame.y - Scaled.r(12)
         width: Scaled.r(24)
         height: width
 
+        readonly property int steps: 6
+        property int step: 0
+        readonly property real grown: step / steps
+        readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                         && Window.visibility !== Window.Minimized
+
+        // A step every 150 ms grows the ring over 900 ms; the rest fills the 2 s loop.
+        Timer {
+            interval: ping.step === ping.steps ? 1100 : 150
+            repeat: true
+            running: ping.onScreen
+            onTriggered: ping.step = (ping.step + 1) % (ping.steps + 1)
+        }
+
         Rectangle {
-            id: ring
+            objectName: "needActionRing"
             anchors.centerIn: parent
             width: parent.width
             height: width
             radius: width / 2
             color: AppTheme.colors.error
-            SequentialAnimation on scale {
-                loops: Animation.Infinite
-                NumberAnimation { from: 0.3; to: 1; duration: 900 }
-                PauseAnimation { duration: 300 }
-            }
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                NumberAnimation { from: 0.6; to: 0; duration: 900 }
-                PauseAnimation { duration: 300 }
-            }
+            scale: 0.3 + 0.7 * ping.grown
+            opacity: 0.6 * (1 - ping.grown)
         }
         Rectangle {
             anchors.centerIn: parent
