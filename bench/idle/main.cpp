@@ -82,7 +82,8 @@ int main(int argc, char* argv[]) {
     awaitTask(world.local().deleteLoginSession());
     SignInTree tree = SignInTree::load(kWidth, kHeight);
     QQuickWindow* window = tree.window();
-    if (!window || !runUntil([&] { return signInPageShown(tree); }) || !nextFrame(window)) {
+    if (!window || !runUntil([&] { return signInPageShown(tree); }) ||
+        !nextFrame(window, frameLimitMs)) {
         std::fprintf(stderr, "no sign-in page\n");
         return 1;
     }

@@ -36,13 +36,13 @@ QString rssAnon() {
     return QStringLiteral("?");
 }
 
-bool nextFrame(QQuickWindow* window) {
+bool nextFrame(QQuickWindow* window, int limitMs) {
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
     QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&loop] { loop.exit(0); });
-    guard.start(1000);
+    guard.start(limitMs);
     window->requestUpdate();
     return loop.exec() == 0;
 }

@@ -27,8 +27,8 @@ FrameFigures figuresOf(const std::vector<double>& frameMs);
 // RssAnon of /proc/self/status, as the kernel writes it ("61234 kB").
 QString rssAnon();
 
-// Waits for the next frame the window shows; false after a second without one.
-bool nextFrame(QQuickWindow* window);
+// Waits for the next frame the window shows; false after `limitMs` without one.
+bool nextFrame(QQuickWindow* window, int limitMs = 1000);
 
 // Scrolls `view` from its beginning to its end by `step` pixels a frame and times each frame
 // (the position's change, the delegates' making and the drawing). A list laid out from the

@@ -44,16 +44,6 @@ bool runUntil(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
-bool nextFrame(QQuickWindow* window) {
-    bool swapped = false;
-    const QMetaObject::Connection connection =
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
-    window->requestUpdate();
-    const bool ok = runUntil([&] { return swapped; }, 2000);
-    QObject::disconnect(connection);
-    return ok;
-}
-
 bool inboxRowsShown(const QmlTree& tree) {
     QQuickItem* list = tree.shownItem(QStringLiteral("buyerListView"));
     return list && list->property("count").toInt() > 0 &&
@@ -77,11 +67,11 @@ QString signInToInbox(const SignInTree& tree, qint64* elapsedMs) {
     };
     if (!fill("loginEmailField", seedEmail()) || !fill("loginPasswordField", seedPassword()))
         return QStringLiteral("the sign-in fields took no text");
-    nextFrame(window);
+    nextFrame(window, frameLimitMs);
     QElapsedTimer signIn;
     signIn.start();
     QTest::keyClick(window, Qt::Key_Return);
-    if (!runUntil([&] { return inboxRowsShown(tree); }) || !nextFrame(window))
+    if (!runUntil([&] { return inboxRowsShown(tree); }) || !nextFrame(window, frameLimitMs))
         return QStringLiteral("the inbox showed no rows after sign-in");
     if (elapsedMs)
         *elapsedMs = signIn.elapsed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home_tree.h"
+#include "scroll_support/scroll_frames.h"
 
 #include <QString>
 #include <functional>
@@ -17,8 +18,8 @@ struct SignInTree : HomeTree {
 // limit.
 bool runUntil(const std::function<bool()>& done, int limitMs = 30000);
 
-// Asks the window for a frame and runs the event loop until it is shown.
-bool nextFrame(QQuickWindow* window);
+// How long a page may take to show its next frame on a loaded machine.
+inline constexpr int frameLimitMs = 2000;
 
 // The inbox's list shows its first row.
 bool inboxRowsShown(const QmlTree& tree);

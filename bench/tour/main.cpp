@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
                                                            : walk.failure));
             return 1;
         }
-        nextFrame(window);
+        nextFrame(window, frameLimitMs);
         if (tour == 1) {
             afterOne = privateMiB();
             std::printf("private memory at the inbox after 1 tour: %.1f MiB\n", afterOne);
