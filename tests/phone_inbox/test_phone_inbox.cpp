@@ -26,7 +26,6 @@ Q_DECLARE_METATYPE(QList<int>)
 namespace {
 
 constexpr qint64 openBuyer = 90003;
-constexpr qint64 openStore = 503;
 constexpr qint64 otherBuyer = 90002;
 constexpr qint64 otherStore = 502;
 constexpr qint64 closedBuyer = 90005;

@@ -1,6 +1,7 @@
 #include "center_chat_controller.h"
 
 #include "center_content/conversation_reactions.h"
+#include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "cubits/ai_assist/ai_assist_cubit.h"
 #include "cubits/ai_setting/ai_setting_cubit.h"

@@ -6,6 +6,7 @@
 #include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
 #include "feature/domain/usecases/auto_reply/get_auto_reply_list_use_case.h"
 #include "feature/domain/usecases/channel/every_channel_store.h"
+#include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "injection/service_locator.h"
 
 #include <QCoreApplication>

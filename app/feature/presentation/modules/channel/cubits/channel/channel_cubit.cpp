@@ -1,6 +1,7 @@
 #include "cubits/channel/channel_cubit.h"
 
 #include "core/constants/channel_ids.h"
+#include "core/platform/url_opener.h"
 #include "cubits/channel/channel_log.h"
 #include "cubits/channel/channel_marks.h"
 #include "feature/domain/entities/store/channel_group_param.h"
