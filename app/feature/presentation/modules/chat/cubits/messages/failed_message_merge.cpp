@@ -2,6 +2,7 @@
 
 #include "cubits/message/in_flight_replies.h"
 #include "cubits/messages/thread_merge.h"
+#include "cubits/messages/thread_shown.h"
 
 #include <algorithm>
 
@@ -26,12 +27,6 @@ bool isDoubled(const QList<MessageEntity>& stored, const MessageEntity& record) 
            });
 }
 
-bool isShown(const QList<MessageEntity>& shown, const MessageEntity& row) {
-    return std::any_of(shown.begin(), shown.end(), [&](const MessageEntity& other) {
-        return other.messageId == row.messageId;
-    });
-}
-
 // The records of `candidates` (indexes into `stored`) whose server copy the page holds, each
 // copy claimed once, none that a row `shown` holds.
 QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsizetype> candidates,
@@ -40,7 +35,8 @@ QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsiz
     QList<qsizetype> delivered;
     // Oldest copy first, so it confirms the oldest record.
     for (auto copy = page.rbegin(); copy != page.rend(); ++copy) {
-        if (thread_merge::isUnconfirmed(*copy) || isShown(shown, *copy))
+        if (thread_merge::isUnconfirmed(*copy) ||
+            thread_shown::holds(shown, copy->messageId.value_or(0)))
             continue;
         QList<MessageEntity> open;
         for (qsizetype index : candidates)

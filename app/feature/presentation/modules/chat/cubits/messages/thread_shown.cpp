@@ -29,7 +29,10 @@ QList<MessageEntity> of(qint64 buyerId) {
 }
 
 bool holds(qint64 buyerId, qint64 messageId) {
-    const QList<MessageEntity> rows = of(buyerId);
+    return holds(of(buyerId), messageId);
+}
+
+bool holds(const QList<MessageEntity>& rows, qint64 messageId) {
     return messageId > 0 && std::any_of(rows.begin(), rows.end(), [&](const MessageEntity& row) {
                return row.messageId.value_or(0) == messageId;
            });

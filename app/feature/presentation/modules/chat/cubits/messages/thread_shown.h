@@ -14,5 +14,7 @@ void forget(qint64 buyerId);
 QList<MessageEntity> of(qint64 buyerId);
 // Whether that thread shows a row of this server id.
 bool holds(qint64 buyerId, qint64 messageId);
+// Whether `rows` hold a row of this server id (none for an id the server never gave).
+bool holds(const QList<MessageEntity>& rows, qint64 messageId);
 
 } // namespace thread_shown
