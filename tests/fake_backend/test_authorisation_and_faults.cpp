@@ -160,6 +160,13 @@ private slots:
         QTest::newRow("status 600")
             << gatewayFault({{"status", 600}}) << "status" << QStringList{"200"};
         QTest::newRow("count 0") << gatewayFault({{"count", 0}}) << "count" << QStringList{"200"};
+        QTest::newRow("delay alone: answered late as usual")
+            << gatewayFault({{"status", absent}, {"handled", absent}, {"delay_ms", 200}})
+            << QString() << QStringList{"200", "200"};
+        QTest::newRow("delay with a page")
+            << gatewayFault({{"delay_ms", 200}}) << QString() << QStringList{"504", "200"};
+        QTest::newRow("negative delay")
+            << gatewayFault({{"delay_ms", -1}}) << "delay_ms" << QStringList{"200"};
         QTest::newRow("content type of two lines")
             << gatewayFault({{"content_type", "text/html\r\nSet-Cookie: a=b"}}) << "content_type"
             << QStringList{"200"};

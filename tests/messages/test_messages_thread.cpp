@@ -154,8 +154,9 @@ private slots:
         QVERIFY(m_fx->thread->state().messages.isEmpty());
     }
 
-    // A write-ahead copy cut off by a crash shows as failed, unless page 1 holds a message of
-    // ours with its content sent within the send window.
+    // A write-ahead copy cut off by a crash shows as failed with its outcome unknown (the server
+    // may yet store it), unless page 1 holds a message of ours with its content sent within the
+    // send window.
     void writeAheadCopyAgainstThePage_data() {
         QTest::addColumn<int>("offsetSeconds");
         QTest::addColumn<bool>("shown");
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(merge.stale.size(), shown ? 0 : 1);
         if (shown) {
             QCOMPARE(merge.shown.at(0).isSendMessage, MessageEntity::failed);
-            QCOMPARE(merge.shown.at(0).logMessage, QStringLiteral("unknown"));
+            QCOMPARE(merge.shown.at(0).logMessage, QStringLiteral("outcome_unknown"));
         }
     }
 };

@@ -37,7 +37,7 @@ struct ThreadFixture {
         QObject::connect(sender.get(), &CubitBase::stateChanged, thread.get(), [this] {
             const MessageState& step = sender->state();
             if (step.kind == MessageState::initialReply)
-                thread->addMessage(step.message);
+                thread->addMessage(step.message, step.replaced);
             else if (step.kind == MessageState::updateReply && !step.success && failuresMarked)
                 thread->markSendingFailed(step.message, step.replaced);
             else if (step.kind == MessageState::updateReply)

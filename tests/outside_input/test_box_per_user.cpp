@@ -61,7 +61,7 @@ public:
         QObject::connect(m_sender.get(), &CubitBase::stateChanged, m_thread.get(), [this] {
             const MessageState& step = m_sender->state();
             if (step.kind == MessageState::initialReply)
-                m_thread->addMessage(step.message);
+                m_thread->addMessage(step.message, step.replaced);
             else if (step.kind == MessageState::updateReply)
                 m_thread->updateSendingMessage(step.message, step.replaced);
         });

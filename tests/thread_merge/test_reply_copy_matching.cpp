@@ -1,151 +1,10 @@
-#include "feature/domain/entities/order/order_entity.h"
-#include "feature/domain/entities/product/product_entity.h"
-#include "feature/domain/entities/sticker/sticker_entity.h"
-#include "feature/domain/entities/voucher/voucher_entity.h"
 #include "support/test_registry.h"
 
-#include "thread_fixture.h"
+#include "reply_items.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+namespace reply_copy_matching {
 
-namespace {
-
-const QString replyRoute = QStringLiteral("chat/session/%1/reply").arg(ThreadFixture::buyer);
-const QByteArray gatewayPage = "<html><body><h1>503 Service Unavailable</h1></body></html>";
-
-enum class Kind { text, picture, sticker, order, product, voucher };
-enum class Answer { refused, pageNothingStored, pageAfterStoring };
-
-// The kind's `n`th item (1 or 2), as the composer or the panel's tab sends it.
-MessageCubit::Reply itemReply(Kind kind, int n, const QTemporaryDir& folder) {
-    const QString name = n == 1 ? QStringLiteral("pertama") : QStringLiteral("kedua");
-    MessageCubit::Reply out;
-    switch (kind) {
-    case Kind::text:
-        out.content = QStringLiteral("Pesanan %1 sudah dikemas kak").arg(name);
-        break;
-    case Kind::picture: {
-        out.imagePath = folder.filePath(name + QStringLiteral(".png"));
-        QFile file(*out.imagePath);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + name.toUtf8());
-        break;
-    }
-    case Kind::sticker: {
-        StickerEntity sticker;
-        sticker.stickerPackageId = QStringLiteral("paket-1");
-        sticker.stickerId = name;
-        sticker.stickerUrl = QStringLiteral("https://cdn.example/stiker/%1.png").arg(name);
-        sticker.stickerType = QStringLiteral("static");
-        out.extraInfo = sticker.toExtraInfoShopee();
-        break;
-    }
-    case Kind::order: {
-        OrderEntity order;
-        order.orderId = QStringLiteral("INV/%1").arg(name);
-        order.grandTotal = 150000 * n;
-        out.extraInfo = order.toJson();
-        break;
-    }
-    case Kind::product: {
-        ProductEntity product;
-        product.productId = 7700 + n;
-        product.productName = QStringLiteral("Casing %1").arg(name);
-        out.extraInfo = product.toExtraInfoJson();
-        break;
-    }
-    case Kind::voucher: {
-        VoucherEntity voucher;
-        voucher.voucherId = QStringLiteral("v-%1").arg(name);
-        voucher.voucherCode = QStringLiteral("HEMAT%1").arg(n);
-        voucher.title = QStringLiteral("Diskon %1").arg(name);
-        out.extraInfo = voucher.toJson();
-        break;
-    }
-    }
-    return out;
-}
-
-// Whether a message (a server row in its JSON form, or a thread row) is the `n`th item: its text,
-// or what its attachment names; a picture by the file it was picked from or uploaded as.
-bool isItem(Kind kind, int n, const QString& content, const QJsonObject& extra,
-            const std::optional<QString>& imagePath) {
-    const QString name = n == 1 ? QStringLiteral("pertama") : QStringLiteral("kedua");
-    const auto named = [&](const char* key) {
-        return extra.value(QLatin1String(key)).toVariant().toString().contains(name);
-    };
-    switch (kind) {
-    case Kind::text:
-        return content.contains(name);
-    case Kind::picture:
-        return imagePath ? imagePath->contains(name) : named("image_url");
-    case Kind::sticker:
-        return named("sticker_id");
-    case Kind::order:
-        return named("order_id");
-    case Kind::product:
-        return extra.value(QLatin1String("product_id")).toVariant().toString() ==
-               QString::number(7700 + n);
-    case Kind::voucher:
-        return named("voucher_id");
-    }
-    return false;
-}
-
-int storedCount(FakeBackend& backend, Kind kind, int n) {
-    int count = 0;
-    for (const QJsonObject& row : backend.world().messages.rows())
-        count += row.value(QStringLiteral("buyer_id")).toInteger() == ThreadFixture::buyer &&
-                         isItem(kind, n, row.value(QStringLiteral("content")).toString(),
-                                row.value(QStringLiteral("extra_info")).toObject(), std::nullopt)
-                     ? 1
-                     : 0;
-    return count;
-}
-
-QList<MessageEntity> shownItems(ThreadFixture& fx, Kind kind, int n) {
-    QList<MessageEntity> out;
-    for (const MessageEntity& row : fx.thread->state().messages)
-        if (!row.isOpposite.value_or(false) &&
-            isItem(kind, n, row.content.value_or(QString()), row.extraInfo.value_or(QJsonObject()),
-                   row.imagePath))
-            out.append(row);
-    return out;
-}
-
-FakeFault faultOf(Answer answer) {
-    switch (answer) {
-    case Answer::refused:
-        return FakeFault::withStatus(400, R"({"status": 400, "message": "Pesan tidak valid"})");
-    case Answer::pageNothingStored:
-        return FakeFault::withStatus(503, gatewayPage, "text/html");
-    case Answer::pageAfterStoring:
-        return FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
-    }
-    return {};
-}
-
-const QList<std::pair<Kind, const char*>> kinds{
-    {Kind::text, "text"},   {Kind::picture, "picture"}, {Kind::sticker, "sticker"},
-    {Kind::order, "order"}, {Kind::product, "product"}, {Kind::voucher, "voucher"},
-};
-
-bool resendAndWait(ThreadFixture& fx, const MessageEntity& failed) {
-    const qint64 before = fx.sender->state().sequence;
-    awaitTask(fx.sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, failed));
-    return QTest::qWaitFor(
-        [&] {
-            return fx.sender->state().sequence > before &&
-                   fx.sender->state().kind == MessageState::updateReply;
-        },
-        30000);
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(Answer)
+using namespace reply_items;
 
 // A reply that failed is only taken as delivered by a server row carrying the same thing: a
 // later reply of another order, product, voucher, sticker, picture or text is never its copy,
@@ -181,7 +40,7 @@ private slots:
         QVERIFY(fx.load(ThreadFixture::buyer));
         const bool stored = answer == Answer::pageAfterStoring;
 
-        backend.injectFault("POST", replyRoute, faultOf(answer));
+        backend.injectFault("POST", itemReplyRoute, faultOf(answer));
         awaitTask(fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store,
                                                        itemReply(kind, 1, folder)));
         backend.clearFaults();
@@ -215,7 +74,7 @@ private slots:
         if (first.first().isSendMessage == MessageEntity::failed)
             QVERIFY(resendAndWait(fx, first.first()));
 
-        QCOMPARE(int(backend.requestsTo(replyRoute).size()), stored ? 2 : 3);
+        QCOMPARE(int(backend.requestsTo(itemReplyRoute).size()), stored ? 2 : 3);
         QCOMPARE(storedCount(backend, kind, 1), 1);
         QCOMPARE(storedCount(backend, kind, 2), 1);
         for (const int n : {1, 2}) {
@@ -248,7 +107,7 @@ private slots:
         QVERIFY(fx.load(ThreadFixture::buyer));
         const MessageCubit::Reply same = itemReply(kind, 1, folder);
 
-        backend.injectFault("POST", replyRoute, faultOf(Answer::pageNothingStored));
+        backend.injectFault("POST", itemReplyRoute, faultOf(Answer::pageNothingStored));
         awaitTask(
             fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store, same));
         backend.clearFaults();
@@ -259,7 +118,7 @@ private slots:
         QCOMPARE(storedCount(backend, kind, 1), 1);
 
         QVERIFY(resendAndWait(fx, failed));
-        QCOMPARE(int(backend.requestsTo(replyRoute).size()), 3);
+        QCOMPARE(int(backend.requestsTo(itemReplyRoute).size()), 3);
         QCOMPARE(storedCount(backend, kind, 1), 2);
         const QList<MessageEntity> rows = shownItems(fx, kind, 1);
         QCOMPARE(rows.size(), 2);
@@ -268,7 +127,57 @@ private slots:
         QVERIFY(rows.first().messageId != rows.last().messageId);
         QVERIFY(fx.box().isEmpty());
     }
+
+    // The same thing sent twice, the first answered by a gateway's page with nothing stored,
+    // the second delivered. The second's server row stays the second reply's once the thread
+    // has closed: opened again, the thread still shows the first failed, the box still holds
+    // it, and its "Kirim Ulang" sends it.
+    void anEarlierSendKeepsItsPlaceAfterTheThreadClosed_data() {
+        QTest::addColumn<Kind>("kind");
+        for (const auto& [kind, kindName] : kinds)
+            QTest::addRow("%s", kindName) << kind;
+    }
+    void anEarlierSendKeepsItsPlaceAfterTheThreadClosed() {
+        QFETCH(Kind, kind);
+        ThreadFixture fx;
+        FakeBackend& backend = fx.app.http.backend;
+        QTemporaryDir folder;
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        const MessageCubit::Reply same = itemReply(kind, 1, folder);
+
+        backend.injectFault("POST", itemReplyRoute, faultOf(Answer::pageNothingStored));
+        awaitTask(
+            fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store, same));
+        backend.clearFaults();
+        awaitTask(
+            fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store, same));
+        QCOMPARE(storedCount(backend, kind, 1), 1);
+
+        fx.openHolders();
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        const QList<MessageEntity> rows = shownItems(fx, kind, 1);
+        QCOMPARE(rows.size(), 2);
+        const auto failed = std::find_if(rows.begin(), rows.end(), [](const MessageEntity& row) {
+            return row.isSendMessage == MessageEntity::failed;
+        });
+        QVERIFY(failed != rows.end());
+        QCOMPARE(failed->logMessage, QStringLiteral("outcome_unknown"));
+        QCOMPARE(fx.box().size(), 1);
+
+        QVERIFY(resendAndWait(fx, *failed));
+        QCOMPARE(int(backend.requestsTo(itemReplyRoute).size()), 3);
+        QCOMPARE(storedCount(backend, kind, 1), 2);
+        const QList<MessageEntity> sent = shownItems(fx, kind, 1);
+        QCOMPARE(sent.size(), 2);
+        for (const MessageEntity& row : sent)
+            QCOMPARE(row.isSendMessage, MessageEntity::sent);
+        QVERIFY(sent.first().messageId != sent.last().messageId);
+        QVERIFY(fx.box().isEmpty());
+    }
 };
 
 PELNARI_TEST(ReplyCopyMatchingTest)
+
+} // namespace reply_copy_matching
+
 #include "test_reply_copy_matching.moc"

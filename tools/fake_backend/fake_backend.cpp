@@ -240,6 +240,16 @@ void FakeBackend::refuseHeldRequests(int status, const QByteArray& body) {
     }
 }
 
+void FakeBackend::passOnHeldRequests() {
+    const QList<HeldRequest> held = std::exchange(m_held, {});
+    for (const HeldRequest& one : held) {
+        if (one.handled || one.reply.isOpen())
+            release(one);
+        else
+            dispatch(one.request);
+    }
+}
+
 void FakeBackend::releaseHeldRequestsTo(const QString& path) {
     QList<HeldRequest> released;
     m_held.removeIf([&](const HeldRequest& held) {

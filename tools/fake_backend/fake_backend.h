@@ -72,6 +72,9 @@ public:
     void releaseHeldRequests();
     // Answers, the same way, the held requests to one path (as `requestsTo` names it).
     void releaseHeldRequestsTo(const QString& path);
+    // Handles every held request as a proxy that passes it on late would, also one whose client
+    // has gone meanwhile (killed, say); a client still there gets its answer.
+    void passOnHeldRequests();
     // Answers every held request with `status` and `body` instead of handling it: a refusal
     // that comes only when the test lets it.
     void refuseHeldRequests(int status, const QByteArray& body);

@@ -1,6 +1,7 @@
-// Sends one text reply with the app's own services against the backend named on the command
-// line, then waits for ever: the parent test kills it while the request is unanswered.
-// Arguments: box folder, backend URL, access token, buyer id, store id, text.
+// Sends one reply with the app's own services against the backend named on the command line,
+// then waits for ever: the parent test kills it while the request is unanswered.
+// Arguments: box folder, backend URL, access token, buyer id, store id, text, and optionally a
+// picture file (sent in place of the text).
 
 #include "core/exceptions/server_exception.h"
 #include "core/services/http/base_api_service.h"
@@ -30,10 +31,13 @@ public:
 };
 
 QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, qint64 buyer, qint64 store,
-                    QString text) {
+                    QString text, QString picture) {
     co_await locator.get<HiveService>().init();
     MessageCubit::Reply reply;
-    reply.content = text;
+    if (picture.isEmpty())
+        reply.content = text;
+    else
+        reply.imagePath = picture;
     co_await sender.replyMessageToMarketPlace(buyer, store, reply);
     // Only reached when the backend answers after all.
     QTextStream(stdout) << "finished" << Qt::endl;
@@ -44,7 +48,7 @@ QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, qint64 buyer,
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 7)
+    if (args.size() != 7 && args.size() != 8)
         return 2;
     const QString folder = args.at(1);
     const QUrl baseUrl(args.at(2));
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
         locator.singleton<VaultApiService, NoSecretStore>();
 
     MessageCubit sender(locator);
-    runDetached(
-        start(locator, sender, args.at(4).toLongLong(), args.at(5).toLongLong(), args.at(6)));
+    runDetached(start(locator, sender, args.at(4).toLongLong(), args.at(5).toLongLong(), args.at(6),
+                      args.value(7)));
     return app.exec();
 }

@@ -46,8 +46,13 @@ std::variant<FaultSetting, QString> readSetting(const QJsonObject& body) {
     // Such a fault would answer the request that clears it.
     if (RoutePattern(pattern).match(RoutePattern::segmentsOf(key("fake/fault"))))
         return QStringLiteral("path must not match fake/fault, or the fault could not be cleared");
+    const std::optional<int> delay = wholeNumber(body, "delay_ms", 0);
+    if (!delay || *delay < 0 || *delay > 600000)
+        return QStringLiteral("delay_ms must be a whole number from 0 to 600000");
+    // With a delay alone, the request is handled and answered as usual, only late.
+    const bool slowOnly = *delay > 0 && body.value(key("status")).isUndefined();
     const std::optional<int> status = wholeNumber(body, "status", 0);
-    if (!status || *status < 100 || *status > 599)
+    if (!slowOnly && (!status || *status < 100 || *status > 599))
         return QStringLiteral("status must be a whole number from 100 to 599");
     const std::optional<int> count = wholeNumber(body, "count", 1);
     if (!count || *count < 1)
@@ -65,9 +70,11 @@ std::variant<FaultSetting, QString> readSetting(const QJsonObject& body) {
         return QStringLiteral("content_type must be one header value, such as text/html");
 
     const QByteArray type = contentType.toString(QStringLiteral("application/json")).toUtf8();
-    FakeFault fault = handled.toBool(false)
+    FakeFault fault = slowOnly ? FakeFault{}
+                      : handled.toBool(false)
                           ? FakeFault::handledThenAnswered(*status, page.toString().toUtf8(), type)
                           : FakeFault::withStatus(*status, page.toString().toUtf8(), type);
+    fault.delay = std::chrono::milliseconds(*delay);
     return FaultSetting{method, pattern, fault.limitedTo(*count)};
 }
 
@@ -75,7 +82,8 @@ std::variant<FaultSetting, QString> readSetting(const QJsonObject& body) {
 
 // Faults set over HTTP, for the demo (the backend listens on loopback only). A set fault
 // answers the next `count` matching requests; a handled one stores the request first, as a
-// gateway's page after the service stored it.
+// gateway's page after the service stored it; `delay_ms` answers late (a slow network), with
+// the status given or, without one, as usual.
 void addFaultRoutes(RouteTable& table, FakeBackend& backend) {
     const auto set = [&backend](const RouteRequest& request) {
         auto setting = readSetting(request.body);
@@ -87,7 +95,9 @@ void addFaultRoutes(RouteTable& table, FakeBackend& backend) {
             QJsonObject{
                 {key("method"), QString::fromLatin1(fault.method)},
                 {key("path"), fault.pattern},
-                {key("status"), *fault.fault.status},
+                {key("status"), fault.fault.status ? QJsonValue(*fault.fault.status)
+                                                   : QJsonValue(QJsonValue::Null)},
+                {key("delay_ms"), qint64(fault.fault.delay.count())},
                 {key("handled"), fault.fault.answerAfterHandling},
                 {key("count"), fault.fault.times},
             },

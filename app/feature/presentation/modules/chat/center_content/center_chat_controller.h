@@ -173,7 +173,8 @@ private:
     void onFeaturesFlag();
     void readEnterToSend();
     void startAiReload();
-    void addNewMessage(const MessageEntity& message);
+    void addNewMessage(const MessageEntity& message,
+                       const std::optional<MessageEntity>& resentFrom);
     void updateMessageAfterSending(const MessageEntity& message, bool success,
                                    const std::optional<MessageEntity>& replaced);
     void putBackWithdrawnEdit(const MessageEntity& reply, const MessageEntity& edit);

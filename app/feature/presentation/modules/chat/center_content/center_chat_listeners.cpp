@@ -118,7 +118,7 @@ void CenterChatController::onSender() {
         return;
     m_lastSenderSequence = step.sequence;
     if (step.kind == MessageState::initialReply)
-        addNewMessage(step.message);
+        addNewMessage(step.message, step.replaced);
     else if (step.kind == MessageState::updateReply && step.withdrawn && step.replaced)
         putBackWithdrawnEdit(step.message, *step.replaced);
     else if (step.kind == MessageState::updateReply)
@@ -181,10 +181,11 @@ void CenterChatController::onProfile() {
         emit effect(Effect::toastError(state.message));
 }
 
-void CenterChatController::addNewMessage(const MessageEntity& message) {
+void CenterChatController::addNewMessage(const MessageEntity& message,
+                                         const std::optional<MessageEntity>& resentFrom) {
     const auto ids = threadIds();
     if (ids && m_messages && message.buyerId == ids->first && message.storeId == ids->second)
-        m_messages->addMessage(message);
+        m_messages->addMessage(message, resentFrom);
     if (m_buyers)
         m_buyers->updateBuyerFromNewMessage(message);
 }

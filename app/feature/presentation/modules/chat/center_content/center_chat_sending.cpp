@@ -124,6 +124,9 @@ QCoro::Task<> CenterChatController::send() {
         co_return;
     }
     case SendPlan::Kind::edit:
+        // Its resend is on its way: the edit would send it twice. The composer keeps the text.
+        if (plan.dropFailed && MessageCubit::isResending(buyer, *plan.dropFailed))
+            co_return;
         // A failed message stays stored until the edited copy's reply has an outcome.
         if (sender)
             runDetached(sender->editMessage(buyer, store, *plan.edited, plan.dropFailed));

@@ -101,7 +101,7 @@ void MessageThread::onSenderState() {
     const MessageState& step = m_sender->state();
     if (m_followReplies && step.message.buyerId == m_buyerId && step.message.storeId == m_storeId) {
         if (step.kind == MessageState::initialReply)
-            m_messages->addMessage(step.message);
+            m_messages->addMessage(step.message, step.replaced);
         else if (step.kind == MessageState::updateReply)
             m_messages->updateSendingMessage(step.message, step.replaced);
     }
@@ -119,7 +119,7 @@ void MessageThread::resend(const QString& key) {
         return;
     const MessageEntity message = m_rows.at(row).message;
     // A failed message goes again as a new reply; its stored copy leaves the box and the
-    // thread only once that reply's outcome is stored.
+    // thread only once that reply's outcome is stored, and it is not sent twice meanwhile.
     if (message.isSendMessage == MessageEntity::failed)
         runDetached(m_sender->editMessage(m_buyerId, m_storeId, message));
     else

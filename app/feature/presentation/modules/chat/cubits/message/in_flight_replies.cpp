@@ -5,11 +5,28 @@
 
 namespace {
 
+using Counts = QHash<std::pair<qint64, QString>, int>;
+
 // Counted: two replies to one buyer can be created in the same millisecond, and the first
 // to finish must not make the other look no longer in flight.
-QHash<std::pair<qint64, QString>, int>& replies() {
-    static QHash<std::pair<qint64, QString>, int> counts;
+Counts& replies() {
+    static Counts counts;
     return counts;
+}
+
+Counts& resends() {
+    static Counts counts;
+    return counts;
+}
+
+void increment(Counts& counts, qint64 buyerId, const QString& createdAt) {
+    ++counts[{buyerId, createdAt}];
+}
+
+void decrement(Counts& counts, qint64 buyerId, const QString& createdAt) {
+    const auto found = counts.find({buyerId, createdAt});
+    if (found != counts.end() && --*found <= 0)
+        counts.erase(found);
 }
 
 } // namespace
@@ -17,17 +34,42 @@ QHash<std::pair<qint64, QString>, int>& replies() {
 namespace in_flight_replies {
 
 void add(qint64 buyerId, const QString& createdAt) {
-    ++replies()[{buyerId, createdAt}];
+    increment(replies(), buyerId, createdAt);
 }
 
 void remove(qint64 buyerId, const QString& createdAt) {
-    const auto found = replies().find({buyerId, createdAt});
-    if (found != replies().end() && --*found <= 0)
-        replies().erase(found);
+    decrement(replies(), buyerId, createdAt);
 }
 
 bool contains(qint64 buyerId, const QString& createdAt) {
     return replies().contains({buyerId, createdAt});
+}
+
+void addResend(qint64 buyerId, const QString& createdAt) {
+    increment(resends(), buyerId, createdAt);
+}
+
+void removeResend(qint64 buyerId, const QString& createdAt) {
+    decrement(resends(), buyerId, createdAt);
+}
+
+bool isResending(qint64 buyerId, const QString& createdAt) {
+    return resends().contains({buyerId, createdAt});
+}
+
+Sending::Sending(qint64 buyerId, QString createdAt, std::optional<QString> resentAt)
+    : m_buyerId(buyerId)
+    , m_createdAt(std::move(createdAt))
+    , m_resentAt(std::move(resentAt)) {
+    add(m_buyerId, m_createdAt);
+    if (m_resentAt)
+        addResend(m_buyerId, *m_resentAt);
+}
+
+Sending::~Sending() {
+    remove(m_buyerId, m_createdAt);
+    if (m_resentAt)
+        removeResend(m_buyerId, *m_resentAt);
 }
 
 } // namespace in_flight_replies

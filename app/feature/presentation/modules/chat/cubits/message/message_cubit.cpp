@@ -2,6 +2,7 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
+#include "cubits/message/in_flight_replies.h"
 #include "cubits/messages/thread_newest.h"
 #include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
@@ -67,6 +68,10 @@ void MessageCubit::announce(int kind, const MessageEntity& message, bool success
     emitState(MessageState{kind, message, success, replaced, withdrawn, ++m_sequence});
 }
 
+bool MessageCubit::isResending(qint64 buyerId, const MessageEntity& failed) {
+    return in_flight_replies::isResending(buyerId, failed.createdAt.value_or(QString()));
+}
+
 QString MessageCubit::isoNow() {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
@@ -113,7 +118,8 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
     param.storeName = reply.storeName;
     MessageEntity optimistic = optimisticMessage(buyerId, storeId, reply, senderName());
     optimistic.sentAfterId = thread_newest::of(buyerId);
-    announce(MessageState::initialReply, optimistic);
+    // A reply sent again names the failed one it replaces: that row waits for this one.
+    announce(MessageState::initialReply, optimistic, false, replaced);
     const qint64 key = ++m_replyCount;
     // The services are locator singletons: they outlive the holder, so the box work always ends.
     co_await awaitedRequest(
@@ -164,12 +170,17 @@ QCoro::Task<> MessageCubit::resendMessage(qint64 buyerId, MessageEntity message,
 QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
                                         std::optional<MessageEntity> original) {
     if (message.isSendMessage == MessageEntity::failed) {
+        // As stored: the box and the thread find it by what it was, not by the edited text.
+        MessageEntity replaced = original.value_or(message);
+        // Asked again while it goes (a second press, the other conversation view): it goes once.
+        if (isResending(buyerId, replaced)) {
+            qInfo("a failed reply is already being sent again: not sent twice");
+            co_return;
+        }
         Reply again;
         again.content = message.content;
         again.extraInfo = message.extraInfo;
         again.imagePath = message.imagePath;
-        // As stored: the box and the thread find it by what it was, not by the edited text.
-        MessageEntity replaced = original.value_or(message);
         runDetached(reply(buyerId, storeId, std::move(again), std::move(replaced)));
         co_return;
     }

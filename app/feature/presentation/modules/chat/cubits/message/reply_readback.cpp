@@ -1,6 +1,7 @@
 #include "reply_readback.h"
 
 #include "cubits/message/reply_failure_code.h"
+#include "cubits/messages/claimed_copies.h"
 #include "cubits/messages/thread_merge.h"
 #include "cubits/messages/thread_shown.h"
 #include "feature/domain/entities/message/message_list_response.h"
@@ -15,11 +16,14 @@ QCoro::Task<std::optional<MessageEntity>> serverCopyOfReply(GetHistoryConversati
     const MessagesParam latest{reply.buyerId.value_or(0), 0, MessagesParam{}.pageSize};
     const MessageListResponse page = co_await history.invoke(latest);
     const QList<MessageEntity> rows = page.data.value_or(QList<MessageEntity>());
-    // Newest first on the page: the oldest copy is the one this reply became. A row the thread
-    // shows already holds its own message (a later reply of the same order or sticker, say).
+    const qint64 buyerId = reply.buyerId.value_or(0);
+    const QList<MessageEntity> shown = thread_shown::of(buyerId);
+    // Newest first on the page: the oldest copy is the one this reply became. A row that
+    // belongs to another message (a later reply of the same order or sticker, say) is not it.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         if (thread_merge::isServerCopyOf(*row, reply) &&
-            !thread_shown::holds(reply.buyerId.value_or(0), row->messageId.value_or(0)))
+            !claimed_copies::isClaimed(buyerId, row->messageId.value_or(0),
+                                       reply.createdAt.value_or(QString()), shown))
             co_return *row;
     co_return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "cubits/message/in_flight_replies.h"
 #include "cubits/message/reply_failure_code.h"
 #include "cubits/message/reply_readback.h"
+#include "cubits/messages/claimed_copies.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
@@ -55,16 +56,32 @@ QCoro::Task<> drop(DeleteMessageLocalUseCase& useCase, MessageEntity message, co
         logStoreError(step, error);
 }
 
-// `uploaded` takes the picture's attachment once its upload ended.
+// The write-ahead copy learns where its picture was uploaded: the server's copy of a reply cut
+// off after this is found by that address. The newer copy is written before the older one
+// goes, so a kill between the two leaves both, and the box takes the later one.
+QCoro::Task<> keepUploadAddress(ReplyServices services, MessageEntity written,
+                                QJsonObject uploaded) {
+    MessageEntity withAddress = written;
+    withAddress.extraInfo = uploaded;
+    if (co_await save(services.saveFailed, withAddress,
+                      QStringLiteral("Noting a picture's upload")))
+        co_await drop(services.deleteLocal, written,
+                      QStringLiteral("Dropping a picture's copy written before its upload"));
+}
+
+// `uploaded` takes the picture's attachment once its upload ended, and so does the write-ahead
+// copy when there is one.
 QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam param,
-                                   std::optional<QString> imagePath,
+                                   MessageEntity optimistic, bool written,
                                    std::optional<QJsonObject>& uploaded) {
-    if (imagePath) {
-        const UploadImageParam upload{*imagePath};
+    if (optimistic.imagePath) {
+        const UploadImageParam upload{*optimistic.imagePath};
         const QString url = co_await services.upload.invoke(upload);
         uploaded =
             QJsonObject{{QStringLiteral("image_url"), url}, {QStringLiteral("attachment_type"), 2}};
         param = param.copyWith(*uploaded);
+        if (written)
+            co_await keepUploadAddress(services, optimistic, *uploaded);
     }
     MessageEntity sent = co_await services.reply.invoke(param);
     co_return sent;
@@ -111,7 +128,10 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
                                     std::optional<MessageEntity> replaced) {
     const qint64 buyerId = optimistic.buyerId.value_or(0);
     const QString createdAt = optimistic.createdAt.value_or(QString());
-    in_flight_replies::add(buyerId, createdAt);
+    // Until it ends, its box record is a send under way, and the failed reply it is sent again
+    // from is not sent a second time.
+    const in_flight_replies::Sending underWay(buyerId, createdAt,
+                                              replaced ? replaced->createdAt : std::nullopt);
 
     ReplyOutcome outcome;
     std::exception_ptr failure;
@@ -131,7 +151,6 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         // message stays as it was, to be looked for again.
         qCWarning(lcReplies) << "edit of a reply to buyer" << buyerId
                              << "not sent: the server could not be asked for its first text";
-        in_flight_replies::remove(buyerId, createdAt);
         ReplyOutcome withdrawn{*replaced, false};
         withdrawn.withdrawn = true;
         co_return withdrawn;
@@ -144,7 +163,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         co_await drop(services.deleteLocal, *replaced,
                       QStringLiteral("Dropping a reply found on the server"));
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "was on the server: not sent again";
-        in_flight_replies::remove(buyerId, createdAt);
+        claimed_copies::noteConfirmed(buyerId, held->messageId.value_or(0), createdAt);
         MessageEntity found = optimistic.copyWith(confirmed);
         if (!held->sendDate.isEmpty())
             found.sendDate = held->sendDate;
@@ -156,7 +175,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         try {
             const MessageEntity sent =
                 held ? co_await editServerCopy(services.edit, param, *held)
-                     : co_await deliver(services, param, optimistic.imagePath, uploaded);
+                     : co_await deliver(services, param, optimistic, written, uploaded);
             MessageEntity::Changes confirmed;
             confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
             confirmed.content = sent.content ? sent.content : optimistic.content;
@@ -196,12 +215,12 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
             << "failed:" << outcome.message.logMessage.value_or(QString());
     } else {
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "sent";
+        claimed_copies::noteConfirmed(buyerId, outcome.message.messageId.value_or(0), createdAt);
     }
     // The write-ahead copy was stored before the failed one, so it is the first match.
     if (written && stored)
         co_await drop(services.deleteLocal, optimistic, QStringLiteral("Dropping a sent reply"));
     if (replaced && (written || stored))
         co_await drop(services.deleteLocal, *replaced, QStringLiteral("Dropping a resent reply"));
-    in_flight_replies::remove(buyerId, createdAt);
     co_return outcome;
 }

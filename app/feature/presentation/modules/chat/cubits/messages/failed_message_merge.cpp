@@ -1,14 +1,15 @@
 #include "failed_message_merge.h"
 
 #include "cubits/message/in_flight_replies.h"
+#include "cubits/message/reply_failure_code.h"
+#include "cubits/messages/claimed_copies.h"
 #include "cubits/messages/thread_merge.h"
-#include "cubits/messages/thread_shown.h"
-
-#include <algorithm>
 
 namespace {
 
-const QString unknownCode = QStringLiteral("unknown");
+QString createdAtOf(const MessageEntity& record) {
+    return record.createdAt.value_or(QString());
+}
 
 bool sameRecord(const MessageEntity& a, const MessageEntity& b) {
     return a.content == b.content && a.buyerId == b.buyerId && a.createdAt == b.createdAt;
@@ -16,35 +17,48 @@ bool sameRecord(const MessageEntity& a, const MessageEntity& b) {
 
 bool isInFlight(qint64 buyerId, const MessageEntity& record) {
     return record.isSendMessage == MessageEntity::sending &&
-           in_flight_replies::contains(buyerId, record.createdAt.value_or(QString()));
+           in_flight_replies::contains(buyerId, createdAtOf(record));
 }
 
-// A write-ahead copy whose failed copy the box also holds.
-bool isDoubled(const QList<MessageEntity>& stored, const MessageEntity& record) {
-    return record.isSendMessage == MessageEntity::sending &&
-           std::any_of(stored.begin(), stored.end(), [&](const MessageEntity& other) {
-               return other.isSendMessage == MessageEntity::failed && sameRecord(other, record);
-           });
+// A record of a reply that a later record in the box holds a newer state of (a write-ahead copy
+// followed by its failed copy, or by the copy that learnt its picture's upload address). One
+// being sent is left to its send, which keeps the box right.
+bool isOutdated(qint64 buyerId, const QList<MessageEntity>& stored, qsizetype index) {
+    const MessageEntity& record = stored[index];
+    if (isInFlight(buyerId, record))
+        return false;
+    for (qsizetype later = index + 1; later < stored.size(); ++later)
+        if (sameRecord(stored[later], record))
+            return true;
+    return false;
 }
 
 // The records of `candidates` (indexes into `stored`) whose server copy the page holds, each
-// copy claimed once, none that a row `shown` holds.
-QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsizetype> candidates,
-                                  const QList<MessageEntity>& page,
-                                  const QList<MessageEntity>& shown) {
+// copy claimed once, none that belongs to another message.
+QList<qsizetype> deliveredRecords(qint64 buyerId, const QList<MessageEntity>& stored,
+                                  QList<qsizetype> candidates, const QList<MessageEntity>& page,
+                                  const QList<MessageEntity>& shown,
+                                  QList<FailedMessageMerge::Copy>& copies) {
     QList<qsizetype> delivered;
     // Oldest copy first, so it confirms the oldest record.
     for (auto copy = page.rbegin(); copy != page.rend(); ++copy) {
-        if (thread_merge::isUnconfirmed(*copy) ||
-            thread_shown::holds(shown, copy->messageId.value_or(0)))
+        if (thread_merge::isUnconfirmed(*copy))
             continue;
-        QList<MessageEntity> open;
-        for (qsizetype index : candidates)
-            open.append(stored[index]);
-        const qsizetype at = thread_merge::indexOfSame(open, *copy);
+        const qint64 id = copy->messageId.value_or(0);
+        QList<qsizetype> open;
+        QList<MessageEntity> records;
+        for (qsizetype index : std::as_const(candidates)) {
+            if (claimed_copies::isClaimed(buyerId, id, createdAtOf(stored[index]), shown))
+                continue;
+            open.append(index);
+            records.append(stored[index]);
+        }
+        const qsizetype at = thread_merge::indexOfSame(records, *copy);
         if (at < 0)
             continue;
-        delivered.append(candidates.takeAt(at));
+        delivered.append(open[at]);
+        candidates.removeOne(open[at]);
+        copies.append({id, createdAtOf(records[at])});
     }
     return delivered;
 }
@@ -54,31 +68,35 @@ QList<qsizetype> deliveredRecords(const QList<MessageEntity>& stored, QList<qsiz
 FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEntity>& stored,
                                           const QList<MessageEntity>& page,
                                           const QList<MessageEntity>& shown) {
+    FailedMessageMerge out;
     QList<qsizetype> candidates;
     for (qsizetype i = 0; i < stored.size(); ++i)
         if (stored[i].buyerId == buyerId && !isInFlight(buyerId, stored[i]) &&
-            !isDoubled(stored, stored[i]))
+            !isOutdated(buyerId, stored, i))
             candidates.append(i);
-    const QList<qsizetype> delivered = deliveredRecords(stored, candidates, page, shown);
+    const QList<qsizetype> delivered =
+        deliveredRecords(buyerId, stored, candidates, page, shown, out.copies);
 
-    FailedMessageMerge out;
     for (qsizetype i = 0; i < stored.size(); ++i) {
         const MessageEntity& record = stored[i];
         if (record.buyerId != buyerId)
             continue;
-        if (delivered.contains(i) || isDoubled(stored, record)) {
+        if (delivered.contains(i) || isOutdated(buyerId, stored, i)) {
             out.stale.append(record);
             continue;
         }
-        if (record.isSendMessage != MessageEntity::sending || isInFlight(buyerId, record)) {
-            out.shown.append(record);
-            continue;
+        MessageEntity row = record;
+        if (record.isSendMessage == MessageEntity::sending && !isInFlight(buyerId, record)) {
+            // Cut off mid-send: nobody saw its answer.
+            row.isSendMessage = MessageEntity::failed;
+            if (!row.logMessage)
+                row.logMessage = replyOutcomeUnknownCode();
         }
-        MessageEntity::Changes failed;
-        failed.isSendMessage = MessageEntity::failed;
-        if (!record.logMessage)
-            failed.logMessage = unknownCode;
-        out.shown.append(record.copyWith(failed));
+        // Its "Kirim Ulang" is under way: no second one until it ends.
+        if (row.isSendMessage == MessageEntity::failed &&
+            in_flight_replies::isResending(buyerId, createdAtOf(record)))
+            row.resendStatus = 0;
+        out.shown.append(row);
     }
     return out;
 }

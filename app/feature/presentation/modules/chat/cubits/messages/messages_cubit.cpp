@@ -6,6 +6,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "cubits/messages/claimed_copies.h"
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
 #include "cubits/messages/thread_newest.h"
@@ -52,6 +53,8 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
     const QList<MessageEntity> page = out.response.data.value_or(QList<MessageEntity>());
     out.merge =
         FailedMessageMerge::of(param.buyerId, stored, page, thread_shown::of(param.buyerId));
+    for (const FailedMessageMerge::Copy& copy : std::as_const(out.merge.copies))
+        claimed_copies::noteConfirmed(param.buyerId, copy.messageId, copy.createdAt);
     for (const MessageEntity& stale : out.merge.stale) {
         try {
             co_await deleteLocal.invoke(stale);
@@ -88,6 +91,13 @@ NewestPageJoined withNewestPage(QList<MessageEntity> rows, const QList<MessageEn
 
 bool hasServerId(const MessageEntity& row) {
     return row.messageId.value_or(0) > 0;
+}
+
+// The row of a reply as written here, whatever id or status it has taken since.
+qsizetype indexOfWritten(const QList<MessageEntity>& rows, const MessageEntity& reply) {
+    MessageEntity::Changes asWritten;
+    asWritten.messageId = 0;
+    return thread_merge::indexOfSame(rows, reply.copyWith(asWritten));
 }
 
 qint64 nowMs() {
@@ -226,9 +236,19 @@ QCoro::Task<QList<MessageEntity>> MessagesCubit::getFailedMessageFromLocal(qint6
 }
 
 void MessagesCubit::addMessage(const MessageEntity& message) {
+    addMessage(message, std::nullopt);
+}
+
+void MessagesCubit::addMessage(const MessageEntity& message,
+                               const std::optional<MessageEntity>& resentFrom) {
     if (!isOpenBuyer(message.buyerId))
         return;
     QList<MessageEntity> list = state().messages;
+    if (resentFrom) {
+        const qsizetype at = indexOfWritten(list, *resentFrom);
+        if (at >= 0 && list[at].isSendMessage == MessageEntity::failed)
+            list[at].resendStatus = 0;
+    }
     list.prepend(message);
     emitList(std::move(list));
 }
@@ -267,6 +287,8 @@ void MessagesCubit::markSendingFailed(const MessageEntity& failed,
         MessageEntity::Changes mark;
         mark.isSendMessage = MessageEntity::failed;
         mark.logMessage = failed.logMessage.value_or(QStringLiteral("unknown"));
+        // A failed reply whose edit was withdrawn waited for it: it offers its actions again.
+        mark.nullableResendStatus = true;
         // A picture's failure names the image its upload gave, by which its copy is found.
         mark.extraInfo = failed.extraInfo;
         return row.copyWith(mark);
@@ -283,16 +305,15 @@ void MessagesCubit::rewriteSendingRow(
     QList<MessageEntity> list = state().messages;
     bool changed = false;
     if (replaced) {
-        const qsizetype at = list.indexOf(*replaced);
-        if (at >= 0) {
+        // Found as written, though it waited for this reply meanwhile.
+        const qsizetype at = indexOfWritten(list, *replaced);
+        if (at >= 0 && thread_merge::isUnconfirmed(list[at])) {
             list.removeAt(at);
             changed = true;
         }
     }
     // Found as written here, whatever id the stream or the outcome gave it.
-    MessageEntity::Changes asWritten;
-    asWritten.messageId = 0;
-    const qsizetype row = thread_merge::indexOfSame(list, sending.copyWith(asWritten));
+    const qsizetype row = indexOfWritten(list, sending);
     if (row >= 0) {
         list[row] = rewrite(list[row]);
         thread_merge::dropRepeatedIds(list);
@@ -351,6 +372,8 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
         if (row->isSendMessage == MessageEntity::failed)
             forgetStoredCopy(*row);
         changes.isSendMessage = MessageEntity::sent;
+        claimed_copies::noteConfirmed(message.buyerId.value_or(state().buyerId.value_or(0)),
+                                      *message.messageId, row->createdAt.value_or(QString()));
     }
     changes.isNeedUpdate = false;
     if (message.isDelivered.value_or(false))

@@ -40,6 +40,9 @@ public:
     QCoro::Task<QList<MessageEntity>> catchUp();
     QCoro::Task<QList<MessageEntity>> getFailedMessageFromLocal(qint64 buyerId);
     Q_INVOKABLE void addMessage(const MessageEntity& message);
+    // A reply on top; sent again from the failed row `resentFrom`, that row waits for it (busy:
+    // no second resend) until its outcome replaces it.
+    void addMessage(const MessageEntity& message, const std::optional<MessageEntity>& resentFrom);
     // Applies a reply's outcome to its optimistic row (same content and created-at); with
     // `replaced`, the failed row it was resent from leaves the thread. A failure leaves a row
     // the stream or a page already confirmed (it has its server id) delivered.

@@ -32,7 +32,8 @@ Item {
     readonly property string title: row.senderTitle === 0 ? qsTrId("thread_system").toUpperCase()
                                   : row.senderTitle === 1 ? qsTrId("thread_seller_center").toUpperCase()
                                   : row.senderName
-    readonly property bool showBanner: row.failed && !actionActive
+    // Not while it is being sent again: that send shows its own outcome.
+    readonly property bool showBanner: row.failed && !row.busy && !actionActive
     readonly property bool showActions: selected && LayoutScale.isMobile && !row.busy
     // What the selected form offers: Copy for a delivered message with something to copy,
     // Resend, Edit and Delete for one that did not arrive. Text ids.
