@@ -226,6 +226,59 @@ private slots:
         QCOMPARE(body, (QJsonObject{{QStringLiteral("active"), active}}));
     }
 
+    // After a lost answer the switch shows the setting the server holds, read again; a plain
+    // failure flips it back, and a setting that cannot be read keeps the choice. Either lost
+    // answer says the change may have been saved.
+    void switchAfterALostAnswer_data() {
+        QTest::addColumn<FakeFault>("writeFault");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<bool>("storedAfter");
+        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
+        const FakeFault storedThenLost =
+            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
+        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        QTest::newRow("500, nothing stored: back on")
+            << FakeFault::withStatus(500, R"({"status":500})") << false << true << true;
+        QTest::newRow("stored, then a gateway page: off as stored")
+            << storedThenLost << false << false << false;
+        QTest::newRow("gateway page, nothing stored: on as held")
+            << lostUnstored << false << true << true;
+        QTest::newRow("gateway page, setting unreadable: off as chosen")
+            << lostUnstored << true << false << true;
+    }
+
+    void switchAfterALostAnswer() {
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(bool, shownAfter);
+        QFETCH(bool, storedAfter);
+        InboxActionFixture fixture;
+        fixture.useScreenLanguage(QStringLiteral("en"));
+        AISettingCubit cubit(fixture.app.locator);
+        cubit.setCurrentBuyerId(aiOnBuyer);
+        awaitTask(cubit.getAIChatSetting(aiOnBuyer));
+        QVERIFY(cubit.state().isAiActive());
+        fixture.backend().injectFault("PUT", settingPattern, writeFault.limitedTo(1));
+        if (readFails)
+            fixture.backend().injectFault(
+                "GET", settingPattern,
+                FakeFault::withStatus(500, R"({"status":500})").limitedTo(1));
+
+        awaitTask(cubit.setAIChatSetting(false, aiOnBuyer));
+
+        const QJsonObject* held = fixture.backend().world().buyerDetails.find(aiOnBuyer);
+        QCOMPARE(held && held->value(QStringLiteral("is_ai_active")).toBool(), storedAfter);
+        QCOMPARE(cubit.state().isAiActive(), shownAfter);
+        QVERIFY(cubit.state().failed());
+        QVERIFY(cubit.state().hasTemplate());
+        if (writeFault.status == 504) {
+            QCOMPARE(cubit.state().messageText(), qtTrId("error_outcome_unknown"));
+            // Off as stored: who switched it off and when, as the server says.
+            QCOMPARE(cubit.state().setting->nonactiveAiBy.has_value(), !storedAfter && !readFails);
+        }
+    }
+
     // Switching on clears who switched off and when, though the loaded setting had them.
     void switchOnClearsTheOffDetails() {
         InboxActionFixture fixture;

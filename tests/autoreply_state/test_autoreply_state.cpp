@@ -160,35 +160,73 @@ private slots:
         QCOMPARE(cubit->state().page, 2);
     }
 
-    // The switch shows at once, is announced on the 200 and goes back on a refusal.
+    // The switch shows at once and is announced on the 200. A refusal puts it back; after a
+    // lost answer it shows what the server holds, read from the page that shows the row, and
+    // keeps the choice when that page cannot be read.
     void activeSwitch_data() {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("reverted");
-        QTest::newRow("accepted") << 200 << false;
-        QTest::newRow("server error") << 500 << true;
+        QTest::addColumn<FakeFault>("writeFault"); // no status: answered
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<bool>("secondPage");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<bool>("storedAfter");
+        QTest::addColumn<int>("kindAfter");
+        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
+        const FakeFault storedThenLost =
+            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
+        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        const int failed = AutoReplyState::failed;
+        QTest::newRow("accepted") << FakeFault{} << false << false << false << false
+                                  << int(AutoReplyState::changeStatusSuccess);
+        QTest::newRow("500, nothing stored: back on")
+            << FakeFault::withStatus(500, R"({"status":500})") << false << false << true << true
+            << failed;
+        QTest::newRow("stored, then a gateway page: off as stored")
+            << storedThenLost << false << false << false << false << failed;
+        QTest::newRow("gateway page, nothing stored: on as held")
+            << lostUnstored << false << false << true << true << failed;
+        QTest::newRow("gateway page, nothing stored, row on page 2: on as held")
+            << lostUnstored << false << true << true << true << failed;
+        QTest::newRow("gateway page, page unreadable: off as chosen")
+            << lostUnstored << true << false << false << true << failed;
     }
     void activeSwitch() {
-        QFETCH(int, status);
-        QFETCH(bool, reverted);
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(bool, secondPage);
+        QFETCH(bool, shownAfter);
+        QFETCH(bool, storedAfter);
+        QFETCH(int, kindAfter);
         AutoReplyWorld w;
+        addResponders(w, 20);
         auto cubit = templatesOf(w);
         cubit->getAutoReplyData();
-        QTRY_COMPARE(cubit->state().count(), 10);
-        if (status != 200)
-            w.answerNext("PUT", u"autoreply/status/{id}"_s, status, R"({"status":500})");
-        auto states = recordStates(*cubit);
-        cubit->changeStateAutoReply(false, 1);
+        QTRY_COMPARE(cubit->state().count(), 25);
+        if (secondPage) {
+            cubit->loadMore();
+            QTRY_COMPARE(cubit->state().count(), 30);
+        }
+        const qsizetype row = secondPage ? 27 : 0;
+        const qint64 id = cubit->state().templates.at(row).autoReplyId;
+        QVERIFY(cubit->state().templates.at(row).isActive);
+        if (writeFault.status)
+            w.backend().injectFault("PUT", u"autoreply/status/{id}"_s, writeFault.limitedTo(1));
+        if (readFails)
+            w.answerNext("GET", listPath, 500, R"({"status":500})");
+        cubit->changeStateAutoReply(false, id);
         QCOMPARE(cubit->state().kind, int(AutoReplyState::changeStatusLoading));
-        QCOMPARE(cubit->state().templates.at(0).isActive, false);
+        QCOMPARE(cubit->state().templates.at(row).isActive, false);
         QTRY_VERIFY(cubit->state().kind != AutoReplyState::changeStatusLoading);
-        const RecordedRequest sent = w.sent(u"autoreply/status/1"_s).last();
+        const RecordedRequest sent = w.sent(u"autoreply/status/%1"_s.arg(id)).last();
         QCOMPARE(sent.method, QByteArray("PUT"));
         QCOMPARE(sent.bodyJson().object(), (QJsonObject{{u"is_active"_s, false}}));
-        QCOMPARE(cubit->state().templates.at(0).isActive, reverted);
-        QCOMPARE(cubit->state().kind,
-                 int(reverted ? AutoReplyState::failed : AutoReplyState::changeStatusSuccess));
-        if (!reverted)
+        QCOMPARE(w.world().autoReplies.find(id)->value(u"is_active"_s).toBool(), storedAfter);
+        QCOMPARE(cubit->state().templates.at(row).isActive, shownAfter);
+        QCOMPARE(cubit->state().kind, kindAfter);
+        if (kindAfter == AutoReplyState::changeStatusSuccess)
             QCOMPARE(cubit->state().isActive, false);
+        if (writeFault.status == 504)
+            QCOMPARE(cubit->state().message, qtTrId("error_outcome_unknown"));
+        QCOMPARE(cubit->state().count(), secondPage ? 30 : 25);
     }
 
     // A refused switch takes back its row only: the list keeps its rows and still pages on.

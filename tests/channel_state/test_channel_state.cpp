@@ -286,6 +286,61 @@ private slots:
         QCOMPARE(f.asked(u"channel/user/mp/4242"_s), 0);
     }
 
+    // After a lost answer the row shows what the server holds, read from the page of the
+    // table that shows it with the table's filter; a plain failure puts it back, and a page
+    // that cannot be read keeps the choice.
+    void statusAfterALostAnswer_data() {
+        QTest::addColumn<FakeFault>("writeFault");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<qint64>("storeId"); // 603 is on page 2 of a table of 2 a page
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<bool>("storedAfter");
+        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
+        const FakeFault storedThenLost =
+            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
+        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        QTest::newRow("500, nothing stored: back on")
+            << FakeFault::withStatus(500, R"({"status":500})") << false << qint64(601) << true
+            << true;
+        QTest::newRow("stored, then a gateway page: off as stored")
+            << storedThenLost << false << qint64(601) << false << false;
+        QTest::newRow("gateway page, nothing stored: on as held")
+            << lostUnstored << false << qint64(601) << true << true;
+        QTest::newRow("gateway page, nothing stored, page 2: on as held")
+            << lostUnstored << false << qint64(603) << true << true;
+        QTest::newRow("gateway page, page unreadable: off as chosen")
+            << lostUnstored << true << qint64(601) << false << true;
+    }
+    void statusAfterALostAnswer() {
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(qint64, storeId);
+        QFETCH(bool, shownAfter);
+        QFETCH(bool, storedAfter);
+        ChannelFixture f;
+        f.cubit->getStores(u"64"_s, u"MARKETPLACE"_s, 1, 2);
+        QTRY_COMPARE(f.state().count(), 2);
+        f.cubit->loadMoreStores();
+        QTRY_COMPARE(f.state().count(), 3);
+        const qsizetype row = f.storeIds().indexOf(storeId);
+        f.backend().injectFault("PUT", u"channel/user/mp/{storeId}"_s, writeFault.limitedTo(1));
+        if (readFails)
+            f.answerNext("GET", u"channel/user/mp"_s, 500, R"({"status":500})");
+
+        f.cubit->onChangeStatus(storeId, false);
+        QCOMPARE(f.state().stores.at(row).isActive, false);
+        QTRY_COMPARE(f.state().kind, int(ChannelState::failed));
+
+        QCOMPARE(f.state().failedOperation, int(ChannelState::statusOperation));
+        QCOMPARE(f.backend().world().stores.find(storeId)->value(u"is_active"_s).toBool(),
+                 storedAfter);
+        QCOMPARE(f.state().stores.at(row).isActive, shownAfter);
+        QCOMPARE(f.effects.last().kind, Effect::ToastError);
+        if (writeFault.status == 504)
+            QCOMPARE(f.effects.last().message, qtTrId("error_outcome_unknown"));
+        QCOMPARE(f.state().count(), 3);
+    }
+
     // The backend lets only admins switch and connect stores; an agent's switch goes back.
     void agentWritesRefused() {
         ChannelFixture f;

@@ -72,9 +72,9 @@ struct SettingsWorld {
         QTRY_VERIFY(settings.state().kind >= SettingsState::hasData_);
     }
     std::unique_ptr<UpdateSettingsCubit> page() {
-        auto update = std::make_unique<UpdateSettingsCubit>(fx.get<UpdateChatSettingUseCase>(),
-                                                            fx.get<UpdateRingtoneSettingUseCase>(),
-                                                            player, clock);
+        auto update = std::make_unique<UpdateSettingsCubit>(
+            fx.get<UpdateChatSettingUseCase>(), fx.get<UpdateRingtoneSettingUseCase>(),
+            fx.get<GetSettingsUseCase>(), player, clock);
         update->setSettings(&settings);
         return update;
     }
@@ -302,6 +302,63 @@ private slots:
         QCOMPARE(effects.first().first().value<Effect>().kind, Effect::ToastError);
         QCOMPARE(world.stored()->ringtone, u"sound_3"_s);
         QCOMPARE(reloads.size(), 0);
+    }
+
+    // After a lost answer the mark shows the ringtone the server holds, read again; a plain
+    // failure puts it back, and settings that cannot be read keep the choice. Either lost
+    // answer says the change may have been saved.
+    void ringtoneAfterALostAnswer_data() {
+        QTest::addColumn<FakeFault>("writeFault");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("storedAfter");
+        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
+        const FakeFault storedThenLost =
+            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
+        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        QTest::newRow("500, nothing stored: back to the saved one")
+            << FakeFault::withStatus(500, R"({"status":500})") << false << u"sound_3"_s
+            << u"sound_3"_s;
+        QTest::newRow("stored, then a gateway page: the chosen one as stored")
+            << storedThenLost << false << u"sound_2"_s << u"sound_2"_s;
+        QTest::newRow("gateway page, nothing stored: the saved one as held")
+            << lostUnstored << false << u"sound_3"_s << u"sound_3"_s;
+        QTest::newRow("gateway page, settings unreadable: the chosen one")
+            << lostUnstored << true << u"sound_2"_s << u"sound_3"_s;
+    }
+    void ringtoneAfterALostAnswer() {
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, storedAfter);
+        SettingsWorld world;
+        world.store(record(false, u"sound_3"_s));
+        world.serve({{u"ringtone"_s, u"sound_3"_s}});
+        world.load();
+        auto page = world.page();
+        QSignalSpy effects(page.get(), &CubitBase::effect);
+        world.fx.http.backend.injectFault(u"user/setting/ringtone"_s, writeFault.limitedTo(1));
+        if (readFails)
+            world.fx.http.backend.injectFault(
+                u"user/setting/detail"_s,
+                FakeFault::withStatus(500, R"({"status":500})").limitedTo(1));
+
+        page->tapRingtone(u"sound_2"_s);
+        world.clock.advance(500ms);
+
+        QTRY_COMPARE(page->state().kind, int(UpdateSettingsState::failed));
+        QCOMPARE(world.ringtonesPosted(), QStringList{u"sound_2"_s});
+        QCOMPARE(world.fx.http.backend.world()
+                     .settings.value(seedEmail().toLower())
+                     .value(u"ringtone"_s)
+                     .toString(),
+                 storedAfter);
+        QCOMPARE(page->state().ringtone, shownAfter);
+        QCOMPARE(effects.size(), 1);
+        QCOMPARE(effects.first().first().value<Effect>().kind, Effect::ToastError);
+        QCOMPARE(page->state().message, writeFault.status == 504
+                                            ? qtTrId("error_outcome_unknown")
+                                            : qtTrId("settings_update_failed"));
     }
 
     // "System" follows the platform's brightness when it is applied, 500 ms after the choice;

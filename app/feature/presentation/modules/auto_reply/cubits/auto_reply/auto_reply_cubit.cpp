@@ -1,6 +1,7 @@
 #include "cubits/auto_reply/auto_reply_cubit.h"
 
 #include "core/abstract/numbered_pages.h"
+#include "core/abstract/read_back.h"
 #include "cubits/auto_reply/auto_reply_failure.h"
 #include "feature/domain/entities/auto_reply/auto_reply_status_param.h"
 #include "feature/domain/usecases/auto_reply/change_status_auto_reply_use_case.h"
@@ -48,7 +49,7 @@ void AutoReplyCubit::fail(const QString& text) {
 }
 
 void AutoReplyCubit::failSwitch(const QString& text) {
-    // Only the switched row went back: the list and its paging stay as they are.
+    // Only the switched row changed: the list and its paging stay as they are.
     AutoReplyState next = state().with(AutoReplyState::failed);
     next.message = text;
     emitState(std::move(next));
@@ -154,14 +155,28 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
                      [&](const AutoReplyEntity& row) { return row.autoReplyId == id; });
     const std::optional<bool> before =
         found == state().templates.end() ? std::nullopt : std::optional(found->isActive);
+    // The page that shows the row, read back should the answer be lost.
+    AutoReplyListParam shownPage = m_query;
+    shownPage.page =
+        numbered_pages::nextPage(found - state().templates.begin(), AutoReplyListParam::pageSize);
     AutoReplyState next = withActive(id, isActive).with(AutoReplyState::changeStatusLoading);
     emitState(std::move(next));
     AutoReplyStatusParam param;
     param.id = id;
     param.isActive = isActive;
+    const auto readBack = [&templates = m_templates, shownPage, id] {
+        return read_back::rowOf(invokeKeeping(templates, shownPage),
+                                [id](const AutoReplyEntity& row) { return row.autoReplyId == id; });
+    };
     request(
-        m_switches[id], invokeKeeping(m_changeStatus, param),
-        [this, isActive](const QString&) {
+        m_switches[id],
+        read_back::write<AutoReplyEntity>(invokeKeeping(m_changeStatus, param), readBack),
+        [this, id, isActive](const read_back::Outcome<QString, AutoReplyEntity>& outcome) {
+            if (outcome.held) {
+                emitState(withActive(id, outcome.held->isActive));
+                failSwitch(autoReplyFailureText(outcome.lost));
+                return;
+            }
             AutoReplyState next = state().with(AutoReplyState::changeStatusSuccess);
             next.isActive = isActive;
             next.replyType = QStringLiteral("responder");
@@ -170,7 +185,7 @@ void AutoReplyCubit::changeStateAutoReply(bool isActive, qint64 id) {
                 qtTrId(isActive ? "auto_reply_activated" : "auto_reply_deactivated")));
         },
         [this, id, before](const RequestFailure& failure) {
-            if (before)
+            if (before && !failure.outcomeUnknown)
                 emitState(withActive(id, *before));
             failSwitch(autoReplyFailureText(failure));
         });

@@ -38,7 +38,8 @@ public:
     // The next page with the filter of page 1.
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void getChannelData();
-    // Switches a listed template at once; it goes back when the backend refuses.
+    // Switches a listed template at once; it goes back when the backend refuses, and shows
+    // what the server holds when the answer was lost (read_back.h).
     Q_INVOKABLE void changeStateAutoReply(bool isActive, qint64 id);
     // Takes deleted templates out of the rows; a next page on its way is asked for again.
     void removeTemplates(const QList<qint64>& ids);

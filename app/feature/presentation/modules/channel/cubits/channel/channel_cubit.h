@@ -81,7 +81,8 @@ public:
     Q_INVOKABLE void
     getAllChannelsGroup(const QString& channelType = QStringLiteral("MARKETPLACE"));
     Q_INVOKABLE void getTotalChannelIssue(qint64 channelId);
-    // Switches a listed store at once; the row goes back when the backend refuses.
+    // Switches a listed store at once; the row goes back when the backend refuses, and shows
+    // what the server holds when the answer was lost (read_back.h).
     Q_INVOKABLE void onChangeStatus(qint64 storeId, bool status);
     // The connect dialogs' requests. A failure is an error toast with its text; a form that
     // is not complete (Lazada: a store name and an e-mail address the fields accept) is the
@@ -177,6 +178,8 @@ private:
     // Asks for page 1, or the next page by the rows shown, with the filter of `next`, which
     // becomes the state at once.
     void loadStorePage(bool first, ChannelState next);
+    // Page `page` of the store table with the filter of `shown`.
+    ChannelStoreParam storeQuery(const ChannelState& shown, qint64 page) const;
     void storesArrived(const QList<ChannelStoreEntity>& page, bool first);
     void groupsArrived(const QList<ChannelEntity>& channels);
     // What a failed authorisation request tells: nothing (a list's re-authorisation), its

@@ -1,6 +1,7 @@
 #include "cubits/channel/channel_cubit.h"
 
 #include "core/abstract/numbered_pages.h"
+#include "core/abstract/read_back.h"
 #include "cubits/channel/channel_marks.h"
 #include "feature/domain/entities/store/change_status_param.h"
 #include "feature/domain/entities/store/channel_store_param.h"
@@ -45,13 +46,7 @@ void ChannelCubit::loadStorePage(bool first, ChannelState next) {
     } else {
         next.loadingMore = true;
     }
-    ChannelStoreParam param;
-    param.search = next.search;
-    param.channelType = m_storeChannelType;
-    param.page = page;
-    param.perPage = m_storePerPage;
-    param.channelId = channelIdOf(m_storeChannelId);
-    param.status = next.status.value_or(QString());
+    const ChannelStoreParam param = storeQuery(next, page);
     emitState(std::move(next));
     request(
         m_storeLoads, invokeKeeping(m_useCases.stores, param),
@@ -61,6 +56,17 @@ void ChannelCubit::loadStorePage(bool first, ChannelState next) {
             emitState(state().failedIn(ChannelState::storesOperation, failureText(failure)));
             emitEffect(Effect::toastError(failureText(failure)));
         });
+}
+
+ChannelStoreParam ChannelCubit::storeQuery(const ChannelState& shown, qint64 page) const {
+    ChannelStoreParam param;
+    param.search = shown.search;
+    param.channelType = m_storeChannelType;
+    param.page = page;
+    param.perPage = m_storePerPage;
+    param.channelId = channelIdOf(m_storeChannelId);
+    param.status = shown.status.value_or(QString());
+    return param;
 }
 
 void ChannelCubit::storesArrived(const QList<ChannelStoreEntity>& page, bool first) {
@@ -105,19 +111,35 @@ void ChannelCubit::onChangeStatus(qint64 storeId, bool status) {
         }
         return next;
     };
+    const qint64 shownPage =
+        numbered_pages::nextPage(found - state().stores.begin(), m_storePerPage);
     emitState(switchRow(status));
     ChangeStatusParam param;
     param.storeId = storeId;
     param.status = status;
+    const auto readBack = [&stores = m_useCases.stores, query = storeQuery(state(), shownPage),
+                           storeId] {
+        return read_back::rowOf(
+            invokeKeeping(stores, query),
+            [storeId](const ChannelStoreEntity& store) { return store.storeId == storeId; });
+    };
     request(
-        m_statusChanges[storeId], invokeKeeping(m_useCases.changeStatus, param),
-        [this, status](const QString&) {
+        m_statusChanges[storeId],
+        read_back::write<ChannelStoreEntity>(invokeKeeping(m_useCases.changeStatus, param),
+                                             readBack),
+        [this, switchRow, status](const read_back::Outcome<QString, ChannelStoreEntity>& outcome) {
+            if (outcome.held) {
+                emitState(switchRow(outcome.held->isActive));
+                fail(ChannelState::statusOperation, failureText(outcome.lost));
+                return;
+            }
             emitState(state().with(ChannelState::changeStatus));
             emitEffect(Effect::toastSuccess(
                 qtTrId(status ? "channel_store_activated" : "channel_store_disabled")));
         },
         [this, switchRow, before](const RequestFailure& failure) {
-            emitState(switchRow(before));
+            if (!failure.outcomeUnknown)
+                emitState(switchRow(before));
             fail(ChannelState::statusOperation, failureText(failure));
         });
 }

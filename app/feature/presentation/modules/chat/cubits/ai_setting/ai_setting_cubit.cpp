@@ -1,12 +1,22 @@
 #include "cubits/ai_setting/ai_setting_cubit.h"
 
 #include "core/abstract/awaited_request.h"
+#include "core/abstract/read_back.h"
 #include "core/utils/detached_task.h"
 #include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/entities/ai_assist/ai_chat_setting_param.h"
 #include "feature/domain/usecases/chat/get_ai_chat_setting_use_case.h"
 #include "feature/domain/usecases/chat/update_ai_chat_setting_use_case.h"
 #include "injection/service_locator.h"
+
+namespace {
+
+QCoro::Task<std::optional<AIChatSettingEntity>> settingOnServer(const GetAIChatSettingUseCase& get,
+                                                                qint64 buyerId) {
+    co_return co_await get.invoke(buyerId);
+}
+
+} // namespace
 
 AISettingCubit::AISettingCubit(QObject* parent)
     : AISettingCubit(di(), parent) {}
@@ -47,22 +57,33 @@ QCoro::Task<> AISettingCubit::setAIChatSetting(bool active, qint64 buyerId) {
     AIChatSettingParam param;
     param.active = active;
     param.buyerId = buyerId;
+    const auto readBack = [&get = m_get, buyerId] { return settingOnServer(get, buyerId); };
     co_await awaitedRequest(
-        *this, m_updates, invokeKeeping(m_update, param),
-        [this, active, buyerId, switched](const AIChatSettingEntity& changed) {
+        *this, m_updates,
+        read_back::write<AIChatSettingEntity>(invokeKeeping(m_update, param), readBack),
+        [this, active, buyerId,
+         switched](const read_back::Outcome<AIChatSettingEntity, AIChatSettingEntity>& outcome) {
             if (m_buyerId != buyerId)
                 return;
+            if (outcome.held) {
+                emitState({outcome.held, DataStatusEnum::failed, outcome.lost.message});
+                return;
+            }
             AIChatSettingEntity::Changes changes;
             if (active) {
                 changes.nullableNonactive = true;
             } else {
-                changes.nonactiveAiAt = changed.nonactiveAiAt;
-                changes.nonactiveAiBy = changed.nonactiveAiBy;
+                changes.nonactiveAiAt = outcome.answer->nonactiveAiAt;
+                changes.nonactiveAiBy = outcome.answer->nonactiveAiBy;
             }
             emitState({switched.copyWith(changes), DataStatusEnum::loaded, state().messageError});
         },
         [this, buyerId](const RequestFailure& failure) {
-            if (m_buyerId == buyerId)
+            if (m_buyerId != buyerId)
+                return;
+            if (failure.outcomeUnknown)
+                emitState({state().setting, DataStatusEnum::failed, failure.message});
+            else
                 onErrorUpdate(failure.serverMessage());
         });
 }

@@ -11,7 +11,8 @@ class ServiceLocator;
 class UpdateAIChatSettingUseCase;
 
 // The AI auto-reply switch of the open conversation: loads it and changes it optimistically
-// (the new position shows at once and flips back when the change fails). The screens set the
+// (the new position shows at once and flips back when the change fails; after a lost answer it
+// shows the setting the server holds, read_back.h). The screens set the
 // current buyer when a conversation is selected; answers for any other buyer, and answers older
 // than a reset or a newer request of the same kind, never show.
 class AISettingCubit : public PELNARI_CUBIT(AISettingState) {

@@ -1,10 +1,12 @@
 #include "cubits/update_settings/update_settings_cubit.h"
 
+#include "core/abstract/read_back.h"
 #include "core/services/notifications/sound_player.h"
 #include "core/utils/clock.h"
 #include "cubits/settings/settings_cubit.h"
 #include "feature/domain/entities/settings/ringtone_list.h"
 #include "feature/domain/entities/settings/setting_chat_param.h"
+#include "feature/domain/usecases/setting/get_settings_use_case.h"
 #include "feature/domain/usecases/setting/update_chat_setting_use_case.h"
 #include "feature/domain/usecases/setting/update_ringtone_setting_use_case.h"
 #include "injection/service_locator.h"
@@ -40,15 +42,17 @@ QCoro::Task<> saveAfterClose(QCoro::Task<> write, QPointer<SettingsCubit> settin
 
 UpdateSettingsCubit::UpdateSettingsCubit(QObject* parent)
     : UpdateSettingsCubit(di().get<UpdateChatSettingUseCase>(),
-                          di().get<UpdateRingtoneSettingUseCase>(), di().get<SoundPlayer>(),
-                          Clock::system(), parent) {}
+                          di().get<UpdateRingtoneSettingUseCase>(), di().get<GetSettingsUseCase>(),
+                          di().get<SoundPlayer>(), Clock::system(), parent) {}
 
 UpdateSettingsCubit::UpdateSettingsCubit(UpdateChatSettingUseCase& chat,
                                          UpdateRingtoneSettingUseCase& ringtone,
-                                         SoundPlayer& player, Clock& clock, QObject* parent)
+                                         GetSettingsUseCase& read, SoundPlayer& player,
+                                         Clock& clock, QObject* parent)
     : Cubit(UpdateSettingsState{}, parent)
     , m_chat(chat)
     , m_ringtone(ringtone)
+    , m_read(read)
     , m_player(player)
     , m_clock(clock) {}
 
@@ -147,7 +151,7 @@ void UpdateSettingsCubit::setEnterToSendMessage(bool value, bool announce) {
         [this](const RequestFailure&) {
             UpdateSettingsState shown = state();
             shown.enterToSend = m_savedEnterToSend;
-            refused(shown);
+            refused(shown, qtTrId("settings_update_failed"));
         });
 }
 
@@ -156,16 +160,27 @@ void UpdateSettingsCubit::setRingtoneNotification(const QString& id) {
     next.kind = UpdateSettingsState::loading_;
     next.message.clear();
     emitState(next);
+    const auto readBack = [&read = m_read] { return read.invoke(true); };
     request(
-        m_ringtoneWrites, writeRingtone(m_ringtone, id),
-        [this, id] {
-            m_savedRingtone = id;
-            saved({});
-        },
-        [this](const RequestFailure&) {
+        m_ringtoneWrites, read_back::write<SettingsEntity>(invokeKeeping(m_ringtone, id), readBack),
+        [this, id](const read_back::Outcome<QString, SettingsEntity>& outcome) {
+            if (!outcome.held) {
+                m_savedRingtone = id;
+                saved({});
+                return;
+            }
+            const std::optional<RingtoneEntity> held = ringtoneFor(outcome.held->ringtone);
+            m_savedRingtone = held ? held->id : QString();
             UpdateSettingsState shown = state();
             shown.ringtone = m_savedRingtone;
-            refused(shown);
+            refused(shown, outcome.lost.message);
+        },
+        [this](const RequestFailure& failure) {
+            UpdateSettingsState shown = state();
+            if (!failure.outcomeUnknown)
+                shown.ringtone = m_savedRingtone;
+            refused(shown,
+                    failure.outcomeUnknown ? failure.message : qtTrId("settings_update_failed"));
         });
 }
 
@@ -180,14 +195,14 @@ void UpdateSettingsCubit::saved(const QString& toast) {
         m_settings->getSettings();
 }
 
-void UpdateSettingsCubit::refused(UpdateSettingsState shown) {
+void UpdateSettingsCubit::refused(UpdateSettingsState shown, const QString& message) {
     // A newer change waiting for its save keeps what the user chose last.
     if (m_pendingEnterToSend)
         shown.enterToSend = state().enterToSend;
     if (m_pendingRingtone)
         shown.ringtone = state().ringtone;
     shown.kind = UpdateSettingsState::failed;
-    shown.message = qtTrId("settings_update_failed");
+    shown.message = message;
     emitState(shown);
     emitEffect(Effect::toastError(shown.message));
 }

@@ -12,6 +12,7 @@
 class Clock;
 class PendingTimer;
 
+class GetSettingsUseCase;
 class SoundPlayer;
 class UpdateChatSettingUseCase;
 class UpdateRingtoneSettingUseCase;
@@ -21,7 +22,8 @@ class UpdateRingtoneSettingUseCase;
 // its own, and a change still waiting when the page closes is saved at once. A tapped ringtone
 // is previewed at once. A saved change reloads the settings (and
 // the chat page announces it); a refused one is reported and the control goes back to the
-// value saved before.
+// value saved before. A ringtone whose answer was lost shows the one the server holds
+// (read_back.h).
 class UpdateSettingsCubit : public PELNARI_CUBIT(UpdateSettingsState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(UpdateSettingsCubit, UpdateSettingsState)
@@ -32,7 +34,8 @@ public:
 
     explicit UpdateSettingsCubit(QObject* parent = nullptr);
     UpdateSettingsCubit(UpdateChatSettingUseCase& chat, UpdateRingtoneSettingUseCase& ringtone,
-                        SoundPlayer& player, Clock& clock, QObject* parent = nullptr);
+                        GetSettingsUseCase& read, SoundPlayer& player, Clock& clock,
+                        QObject* parent = nullptr);
     ~UpdateSettingsCubit() override;
 
     SettingsCubit* settings() const { return m_settings; }
@@ -58,10 +61,12 @@ private:
     void stopWork();
     void saveWaitingChanges();
     void saved(const QString& toast);
-    void refused(UpdateSettingsState shown);
+    // Shows `shown` as failed with `message`, keeping a change that waits for its save.
+    void refused(UpdateSettingsState shown, const QString& message);
 
     UpdateChatSettingUseCase& m_chat;
     UpdateRingtoneSettingUseCase& m_ringtone;
+    GetSettingsUseCase& m_read;
     SoundPlayer& m_player;
     Clock& m_clock;
     QPointer<SettingsCubit> m_settings;
