@@ -22,6 +22,26 @@ std::optional<ThreadRow> failedRow(MessageThread& view, Kind kind, int n) {
     return std::nullopt;
 }
 
+// The thread as its view shows it, over the fake backend, with the `n`th item of `kind` sent
+// once and refused.
+struct RefusedReply {
+    ThreadFixture fx;
+    QTemporaryDir folder;
+    MessageThread view;
+
+    bool send(Kind kind) {
+        if (!fx.load(ThreadFixture::buyer))
+            return false;
+        view.setBuyerId(ThreadFixture::buyer);
+        view.setStoreId(ThreadFixture::store);
+        view.attach(fx.thread.get(), fx.sender.get(), nullptr);
+        fx.app.http.backend.injectFault("POST", itemReplyRoute, faultOf(Answer::refused));
+        awaitTask(fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store,
+                                                       itemReply(kind, 1, folder)));
+        return failedRow(view, kind, 1).has_value();
+    }
+};
+
 } // namespace
 
 // "Kirim Ulang" pressed again while the first resend of a failed reply is on its way sends
@@ -41,18 +61,11 @@ private slots:
     void aSecondResendWhileTheFirstGoesDoesNothing() {
         QFETCH(Kind, kind);
         QFETCH(bool, fromAnotherSender);
-        ThreadFixture fx;
+        RefusedReply refused;
+        QVERIFY(refused.send(kind));
+        ThreadFixture& fx = refused.fx;
+        MessageThread& view = refused.view;
         FakeBackend& backend = fx.app.http.backend;
-        QTemporaryDir folder;
-        QVERIFY(fx.load(ThreadFixture::buyer));
-        MessageThread view;
-        view.setBuyerId(ThreadFixture::buyer);
-        view.setStoreId(ThreadFixture::store);
-        view.attach(fx.thread.get(), fx.sender.get(), nullptr);
-
-        backend.injectFault("POST", itemReplyRoute, faultOf(Answer::refused));
-        awaitTask(fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store,
-                                                       itemReply(kind, 1, folder)));
         backend.clearFaults();
         const std::optional<ThreadRow> failed = failedRow(view, kind, 1);
         QVERIFY(failed);
@@ -95,18 +108,11 @@ private slots:
 
     // A resend that fails again leaves a row that offers its actions: it can go once more.
     void aResendThatFailsAgainCanGoAgain() {
-        ThreadFixture fx;
+        RefusedReply refused;
+        QVERIFY(refused.send(Kind::order));
+        ThreadFixture& fx = refused.fx;
+        MessageThread& view = refused.view;
         FakeBackend& backend = fx.app.http.backend;
-        QTemporaryDir folder;
-        QVERIFY(fx.load(ThreadFixture::buyer));
-        MessageThread view;
-        view.setBuyerId(ThreadFixture::buyer);
-        view.setStoreId(ThreadFixture::store);
-        view.attach(fx.thread.get(), fx.sender.get(), nullptr);
-
-        backend.injectFault("POST", itemReplyRoute, faultOf(Answer::refused));
-        awaitTask(fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store,
-                                                       itemReply(Kind::order, 1, folder)));
         view.resend(failedRow(view, Kind::order, 1)->key);
         QVERIFY(QTest::qWaitFor(
             [&] {

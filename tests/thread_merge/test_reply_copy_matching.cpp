@@ -92,53 +92,21 @@ private slots:
     }
 
     // The same thing sent twice: the first reply's answer is a gateway's page and nothing was
-    // stored, the second goes through. The second's server row is shown as the second reply, so
-    // "Kirim Ulang" of the first does not take it for the first's copy: the first goes.
-    void aRowTheThreadShowsIsNotTheCopyOfAnother_data() {
+    // stored, the second goes through. The second's server row is the second reply's, shown or
+    // not: "Kirim Ulang" of the first, in the open thread or once the thread was opened again
+    // (the first still failed there, and still in the box), does not take it for the first's
+    // copy, and the first goes.
+    void theSecondOfTwoSameRepliesIsNotTheFirstsCopy_data() {
         QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("reopen");
         for (const auto& [kind, kindName] : kinds)
-            QTest::addRow("%s", kindName) << kind;
+            for (const bool reopen : {false, true})
+                QTest::addRow("%s, %s", kindName, reopen ? "opened again" : "thread open")
+                    << kind << reopen;
     }
-    void aRowTheThreadShowsIsNotTheCopyOfAnother() {
+    void theSecondOfTwoSameRepliesIsNotTheFirstsCopy() {
         QFETCH(Kind, kind);
-        ThreadFixture fx;
-        FakeBackend& backend = fx.app.http.backend;
-        QTemporaryDir folder;
-        QVERIFY(fx.load(ThreadFixture::buyer));
-        const MessageCubit::Reply same = itemReply(kind, 1, folder);
-
-        backend.injectFault("POST", itemReplyRoute, faultOf(Answer::pageNothingStored));
-        awaitTask(
-            fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store, same));
-        backend.clearFaults();
-        const MessageEntity failed = fx.thread->state().messages.first();
-        QCOMPARE(failed.isSendMessage, MessageEntity::failed);
-        awaitTask(
-            fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store, same));
-        QCOMPARE(storedCount(backend, kind, 1), 1);
-
-        QVERIFY(resendAndWait(fx, failed));
-        QCOMPARE(int(backend.requestsTo(itemReplyRoute).size()), 3);
-        QCOMPARE(storedCount(backend, kind, 1), 2);
-        const QList<MessageEntity> rows = shownItems(fx, kind, 1);
-        QCOMPARE(rows.size(), 2);
-        for (const MessageEntity& row : rows)
-            QCOMPARE(row.isSendMessage, MessageEntity::sent);
-        QVERIFY(rows.first().messageId != rows.last().messageId);
-        QVERIFY(fx.box().isEmpty());
-    }
-
-    // The same thing sent twice, the first answered by a gateway's page with nothing stored,
-    // the second delivered. The second's server row stays the second reply's once the thread
-    // has closed: opened again, the thread still shows the first failed, the box still holds
-    // it, and its "Kirim Ulang" sends it.
-    void anEarlierSendKeepsItsPlaceAfterTheThreadClosed_data() {
-        QTest::addColumn<Kind>("kind");
-        for (const auto& [kind, kindName] : kinds)
-            QTest::addRow("%s", kindName) << kind;
-    }
-    void anEarlierSendKeepsItsPlaceAfterTheThreadClosed() {
-        QFETCH(Kind, kind);
+        QFETCH(bool, reopen);
         ThreadFixture fx;
         FakeBackend& backend = fx.app.http.backend;
         QTemporaryDir folder;
@@ -153,8 +121,11 @@ private slots:
             fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store, same));
         QCOMPARE(storedCount(backend, kind, 1), 1);
 
-        fx.openHolders();
-        QVERIFY(fx.load(ThreadFixture::buyer));
+        if (reopen) {
+            fx.openHolders();
+            QVERIFY(fx.load(ThreadFixture::buyer));
+            QCOMPARE(fx.box().size(), 1);
+        }
         const QList<MessageEntity> rows = shownItems(fx, kind, 1);
         QCOMPARE(rows.size(), 2);
         const auto failed = std::find_if(rows.begin(), rows.end(), [](const MessageEntity& row) {
@@ -162,7 +133,6 @@ private slots:
         });
         QVERIFY(failed != rows.end());
         QCOMPARE(failed->logMessage, QStringLiteral("outcome_unknown"));
-        QCOMPARE(fx.box().size(), 1);
 
         QVERIFY(resendAndWait(fx, *failed));
         QCOMPARE(int(backend.requestsTo(itemReplyRoute).size()), 3);
