@@ -1,6 +1,7 @@
 #include "cubits/ai_assist/ai_assist_cubit.h"
 #include "cubits/ai_setting/ai_setting_cubit.h"
 #include "feature/domain/usecases/chat/get_ai_chat_assist_use_case.h"
+#include "support/gateway_faults.h"
 #include "support/inbox_action_fixture.h"
 #include "support/test_registry.h"
 
@@ -234,10 +235,8 @@ private slots:
         QTest::addColumn<bool>("readFails");
         QTest::addColumn<bool>("shownAfter");
         QTest::addColumn<bool>("storedAfter");
-        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
-        const FakeFault storedThenLost =
-            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
-        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        const FakeFault storedThenLost = gateway_faults::storedThenPage();
+        const FakeFault lostUnstored = gateway_faults::pageNothingStored();
         QTest::newRow("500, nothing stored: back on")
             << FakeFault::withStatus(500, R"({"status":500})") << false << true << true;
         QTest::newRow("stored, then a gateway page: off as stored")

@@ -14,6 +14,7 @@
 #include "feature/domain/usecases/channel/get_channel_stores_use_case.h"
 #include "feature/domain/usecases/quick_reply/get_shortcut_list_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
+#include "support/gateway_faults.h"
 #include "support/test_registry.h"
 
 #include <QBuffer>
@@ -170,10 +171,8 @@ private slots:
         QTest::addColumn<bool>("shownAfter");
         QTest::addColumn<bool>("storedAfter");
         QTest::addColumn<int>("kindAfter");
-        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
-        const FakeFault storedThenLost =
-            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
-        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        const FakeFault storedThenLost = gateway_faults::storedThenPage();
+        const FakeFault lostUnstored = gateway_faults::pageNothingStored();
         const int failed = AutoReplyState::failed;
         QTest::newRow("accepted") << FakeFault{} << false << false << false << false
                                   << int(AutoReplyState::changeStatusSuccess);

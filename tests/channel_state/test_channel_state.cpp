@@ -1,6 +1,7 @@
 #include "channel_fixture.h"
 #include "core/services/http/network_access.h"
 #include "feature/domain/entities/store/tokopedia_param.h"
+#include "support/gateway_faults.h"
 #include "support/test_registry.h"
 
 #include <algorithm>
@@ -295,10 +296,8 @@ private slots:
         QTest::addColumn<qint64>("storeId"); // 603 is on page 2 of a table of 2 a page
         QTest::addColumn<bool>("shownAfter");
         QTest::addColumn<bool>("storedAfter");
-        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
-        const FakeFault storedThenLost =
-            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
-        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        const FakeFault storedThenLost = gateway_faults::storedThenPage();
+        const FakeFault lostUnstored = gateway_faults::pageNothingStored();
         QTest::newRow("500, nothing stored: back on")
             << FakeFault::withStatus(500, R"({"status":500})") << false << qint64(601) << true
             << true;

@@ -20,6 +20,7 @@
 #include "home_world.h"
 #include "injection/local_store_registrations.h"
 #include "support/app_locator_fixture.h"
+#include "support/gateway_faults.h"
 #include "support/manual_clock.h"
 #include "support/recording_notifier.h"
 #include "support/test_registry.h"
@@ -312,10 +313,8 @@ private slots:
         QTest::addColumn<bool>("readFails");
         QTest::addColumn<QString>("shownAfter");
         QTest::addColumn<QString>("storedAfter");
-        const QByteArray gatewayPage = "<html><body>504 Gateway Time-out</body></html>";
-        const FakeFault storedThenLost =
-            FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
-        const FakeFault lostUnstored = FakeFault::withStatus(504, gatewayPage, "text/html");
+        const FakeFault storedThenLost = gateway_faults::storedThenPage();
+        const FakeFault lostUnstored = gateway_faults::pageNothingStored();
         QTest::newRow("500, nothing stored: back to the saved one")
             << FakeFault::withStatus(500, R"({"status":500})") << false << u"sound_3"_s
             << u"sound_3"_s;

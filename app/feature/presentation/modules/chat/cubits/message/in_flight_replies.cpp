@@ -45,14 +45,6 @@ bool contains(qint64 buyerId, const QString& createdAt) {
     return replies().contains({buyerId, createdAt});
 }
 
-void addResend(qint64 buyerId, const QString& createdAt) {
-    increment(resends(), buyerId, createdAt);
-}
-
-void removeResend(qint64 buyerId, const QString& createdAt) {
-    decrement(resends(), buyerId, createdAt);
-}
-
 bool isResending(qint64 buyerId, const QString& createdAt) {
     return resends().contains({buyerId, createdAt});
 }
@@ -63,13 +55,13 @@ Sending::Sending(qint64 buyerId, QString createdAt, std::optional<QString> resen
     , m_resentAt(std::move(resentAt)) {
     add(m_buyerId, m_createdAt);
     if (m_resentAt)
-        addResend(m_buyerId, *m_resentAt);
+        increment(resends(), m_buyerId, *m_resentAt);
 }
 
 Sending::~Sending() {
     remove(m_buyerId, m_createdAt);
     if (m_resentAt)
-        removeResend(m_buyerId, *m_resentAt);
+        decrement(resends(), m_buyerId, *m_resentAt);
 }
 
 } // namespace in_flight_replies

@@ -13,8 +13,6 @@ void add(qint64 buyerId, const QString& createdAt);
 void remove(qint64 buyerId, const QString& createdAt);
 bool contains(qint64 buyerId, const QString& createdAt);
 
-void addResend(qint64 buyerId, const QString& createdAt);
-void removeResend(qint64 buyerId, const QString& createdAt);
 bool isResending(qint64 buyerId, const QString& createdAt);
 
 // While it lives, the reply written at `createdAt` is in flight and the failed reply written at

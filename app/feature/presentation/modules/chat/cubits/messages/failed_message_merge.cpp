@@ -69,11 +69,15 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
                                           const QList<MessageEntity>& page,
                                           const QList<MessageEntity>& shown) {
     FailedMessageMerge out;
+    QList<bool> outdated(stored.size(), false);
     QList<qsizetype> candidates;
-    for (qsizetype i = 0; i < stored.size(); ++i)
-        if (stored[i].buyerId == buyerId && !isInFlight(buyerId, stored[i]) &&
-            !isOutdated(buyerId, stored, i))
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored[i].buyerId != buyerId)
+            continue;
+        outdated[i] = isOutdated(buyerId, stored, i);
+        if (!outdated[i] && !isInFlight(buyerId, stored[i]))
             candidates.append(i);
+    }
     const QList<qsizetype> delivered =
         deliveredRecords(buyerId, stored, candidates, page, shown, out.copies);
 
@@ -81,7 +85,7 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
         const MessageEntity& record = stored[i];
         if (record.buyerId != buyerId)
             continue;
-        if (delivered.contains(i) || isOutdated(buyerId, stored, i)) {
+        if (outdated[i] || delivered.contains(i)) {
             out.stale.append(record);
             continue;
         }
