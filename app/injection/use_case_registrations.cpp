@@ -1,5 +1,7 @@
 #include "injection/use_case_registrations.h"
 
+#include "feature/domain/account/account_helper.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "feature/domain/usecases/account/set_password_use_case.h"
 #include "feature/domain/usecases/auth/check_migration_use_case.h"
 #include "feature/domain/usecases/auth/end_local_session_use_case.h"
@@ -47,6 +49,7 @@
 #include "feature/domain/usecases/chat/get_ai_chat_assist_use_case.h"
 #include "feature/domain/usecases/chat/get_ai_chat_setting_use_case.h"
 #include "feature/domain/usecases/chat/get_attachment_pinned_use_case.h"
+#include "feature/domain/usecases/chat/get_claimed_copies_use_case.h"
 #include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
 #include "feature/domain/usecases/chat/get_failed_messages_use_case.h"
 #include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
@@ -57,8 +60,10 @@
 #include "feature/domain/usecases/chat/monitor_sync_chat_global_use_case.h"
 #include "feature/domain/usecases/chat/read_chats_use_case.h"
 #include "feature/domain/usecases/chat/read_message_use_case.h"
+#include "feature/domain/usecases/chat/replace_failed_message_use_case.h"
 #include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "feature/domain/usecases/chat/resend_message_use_case.h"
+#include "feature/domain/usecases/chat/save_claimed_copies_use_case.h"
 #include "feature/domain/usecases/chat/save_failed_message_use_case.h"
 #include "feature/domain/usecases/chat/sync_chat_by_buyer_use_case.h"
 #include "feature/domain/usecases/chat/sync_chat_global_use_case.h"
@@ -185,6 +190,7 @@ void registerUseCases(ServiceLocator& locator) {
     add<GetAIChatSettingUseCase>(locator);
     add<GetAttachmentPinnedUseCase>(locator);
     add<GetConversationListUseCase>(locator);
+    add<GetClaimedCopiesUseCase>(locator);
     add<GetFailedMessagesUseCase>(locator);
     add<GetHistoryConversationUseCase>(locator);
     add<GetMyViewsUseCase>(locator);
@@ -196,6 +202,8 @@ void registerUseCases(ServiceLocator& locator) {
     add<ReadMessageUseCase>(locator);
     add<ReplyMessageUseCase>(locator);
     add<ResendMessageUseCase>(locator);
+    add<ReplaceFailedMessageUseCase>(locator);
+    add<SaveClaimedCopiesUseCase>(locator);
     add<SaveFailedMessageUseCase>(locator);
     add<SyncChatByBuyerUseCase>(locator);
     add<SyncChatGlobalUseCase>(locator);
@@ -250,4 +258,12 @@ void registerUseCases(ServiceLocator& locator) {
     add<UpdateRingtoneSettingUseCase>(locator);
     // VoucherRepository
     add<GetVouchersUseCase>(locator);
+
+    // Which send owns which row: the senders, the threads and the box's merge share it.
+    locator.registerLazySingleton<ReplyLedger>([&locator] {
+        AccountHelper* account =
+            locator.isRegistered<AccountHelper>() ? &locator.get<AccountHelper>() : nullptr;
+        return std::make_unique<ReplyLedger>(&locator.get<GetClaimedCopiesUseCase>(),
+                                             &locator.get<SaveClaimedCopiesUseCase>(), account);
+    });
 }

@@ -43,6 +43,13 @@ private:
                 return true;
         return false;
     }
+    // The box's records of a reply, whatever their state.
+    int storedCount(const QString& content) const {
+        int count = 0;
+        for (const MessageEntity& message : stored())
+            count += message.content == content;
+        return count;
+    }
     // A reply that failed: in the thread, newest, and in the box.
     void failReply(const QString& text) {
         m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::withStatus(500));
@@ -129,9 +136,9 @@ private slots:
         QCOMPARE(m_fx->app.http.backend.requests().size(), before);
     }
 
-    // Resending a failed message keeps its stored copy until the new reply has an outcome:
-    // while the reply is on its way the box still holds it; once confirmed, only the confirmed
-    // message is left.
+    // Resending a failed message: while the reply is on its way the box holds one record of it,
+    // the resend's own in the failed one's place; once confirmed, only the confirmed message is
+    // left.
     void resendKeepsTheStoredCopyUntilTheOutcome() {
         failReply(QStringLiteral("coba lagi"));
         m_fx->app.http.backend.injectFault("POST", actionsReply, FakeFault::delayed(1500ms));
@@ -139,7 +146,8 @@ private slots:
         view->resend(ThreadRow::keyOf(newest()));
         QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sending; },
                                 appearLimitMs));
-        QVERIFY(storedHolds(QStringLiteral("coba lagi")));
+        QCOMPARE(storedCount(QStringLiteral("coba lagi")), 1);
+        QVERIFY(!storedHolds(QStringLiteral("coba lagi")));
         QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; },
                                 appearLimitMs));
         QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("coba lagi")); },
@@ -176,8 +184,8 @@ private slots:
             appearLimitMs));
     }
 
-    // Editing a failed message sends the edited text as a new reply; the old copy stays stored
-    // until then and leaves the box and the thread with the outcome.
+    // Editing a failed message sends the edited text as a new reply, whose record takes the old
+    // one's place in the box at once; the old text leaves the thread.
     void editingAFailedMessage() {
         failReply(QStringLiteral("salah ketik"));
         const MessageEntity failed = newest();
@@ -187,7 +195,10 @@ private slots:
         m_fx->column->sendMessage();
         QVERIFY(QTest::qWaitFor([&] { return newest().content == QStringLiteral("sudah benar"); },
                                 appearLimitMs));
-        QVERIFY(storedHolds(QStringLiteral("salah ketik")));
+        QCOMPARE(storedCount(QStringLiteral("salah ketik")), 0);
+        QCOMPARE(storedCount(QStringLiteral("sudah benar")), 1);
+        for (const MessageEntity& message : m_fx->thread->state().messages)
+            QVERIFY(message.content != QStringLiteral("salah ketik"));
         QVERIFY(QTest::qWaitFor([&] { return newest().isSendMessage == MessageEntity::sent; },
                                 appearLimitMs));
         QVERIFY(QTest::qWaitFor([&] { return !storedHolds(QStringLiteral("salah ketik")); },

@@ -311,8 +311,8 @@ private slots:
         QCOMPARE(kinds(m_steps).count(MessageState::updateReply), 3);
     }
 
-    // Sending a failed message again: the old record leaves the box only with the outcome,
-    // and the thread swaps the old row for the new one.
+    // Sending a failed message again: its new record takes the old one's place in the box at
+    // once, and the thread shows the reply once, as the new row.
     void resendOfFailedMessageKeepsItUntilTheOutcome() {
         FakeBackend& backend = m_fx->app.http.backend;
         backend.injectFault("POST", replyPattern, FakeFault::withStatus(500, "{}").limitedTo(1));
@@ -321,7 +321,10 @@ private slots:
         backend.injectFault("POST", replyPattern, FakeFault::hanging());
         awaitTask(m_fx->sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, failed));
         QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 30000));
-        QVERIFY(m_fx->box().contains(failed));
+        QVERIFY(!m_fx->box().contains(failed));
+        QCOMPARE(m_fx->box().size(), 1);
+        QCOMPARE(m_fx->box().first().content, failed.content);
+        QVERIFY(!m_fx->thread->state().messages.contains(failed));
         backend.releaseHeldRequests();
         QVERIFY(QTest::qWaitFor([&] { return m_steps.last().kind == MessageState::updateReply; },
                                 30000));

@@ -1,4 +1,5 @@
 #include "cubits/messages/failed_message_merge.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "support/posted_events.h"
 #include "support/received_replies.h"
 #include "support/test_registry.h"
@@ -177,8 +178,9 @@ private slots:
         served.isOpposite = false;
         served.createdAt =
             start.addSecs(offsetSeconds).toOffsetFromUtc(7 * 3600).toString(Qt::ISODate);
+        const ReplyLedger ledger;
         const FailedMessageMerge merge =
-            FailedMessageMerge::of(ThreadFixture::buyer, {copy}, {served});
+            FailedMessageMerge::of(ledger, ThreadFixture::buyer, {copy}, {served});
         QCOMPARE(merge.shown.size(), shown ? 1 : 0);
         QCOMPARE(merge.stale.size(), shown ? 0 : 1);
         if (shown) {

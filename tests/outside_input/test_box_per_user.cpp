@@ -1,9 +1,9 @@
 #include "cubits/login/login_cubit.h"
-#include "cubits/message/in_flight_replies.h"
 #include "cubits/message/message_cubit.h"
 #include "cubits/messages/messages_cubit.h"
 #include "feature/data/local/box/box_codec.h"
 #include "feature/data/local/box/message_entity_codec.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "feature/domain/usecases/auth/end_local_session_use_case.h"
 #include "feature/domain/usecases/auth/login_user_use_case.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
@@ -134,12 +134,13 @@ private slots:
         QTRY_VERIFY(!backend.requestsTo(perUserReplyPath()).isEmpty());
         const QString createdAt = machine.sender().state().message.createdAt.value_or(QString());
         if (!answeredAfterSignOut)
-            QTRY_VERIFY(!in_flight_replies::contains(perUserBuyer, createdAt));
+            QTRY_VERIFY(!machine.app.get<ReplyLedger>().isInFlight(perUserBuyer, createdAt));
         machine.signOut();
         if (answeredAfterSignOut) {
             backend.clearFaults();
             backend.releaseHeldRequests();
-            QTRY_VERIFY_WITH_TIMEOUT(!in_flight_replies::contains(perUserBuyer, createdAt), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !machine.app.get<ReplyLedger>().isInFlight(perUserBuyer, createdAt), 15000);
         }
         QVERIFY(perUserShows(machine.wholeBox(), content));
 

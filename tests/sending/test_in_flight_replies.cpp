@@ -1,4 +1,4 @@
-#include "cubits/message/in_flight_replies.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -10,15 +10,14 @@ private slots:
     // Two replies created in the same millisecond: the first to finish leaves the other in
     // flight.
     void sameMillisecondTwice() {
+        ReplyLedger ledger;
         const QString at = QStringLiteral("2026-12-15T09:00:00.123");
-        in_flight_replies::add(90002, at);
-        in_flight_replies::add(90002, at);
-        in_flight_replies::remove(90002, at);
-        QVERIFY(in_flight_replies::contains(90002, at));
-        in_flight_replies::remove(90002, at);
-        QVERIFY(!in_flight_replies::contains(90002, at));
-        in_flight_replies::remove(90002, at);
-        QVERIFY(!in_flight_replies::contains(90002, at));
+        {
+            const ReplyLedger::Sending first(ledger, 90002, at, std::nullopt);
+            { const ReplyLedger::Sending second(ledger, 90002, at, std::nullopt); }
+            QVERIFY(ledger.isInFlight(90002, at));
+        }
+        QVERIFY(!ledger.isInFlight(90002, at));
     }
 };
 

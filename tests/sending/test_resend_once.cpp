@@ -44,23 +44,24 @@ struct RefusedReply {
 
 } // namespace
 
-// "Kirim Ulang" pressed again while the first resend of a failed reply is on its way sends
-// nothing more, whichever view asks (the conversation's menu, or the phone page with a sender of
-// its own): the failed row waits for that resend, busy, and its outcome replaces it.
+// "Kirim Ulang" on a failed reply: the failed row leaves the thread at once and the reply shows
+// once, as a new row being sent, until its outcome: one delivered row, or one failed row that
+// offers its actions. Pressed again meanwhile, from the old row's key or from another view's
+// sender, nothing more is sent.
 class ResendOnceTest : public QObject {
     Q_OBJECT
 private slots:
-    void aSecondResendWhileTheFirstGoesDoesNothing_data() {
+    void aResendShowsOnceAndGoesOnce_data() {
         QTest::addColumn<Kind>("kind");
-        QTest::addColumn<bool>("fromAnotherSender");
+        QTest::addColumn<bool>("refusedAgain");
         for (const auto& [kind, kindName] : kinds) {
-            QTest::addRow("%s, the menu twice", kindName) << kind << false;
-            QTest::addRow("%s, then the phone page", kindName) << kind << true;
+            QTest::addRow("%s, delivered", kindName) << kind << false;
+            QTest::addRow("%s, refused again", kindName) << kind << true;
         }
     }
-    void aSecondResendWhileTheFirstGoesDoesNothing() {
+    void aResendShowsOnceAndGoesOnce() {
         QFETCH(Kind, kind);
-        QFETCH(bool, fromAnotherSender);
+        QFETCH(bool, refusedAgain);
         RefusedReply refused;
         QVERIFY(refused.send(kind));
         ThreadFixture& fx = refused.fx;
@@ -75,35 +76,42 @@ private slots:
         backend.injectFault("POST", itemReplyRoute, FakeFault::hanging());
         view.resend(failed->key);
         QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, appearLimitMs));
-        const std::optional<ThreadRow> waiting = failedRow(view, kind, 1);
-        QVERIFY(waiting);
-        QVERIFY(waiting->busy);
-        QCOMPARE(waiting->status, int(thread_rules::Status::sending));
-        QCOMPARE(shownItems(fx, kind, 1).size(), 2);
+        QList<MessageEntity> shown = shownItems(fx, kind, 1);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().isSendMessage, MessageEntity::sending);
+        QVERIFY(!failedRow(view, kind, 1));
+        QCOMPARE(view.rows().items().first().message.createdAt, shown.first().createdAt);
+        QCOMPARE(fx.box().size(), 1);
 
         const qint64 steps = fx.sender->state().sequence;
-        if (fromAnotherSender) {
-            MessageCubit phoneSender(fx.app.locator);
-            awaitTask(phoneSender.editMessage(ThreadFixture::buyer, ThreadFixture::store,
-                                              failed->message));
-            QCOMPARE(phoneSender.state().kind, MessageState::init);
-        } else {
-            view.resend(waiting->key);
-        }
+        view.resend(failed->key);
+        MessageCubit phoneSender(fx.app.locator);
+        awaitTask(
+            phoneSender.editMessage(ThreadFixture::buyer, ThreadFixture::store, failed->message));
+        QCOMPARE(phoneSender.state().kind, MessageState::init);
         QCOMPARE(fx.sender->state().sequence, steps);
-        QCOMPARE(shownItems(fx, kind, 1).size(), 2);
+        QCOMPARE(shownItems(fx, kind, 1).size(), 1);
 
         backend.clearFaults();
-        backend.releaseHeldRequests();
+        if (refusedAgain)
+            backend.refuseHeldRequests(400, R"({"status": 400, "message": "Pesan tidak valid"})");
+        else
+            backend.releaseHeldRequests();
+        const auto outcome = refusedAgain ? MessageEntity::failed : MessageEntity::sent;
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const QList<MessageEntity> rows = shownItems(fx, kind, 1);
-                return rows.size() == 1 && rows.first().isSendMessage == MessageEntity::sent;
+                return rows.size() == 1 && rows.first().isSendMessage == outcome;
             },
             appearLimitMs));
         QCOMPARE(int(backend.requestsTo(itemReplyRoute).size()), 2);
-        QCOMPARE(storedCount(backend, kind, 1), 1);
-        QVERIFY(fx.box().isEmpty());
+        QCOMPARE(storedCount(backend, kind, 1), refusedAgain ? 0 : 1);
+        QCOMPARE(fx.box().size(), refusedAgain ? 1 : 0);
+        if (refusedAgain) {
+            const std::optional<ThreadRow> again = failedRow(view, kind, 1);
+            QVERIFY(again);
+            QVERIFY(!again->busy);
+        }
     }
 
     // A resend that fails again leaves a row that offers its actions: it can go once more.

@@ -1,5 +1,6 @@
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -213,7 +214,9 @@ private slots:
         QList<MessageEntity> rows = shown;
         switch (Source(source)) {
         case Source::firstPage: {
-            const FailedMessageMerge box = FailedMessageMerge::of(buyer, stored, incoming, rows);
+            const ReplyLedger ledger;
+            const FailedMessageMerge box =
+                FailedMessageMerge::of(ledger, buyer, stored, incoming, rows);
             rows = thread_merge::withStored(thread_merge::withPage(rows, incoming), box.shown);
             break;
         }

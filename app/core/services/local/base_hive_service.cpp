@@ -214,6 +214,36 @@ BaseHiveService::rewriteEach(QString box,
     co_return;
 }
 
+QCoro::Task<bool>
+BaseHiveService::replaceFirstWhere(QString box, std::function<bool(const BoxRecord&)> matches,
+                                   std::function<BoxRecord(const std::optional<BoxRecord>&)> make) {
+    co_return inTransaction("replace", box, [&](QSqlDatabase& db) {
+        std::optional<BoxRecord> old;
+        const QList<BoxRecord> records = allRecords(db);
+        for (const BoxRecord& record : records) {
+            requireRegistered(record.typeId);
+            if (matches(record)) {
+                old = record;
+                break;
+            }
+        }
+        const BoxRecord next = make(old);
+        requireRegistered(next.typeId);
+        if (old) {
+            QSqlQuery remove(db);
+            remove.prepare(QStringLiteral("DELETE FROM records WHERE id = ?"));
+            remove.addBindValue(old->rowId);
+            exec(remove);
+        }
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT INTO records (type_id, data) VALUES (?, ?)"));
+        query.addBindValue(next.typeId);
+        query.addBindValue(next.data);
+        exec(query);
+        return old.has_value();
+    });
+}
+
 QCoro::Task<bool> BaseHiveService::deleteFirstWhere(QString box,
                                                     std::function<bool(const BoxRecord&)> matches) {
     co_return inTransaction("deleteAt", box, [&](QSqlDatabase& db) {

@@ -35,6 +35,7 @@ HiveService::HiveService(QString folder)
 void HiveService::registerAdapter() {
     registerTypeId(MessageEntityCodec::typeId);
     registerTypeId(SettingsEntityCodec::typeId);
+    registerTypeId(ClaimedCopiesCodec::typeId);
 }
 
 QString HiveService::userSettingsKey(qint64 userId) {
@@ -156,4 +157,43 @@ QCoro::Task<bool> HiveService::deleteFailedMessage(MessageEntity message) {
     };
     const bool removed = co_await deleteFirstWhere(boxFailedMessage, std::move(matches));
     co_return removed;
+}
+
+QCoro::Task<bool> HiveService::replaceFailedMessage(MessageEntity old, MessageEntity next,
+                                                    std::optional<qint64> userId) {
+    std::function<bool(const BoxRecord&)> matches = [&](const BoxRecord& record) {
+        const std::optional<MessageEntityCodec::Stored> stored = readable(record, false);
+        return stored && sameFailedMessage(stored->message, old);
+    };
+    std::function<BoxRecord(const std::optional<BoxRecord>&)> make =
+        [&](const std::optional<BoxRecord>& replaced) {
+            std::optional<qint64> owner = userId;
+            if (replaced) {
+                const std::optional<MessageEntityCodec::Stored> stored = readable(*replaced, false);
+                if (stored && stored->userId)
+                    owner = stored->userId;
+            }
+            return BoxRecord{0, MessageEntityCodec::typeId, m_messageCodec.write(next, owner)};
+        };
+    const bool replaced =
+        co_await replaceFirstWhere(boxFailedMessage, std::move(matches), std::move(make));
+    co_return replaced;
+}
+
+QString HiveService::claimedCopiesKey(std::optional<qint64> userId) {
+    return userId ? QStringLiteral("claims/") + QString::number(*userId) : QStringLiteral("claims");
+}
+
+QCoro::Task<QList<ClaimedCopyEntity>> HiveService::getClaimedCopies(std::optional<qint64> userId) {
+    const std::optional<BoxRecord> record =
+        co_await getOne(boxClaimedCopy, claimedCopiesKey(userId));
+    if (!record)
+        co_return QList<ClaimedCopyEntity>();
+    co_return decodeIn("getOne", boxClaimedCopy, [&] { return m_claimedCodec.read(record->data); });
+}
+
+QCoro::Task<> HiveService::saveClaimedCopies(QList<ClaimedCopyEntity> copies,
+                                             std::optional<qint64> userId) {
+    BoxRecord record{0, ClaimedCopiesCodec::typeId, m_claimedCodec.write(copies)};
+    co_await insertOne(boxClaimedCopy, claimedCopiesKey(userId), std::move(record));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/local/base_hive_service.h"
+#include "feature/data/local/box/claimed_copies_codec.h"
 #include "feature/data/local/box/message_entity_codec.h"
 #include "feature/data/local/box/settings_entity_codec.h"
 
@@ -22,6 +23,7 @@ public:
     static inline const QString boxSetting = QStringLiteral("boxSetting");
     static inline const QString boxFailedMessage = QStringLiteral("boxFailedMessage");
     static inline const QString keySettings = QStringLiteral("keySettings");
+    static inline const QString boxClaimedCopy = QStringLiteral("boxClaimedCopy");
 
     explicit HiveService(QString folder = defaultFolder());
 
@@ -46,6 +48,16 @@ public:
     // and removed in one transaction. The message id is not compared, so an edited message is
     // still found. True when one was removed.
     QCoro::Task<bool> deleteFailedMessage(MessageEntity message);
+    // A resend or an edit of the stored message `old` takes its place in one transaction, kept
+    // for the user of `old` (or `userId` when `old` is gone): a crash leaves one record of the
+    // reply, never both. True when `old` was found.
+    QCoro::Task<bool> replaceFailedMessage(MessageEntity old, MessageEntity next,
+                                           std::optional<qint64> userId = std::nullopt);
+
+    // The server rows that confirmed the user's replies (none known: the machine's), kept as
+    // long as the failed messages they keep apart.
+    QCoro::Task<QList<ClaimedCopyEntity>> getClaimedCopies(std::optional<qint64> userId);
+    QCoro::Task<> saveClaimedCopies(QList<ClaimedCopyEntity> copies, std::optional<qint64> userId);
 
 protected:
     void registerAdapter() override;
@@ -56,6 +68,9 @@ private:
     QCoro::Task<> writeSettings(QString key, SettingsEntity settings);
     std::optional<MessageEntityCodec::Stored> readable(const BoxRecord& record, bool listing) const;
 
+    static QString claimedCopiesKey(std::optional<qint64> userId);
+
     MessageEntityCodec m_messageCodec;
+    ClaimedCopiesCodec m_claimedCodec;
     SettingsEntityCodec m_settingsCodec;
 };

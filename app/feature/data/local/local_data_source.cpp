@@ -292,3 +292,18 @@ QCoro::Task<QList<MessageEntity>> LocalDataSource::getFailedMessages() {
 QCoro::Task<bool> LocalDataSource::deleteFailedMessage(MessageEntity message) {
     co_return co_await m_hive.deleteFailedMessage(message);
 }
+
+QCoro::Task<bool> LocalDataSource::replaceFailedMessage(MessageEntity old, MessageEntity next) {
+    const std::optional<qint64> userId = co_await signedInUserId();
+    co_return co_await m_hive.replaceFailedMessage(std::move(old), std::move(next), userId);
+}
+
+QCoro::Task<QList<ClaimedCopyEntity>>
+LocalDataSource::getClaimedCopies(std::optional<qint64> userId) {
+    co_return co_await m_hive.getClaimedCopies(userId);
+}
+
+QCoro::Task<> LocalDataSource::saveClaimedCopies(QList<ClaimedCopyEntity> copies,
+                                                 std::optional<qint64> userId) {
+    co_await m_hive.saveClaimedCopies(std::move(copies), userId);
+}

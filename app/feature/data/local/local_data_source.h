@@ -3,6 +3,7 @@
 #include "core/configs/environment_store.h"
 #include "core/services/http/session_token_store.h"
 #include "core/services/session/session_store.h"
+#include "feature/domain/entities/message/claimed_copy_entity.h"
 #include "feature/domain/entities/settings/settings_entity.h"
 #include "feature/domain/entities/user/user_entity.h"
 
@@ -86,6 +87,12 @@ public:
     // whoever's it was: that identity names one reply, and the copy written ahead of sending
     // is dropped even when the sending ends after its writer signed out.
     QCoro::Task<bool> deleteFailedMessage(MessageEntity message);
+    // The record of a reply sent again takes the failed one's place in one step.
+    QCoro::Task<bool> replaceFailedMessage(MessageEntity old, MessageEntity next);
+    // The server rows that confirmed a user's replies; the caller names the user, so that
+    // they are read and written without waiting for the secure store.
+    QCoro::Task<QList<ClaimedCopyEntity>> getClaimedCopies(std::optional<qint64> userId);
+    QCoro::Task<> saveClaimedCopies(QList<ClaimedCopyEntity> copies, std::optional<qint64> userId);
 
 signals:
     void userStored(const std::optional<UserEntity>& user);

@@ -49,6 +49,21 @@ QCoro::Task<bool> ChatRepositoryImpl::deleteFailedMessage(const MessageEntity& m
     return m_local.deleteFailedMessage(message);
 }
 
+QCoro::Task<bool> ChatRepositoryImpl::replaceFailedMessage(const MessageEntity& old,
+                                                           const MessageEntity& next) {
+    return m_local.replaceFailedMessage(old, next);
+}
+
+QCoro::Task<QList<ClaimedCopyEntity>>
+ChatRepositoryImpl::getClaimedCopies(std::optional<qint64> userId) {
+    return m_local.getClaimedCopies(userId);
+}
+
+QCoro::Task<> ChatRepositoryImpl::saveClaimedCopies(const QList<ClaimedCopyEntity>& copies,
+                                                    std::optional<qint64> userId) {
+    return m_local.saveClaimedCopies(copies, userId);
+}
+
 QCoro::Task<QString> ChatRepositoryImpl::deleteMessage(qint64 buyerId, qint64 messageId) {
     return m_remote.deleteMessage(buyerId, messageId);
 }

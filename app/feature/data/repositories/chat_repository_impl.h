@@ -14,6 +14,11 @@ public:
     QCoro::Task<QString> addTag(const CreateTagParam& param) override;
     QCoro::Task<StatusChatResponseEntity> changeStatusChat(const CloseChatParam& param) override;
     QCoro::Task<bool> deleteFailedMessage(const MessageEntity& message) override;
+    QCoro::Task<bool> replaceFailedMessage(const MessageEntity& old,
+                                           const MessageEntity& next) override;
+    QCoro::Task<QList<ClaimedCopyEntity>> getClaimedCopies(std::optional<qint64> userId) override;
+    QCoro::Task<> saveClaimedCopies(const QList<ClaimedCopyEntity>& copies,
+                                    std::optional<qint64> userId) override;
     QCoro::Task<QString> deleteMessage(qint64 buyerId, qint64 messageId) override;
     QCoro::Task<QString> deleteTag(qint64 tagId) override;
     QCoro::Task<QString> deleteView(qint64 viewId) override;

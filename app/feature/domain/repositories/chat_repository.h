@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feature/domain/entities/message/claimed_copy_entity.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
@@ -37,6 +39,15 @@ public:
     virtual QCoro::Task<StatusChatResponseEntity> changeStatusChat(const CloseChatParam& param) = 0;
     // The failed messages live on this machine only.
     virtual QCoro::Task<bool> deleteFailedMessage(const MessageEntity& message) = 0;
+    // A reply sent again takes the stored failed message's place in one step.
+    virtual QCoro::Task<bool> replaceFailedMessage(const MessageEntity& old,
+                                                   const MessageEntity& next) = 0;
+    // The server rows that confirmed a user's replies (none: nobody's in particular), kept
+    // with the failed messages.
+    virtual QCoro::Task<QList<ClaimedCopyEntity>>
+    getClaimedCopies(std::optional<qint64> userId) = 0;
+    virtual QCoro::Task<> saveClaimedCopies(const QList<ClaimedCopyEntity>& copies,
+                                            std::optional<qint64> userId) = 0;
     virtual QCoro::Task<QString> deleteMessage(qint64 buyerId, qint64 messageId) = 0;
     virtual QCoro::Task<QString> deleteTag(qint64 tagId) = 0;
     virtual QCoro::Task<QString> deleteView(qint64 viewId) = 0;

@@ -125,9 +125,9 @@ QCoro::Task<> CenterChatController::send() {
     }
     case SendPlan::Kind::edit:
         // Its resend is on its way: the edit would send it twice. The composer keeps the text.
-        if (plan.dropFailed && MessageCubit::isResending(buyer, *plan.dropFailed))
+        if (plan.dropFailed && sender && sender->isResending(buyer, *plan.dropFailed))
             co_return;
-        // A failed message stays stored until the edited copy's reply has an outcome.
+        // The edited copy's record takes the failed message's place in the box.
         if (sender)
             runDetached(sender->editMessage(buyer, store, *plan.edited, plan.dropFailed));
         break;

@@ -2,15 +2,16 @@
 
 #include "core/abstract/awaited_request.h"
 #include "core/utils/detached_task.h"
-#include "cubits/message/in_flight_replies.h"
 #include "cubits/messages/thread_newest.h"
 #include "cubits/screen_texts/screen_texts.h"
 #include "feature/domain/account/account_helper.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
 #include "feature/domain/usecases/chat/delete_message_use_case.h"
 #include "feature/domain/usecases/chat/edit_message_use_case.h"
 #include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
+#include "feature/domain/usecases/chat/replace_failed_message_use_case.h"
 #include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "feature/domain/usecases/chat/resend_message_use_case.h"
 #include "feature/domain/usecases/chat/save_failed_message_use_case.h"
@@ -50,7 +51,9 @@ MessageCubit::MessageCubit(ServiceLocator& locator, QObject* parent)
                  locator.get<SaveFailedMessageUseCase>(),
                  locator.get<DeleteMessageLocalUseCase>(),
                  locator.get<GetHistoryConversationUseCase>(),
-                 locator.get<EditMessageUseCase>()}
+                 locator.get<EditMessageUseCase>(),
+                 locator.get<ReplaceFailedMessageUseCase>(),
+                 locator.get<ReplyLedger>()}
     , m_resend(locator.get<ResendMessageUseCase>())
     , m_delete(locator.get<DeleteMessageUseCase>()) {
     if (locator.isRegistered<AccountHelper>())
@@ -68,8 +71,8 @@ void MessageCubit::announce(int kind, const MessageEntity& message, bool success
     emitState(MessageState{kind, message, success, replaced, withdrawn, ++m_sequence});
 }
 
-bool MessageCubit::isResending(qint64 buyerId, const MessageEntity& failed) {
-    return in_flight_replies::isResending(buyerId, failed.createdAt.value_or(QString()));
+bool MessageCubit::isResending(qint64 buyerId, const MessageEntity& failed) const {
+    return m_services.ledger.isResending(buyerId, failed.createdAt.value_or(QString()));
 }
 
 QString MessageCubit::isoNow() {
@@ -118,7 +121,7 @@ QCoro::Task<> MessageCubit::reply(qint64 buyerId, qint64 storeId, Reply reply,
     param.storeName = reply.storeName;
     MessageEntity optimistic = optimisticMessage(buyerId, storeId, reply, senderName());
     optimistic.sentAfterId = thread_newest::of(buyerId);
-    // A reply sent again names the failed one it replaces: that row waits for this one.
+    // A reply sent again names the failed one it replaces: that row leaves the thread for it.
     announce(MessageState::initialReply, optimistic, false, replaced);
     const qint64 key = ++m_replyCount;
     // The services are locator singletons: they outlive the holder, so the box work always ends.

@@ -44,16 +44,16 @@ public:
     // refused here, never sent as -1.
     QCoro::Task<> resendMessage(qint64 buyerId, MessageEntity message, qint64 storeId);
     // A failed message is sent again as a new reply; `original`, the failed message as stored
-    // (the message itself when not given), leaves the box and the thread only once that reply's
-    // outcome is stored, and is not sent again meanwhile. When the answer to `original` was lost,
-    // its text is looked for on the server first, and a copy found there is edited instead. A sent
-    // one is edited on the backend.
+    // (the message itself when not given), leaves the thread at once and its box record gives
+    // its place to the reply's, and it is not sent again meanwhile. When the answer to `original`
+    // was lost, its text is looked for on the server first, and a copy found there is edited
+    // instead. A sent one is edited on the backend.
     QCoro::Task<> editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
                               std::optional<MessageEntity> original = std::nullopt);
     QCoro::Task<> deleteMessage(qint64 buyerId, MessageEntity message);
 
     // Whether the failed reply `failed` is being sent again right now, by any holder.
-    static bool isResending(qint64 buyerId, const MessageEntity& failed);
+    bool isResending(qint64 buyerId, const MessageEntity& failed) const;
 
     static MessageEntity optimisticMessage(qint64 buyerId, qint64 storeId, const Reply& reply,
                                            const std::optional<QString>& senderName);

@@ -2,14 +2,14 @@
 
 #include "core/exceptions/unknown_outcome_error.h"
 #include "core/utils/error_logger.h"
-#include "cubits/message/in_flight_replies.h"
 #include "cubits/message/reply_failure_code.h"
 #include "cubits/message/reply_readback.h"
-#include "cubits/messages/claimed_copies.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
 #include "feature/domain/entities/upload/upload_image_param.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
 #include "feature/domain/usecases/chat/edit_message_use_case.h"
+#include "feature/domain/usecases/chat/replace_failed_message_use_case.h"
 #include "feature/domain/usecases/chat/reply_message_use_case.h"
 #include "feature/domain/usecases/chat/save_failed_message_use_case.h"
 #include "feature/domain/usecases/storage/upload_image_use_case.h"
@@ -37,6 +37,19 @@ QCoro::Task<bool> save(SaveFailedMessageUseCase& useCase, MessageEntity message,
     std::exception_ptr error;
     try {
         co_await useCase.invoke(message);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        logStoreError(step, error);
+    co_return !error;
+}
+
+QCoro::Task<bool> replace(ReplaceFailedMessageUseCase& useCase, MessageEntity old,
+                          MessageEntity next, const QString& step) {
+    std::exception_ptr error;
+    try {
+        co_await useCase.invoke(old, next);
     } catch (...) {
         error = std::current_exception();
     }
@@ -110,10 +123,10 @@ bool followsUnknownReply(const std::optional<MessageEntity>& replaced) {
 // What the server holds of a reply whose answer was lost: its copy, or nothing; an error
 // when the server cannot be asked.
 QCoro::Task<std::optional<MessageEntity>> readBack(GetHistoryConversationUseCase& history,
-                                                   MessageEntity replaced) {
+                                                   ReplyLedger& ledger, MessageEntity replaced) {
     std::optional<MessageEntity> copy;
     try {
-        copy = co_await serverCopyOfReply(history, replaced);
+        copy = co_await serverCopyOfReply(history, ledger, replaced);
     } catch (...) {
         // Still nobody knows whether it arrived.
         throw UnknownOutcomeError(std::nullopt, std::nullopt);
@@ -130,18 +143,28 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
     const QString createdAt = optimistic.createdAt.value_or(QString());
     // Until it ends, its box record is a send under way, and the failed reply it is sent again
     // from is not sent a second time.
-    const in_flight_replies::Sending underWay(buyerId, createdAt,
-                                              replaced ? replaced->createdAt : std::nullopt);
+    const ReplyLedger::Sending underWay(services.ledger, buyerId, createdAt,
+                                        replaced ? replaced->createdAt : std::nullopt);
 
     ReplyOutcome outcome;
     std::exception_ptr failure;
-    bool written = false;
     std::optional<MessageEntity> held;
     std::optional<QJsonObject> uploaded;
     const bool edited = replaced && !sameReply(replaced, optimistic);
+    MessageEntity record = optimistic;
+    // The same reply sent again may be the one the server stored under the first attempt: its
+    // copy is looked for where the first attempt's would be.
+    if (followsUnknownReply(replaced) && !edited && replaced->sentAfterId)
+        record.sentAfterId = replaced->sentAfterId;
+    // Written ahead of anything that may reach the server; a resend's or an edit's record takes
+    // the failed one's place in the same step, so the box never holds two of one reply.
+    const bool written = replaced ? co_await replace(services.replaceFailed, *replaced, record,
+                                                     QStringLiteral("Writing a resent reply ahead"))
+                                  : co_await save(services.saveFailed, record,
+                                                  QStringLiteral("Writing a reply ahead"));
     if (followsUnknownReply(replaced)) {
         try {
-            held = co_await readBack(services.history, *replaced);
+            held = co_await readBack(services.history, services.ledger, *replaced);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -151,6 +174,9 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         // message stays as it was, to be looked for again.
         qCWarning(lcReplies) << "edit of a reply to buyer" << buyerId
                              << "not sent: the server could not be asked for its first text";
+        if (written)
+            co_await replace(services.replaceFailed, record, *replaced,
+                             QStringLiteral("Putting back a reply whose edit was withdrawn"));
         ReplyOutcome withdrawn{*replaced, false};
         withdrawn.withdrawn = true;
         co_return withdrawn;
@@ -160,22 +186,20 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         confirmed.messageId = held->messageId;
         confirmed.extraInfo = held->extraInfo ? held->extraInfo : optimistic.extraInfo;
         confirmed.isSendMessage = MessageEntity::sent;
-        co_await drop(services.deleteLocal, *replaced,
+        co_await drop(services.deleteLocal, written ? record : *replaced,
                       QStringLiteral("Dropping a reply found on the server"));
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "was on the server: not sent again";
-        claimed_copies::noteConfirmed(buyerId, held->messageId.value_or(0), createdAt);
+        services.ledger.noteConfirmed(buyerId, held->messageId.value_or(0), createdAt);
         MessageEntity found = optimistic.copyWith(confirmed);
         if (!held->sendDate.isEmpty())
             found.sendDate = held->sendDate;
         co_return ReplyOutcome{std::move(found), true};
     }
     if (!failure) {
-        written =
-            co_await save(services.saveFailed, optimistic, QStringLiteral("Writing a reply ahead"));
         try {
             const MessageEntity sent =
                 held ? co_await editServerCopy(services.edit, param, *held)
-                     : co_await deliver(services, param, optimistic, written, uploaded);
+                     : co_await deliver(services, param, record, written, uploaded);
             MessageEntity::Changes confirmed;
             confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
             confirmed.content = sent.content ? sent.content : optimistic.content;
@@ -203,7 +227,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
             notUploaded.remove(QStringLiteral("image_url"));
             failed.extraInfo = uploaded.value_or(notUploaded);
         }
-        outcome = {optimistic.copyWith(failed), false};
+        outcome = {record.copyWith(failed), false};
         stored = co_await save(services.saveFailed, outcome.message,
                                QStringLiteral("Saving a failed reply"));
         // The copy written ahead, or the failed message this one was sent again from (it stays
@@ -215,12 +239,13 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
             << "failed:" << outcome.message.logMessage.value_or(QString());
     } else {
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "sent";
-        claimed_copies::noteConfirmed(buyerId, outcome.message.messageId.value_or(0), createdAt);
+        services.ledger.noteConfirmed(buyerId, outcome.message.messageId.value_or(0), createdAt);
     }
     // The write-ahead copy was stored before the failed one, so it is the first match.
     if (written && stored)
-        co_await drop(services.deleteLocal, optimistic, QStringLiteral("Dropping a sent reply"));
-    if (replaced && (written || stored))
+        co_await drop(services.deleteLocal, record, QStringLiteral("Dropping a sent reply"));
+    // A failed message whose place no record took leaves once this reply's outcome is stored.
+    if (replaced && !written && stored)
         co_await drop(services.deleteLocal, *replaced, QStringLiteral("Dropping a resent reply"));
     co_return outcome;
 }

@@ -12,6 +12,8 @@ class SaveFailedMessageUseCase;
 class DeleteMessageLocalUseCase;
 class EditMessageUseCase;
 class UploadImageUseCase;
+class ReplaceFailedMessageUseCase;
+class ReplyLedger;
 
 struct ReplyServices {
     ReplyMessageUseCase& reply;
@@ -20,6 +22,8 @@ struct ReplyServices {
     DeleteMessageLocalUseCase& deleteLocal;
     GetHistoryConversationUseCase& history;
     EditMessageUseCase& edit;
+    ReplaceFailedMessageUseCase& replaceFailed;
+    ReplyLedger& ledger;
 };
 
 struct ReplyOutcome {
@@ -36,10 +40,12 @@ struct ReplyOutcome {
 // Sends one reply and keeps the box right at every step, whatever happens to the holder: the
 // optimistic message is written to the failed-message box before anything goes out, so a kill
 // mid-send leaves it there; a confirmed reply removes it, a failed one is stored as failed
-// first and then the write-ahead copy goes. `replaced` is a failed message being sent again:
-// it leaves the box only once the new send's outcome is stored. When the answer to `replaced`
-// was lost, the server is asked first: a reply it holds is not sent twice but confirmed, or,
-// edited, that message is changed to the new text; one that cannot be checked stays unknown.
+// first and then the write-ahead copy goes. `replaced` is a failed message being sent again
+// (as it was, or edited): the new record takes its place in the box in one step before
+// anything goes out, so a run that ends at any point leaves one record of the reply, unknown
+// once its request may have gone. When the answer to `replaced` was lost, the server is asked
+// first: a reply it holds is not sent twice but confirmed, or, edited, that message is changed
+// to the new text; an edit that cannot be checked is withdrawn and `replaced` put back.
 QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
                                     MessageEntity optimistic,
                                     std::optional<MessageEntity> replaced);

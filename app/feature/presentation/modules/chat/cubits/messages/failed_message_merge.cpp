@@ -1,9 +1,8 @@
 #include "failed_message_merge.h"
 
-#include "cubits/message/in_flight_replies.h"
 #include "cubits/message/reply_failure_code.h"
-#include "cubits/messages/claimed_copies.h"
 #include "cubits/messages/thread_merge.h"
+#include "feature/domain/replies/reply_ledger.h"
 
 namespace {
 
@@ -15,17 +14,18 @@ bool sameRecord(const MessageEntity& a, const MessageEntity& b) {
     return a.content == b.content && a.buyerId == b.buyerId && a.createdAt == b.createdAt;
 }
 
-bool isInFlight(qint64 buyerId, const MessageEntity& record) {
+bool isInFlight(const ReplyLedger& ledger, qint64 buyerId, const MessageEntity& record) {
     return record.isSendMessage == MessageEntity::sending &&
-           in_flight_replies::contains(buyerId, createdAtOf(record));
+           ledger.isInFlight(buyerId, createdAtOf(record));
 }
 
 // A record of a reply that a later record in the box holds a newer state of (a write-ahead copy
 // followed by its failed copy, or by the copy that learnt its picture's upload address). One
 // being sent is left to its send, which keeps the box right.
-bool isOutdated(qint64 buyerId, const QList<MessageEntity>& stored, qsizetype index) {
+bool isOutdated(const ReplyLedger& ledger, qint64 buyerId, const QList<MessageEntity>& stored,
+                qsizetype index) {
     const MessageEntity& record = stored[index];
-    if (isInFlight(buyerId, record))
+    if (isInFlight(ledger, buyerId, record))
         return false;
     for (qsizetype later = index + 1; later < stored.size(); ++later)
         if (sameRecord(stored[later], record))
@@ -35,8 +35,9 @@ bool isOutdated(qint64 buyerId, const QList<MessageEntity>& stored, qsizetype in
 
 // The records of `candidates` (indexes into `stored`) whose server copy the page holds, each
 // copy claimed once, none that belongs to another message.
-QList<qsizetype> deliveredRecords(qint64 buyerId, const QList<MessageEntity>& stored,
-                                  QList<qsizetype> candidates, const QList<MessageEntity>& page,
+QList<qsizetype> deliveredRecords(const ReplyLedger& ledger, qint64 buyerId,
+                                  const QList<MessageEntity>& stored, QList<qsizetype> candidates,
+                                  const QList<MessageEntity>& page,
                                   const QList<MessageEntity>& shown,
                                   QList<FailedMessageMerge::Copy>& copies) {
     QList<qsizetype> delivered;
@@ -48,7 +49,7 @@ QList<qsizetype> deliveredRecords(qint64 buyerId, const QList<MessageEntity>& st
         QList<qsizetype> open;
         QList<MessageEntity> records;
         for (qsizetype index : std::as_const(candidates)) {
-            if (claimed_copies::isClaimed(buyerId, id, createdAtOf(stored[index]), shown))
+            if (ledger.isClaimed(buyerId, id, createdAtOf(stored[index]), shown))
                 continue;
             open.append(index);
             records.append(stored[index]);
@@ -65,7 +66,8 @@ QList<qsizetype> deliveredRecords(qint64 buyerId, const QList<MessageEntity>& st
 
 } // namespace
 
-FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEntity>& stored,
+FailedMessageMerge FailedMessageMerge::of(const ReplyLedger& ledger, qint64 buyerId,
+                                          const QList<MessageEntity>& stored,
                                           const QList<MessageEntity>& page,
                                           const QList<MessageEntity>& shown) {
     FailedMessageMerge out;
@@ -74,12 +76,12 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
     for (qsizetype i = 0; i < stored.size(); ++i) {
         if (stored[i].buyerId != buyerId)
             continue;
-        outdated[i] = isOutdated(buyerId, stored, i);
-        if (!outdated[i] && !isInFlight(buyerId, stored[i]))
+        outdated[i] = isOutdated(ledger, buyerId, stored, i);
+        if (!outdated[i] && !isInFlight(ledger, buyerId, stored[i]))
             candidates.append(i);
     }
     const QList<qsizetype> delivered =
-        deliveredRecords(buyerId, stored, candidates, page, shown, out.copies);
+        deliveredRecords(ledger, buyerId, stored, candidates, page, shown, out.copies);
 
     for (qsizetype i = 0; i < stored.size(); ++i) {
         const MessageEntity& record = stored[i];
@@ -90,7 +92,8 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
             continue;
         }
         MessageEntity row = record;
-        if (record.isSendMessage == MessageEntity::sending && !isInFlight(buyerId, record)) {
+        if (record.isSendMessage == MessageEntity::sending &&
+            !isInFlight(ledger, buyerId, record)) {
             // Cut off mid-send: nobody saw its answer.
             row.isSendMessage = MessageEntity::failed;
             if (!row.logMessage)
@@ -98,7 +101,7 @@ FailedMessageMerge FailedMessageMerge::of(qint64 buyerId, const QList<MessageEnt
         }
         // Its "Kirim Ulang" is under way: no second one until it ends.
         if (row.isSendMessage == MessageEntity::failed &&
-            in_flight_replies::isResending(buyerId, createdAtOf(record)))
+            ledger.isResending(buyerId, createdAtOf(record)))
             row.resendStatus = 0;
         out.shown.append(row);
     }

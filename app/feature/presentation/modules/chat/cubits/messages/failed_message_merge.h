@@ -5,10 +5,12 @@
 #include <QList>
 #include <QString>
 
+class ReplyLedger;
+
 // How the failed-message box joins the first page of a thread. The box holds failed replies
 // (send status -1) and the write-ahead copies of replies being sent (send status 0), each
 // later copy of a reply a newer state of it. A record the page holds the server's copy of was
-// delivered: it leaves the box. A page row that belongs to another message (claimed_copies) is
+// delivered: it leaves the box. A page row that belongs to another message (ReplyLedger) is
 // nobody's copy. A write-ahead copy whose send was cut off shows as failed with its outcome
 // unknown: the server may hold it, and it is looked for before it goes again.
 struct FailedMessageMerge {
@@ -26,7 +28,8 @@ struct FailedMessageMerge {
     // The page rows found to be delivered records: each is that record's reply.
     QList<Copy> copies;
 
-    static FailedMessageMerge of(qint64 buyerId, const QList<MessageEntity>& stored,
+    static FailedMessageMerge of(const ReplyLedger& ledger, qint64 buyerId,
+                                 const QList<MessageEntity>& stored,
                                  const QList<MessageEntity>& page,
                                  const QList<MessageEntity>& shown = {});
 };

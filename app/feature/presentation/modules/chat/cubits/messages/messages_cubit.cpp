@@ -6,13 +6,12 @@
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
-#include "cubits/messages/claimed_copies.h"
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
 #include "cubits/messages/thread_newest.h"
-#include "cubits/messages/thread_shown.h"
 #include "feature/domain/entities/message/message_list_response.h"
 #include "feature/domain/entities/message/messages_param.h"
+#include "feature/domain/replies/reply_ledger.h"
 #include "feature/domain/usecases/chat/delete_message_local_use_case.h"
 #include "feature/domain/usecases/chat/get_failed_messages_use_case.h"
 #include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
@@ -44,17 +43,22 @@ QCoro::Task<QList<MessageEntity>> storedMessages(GetFailedMessagesUseCase& faile
 // Never touches the holder: it may outlive it.
 QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
                                  GetFailedMessagesUseCase& failed,
-                                 DeleteMessageLocalUseCase& deleteLocal, MessagesParam param) {
+                                 DeleteMessageLocalUseCase& deleteLocal, ReplyLedger& ledger,
+                                 MessagesParam param) {
     LoadedPage out;
     out.response = co_await history.invoke(param);
     if (param.cursor != 0)
         co_return out;
     const QList<MessageEntity> stored = co_await storedMessages(failed);
+    co_await ledger.loadClaims();
     const QList<MessageEntity> page = out.response.data.value_or(QList<MessageEntity>());
     out.merge =
-        FailedMessageMerge::of(param.buyerId, stored, page, thread_shown::of(param.buyerId));
+        FailedMessageMerge::of(ledger, param.buyerId, stored, page, ledger.shown(param.buyerId));
     for (const FailedMessageMerge::Copy& copy : std::as_const(out.merge.copies))
-        claimed_copies::noteConfirmed(param.buyerId, copy.messageId, copy.createdAt);
+        ledger.noteConfirmed(param.buyerId, copy.messageId, copy.createdAt);
+    // Nothing of the buyer's is left in the box for the confirmed rows to keep apart.
+    if (out.merge.shown.isEmpty())
+        ledger.forgetClaimsOf(param.buyerId);
     for (const MessageEntity& stale : out.merge.stale) {
         try {
             co_await deleteLocal.invoke(stale);
@@ -114,6 +118,7 @@ MessagesCubit::MessagesCubit(ServiceLocator& locator, Clock& clock, QObject* par
     , m_history(locator.get<GetHistoryConversationUseCase>())
     , m_failed(locator.get<GetFailedMessagesUseCase>())
     , m_deleteLocal(locator.get<DeleteMessageLocalUseCase>())
+    , m_ledger(locator.get<ReplyLedger>())
     , m_clock(clock) {
     // What a reply written now is sent after.
     QObject::connect(this, &CubitBase::stateChanged, this, [this] {
@@ -138,12 +143,12 @@ void MessagesCubit::noteShown() {
         forgetShown();
     m_shownBuyer = state().buyerId;
     if (m_shownBuyer)
-        thread_shown::note(*m_shownBuyer, state().messages);
+        m_ledger.noteShown(*m_shownBuyer, state().messages);
 }
 
 void MessagesCubit::forgetShown() {
     if (m_shownBuyer)
-        thread_shown::forget(*m_shownBuyer);
+        m_ledger.forgetShown(*m_shownBuyer);
     m_shownBuyer.reset();
 }
 
@@ -168,7 +173,7 @@ void MessagesCubit::getMessages(qint64 buyerId, bool isRefresh) {
     emitState(loading);
     const MessagesParam param{buyerId, loading.cursor, pageSize};
     request(
-        loadPage(m_history, m_failed, m_deleteLocal, param),
+        loadPage(m_history, m_failed, m_deleteLocal, m_ledger, param),
         [this, buyerId](LoadedPage loaded) {
             // Rows shown meanwhile (a reply sent, a realtime message) are merged, never doubled.
             // The box's records were already matched against the page: they join after it.
@@ -205,7 +210,7 @@ QCoro::Task<QList<MessageEntity>> MessagesCubit::catchUp() {
     const MessagesParam param{*buyerId, 0, pageSize};
     QList<MessageEntity> added;
     co_await awaitedRequest(
-        *this, m_catchUps, loadPage(m_history, m_failed, m_deleteLocal, param),
+        *this, m_catchUps, loadPage(m_history, m_failed, m_deleteLocal, m_ledger, param),
         [this, buyerId, &added](const LoadedPage& loaded) {
             if (state().buyerId != buyerId)
                 return;
@@ -244,12 +249,15 @@ void MessagesCubit::addMessage(const MessageEntity& message,
     if (!isOpenBuyer(message.buyerId))
         return;
     QList<MessageEntity> list = state().messages;
+    // The failed message sent again leaves the thread at once: the reply is its new state.
     if (resentFrom) {
         const qsizetype at = indexOfWritten(list, *resentFrom);
-        if (at >= 0 && list[at].isSendMessage == MessageEntity::failed)
-            list[at].resendStatus = 0;
+        if (at >= 0 && thread_merge::isUnconfirmed(list[at]))
+            list.removeAt(at);
     }
-    list.prepend(message);
+    // Announced to two views of one thread, it still shows once.
+    if (indexOfWritten(list, message) < 0)
+        list.prepend(message);
     emitList(std::move(list));
 }
 
@@ -318,6 +326,14 @@ void MessagesCubit::rewriteSendingRow(
         list[row] = rewrite(list[row]);
         thread_merge::dropRepeatedIds(list);
         changed = true;
+    } else if (state().buyerId && sending.buyerId == state().buyerId &&
+               thread_merge::indexOfSame(list, sending) < 0) {
+        // Not shown here (the failed message an edit was withdrawn from, or a reply whose
+        // thread was opened again without it): the outcome still reaches the thread.
+        list = thread_merge::isUnconfirmed(sending)
+                   ? thread_merge::withStored(std::move(list), {rewrite(sending)})
+                   : thread_merge::withArrival(std::move(list), rewrite(sending));
+        changed = true;
     }
     if (changed)
         emitList(std::move(list));
@@ -372,8 +388,8 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
         if (row->isSendMessage == MessageEntity::failed)
             forgetStoredCopy(*row);
         changes.isSendMessage = MessageEntity::sent;
-        claimed_copies::noteConfirmed(message.buyerId.value_or(state().buyerId.value_or(0)),
-                                      *message.messageId, row->createdAt.value_or(QString()));
+        m_ledger.noteConfirmed(message.buyerId.value_or(state().buyerId.value_or(0)),
+                               *message.messageId, row->createdAt.value_or(QString()));
     }
     changes.isNeedUpdate = false;
     if (message.isDelivered.value_or(false))

@@ -16,6 +16,7 @@ class ServiceLocator;
 class GetHistoryConversationUseCase;
 class GetFailedMessagesUseCase;
 class DeleteMessageLocalUseCase;
+class ReplyLedger;
 struct FailedMessageMerge;
 
 // The thread of the open conversation: history pages, the failed-message box merged into the
@@ -40,17 +41,19 @@ public:
     QCoro::Task<QList<MessageEntity>> catchUp();
     QCoro::Task<QList<MessageEntity>> getFailedMessageFromLocal(qint64 buyerId);
     Q_INVOKABLE void addMessage(const MessageEntity& message);
-    // A reply on top; sent again from the failed row `resentFrom`, that row waits for it (busy:
-    // no second resend) until its outcome replaces it.
+    // A reply on top, once however many views announce it; sent again from the failed row
+    // `resentFrom`, that row leaves the thread at once: the reply is the message now.
     void addMessage(const MessageEntity& message, const std::optional<MessageEntity>& resentFrom);
-    // Applies a reply's outcome to its optimistic row (same content and created-at); with
-    // `replaced`, the failed row it was resent from leaves the thread. A failure leaves a row
-    // the stream or a page already confirmed (it has its server id) delivered.
+    // Applies a reply's outcome to its optimistic row (same content and created-at), or shows
+    // it when the thread of its buyer does not hold that row; with `replaced`, the failed row it
+    // was resent from leaves the thread. A failure leaves a row the stream or a page already
+    // confirmed (it has its server id) delivered.
     void updateSendingMessage(const MessageEntity& outcome,
                               const std::optional<MessageEntity>& replaced = std::nullopt);
     // The row of a reply whose sending failed (same content and created-at) takes the failed
     // send status and failure code, so it is never left sending, unless the stream or a page
     // already confirmed it; with `replaced`, the failed row it was resent from leaves the thread.
+    // A failed reply not shown (one an edit was withdrawn from) comes back in its place.
     void markSendingFailed(const MessageEntity& failed,
                            const std::optional<MessageEntity>& replaced = std::nullopt);
     Q_INVOKABLE void queueRealtimeUpdate(const MessageEntity& message);
@@ -92,13 +95,14 @@ private:
                            const std::optional<MessageEntity>& replaced,
                            const std::function<MessageEntity(const MessageEntity&)>& rewrite);
     bool isOpenBuyer(const std::optional<qint64>& buyerId) const;
-    // What this thread shows, for a reply's outcome looked for elsewhere (thread_shown).
+    // What this thread shows, for a reply's outcome looked for elsewhere (ReplyLedger).
     void noteShown();
     void forgetShown();
 
     GetHistoryConversationUseCase& m_history;
     GetFailedMessagesUseCase& m_failed;
     DeleteMessageLocalUseCase& m_deleteLocal;
+    ReplyLedger& m_ledger;
     Clock& m_clock;
     QList<MessageEntity> m_pending;
     std::unique_ptr<PendingTimer> m_batch;
