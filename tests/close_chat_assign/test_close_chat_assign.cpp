@@ -1,8 +1,15 @@
+#include "cubits/buyers/buyers_cubit.h"
 #include "cubits/close_chat/close_chat_cubit.h"
 #include "cubits/set_assign/set_assign_cubit.h"
+#include "feature/domain/usecases/buyer/get_buyer_profile_use_case.h"
 #include "feature/domain/usecases/buyer/update_buyer_tag_use_case.h"
 #include "feature/domain/usecases/chat/change_status_chat_use_case.h"
+#include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
+#include "feature/domain/usecases/chat/unread_message_use_case.h"
+#include "inbox/inbox_listeners.h"
+#include "support/gateway_faults.h"
 #include "support/inbox_action_fixture.h"
+#include "support/manual_clock.h"
 #include "support/test_registry.h"
 
 #include <QSignalSpy>
@@ -12,6 +19,70 @@ namespace {
 
 const QString closePattern = QStringLiteral("chat/session/{buyerId}/status");
 const QString assignPattern = QStringLiteral("buyer/{buyerId}/set-tag");
+const QString profilePattern = QStringLiteral("buyer/{buyerId}/profile");
+
+// An open conversation with tag 2, agent 107 and group 5.
+constexpr qint64 listedBuyer = 90002;
+constexpr qint64 heldTag = 2;
+constexpr qint64 otherTag = 5;
+constexpr qint64 seedUser = 101;
+
+// The inbox's list with the chat page's tag and close holders, wired as the chat screens wire
+// them, over the fake backend: what the list shows and the toasts the screens get.
+struct ListedInbox {
+    InboxActionFixture fixture;
+    ManualClock clock;
+    BuyersCubit buyers{fixture.get<GetConversationListUseCase>(),
+                       fixture.get<UnreadMessageUseCase>(), clock};
+    SetAssignCubit setAssign{fixture.get<UpdateBuyerTagUseCase>(),
+                             fixture.get<GetBuyerProfileUseCase>()};
+    CloseChatCubit closeChat{fixture.get<ChangeStatusChatUseCase>(),
+                             fixture.get<GetBuyerProfileUseCase>()};
+    InboxListeners listeners;
+    QList<Effect> toasts;
+
+    ListedInbox() {
+        fixture.useScreenLanguage(QStringLiteral("en"));
+        InboxListeners::Holders holders;
+        holders.buyers = &buyers;
+        holders.setAssign = &setAssign;
+        holders.closeChat = &closeChat;
+        listeners.listen(holders);
+        QObject::connect(&listeners, &InboxListeners::effect, &listeners,
+                         [this](const Effect& effect) { toasts.append(effect); });
+        awaitTask(buyers.getConversationList(std::nullopt, true));
+    }
+
+    std::optional<ConversationEntity> row(qint64 buyerId = listedBuyer) const {
+        for (const ConversationEntity& conversation : buyers.state().buyers)
+            if (conversation.buyerId == buyerId)
+                return conversation;
+        return std::nullopt;
+    }
+    const QJsonObject& held(qint64 buyerId = listedBuyer) {
+        return *fixture.backend().world().conversations.find(buyerId);
+    }
+    // The write meets `writeFault`; with `readFails` the read after it is refused as well.
+    void fail(const QString& pattern, const FakeFault& writeFault, bool readFails) {
+        fixture.backend().injectFault("POST", pattern, FakeFault(writeFault).limitedTo(1));
+        if (readFails)
+            fixture.backend().injectFault(
+                "GET", profilePattern,
+                FakeFault::withStatus(500, R"({"status":500})").limitedTo(1));
+    }
+};
+
+// The service's own refusal: nothing was stored.
+FakeFault serviceRefusal() {
+    return FakeFault::withStatus(
+        500, QJsonDocument(QJsonObject{{QStringLiteral("status"), 500},
+                                       {QStringLiteral("message"), serverRefusalText}})
+                 .toJson(QJsonDocument::Compact));
+}
+
+qint64 tagOf(const std::optional<ConversationEntity>& row) {
+    return row && row->tagBuyer ? row->tagBuyer->tagId.value_or(-1) : -1;
+}
 
 } // namespace
 
@@ -67,7 +138,8 @@ private slots:
         const QJsonObject row = fixture.conversation();
         const qint64 buyerId = inventedId ? -1 : row.value(QStringLiteral("buyer_id")).toInteger();
         const QString name = row.value(QStringLiteral("buyer_name")).toString();
-        CloseChatCubit cubit(fixture.get<ChangeStatusChatUseCase>());
+        CloseChatCubit cubit(fixture.get<ChangeStatusChatUseCase>(),
+                             fixture.get<GetBuyerProfileUseCase>());
         QList<CloseChatState> states;
         connect(&cubit, &CubitBase::stateChanged, this, [&] { states.append(cubit.state()); });
 
@@ -95,8 +167,10 @@ private slots:
         fixture.backend().injectFault("POST", closePattern, FakeFault::hanging());
         const QJsonObject row = fixture.conversation();
         const qint64 buyerId = row.value(QStringLiteral("buyer_id")).toInteger();
-        auto closed = std::make_unique<CloseChatCubit>(fixture.get<ChangeStatusChatUseCase>());
-        auto destroyed = std::make_unique<CloseChatCubit>(fixture.get<ChangeStatusChatUseCase>());
+        auto closed = std::make_unique<CloseChatCubit>(fixture.get<ChangeStatusChatUseCase>(),
+                                                       fixture.get<GetBuyerProfileUseCase>());
+        auto destroyed = std::make_unique<CloseChatCubit>(fixture.get<ChangeStatusChatUseCase>(),
+                                                          fixture.get<GetBuyerProfileUseCase>());
         QCoro::Task<> first = closed->setStatusCloseChat(buyerId, QStringLiteral("A"), true);
         QCoro::Task<> second = destroyed->setStatusCloseChat(buyerId, QStringLiteral("B"), true);
         QTRY_COMPARE(fixture.backend().heldRequestCount(), 2);
@@ -120,7 +194,8 @@ private slots:
         fixture.backend().injectFault("POST", closePattern, FakeFault::hanging().limitedTo(1));
         const QJsonObject row = fixture.conversation();
         const qint64 buyerId = row.value(QStringLiteral("buyer_id")).toInteger();
-        CloseChatCubit cubit(fixture.get<ChangeStatusChatUseCase>());
+        CloseChatCubit cubit(fixture.get<ChangeStatusChatUseCase>(),
+                             fixture.get<GetBuyerProfileUseCase>());
         QCoro::Task<> older = cubit.setStatusCloseChat(buyerId, QStringLiteral("A"), true);
         QTRY_COMPARE(fixture.backend().heldRequestCount(), 1);
         awaitTask(cubit.setStatusCloseChat(buyerId, QStringLiteral("A"), false));
@@ -186,7 +261,8 @@ private slots:
                                  .value(QStringLiteral("tag_id"))
                                  .toInteger();
         const std::optional<qint64> tag = withTag ? std::optional(tagId) : std::nullopt;
-        SetAssignCubit cubit(fixture.get<UpdateBuyerTagUseCase>());
+        SetAssignCubit cubit(fixture.get<UpdateBuyerTagUseCase>(),
+                             fixture.get<GetBuyerProfileUseCase>());
 
         awaitTask(cubit.updateTag(buyerId, 101, std::nullopt, isTagChange, tag));
 
@@ -212,13 +288,147 @@ private slots:
         QCOMPARE(saved.tagBuyer ? saved.tagBuyer->tagId : std::nullopt, tag);
     }
 
+    // A tag or an assignment saved behind a gateway whose answer was lost: the row shows what
+    // the server holds, read again from the conversation's profile, and the toast says the
+    // change may have been saved; a plain failure keeps the row and says it failed, and a
+    // profile that cannot be read keeps the row with the text of the lost answer.
+    void saveAfterALostAnswer_data() {
+        QTest::addColumn<bool>("isTagChange");
+        QTest::addColumn<FakeFault>("writeFault");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<bool>("storedAfter");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<int>("kind");
+        const FakeFault refused = serviceRefusal();
+        const auto ok = int(SetAssignState::success);
+        const auto failed = int(SetAssignState::failed);
+        QTest::newRow("tag, 500, nothing stored: old tag, failed")
+            << true << refused << false << false << false << failed;
+        QTest::newRow("tag, stored, then a gateway page: the stored tag")
+            << true << gateway_faults::storedThenPage() << false << true << true << ok;
+        QTest::newRow("tag, gateway page, nothing stored: the old tag as held")
+            << true << gateway_faults::pageNothingStored() << false << false << false << ok;
+        QTest::newRow("tag, gateway page, profile unreadable: old tag, may have been saved")
+            << true << gateway_faults::storedThenPage() << true << true << false << failed;
+        QTest::newRow("assign me, 500, nothing stored: old agent, failed")
+            << false << refused << false << false << false << failed;
+        QTest::newRow("assign me, stored, then a gateway page: the stored agent")
+            << false << gateway_faults::storedThenPage() << false << true << true << ok;
+        QTest::newRow("assign me, gateway page, nothing stored: the old agent as held")
+            << false << gateway_faults::pageNothingStored() << false << false << false << ok;
+        QTest::newRow("assign me, gateway page, profile unreadable: old agent, may have been saved")
+            << false << gateway_faults::pageNothingStored() << true << false << false << failed;
+    }
+
+    void saveAfterALostAnswer() {
+        QFETCH(bool, isTagChange);
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(bool, storedAfter);
+        QFETCH(bool, shownAfter);
+        QFETCH(int, kind);
+        ListedInbox inbox;
+        const std::optional<ConversationEntity> before = inbox.row();
+        QVERIFY(before);
+        QCOMPARE(tagOf(before), heldTag);
+        QVERIFY(before->agentId != seedUser);
+        inbox.fail(assignPattern, writeFault, readFails);
+
+        // "Assign Me" keeps the tag and drops the group; a tag change keeps both.
+        if (isTagChange)
+            awaitTask(inbox.setAssign.updateTag(listedBuyer, before->agentId, before->groupId, true,
+                                                otherTag));
+        else
+            awaitTask(
+                inbox.setAssign.updateTag(listedBuyer, seedUser, std::nullopt, false, before->tag));
+
+        const QJsonObject& held = inbox.held();
+        const bool lost = writeFault.status == 504;
+        if (isTagChange)
+            QCOMPARE(held.value(QStringLiteral("tag")).toInteger(),
+                     storedAfter ? otherTag : heldTag);
+        else
+            QCOMPARE(held.value(QStringLiteral("agent_id")).toInteger() == seedUser, storedAfter);
+        QCOMPARE(inbox.setAssign.state().kind, kind);
+        QCOMPARE(inbox.setAssign.state().lostAnswer, lost);
+        const std::optional<ConversationEntity> after = inbox.row();
+        if (isTagChange) {
+            QCOMPARE(tagOf(after), shownAfter ? otherTag : heldTag);
+        } else {
+            QCOMPARE(after->agentId, shownAfter ? seedUser : before->agentId);
+            // The names come with the server's values.
+            QCOMPARE(after->agentName.has_value(), after->agentId.has_value());
+            QCOMPARE(after->groupId, shownAfter ? std::nullopt : before->groupId);
+        }
+        QCOMPARE(inbox.toasts.size(), 1);
+        QCOMPARE(inbox.toasts.last().kind, Effect::ToastError);
+        QCOMPARE(inbox.toasts.last().message,
+                 lost ? qtTrId("error_outcome_unknown") : serverRefusalText);
+        QCOMPARE(inbox.fixture.requestsTo(QStringLiteral("buyer/%1/set-tag").arg(listedBuyer)), 1);
+    }
+
+    // Closing behind a gateway whose answer was lost: the row shows whether the server holds
+    // the conversation closed, by whom and since when, read again from its profile.
+    void closeAfterALostAnswer_data() {
+        QTest::addColumn<FakeFault>("writeFault");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<bool>("storedAfter");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("toast");
+        const auto ok = int(CloseChatState::success);
+        const auto failed = int(CloseChatState::failed);
+        const QString mayHaveBeenSaved = QStringLiteral("outcome unknown");
+        QTest::newRow("500, nothing stored: open, failed")
+            << serviceRefusal() << false << false << false << failed << serverRefusalText;
+        QTest::newRow("stored, then a gateway page: closed as stored")
+            << gateway_faults::storedThenPage() << false << true << true << ok << mayHaveBeenSaved;
+        QTest::newRow("gateway page, nothing stored: open as held")
+            << gateway_faults::pageNothingStored() << false << false << false << ok
+            << mayHaveBeenSaved;
+        QTest::newRow("gateway page, profile unreadable: open, may have been saved")
+            << gateway_faults::storedThenPage() << true << true << false << failed
+            << mayHaveBeenSaved;
+    }
+
+    void closeAfterALostAnswer() {
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(bool, storedAfter);
+        QFETCH(bool, shownAfter);
+        QFETCH(int, kind);
+        QFETCH(QString, toast);
+        ListedInbox inbox;
+        const std::optional<ConversationEntity> before = inbox.row();
+        QVERIFY(before);
+        QVERIFY(!before->isClosed.value_or(false));
+        const QString name = before->buyerName.value_or(QString());
+        inbox.fail(closePattern, writeFault, readFails);
+
+        awaitTask(inbox.closeChat.setStatusCloseChat(listedBuyer, name, true));
+
+        QCOMPARE(inbox.held().value(QStringLiteral("is_closed")).toBool(), storedAfter);
+        QCOMPARE(inbox.closeChat.state().kind, kind);
+        QCOMPARE(inbox.closeChat.state().lostAnswer, writeFault.status == 504);
+        const std::optional<ConversationEntity> after = inbox.row();
+        QCOMPARE(after->isClosed.value_or(false), shownAfter);
+        QCOMPARE(after->closedBy.has_value(), shownAfter);
+        QCOMPARE(after->closedAt.has_value(), shownAfter);
+        QCOMPARE(inbox.toasts.size(), 1);
+        QCOMPARE(inbox.toasts.last().kind, Effect::ToastError);
+        QCOMPARE(inbox.toasts.last().message, toast == QStringLiteral("outcome unknown")
+                                                  ? qtTrId("error_outcome_unknown")
+                                                  : toast);
+    }
+
     // The agent assigns a conversation again while the first save is under way: only the newer
     // outcome shows, whenever the older answer arrives.
     void newerAssignmentOfTheSameBuyerDropsTheOlderOutcome() {
         InboxActionFixture fixture;
         const qint64 buyerId =
             fixture.conversation(1).value(QStringLiteral("buyer_id")).toInteger();
-        SetAssignCubit cubit(fixture.get<UpdateBuyerTagUseCase>());
+        SetAssignCubit cubit(fixture.get<UpdateBuyerTagUseCase>(),
+                             fixture.get<GetBuyerProfileUseCase>());
         QCOMPARE(
             fixture.statesFromReplacedRequest(
                 cubit, "POST", assignPattern,

@@ -3,6 +3,7 @@
 #include "cubits/tags/tags_cubit.h"
 #include "feature/domain/entities/tag/create_tag_param.h"
 #include "feature/domain/usecases/chat/get_tag_list_use_case.h"
+#include "support/gateway_faults.h"
 #include "support/inbox_action_fixture.h"
 #include "support/test_registry.h"
 
@@ -219,6 +220,67 @@ private slots:
         for (const RecordedRequest& request : fixture.backend().requests())
             sent += request.path.startsWith(QStringLiteral("chat/tags/"));
         QCOMPARE(sent, withId || function == FunctionEnum::create ? 1 : 0);
+    }
+
+    // A delete whose answer a gateway lost reads the tag list again: a tag the server no
+    // longer holds is reported deleted, so the panel reloads and the inbox drops it from its
+    // rows, and one it still holds stays; either way the toast says the change may have been
+    // saved. A plain failure says it failed, and a list that cannot be read leaves the tag
+    // with the text of the lost answer.
+    void deleteAfterALostAnswer_data() {
+        QTest::addColumn<FakeFault>("writeFault");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<bool>("storedAfter");
+        QTest::addColumn<int>("kind");
+        const int ok = TagState::success;
+        const int failed = TagState::failed;
+        const QByteArray refusal =
+            QJsonDocument(QJsonObject{{QStringLiteral("status"), 500},
+                                      {QStringLiteral("message"), serverRefusalText}})
+                .toJson(QJsonDocument::Compact);
+        QTest::newRow("500, nothing stored: kept, failed")
+            << FakeFault::withStatus(500, refusal) << false << false << failed;
+        QTest::newRow("stored, then a gateway page: deleted as stored")
+            << gateway_faults::storedThenPage() << false << true << ok;
+        QTest::newRow("gateway page, nothing stored: kept as held")
+            << gateway_faults::pageNothingStored() << false << false << failed;
+        QTest::newRow("gateway page, list unreadable: kept, may have been saved")
+            << gateway_faults::storedThenPage() << true << true << failed;
+    }
+
+    void deleteAfterALostAnswer() {
+        QFETCH(FakeFault, writeFault);
+        QFETCH(bool, readFails);
+        QFETCH(bool, storedAfter);
+        QFETCH(int, kind);
+        InboxActionFixture fixture;
+        fixture.useScreenLanguage(QStringLiteral("en"));
+        const QJsonObject seeded = fixture.backend().world().tags.rows().last();
+        TagEntity tag;
+        tag.tagId = seeded.value(QStringLiteral("tag_id")).toInteger();
+        tag.tagName = seeded.value(QStringLiteral("tag_name")).toString();
+        fixture.backend().injectFault("POST", QStringLiteral("chat/tags/{tagId}/delete"),
+                                      FakeFault(writeFault).limitedTo(1));
+        if (readFails)
+            fixture.backend().injectFault(
+                "GET", tagsPath, FakeFault::withStatus(500, R"({"status":500})").limitedTo(1));
+        TagCubit cubit(fixture.app.locator);
+        QList<Effect> toasts;
+        connect(&cubit, &CubitBase::effect, this,
+                [&](const Effect& effect) { toasts.append(effect); });
+
+        awaitTask(cubit.deleteTag(tag));
+
+        QCOMPARE(fixture.backend().world().tags.find(*tag.tagId) == nullptr, storedAfter);
+        QCOMPARE(cubit.state().kind, kind);
+        QCOMPARE(cubit.state().operation, FunctionEnum::delete_);
+        QCOMPARE(cubit.state().tag, tag);
+        const QString text =
+            writeFault.status == 504 ? qtTrId("error_outcome_unknown") : serverRefusalText;
+        QCOMPARE(cubit.state().message, text);
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.last().kind, Effect::ToastError);
+        QCOMPARE(toasts.last().message, text);
     }
 
     // A tag is saved again while the first save is under way: only the newer outcome shows,

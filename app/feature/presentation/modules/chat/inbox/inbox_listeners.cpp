@@ -138,15 +138,19 @@ void InboxListeners::onSetAssign() {
     }
     if (state.kind != SetAssignState::success || !m_buyers)
         return;
+    // After a lost answer the row takes what the server holds, and the toast says the change
+    // may have been saved.
     const TagResponseEntity reply = state.response.value_or(TagResponseEntity{});
-    if (state.isTagChange) {
+    if (state.isTagChange)
         m_buyers->updateTagBuyer(state.buyerId, reply.tagBuyer);
-        emit effect(Effect::toastSuccess(qtTrId("inbox_changes_saved")));
-    } else {
+    else
         m_buyers->updateAssignChat(state.buyerId, reply.agentId, reply.agentName, reply.groupId,
                                    reply.groupName);
-        emit effect(Effect::toastSuccess(qtTrId("inbox_assign_changed")));
-    }
+    if (state.lostAnswer)
+        emit effect(Effect::toastError(state.message));
+    else
+        emit effect(Effect::toastSuccess(
+            qtTrId(state.isTagChange ? "inbox_changes_saved" : "inbox_assign_changed")));
 }
 
 void InboxListeners::onCloseChat() {
@@ -160,5 +164,6 @@ void InboxListeners::onCloseChat() {
     if (state.response && state.response->buyerId && m_buyers)
         m_buyers->updateStatusConversation(*state.response->buyerId, state.response->closedAt,
                                            state.response->closedBy, state.response->isClosed);
-    emit effect(Effect::toastSuccess(state.message));
+    emit effect(state.lostAnswer ? Effect::toastError(state.message)
+                                 : Effect::toastSuccess(state.message));
 }

@@ -21,13 +21,13 @@
 // make it read its first page again; one
 // conversation's or all stores' synchronisation, a tag or assignment change and closing or
 // reopening a conversation update the list and end in a toast, sent as an effect for the screen's
-// `EffectToasts` like a holder's. The phone inbox differs a little: a message of the active
-// conversation brings the list to its top, every finished synchronisation of a conversation is
-// announced, and the app bar (not this) reports a failed synchronisation of all stores. The tag
-// panel's requests are handed on as signals to whoever shows the tag dialogs, and their
-// outcome comes back here for the conversation that opened them. Declared in QML
-// without holders, it takes the nearest ones above it, and reacts only to states published
-// while it exists.
+// `EffectToasts` like a holder's (after a lost answer the list takes what the server holds and
+// the toast says the change may have been saved). The phone inbox differs a little: a message of
+// the active conversation brings the list to its top, every finished synchronisation of a
+// conversation is announced, and the app bar (not this) reports a failed synchronisation of all
+// stores. The tag panel's requests are handed on as signals to whoever shows the tag dialogs, and
+// their outcome comes back here for the conversation that opened them. Declared in QML without
+// holders, it takes the nearest ones above it, and reacts only to states published while it exists.
 class InboxListeners : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT

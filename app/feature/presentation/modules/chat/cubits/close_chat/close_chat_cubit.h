@@ -7,16 +7,21 @@
 #include <map>
 
 class ChangeStatusChatUseCase;
+class GetBuyerProfileUseCase;
 
 // Finishes a conversation or starts it again and reports the outcome; the inbox screen applies
 // a success to its list. Calls for different buyers run side by side and each outcome is
-// published; a newer call for the same buyer drops the outcome of the older one.
+// published; a newer call for the same buyer drops the outcome of the older one. A call whose
+// answer was lost reads the conversation's profile and reports what the server holds as its
+// outcome, with the text that says the change may have been saved (read_back.h); when that
+// read fails too it fails with that text.
 class CloseChatCubit : public PELNARI_CUBIT(CloseChatState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(CloseChatCubit, CloseChatState)
 public:
     explicit CloseChatCubit(QObject* parent = nullptr);
-    explicit CloseChatCubit(ChangeStatusChatUseCase& changeStatus, QObject* parent = nullptr);
+    CloseChatCubit(ChangeStatusChatUseCase& changeStatus, GetBuyerProfileUseCase& profiles,
+                   QObject* parent = nullptr);
 
     // Completes once the outcome is published; never fails. A buyer id of 0 or less is refused
     // without a request.
@@ -25,6 +30,8 @@ public:
 
 private:
     ChangeStatusChatUseCase& m_changeStatus;
+    // Reads what the server holds after a lost answer.
+    GetBuyerProfileUseCase& m_profiles;
     // One lane per buyer.
     std::map<qint64, RequestLane> m_changes;
 };

@@ -8,19 +8,23 @@
 #include <map>
 #include <optional>
 
+class GetBuyerProfileUseCase;
 class UpdateBuyerTagUseCase;
 
 // Saves a conversation's tag, group and agent together and reports the outcome; the inbox
 // screen applies a success to its list. The request always carries all three: callers pass
 // the conversation's current values for those they keep and none to remove one. Saves for
 // different buyers each publish their outcome; a newer save for the same buyer drops the
-// outcome of the older one.
+// outcome of the older one. A save whose answer was lost reads the conversation's profile and
+// reports what the server holds as its outcome, with the text that says the change may have
+// been saved (read_back.h); when that read fails too it fails with that text.
 class SetAssignCubit : public PELNARI_CUBIT(SetAssignState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(SetAssignCubit, SetAssignState)
 public:
     explicit SetAssignCubit(QObject* parent = nullptr);
-    explicit SetAssignCubit(UpdateBuyerTagUseCase& updateTag, QObject* parent = nullptr);
+    SetAssignCubit(UpdateBuyerTagUseCase& updateTag, GetBuyerProfileUseCase& profiles,
+                   QObject* parent = nullptr);
 
     // Completes once the outcome is published; never fails. A buyer id of 0 or less is refused
     // without a request.
@@ -36,6 +40,8 @@ public:
 
 private:
     UpdateBuyerTagUseCase& m_updateTag;
+    // Reads what the server holds after a lost answer.
+    GetBuyerProfileUseCase& m_profiles;
     // One lane per buyer.
     std::map<qint64, RequestLane> m_assignments;
 };

@@ -11,6 +11,7 @@
 class AddTagUseCase;
 class EditTagUseCase;
 class DeleteTagUseCase;
+class GetTagListUseCase;
 class ServiceLocator;
 struct CreateTagParam;
 struct RequestFailure;
@@ -19,7 +20,9 @@ struct RequestFailure;
 // and the inbox drops a deleted tag from its rows. Each operation completes once its outcome
 // is published and never fails. Editing or deleting a tag without an id of the server's is
 // refused without a request. A newer create drops the outcome of an older one, and so does a
-// newer edit or delete of the same tag.
+// newer edit or delete of the same tag. A lost answer is told with the text that says the
+// change may have been saved; a delete's reads the tag list again and reports the tag deleted
+// when the server no longer holds it (read_back.h).
 class TagCubit : public PELNARI_CUBIT(TagState) {
     Q_OBJECT
     PELNARI_STATE_HOLDER(TagCubit, TagState)
@@ -48,11 +51,14 @@ private:
         std::optional<QString> name;
     };
     QCoro::Task<> publishOutcome(RequestLane& lane, QCoro::Task<QString> work, Operation operation);
+    void publishSuccess(const Operation& operation);
     void publishFailure(const Operation& operation, const RequestFailure& failure);
 
     AddTagUseCase& m_add;
     EditTagUseCase& m_edit;
     DeleteTagUseCase& m_delete;
+    // Reads the tag list again after a delete's lost answer.
+    GetTagListUseCase& m_tags;
     // One lane per tag for edits and deletes.
     std::map<qint64, RequestLane> m_changes;
 };

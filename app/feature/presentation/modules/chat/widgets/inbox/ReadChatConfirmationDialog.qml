@@ -5,7 +5,8 @@ import Pelnari.Chat
 // Asks before the picked conversations, or all of them, are marked read, and sends the mark
 // with its own holder. Only its buttons close it (neither Back nor a tap beside it). It ends
 // with `finished(true)` after a successful mark, `finished(false)` when cancelled or failed;
-// a failure keeps the selection so that the agent can try again.
+// a failure keeps the selection so that the agent can try again. After a lost answer the
+// holder reads this list's page again and reports as marked what the server holds read.
 ModalPopup {
     id: dialog
     objectName: "readChatConfirmationDialog"
@@ -52,7 +53,7 @@ ModalPopup {
         anchors.fill: parent
         bulk: dialog.bulk
         loading: readAll.state.kind === dialog.loadingKind
-        onSubmit: readAll.readSelection(dialog.selection.state)
+        onSubmit: readAll.readSelection(dialog.selection.state, dialog.buyers)
         onCancel: dialog.end(false)
     }
 }
