@@ -13,8 +13,9 @@ class ServiceLocator;
 // first, and a test can put its own stores in first. Nothing here reaches another locator.
 void registerLocalStores(ServiceLocator& locator);
 
-// The account cache follows what the data source stores: a written user or settings replace
-// the cached ones, the end of the login session clears both.
+// The account cache follows what the data source stores: written settings replace the cached
+// ones, a written user replaces the cached user and has the user's stored settings read into
+// the cache (so each sign-in brings its own), the end of the login session clears both.
 void connectAccountCache(LocalDataSource& local, AccountHelper& account);
 
 // Start-up: fills the account cache with the stored user and settings. A box-store error

@@ -1,3 +1,4 @@
+#include "center_content/center_chat_controller.h"
 #include "core/configs/app_theme_mode.h"
 #include "core/configs/qml/theme_cubit.h"
 #include "core/configs/stored_preference.h"
@@ -5,12 +6,14 @@
 #include "core/constants/enums/theme_setting_enum.h"
 #include "core/constants/preference_keys.h"
 #include "core/constants/secure_storage_keys.h"
+#include "core/services/notifications/notification_service.h"
 #include "core/services/ui_context.h"
 #include "cubits/setting_environment/setting_environment_cubit.h"
 #include "cubits/setting_theme/setting_theme_cubit.h"
 #include "cubits/settings/settings_cubit.h"
 #include "cubits/update_settings/update_settings_cubit.h"
 #include "feature/domain/account/account_helper.h"
+#include "feature/domain/notifications/buyer_message_toasts.h"
 #include "feature/domain/usecases/auth/logout_user_use_case.h"
 #include "feature/domain/usecases/setting/get_settings_use_case.h"
 #include "feature/domain/usecases/setting/get_stored_environment_use_case.h"
@@ -254,6 +257,50 @@ private slots:
         awaitTask(world.fx.local().deleteLoginSession());
         world.signInAs(101);
         QCOMPARE(world.stored(), record(true, u"sound_4"_s));
+    }
+
+    // Signed out and in again in one run, as the same user or another: every reader of the
+    // signed-in user's settings reads what is stored for that user (Enter-to-send is the
+    // machine's, the ringtone the user's), not the last session's and not nothing.
+    void settingsReadersFollowTheNextSignIn_data() {
+        QTest::addColumn<qint64>("nextUser");
+        QTest::addColumn<QString>("ringtone");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("the same user") << qint64(101) << u"sound_4"_s << u"sounds/sound_4.wav"_s;
+        QTest::newRow("another user") << qint64(102) << QString() << QString();
+    }
+    void settingsReadersFollowTheNextSignIn() {
+        QFETCH(qint64, nextUser);
+        QFETCH(QString, ringtone);
+        QFETCH(QString, sound);
+        SettingsWorld world;
+        world.signInAs(101);
+        world.load();
+        auto page = world.page();
+        page->changeEnterToSend(true);
+        page->tapRingtone(u"sound_4"_s);
+        world.clock.advance(500ms);
+        QTRY_COMPARE(world.stored(), record(true, u"sound_4"_s));
+        page.reset();
+        // The toasts outlive a session, as the app's do.
+        RecordingNotifier notifier;
+        NotificationService notifications(notifier, world.player, world.clock);
+        BuyerMessageToasts toasts(notifications, world.fx.get<AccountHelper>());
+        QCOMPARE(toasts.chosenSound(), u"sounds/sound_4.wav"_s);
+
+        awaitTask(world.fx.local().deleteLoginSession());
+        world.signInAs(nextUser);
+        // The new session's frame: its composer, its settings holder and the settings page.
+        CenterChatController composer(world.fx.locator, world.clock);
+        world.load();
+        auto settingsPage = world.page();
+
+        QTRY_VERIFY(composer.enterToSend());
+        QTRY_COMPARE(toasts.chosenSound(), sound);
+        QVERIFY(world.settings.state().enterToSend());
+        QCOMPARE(world.settings.state().ringtone(), ringtone);
+        QVERIFY(settingsPage->state().enterToSend);
+        QCOMPARE(settingsPage->state().ringtone, ringtone);
     }
 
     // Every tap previews; only the last tap within 500 ms is posted, then stored here.

@@ -133,7 +133,9 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
 void BuyersCubit::applyPage(const ConversationParam& param, const ConversationListResponse& page) {
     // The rows as they are now: row updates made while the page was on its way stay.
     RowList<ConversationEntity> rows = state().buyers;
-    buyers_rules::mergePage(rows, page.data.value_or(QList<ConversationEntity>()));
+    const QList<ConversationEntity> data = page.data.value_or(QList<ConversationEntity>());
+    buyers_rules::mergePage(rows, data);
+    countWaitingEventsIn(data);
     if (param.cursor != 0)
         buyers_rules::sortBySendDate(rows);
     BuyersState next = withRows(std::move(rows));

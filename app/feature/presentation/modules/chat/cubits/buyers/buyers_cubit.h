@@ -4,6 +4,7 @@
 #include "core/configs/qml/state_holder.h"
 #include "cubits/buyers/buyers_state.h"
 #include "cubits/buyers/counted_messages.h"
+#include "cubits/buyers/server_counted_events.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
@@ -63,8 +64,8 @@ public:
     Q_INVOKABLE void selectBuyerById(qint64 buyerId, int stage);
     Q_INVOKABLE void clearSelection() { selectBuyer(std::nullopt, BuyerOngoingEnum::none); }
 
-    // Row updates. `messageId`: the event's message; one counted before adds nothing to the
-    // unread count.
+    // Row updates. `messageId`: the event's message; one counted before, or one that a row
+    // from the server counts already, adds nothing to the unread count.
     void queueRealtimeUpdate(const ConversationEntity& row, qint64 messageId = -1);
     void updateBuyerFromRealtime(const ConversationEntity& incoming);
     // The stream lost events: the first page of the current query is read again and its rows
@@ -124,6 +125,9 @@ private:
         bool counted = false;
     };
 
+    // Rows from the server count their buyers' messages: the events of those still waiting
+    // in the batch add nothing more.
+    void countWaitingEventsIn(const QList<ConversationEntity>& serverRows);
     // The rows applied to `rows` by one realtime event; false when nothing changed here.
     bool applyRealtime(RowList<ConversationEntity>& rows, const ConversationEntity& incoming,
                        bool counted = false);
@@ -141,6 +145,7 @@ private:
     std::unique_ptr<PendingTimer> m_batchTimer;
     QList<RealtimeUpdate> m_pendingUpdates;
     CountedMessages m_countedMessages;
+    ServerCountedEvents m_serverCounted;
     RequestLane m_loads;
     // Bumped by every load: a remote lookup started for an older query publishes nothing.
     quint64 m_queryGeneration = 0;

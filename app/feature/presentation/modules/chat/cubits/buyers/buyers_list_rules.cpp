@@ -12,14 +12,14 @@
 
 namespace buyers_rules {
 
-namespace {
-
 qint64 sendTimeOf(const ConversationEntity& row) {
     if (!row.sendDate || row.sendDate->isEmpty())
         return 0;
     const QDateTime date = QDateTime::fromString(*row.sendDate, Qt::ISODateWithMs);
     return date.isValid() ? date.toMSecsSinceEpoch() : 0;
 }
+
+namespace {
 
 template <typename T>
 void takeIfPresent(std::optional<T>& field, const std::optional<T>& incoming) {

@@ -29,6 +29,8 @@ void mergePage(RowList<ConversationEntity>& rows, const QList<ConversationEntity
 // Newest send date first; a row without a readable send date counts as the epoch. Stable.
 // A row showing a time written here is not ranked: it keeps its place.
 void sortBySendDate(RowList<ConversationEntity>& rows);
+// The row's send date in milliseconds; 0 when it has none or it cannot be read.
+qint64 sendTimeOf(const ConversationEntity& row);
 // Whether the event's message was sent before the row's last message from the server.
 bool isLate(const ConversationEntity& row, const ConversationEntity& event);
 

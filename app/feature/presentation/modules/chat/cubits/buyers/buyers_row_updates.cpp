@@ -14,6 +14,7 @@
 #include "feature/domain/usecases/chat/get_conversation_list_use_case.h"
 #include "feature/domain/usecases/chat/unread_message_use_case.h"
 
+#include <QHash>
 #include <memory>
 
 using namespace buyers_rules;
@@ -21,9 +22,27 @@ using namespace buyers_rules;
 void BuyersCubit::queueRealtimeUpdate(const ConversationEntity& row, qint64 messageId) {
     if (isClosed())
         return;
-    m_pendingUpdates.append({row, !m_countedMessages.firstSighting(messageId)});
+    // Both are asked, whatever the first says: each notes the event.
+    const bool seen = !m_countedMessages.firstSighting(messageId);
+    const bool countedByServer = m_serverCounted.arrived(row);
+    m_pendingUpdates.append({row, seen || countedByServer});
     if (!m_batchTimer)
         m_batchTimer = m_clock.singleShot(realtimeBatch, [this] { flushUpdates(); });
+}
+
+void BuyersCubit::countWaitingEventsIn(const QList<ConversationEntity>& serverRows) {
+    QHash<qint64, QList<qsizetype>> waitingOf;
+    for (qsizetype i = 0; i < m_pendingUpdates.size(); ++i)
+        waitingOf[m_pendingUpdates.at(i).row.buyerId].append(i);
+    for (const ConversationEntity& row : serverRows) {
+        const QList<qsizetype> waiting = waitingOf.value(row.buyerId);
+        QList<ConversationEntity> events;
+        for (qsizetype at : waiting)
+            events.append(m_pendingUpdates.at(at).row);
+        const qsizetype counted = m_serverCounted.rowApplied(row, events);
+        for (qsizetype i = 0; i < counted; ++i)
+            m_pendingUpdates[waiting.at(i)].counted = true;
+    }
 }
 
 void BuyersCubit::flushUpdates() {
@@ -94,7 +113,9 @@ QCoro::Task<> BuyersCubit::catchUp() {
             const int heldAt = open ? indexOfBuyer(rows, *open) : -1;
             const std::optional<qint64> openCount =
                 heldAt >= 0 ? rows.at(heldAt).unreadMessageCount : std::nullopt;
-            mergePage(rows, page.data.value_or(QList<ConversationEntity>()));
+            const QList<ConversationEntity> data = page.data.value_or(QList<ConversationEntity>());
+            mergePage(rows, data);
+            countWaitingEventsIn(data);
             // The open conversation's messages are read where they show, as a streamed one
             // is: its row keeps its own count, whatever the server still counts.
             const int openAt = open ? indexOfBuyer(rows, *open) : -1;
@@ -131,6 +152,7 @@ QCoro::Task<> BuyersCubit::insertBuyerFromRemote(qint64 buyerId) {
             rows.removeIf(
                 [buyerId](const ConversationEntity& row) { return row.buyerId == buyerId; });
             rows.prepend(*found);
+            countWaitingEventsIn({*found});
             emitState(withRows(std::move(rows)));
         },
         // Best effort: the row comes with the next load.
