@@ -229,9 +229,8 @@ private slots:
                 .toObject();
         QCOMPARE(extra.value(u"attachment_type"_s).toInt(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(
-            QQmlProperty::read(page.pageHolder<QObject>(u"messageHolder"_s), u"state.kind"_s)
-                .toInt(),
-            2, 15000);
+            QQmlProperty::read(page.tree.find(u"messageHolder"_s), u"state.kind"_s).toInt(), 2,
+            15000);
     }
 
     // Products picked on their page leave one after the other, each without text, once the

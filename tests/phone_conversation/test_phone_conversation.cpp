@@ -1,6 +1,7 @@
 #include "core/configs/qml/app_theme.h"
 #include "core/utils/custom_date_utils.h"
 #include "cubits/buyers/buyers_cubit.h"
+#include "cubits/messages/messages_cubit.h"
 #include "cubits/unread_count/unread_count_cubit.h"
 #include "feature/presentation/widgets/custom_toast.h"
 #include "home_world.h"
@@ -8,6 +9,7 @@
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 #include "thread/conversation_header.h"
+#include "thread/message_thread.h"
 #include "ui_support/theme_screenshots.h"
 #include "ui_support/thread_rows.h"
 
@@ -298,6 +300,64 @@ private slots:
         QCOMPARE(page.controller()->property("composerText").toString(), u"Halo"_s);
         QCOMPARE(page.replies(closedBuyer).size(), 0);
         page.tree.screenshot(u"phone_conversation_closed.png"_s);
+    }
+
+    // A reply or a resend still on its way when its page closes: the page opened again shows its
+    // outcome, once, as the desktop column does.
+    void anOutcomeReachesThePageOpenedAgain_data() {
+        QTest::addColumn<bool>("resend");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("a reply refused") << false << false;
+        QTest::newRow("a reply delivered") << false << true;
+        QTest::newRow("a resend delivered") << true << true;
+    }
+    void anOutcomeReachesThePageOpenedAgain() {
+        QFETCH(bool, resend);
+        QFETCH(bool, delivered);
+        // Each row its own text: the machine's box keeps what a row before left.
+        const QString text = u"Paket dikirim besok pagi kak (%1)"_s.arg(QTest::currentDataTag());
+        PhoneConversation page;
+        FakeBackend& backend = page.world.backend;
+        auto* thread = page.tree.find<MessagesCubit>(u"messagesHolder"_s);
+        QVERIFY(thread);
+        const auto rows = [&] {
+            QList<MessageEntity> out;
+            for (const MessageEntity& row : thread->state().messages)
+                if (row.content == text)
+                    out.append(row);
+            return out;
+        };
+        const QString route = u"chat/session/%1/reply"_s.arg(readBuyer);
+        QVERIFY(page.open(readBuyer));
+        QTRY_VERIFY(page.tree.shownItem(u"composerInput"_s));
+        backend.injectFault("POST", route,
+                            resend ? FakeFault::withStatus(400, R"({"status": 400})")
+                                   : FakeFault::hanging());
+        QVERIFY(page.type(text));
+        QMetaObject::invokeMethod(page.controller(), "sendMessage");
+        if (resend) {
+            QTRY_VERIFY(rows().size() == 1 &&
+                        rows().first().isSendMessage == MessageEntity::failed);
+            backend.injectFault("POST", route, FakeFault::hanging());
+            auto* view = page.tree.find<MessageThread>(u"messageThread"_s);
+            QVERIFY(view);
+            view->resend(ThreadRow::keyOf(rows().first()));
+        }
+        QTRY_COMPARE(backend.heldRequestCount(), 1);
+
+        QMetaObject::invokeMethod(page.tree.top(), "close");
+        QTRY_COMPARE(page.tree.depth(), 1);
+        QVERIFY(page.open(readBuyer));
+        QTRY_COMPARE(rows().size(), 1);
+        QCOMPARE(rows().first().isSendMessage, MessageEntity::sending);
+        backend.clearFaults();
+        if (delivered)
+            backend.releaseHeldRequests();
+        else
+            backend.refuseHeldRequests(400, R"({"status": 400, "message": "Pesan tidak valid"})");
+        const auto outcome = delivered ? MessageEntity::sent : MessageEntity::failed;
+        QTRY_VERIFY(rows().size() == 1 && rows().first().isSendMessage == outcome);
+        QCOMPARE(page.replies(readBuyer).size(), resend ? 2 : 1);
     }
 };
 

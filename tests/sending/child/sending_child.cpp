@@ -1,7 +1,9 @@
 // Sends one reply with the app's own services against the backend named on the command line,
 // then waits for ever: the parent test kills it while the request is unanswered.
 // Arguments: box folder, backend URL, access token, buyer id, store id, text, and optionally a
-// picture file (sent in place of the text).
+// picture file (sent in place of the text). With "--resend" first, it sends again the failed
+// reply its box holds instead, as "Kirim Ulang" does, or edited to the text when that differs.
+// A line written to its input makes it quit normally.
 
 #include "core/exceptions/server_exception.h"
 #include "core/services/http/base_api_service.h"
@@ -17,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 
@@ -30,9 +33,20 @@ public:
     }
 };
 
-QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, qint64 buyer, qint64 store,
-                    QString text, QString picture) {
+QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, bool resend, qint64 buyer,
+                    qint64 store, QString text, QString picture) {
     co_await locator.get<HiveService>().init();
+    if (resend) {
+        const QList<MessageEntity> stored = co_await locator.get<HiveService>().getFailedMessages();
+        if (stored.isEmpty())
+            QCoreApplication::exit(3);
+        MessageEntity edited = stored.first();
+        if (!text.isEmpty())
+            edited.content = text;
+        co_await sender.editMessage(buyer, store, edited, stored.first());
+        QTextStream(stdout) << "finished" << Qt::endl;
+        co_return;
+    }
     MessageCubit::Reply reply;
     if (picture.isEmpty())
         reply.content = text;
@@ -47,7 +61,10 @@ QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, qint64 buyer,
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool resend = args.size() > 1 && args.at(1) == QStringLiteral("--resend");
+    if (resend)
+        args.removeAt(1);
     if (args.size() != 7 && args.size() != 8)
         return 2;
     const QString folder = args.at(1);
@@ -75,8 +92,12 @@ int main(int argc, char** argv) {
     if (!locator.isRegistered<VaultApiService>())
         locator.singleton<VaultApiService, NoSecretStore>();
 
+    // A line on its input ends it as a closed window does: the event loop returns.
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+
     MessageCubit sender(locator);
-    runDetached(start(locator, sender, args.at(4).toLongLong(), args.at(5).toLongLong(), args.at(6),
-                      args.value(7)));
+    runDetached(start(locator, sender, resend, args.at(4).toLongLong(), args.at(5).toLongLong(),
+                      args.at(6), args.value(7)));
     return app.exec();
 }

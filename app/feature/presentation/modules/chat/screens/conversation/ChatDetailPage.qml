@@ -17,10 +17,8 @@ Item {
     property string buyerName: ""
 
     // The page's own holders; the inbox's (thread, conversation list, realtime, sync, tags,
-    // AI, settings) are found above it.
-    MessageCubit { id: replies; objectName: "messageHolder" }
-    // A failed reply the failed-message box could not keep.
-    EffectToasts { target: replies }
+    // AI, settings) are found above it, and so is the frame's reply holder: a reply's outcome
+    // reaches the thread after this page closed, and whichever page shows the conversation next.
     BuyerProfileCubit { objectName: "buyerProfileHolder" }
     OrderCubit { objectName: "orderHolder" }
     ShortcutsCubit { objectName: "shortcutsHolder" }
