@@ -1,3 +1,5 @@
+#include "cubits/buyers/buyers_list_rules.h"
+#include "messages/reply_items.h"
 #include "sending_flow/sending_flow_fixture.h"
 #include "support/appear_limit.h"
 #include "support/test_registry.h"
@@ -8,6 +10,7 @@
 #include <QJsonObject>
 
 using namespace std::chrono_literals;
+using reply_items::Kind;
 
 namespace {
 
@@ -134,6 +137,60 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return newest().content != QStringLiteral("hapus saya"); },
                                 appearLimitMs));
         QCOMPARE(m_fx->app.http.backend.requests().size(), before);
+    }
+
+    // "Hapus" on the newest of two failed replies: the conversation row shows the reply left, as
+    // the thread does (its text, its own attachment or none, failed, its time); with no failed
+    // reply left, the thread's newest server message.
+    void deletingTheNewestFailedReplyShowsTheThreadsNewestInTheRow_data() {
+        QTest::addColumn<bool>("failedLeft");
+        QTest::addColumn<Kind>("left");
+        QTest::addColumn<Kind>("deleted");
+        for (const auto& [kind, name] : reply_items::kinds) {
+            QTest::addRow("%s deleted, text left", name) << true << Kind::text << kind;
+            if (kind != Kind::text)
+                QTest::addRow("text deleted, %s left", name) << true << kind << Kind::text;
+        }
+        QTest::newRow("text deleted, no failed reply left") << false << Kind::text << Kind::text;
+    }
+    void deletingTheNewestFailedReplyShowsTheThreadsNewestInTheRow() {
+        QFETCH(bool, failedLeft);
+        QFETCH(Kind, left);
+        QFETCH(Kind, deleted);
+        QTemporaryDir folder;
+        m_fx->app.http.backend.injectFault("POST", actionsReply,
+                                           reply_items::faultOf(reply_items::Answer::refused));
+        const auto refusedReply = [&](Kind kind, int n) {
+            awaitTask(m_fx->sender->replyMessageToMarketPlace(
+                SendingFlowFixture::buyer, SendingFlowFixture::store,
+                reply_items::itemReply(kind, n, folder)));
+            QTRY_VERIFY(newest().isSendMessage == MessageEntity::failed);
+        };
+        if (failedLeft)
+            refusedReply(left, 1);
+        refusedReply(deleted, 2);
+        QTRY_COMPARE(m_fx->row(SendingFlowFixture::buyer)->isDelivered, false);
+
+        threadView()->remove(ThreadRow::keyOf(newest()));
+        QTRY_VERIFY(!reply_items::isItem(deleted, 2, newest().content.value_or(QString()),
+                                         newest().extraInfo.value_or(QJsonObject()),
+                                         newest().imagePath));
+        const MessageEntity shown = newest();
+        QCOMPARE(shown.messageId.value_or(0) == 0, failedLeft);
+        if (failedLeft)
+            QVERIFY(reply_items::isItem(left, 1, shown.content.value_or(QString()),
+                                        shown.extraInfo.value_or(QJsonObject()), shown.imagePath));
+        QTRY_COMPARE(m_fx->row(SendingFlowFixture::buyer)->lastMessage, shown.content);
+        const ConversationEntity row = *m_fx->row(SendingFlowFixture::buyer);
+        QCOMPARE(row.attachmentType, buyers_rules::attachmentTypeOf(shown));
+        QCOMPARE(row.isOpposite.value_or(false), shown.isOpposite.value_or(false));
+        if (failedLeft) {
+            QCOMPARE(row.isDelivered, false);
+            QCOMPARE(row.localSendDate, std::optional(shown.sendDate));
+        } else {
+            QCOMPARE(row.sendDate, std::optional(shown.sendDate));
+            QVERIFY(!row.localSendDate);
+        }
     }
 
     // Resending a failed message: while the reply is on its way the box holds one record of it,

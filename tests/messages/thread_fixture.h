@@ -25,7 +25,9 @@ struct ThreadFixture {
     // (markSendingFailed) instead of as the bare conversation column does.
     bool failuresMarked = false;
 
-    ThreadFixture() {
+    // `installation`: the folder of the stores, when another run left them there.
+    explicit ThreadFixture(const QString& installation = {})
+        : app(installation) {
         app.signIn();
         openHolders();
     }

@@ -23,8 +23,9 @@ struct AppLocatorFixture {
     ServiceLocator locator;
     InMemorySecureStorage* secure = nullptr;
 
-    AppLocatorFixture() {
-        const QString folder = dir.path();
+    // `installation`: another run's folder to use, as a restart finds it.
+    explicit AppLocatorFixture(const QString& installation = {}) {
+        const QString folder = installation.isEmpty() ? dir.path() : installation;
         locator.registerLazySingleton<PreferenceStore>([folder] {
             return std::make_unique<PreferenceStore>(std::make_unique<QSettings>(
                 folder + QStringLiteral("/prefs.ini"), QSettings::IniFormat));

@@ -1,8 +1,11 @@
 // Sends one reply with the app's own services against the backend named on the command line,
 // then waits for ever: the parent test kills it while the request is unanswered.
 // Arguments: box folder, backend URL, access token, buyer id, store id, text, and optionally a
-// picture file (sent in place of the text). With "--resend" first, it sends again the failed
-// reply its box holds instead, as "Kirim Ulang" does, or edited to the text when that differs.
+// picture file (sent in place of the text). Before them, optionally:
+//   --resend        sends again the failed reply its box holds instead, as "Kirim Ulang" does,
+//                   or edited to the text when that differs;
+//   --twice         sends the reply, then the same reply again, and quits once both ended;
+//   --extra=JSON    the reply's attachment (an order, a sticker...).
 // A line written to its input makes it quit normally.
 
 #include "core/exceptions/server_exception.h"
@@ -18,6 +21,8 @@
 #include "support/memory_token_store.h"
 
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -33,10 +38,16 @@ public:
     }
 };
 
-QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, bool resend, qint64 buyer,
+struct Options {
+    bool resend = false;
+    bool twice = false;
+    std::optional<QJsonObject> extra;
+};
+
+QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, Options options, qint64 buyer,
                     qint64 store, QString text, QString picture) {
     co_await locator.get<HiveService>().init();
-    if (resend) {
+    if (options.resend) {
         const QList<MessageEntity> stored = co_await locator.get<HiveService>().getFailedMessages();
         if (stored.isEmpty())
             QCoreApplication::exit(3);
@@ -52,7 +63,12 @@ QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, bool resend, 
         reply.content = text;
     else
         reply.imagePath = picture;
+    reply.extraInfo = options.extra;
     co_await sender.replyMessageToMarketPlace(buyer, store, reply);
+    if (options.twice) {
+        co_await sender.replyMessageToMarketPlace(buyer, store, reply);
+        QCoreApplication::quit();
+    }
     // Only reached when the backend answers after all.
     QTextStream(stdout) << "finished" << Qt::endl;
 }
@@ -62,9 +78,18 @@ QCoro::Task<> start(ServiceLocator& locator, MessageCubit& sender, bool resend, 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
-    const bool resend = args.size() > 1 && args.at(1) == QStringLiteral("--resend");
-    if (resend)
-        args.removeAt(1);
+    Options options;
+    while (args.size() > 1 && args.at(1).startsWith(QStringLiteral("--"))) {
+        const QString flag = args.takeAt(1);
+        if (flag == QStringLiteral("--resend"))
+            options.resend = true;
+        else if (flag == QStringLiteral("--twice"))
+            options.twice = true;
+        else if (flag.startsWith(QStringLiteral("--extra=")))
+            options.extra = QJsonDocument::fromJson(flag.mid(8).toUtf8()).object();
+        else
+            return 2;
+    }
     if (args.size() != 7 && args.size() != 8)
         return 2;
     const QString folder = args.at(1);
@@ -97,7 +122,7 @@ int main(int argc, char** argv) {
     QObject::connect(&input, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 
     MessageCubit sender(locator);
-    runDetached(start(locator, sender, resend, args.at(4).toLongLong(), args.at(5).toLongLong(),
+    runDetached(start(locator, sender, options, args.at(4).toLongLong(), args.at(5).toLongLong(),
                       args.at(6), args.value(7)));
     return app.exec();
 }

@@ -16,6 +16,18 @@ bool outcomeThreadHolds(const MessagesCubit& thread, qint64 messageId) {
 
 } // namespace
 
+void showNewestAfterDelete(const MessagesCubit& thread, BuyersCubit* buyers,
+                           const MessageEntity& deleted, bool wasNewest, qint64 buyerId,
+                           qint64 storeId) {
+    const QList<MessageEntity>& messages = thread.state().messages;
+    if (!buyers || !wasNewest || messages.isEmpty())
+        return;
+    MessageEntity::Changes conversation;
+    conversation.buyerId = buyerId;
+    conversation.storeId = storeId;
+    buyers->updateBuyerAfterDeletedMessage(deleted, messages.first().copyWith(conversation));
+}
+
 void applyMessageOutcome(const MessageState& step, MessagesCubit& thread, BuyersCubit* buyers,
                          qint64 buyerId, qint64 storeId) {
     const qint64 id = step.message.messageId.value_or(-1);
@@ -48,13 +60,9 @@ void applyMessageOutcome(const MessageState& step, MessagesCubit& thread, Buyers
     }
     case MessageState::successDelete: {
         const QList<MessageEntity>& messages = thread.state().messages;
-        if (buyers && messages.size() > 1 && messages.first().messageId.value_or(-1) == id) {
-            MessageEntity::Changes changes;
-            changes.buyerId = buyerId;
-            changes.storeId = storeId;
-            runDetached(buyers->updateBuyerByMessage(messages.at(1).copyWith(changes), true));
-        }
+        const bool wasNewest = !messages.isEmpty() && messages.first().messageId.value_or(-1) == id;
         thread.removeMessageById(id);
+        showNewestAfterDelete(thread, buyers, step.message, wasNewest, buyerId, storeId);
         break;
     }
     case MessageState::failedUpdateStatus: {

@@ -12,10 +12,18 @@
 
 namespace {
 
-// Never touches the thread: the view may go while this runs.
-QCoro::Task<> threadRemoveFailed(QPointer<MessagesCubit> messages, MessageEntity message) {
-    if (messages)
-        co_await messages->removeMessageFromLocal(std::move(message));
+// Never touches the thread: the view may go while this runs. The conversation row follows the
+// thread, as after a delete the server made.
+QCoro::Task<> threadRemoveFailed(QPointer<MessagesCubit> messages, QPointer<BuyersCubit> buyers,
+                                 MessageEntity message, qint64 buyerId, qint64 storeId) {
+    if (!messages)
+        co_return;
+    const bool wasNewest =
+        !messages->state().messages.isEmpty() && messages->state().messages.first() == message;
+    co_await messages->removeMessageFromLocal(message);
+    // Kept when the box could not let it go: then nothing changed.
+    if (messages && !messages->state().messages.contains(message))
+        showNewestAfterDelete(*messages, buyers, message, wasNewest, buyerId, storeId);
 }
 
 } // namespace
@@ -132,7 +140,7 @@ void MessageThread::remove(const QString& key) {
         return;
     const MessageEntity message = m_rows.at(row).message;
     if (message.isSendMessage == MessageEntity::failed)
-        runDetached(threadRemoveFailed(m_messages, message));
+        runDetached(threadRemoveFailed(m_messages, m_buyers, message, m_buyerId, m_storeId));
     else if (m_sender)
         runDetached(m_sender->deleteMessage(m_buyerId, message));
 }

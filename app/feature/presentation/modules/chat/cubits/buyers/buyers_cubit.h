@@ -90,6 +90,10 @@ public:
     void updateBuyerAfterWithdrawnEdit(const MessageEntity& reply, const MessageEntity& edit);
     // The server's copy of such a reply was seen (`copy`): its row shows it delivered.
     void updateBuyerAfterDeliveredReply(const MessageEntity& copy);
+    // `deleted`, the open thread's newest message, left it: while the row still shows it as its
+    // last message, the row shows the thread's newest message now (`newest`) with its time, as
+    // the thread does (a failed reply failed, one whose answer was lost unknown).
+    void updateBuyerAfterDeletedMessage(const MessageEntity& deleted, const MessageEntity& newest);
     void updateBuyerByProfile(const BuyerProfileEntity& profile);
     void updateAssignChat(qint64 buyerId, std::optional<qint64> agentId,
                           std::optional<QString> agentName, std::optional<qint64> groupId,

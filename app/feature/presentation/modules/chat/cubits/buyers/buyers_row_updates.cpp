@@ -7,6 +7,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "cubits/buyers/buyers_list_rules.h"
+#include "cubits/message/reply_failure_code.h"
 #include "feature/domain/entities/conversation/conversation_list_response.h"
 #include "feature/domain/entities/message/message_entity.h"
 #include "feature/domain/entities/message/unread_message_param.h"
@@ -299,6 +300,36 @@ void BuyersCubit::updateBuyerAfterDeliveredReply(const MessageEntity& copy) {
         }
         return row;
     });
+}
+
+void BuyersCubit::updateBuyerAfterDeletedMessage(const MessageEntity& deleted,
+                                                 const MessageEntity& newest) {
+    RowList<ConversationEntity> rows = state().buyers;
+    const int index = indexOfBuyerInStore(rows, newest.buyerId, newest.storeId);
+    if (index < 0)
+        return;
+    const ConversationEntity& held = rows.at(index);
+    if (held.isOpposite.value_or(false) || held.lastMessage != deleted.content)
+        return;
+    ConversationEntity row;
+    try {
+        row = withSendTimeOf(withLastMessage(held, newest), newest);
+        // Its own attachment, or none: the deleted message's is not the newest's.
+        row.attachmentType = attachmentTypeOf(newest);
+    } catch (...) {
+        return;
+    }
+    // As a reply's outcome marks the row: failed, or not known to have arrived.
+    if (newest.isSendMessage == MessageEntity::failed &&
+        newest.logMessage == replyOutcomeUnknownCode()) {
+        row.lastReplyOutcomeUnknown = true;
+    } else if (newest.isSendMessage == MessageEntity::failed) {
+        row.isDelivered = false;
+        row.isNeedUpdate = false;
+    }
+    rows.replace(index, std::move(row));
+    sortBySendDate(rows);
+    emitState(withRows(std::move(rows)));
 }
 
 void BuyersCubit::updateBuyerByProfile(const BuyerProfileEntity& profile) {

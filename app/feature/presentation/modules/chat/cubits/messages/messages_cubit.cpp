@@ -97,6 +97,13 @@ bool hasServerId(const MessageEntity& row) {
     return row.messageId.value_or(0) > 0;
 }
 
+// A reply's row that its confirmation gave the server's send time: it ranks by that time now,
+// no longer by the place it was written at.
+bool takesServerTime(const MessageEntity& before, const MessageEntity& after) {
+    return hasServerId(after) && !after.isOpposite.value_or(false) &&
+           after.sendDate != before.sendDate;
+}
+
 // The row of a reply as written here, whatever id or status it has taken since.
 qsizetype indexOfWritten(const QList<MessageEntity>& rows, const MessageEntity& reply) {
     MessageEntity::Changes asWritten;
@@ -323,7 +330,11 @@ void MessagesCubit::rewriteSendingRow(
     // Found as written here, whatever id the stream or the outcome gave it.
     const qsizetype row = indexOfWritten(list, sending);
     if (row >= 0) {
-        list[row] = rewrite(list[row]);
+        const MessageEntity before = list[row];
+        list[row] = rewrite(before);
+        // Confirmed with the server's send time: the row stands where the server has it.
+        if (takesServerTime(before, list[row]))
+            list = thread_merge::withServerPlace(std::move(list), row);
         thread_merge::dropRepeatedIds(list);
         changed = true;
     } else if (state().buyerId && sending.buyerId == state().buyerId &&
@@ -402,7 +413,10 @@ bool MessagesCubit::applyRealtime(QList<MessageEntity>& list, const MessageEntit
     MessageEntity next = row->copyWith(changes);
     if (hasServerId(message) && !message.sendDate.isEmpty())
         next.sendDate = message.sendDate;
+    const bool placed = takesServerTime(*row, next);
     list[at] = std::move(next);
+    if (placed)
+        list = thread_merge::withServerPlace(std::move(list), at);
     return true;
 }
 

@@ -253,6 +253,30 @@ QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity&
     return rows;
 }
 
+QList<MessageEntity> withServerPlace(QList<MessageEntity> rows, qsizetype at) {
+    const Place place = placeOf(rows.at(at), Precision::wholeSecond);
+    if (!place.at.isValid())
+        return rows;
+    MessageEntity row = rows.takeAt(at);
+    qsizetype above = rows.size();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (isUnconfirmed(rows.at(i)))
+            continue;
+        const Place other = placeOf(rows.at(i), Precision::wholeSecond);
+        if (other.at.isValid() && isNewer(place, other)) {
+            above = i;
+            break;
+        }
+    }
+    // Both created-ats are this computer's: the rows written before it stay below it.
+    const QDateTime written = timeOf(row.createdAt);
+    while (above > 0 && isUnconfirmed(rows.at(above - 1)) && written.isValid() &&
+           timeOf(rows.at(above - 1).createdAt) < written)
+        --above;
+    rows.insert(above, std::move(row));
+    return rows;
+}
+
 QList<MessageEntity> ordered(QList<MessageEntity> rows) {
     dropRepeatedIds(rows);
     const auto isLocal = [](const MessageEntity& row) {

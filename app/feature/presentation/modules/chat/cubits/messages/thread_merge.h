@@ -47,6 +47,11 @@ QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEn
 // send time among the server's rows, as the server's pages order the thread, and above the
 // rows written here that stand on the first older one; without a time, on top.
 QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival);
+// The row at `at`, which has just taken its server id and the server's send time (a reply its
+// outcome or its echo confirmed), leaves the place it was written at for the one that time gives
+// it among the server's rows, as the server's pages order the thread; among the rows written here
+// that stand on the first older server row, it keeps the order they were written in.
+QList<MessageEntity> withServerPlace(QList<MessageEntity> rows, qsizetype at);
 // Unconfirmed rows stand by their created-at among the server's rows, which keep the server's
 // order; one row per server id.
 QList<MessageEntity> ordered(QList<MessageEntity> rows);
