@@ -37,6 +37,7 @@ Window {
     AppLocale { languageCode: "in" }
     BuyersCubit { objectName: "buyersHolder" }
     MessagesCubit { objectName: "messagesHolder" }
+    MessageCubit { objectName: "messageHolder" }
     MonitorSyncBuyerCubit {}
     SyncBuyerCubit {}
     MessageRealtimeCubit {}

@@ -14,13 +14,23 @@ namespace {
 
 // Never touches the thread: the view may go while this runs. The conversation row follows the
 // thread, as after a delete the server made.
-QCoro::Task<> threadRemoveFailed(QPointer<MessagesCubit> messages, QPointer<BuyersCubit> buyers,
-                                 MessageEntity message, qint64 buyerId, qint64 storeId) {
+QCoro::Task<> threadRemoveFailed(QPointer<MessageThread> view, QPointer<MessagesCubit> messages,
+                                 QPointer<BuyersCubit> buyers, MessageEntity message,
+                                 qint64 buyerId, qint64 storeId) {
     if (!messages)
         co_return;
     const bool wasNewest =
         !messages->state().messages.isEmpty() && messages->state().messages.first() == message;
-    co_await messages->removeMessageFromLocal(message);
+    const MessagesCubit::Removal removal = co_await messages->removeFailedMessage(message);
+    // Looked for first: a reply the server holds stays, delivered, and one that could not be
+    // looked for stays as it was.
+    if (removal != MessagesCubit::Removal::removed) {
+        if (view)
+            emit view->effect(removal == MessagesCubit::Removal::delivered
+                                  ? Effect::toastInfo(qtTrId("message_delete_found_sent"))
+                                  : Effect::toastError(qtTrId("message_delete_not_checked")));
+        co_return;
+    }
     // Kept when the box could not let it go: then nothing changed.
     if (messages && !messages->state().messages.contains(message))
         showNewestAfterDelete(*messages, buyers, message, wasNewest, buyerId, storeId);
@@ -140,7 +150,8 @@ void MessageThread::remove(const QString& key) {
         return;
     const MessageEntity message = m_rows.at(row).message;
     if (message.isSendMessage == MessageEntity::failed)
-        runDetached(threadRemoveFailed(m_messages, m_buyers, message, m_buyerId, m_storeId));
+        runDetached(threadRemoveFailed(QPointer<MessageThread>(this), m_messages, m_buyers, message,
+                                       m_buyerId, m_storeId));
     else if (m_sender)
         runDetached(m_sender->deleteMessage(m_buyerId, message));
 }

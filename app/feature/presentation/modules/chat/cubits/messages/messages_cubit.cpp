@@ -6,6 +6,7 @@
 #include "core/utils/clock.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "cubits/message/reply_readback.h"
 #include "cubits/messages/failed_message_merge.h"
 #include "cubits/messages/thread_merge.h"
 #include "cubits/messages/thread_newest.h"
@@ -435,6 +436,41 @@ QCoro::Task<> MessagesCubit::removeMessageFromLocal(MessageEntity message) {
                                       list.removeAt(at);
                                   emitList(std::move(list));
                               });
+}
+
+QCoro::Task<MessagesCubit::Removal> MessagesCubit::removeFailedMessage(MessageEntity message) {
+    QPointer<MessagesCubit> self(this);
+    if (replyOutcomeUnknown(message)) {
+        bool looked = false;
+        bool found = false;
+        RequestLane ownLane;
+        co_await awaitedRequest(
+            *this, ownLane, serverCopyOfReply(m_history, m_ledger, message),
+            [this, message, &looked, &found](const std::optional<MessageEntity>& copy) {
+                looked = true;
+                if (!copy)
+                    return;
+                found = true;
+                MessageEntity confirmed = message;
+                confirmed.messageId = copy->messageId;
+                confirmed.isSendMessage = MessageEntity::sent;
+                if (copy->extraInfo)
+                    confirmed.extraInfo = copy->extraInfo;
+                if (!copy->sendDate.isEmpty())
+                    confirmed.sendDate = copy->sendDate;
+                m_ledger.noteConfirmed(message.buyerId.value_or(0), copy->messageId.value_or(0),
+                                       message.createdAt.value_or(QString()));
+                forgetStoredCopy(message);
+                updateSendingMessage(confirmed);
+            },
+            [](const RequestFailure&) {});
+        if (!looked || !self)
+            co_return Removal::unchecked;
+        if (found)
+            co_return Removal::delivered;
+    }
+    co_await removeMessageFromLocal(std::move(message));
+    co_return Removal::removed;
 }
 
 void MessagesCubit::forgetStoredCopy(const MessageEntity& reply) {

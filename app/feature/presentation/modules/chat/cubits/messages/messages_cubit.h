@@ -62,6 +62,12 @@ public:
     // Removes a failed message from the box, then from the thread. A store failure reaches the
     // caller and leaves the thread as it was.
     QCoro::Task<> removeMessageFromLocal(MessageEntity message);
+    enum class Removal { removed, delivered, unchecked };
+    // "Hapus" on a failed reply. One whose answer was lost may be on the server: its copy is
+    // looked for first, and a reply found there was delivered: its row turns delivered and
+    // stays. Only a reply the server has no copy of is removed; one that could not be looked
+    // for stays as it was (`unchecked`).
+    QCoro::Task<Removal> removeFailedMessage(MessageEntity message);
 
     struct ValueChanges {
         bool clearAllStatus = false;
