@@ -1,10 +1,6 @@
 #include "support/test_registry.h"
 
-#include "reply_items.h"
-
-#include <QCoreApplication>
-#include <QJsonDocument>
-#include <QProcess>
+#include "sending_child_run.h"
 
 namespace claims_after_restart {
 
@@ -32,24 +28,11 @@ private slots:
                             faultOf(Answer::pageNothingStored).limitedTo(1));
         QTemporaryDir files;
         const MessageCubit::Reply reply = itemReply(kind, 1, files);
-        const auto session = backend.accounts().signIn(seedEmail(), seedPassword());
-        QStringList arguments{QStringLiteral("--twice")};
-        if (reply.extraInfo)
-            arguments.append(QStringLiteral("--extra=") +
-                             QString::fromUtf8(QJsonDocument(*reply.extraInfo).toJson()));
-        arguments += {installation.path(),
-                      backend.baseUrl().toString(),
-                      session->token,
-                      QString::number(ThreadFixture::buyer),
-                      QString::number(ThreadFixture::store),
-                      reply.content.value_or(QString())};
-        if (reply.imagePath)
-            arguments.append(*reply.imagePath);
         QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sending_child"),
-                  arguments);
-        QVERIFY2(run.waitForStarted(60000), qPrintable(run.errorString()));
+        QVERIFY2(sending_child_run::start(
+                     run, sending_child_run::arguments(backend, installation.path(), reply,
+                                                       {QStringLiteral("--twice")})),
+                 qPrintable(run.errorString()));
         // The backend answers in this process: its event loop runs while the other one sends.
         QVERIFY(QTest::qWaitFor([&] { return run.state() == QProcess::NotRunning; }, 120000));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);

@@ -1,10 +1,7 @@
 #include "feature/data/local/hive_service.h"
 #include "support/test_registry.h"
 
-#include "reply_items.h"
-
-#include <QCoreApplication>
-#include <QProcess>
+#include "sending_child_run.h"
 
 namespace resend_kill {
 
@@ -88,14 +85,14 @@ private slots:
         backend.injectFault("POST", itemReplyRoute,
                             stored ? FakeFault::handledThenDroppedOnRelease()
                                    : FakeFault::hanging());
-        const auto session = backend.accounts().signIn(seedEmail(), seedPassword());
+        // The child sends again what its box holds, edited to this text when there is one.
+        MessageCubit::Reply editedText;
+        editedText.content = edit;
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sending_child"),
-                    {QStringLiteral("--resend"), folder.path(), backend.baseUrl().toString(),
-                     session->token, QString::number(ThreadFixture::buyer),
-                     QString::number(ThreadFixture::store), edit});
-        QVERIFY2(child.waitForStarted(60000), qPrintable(child.errorString()));
+        QVERIFY2(sending_child_run::start(
+                     child, sending_child_run::arguments(backend, folder.path(), editedText,
+                                                         {QStringLiteral("--resend")})),
+                 qPrintable(child.errorString()));
         QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 120000));
         if (End(end) == End::killed) {
             child.kill(); // SIGKILL

@@ -1,10 +1,7 @@
 #include "feature/data/local/hive_service.h"
 #include "support/test_registry.h"
 
-#include "reply_items.h"
-
-#include <QCoreApplication>
-#include <QProcess>
+#include "sending_child_run.h"
 
 namespace sending_kill {
 
@@ -37,20 +34,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const MessageCubit::Reply reply = itemReply(kind, 1, folder);
-        const auto session = backend.accounts().signIn(seedEmail(), seedPassword());
-        QStringList arguments{folder.path(),
-                              backend.baseUrl().toString(),
-                              session->token,
-                              QString::number(ThreadFixture::buyer),
-                              QString::number(ThreadFixture::store),
-                              reply.content.value_or(QString())};
-        if (reply.imagePath)
-            arguments.append(*reply.imagePath);
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sending_child"),
-                    arguments);
-        QVERIFY2(child.waitForStarted(60000), qPrintable(child.errorString()));
+        QVERIFY2(sending_child_run::start(
+                     child, sending_child_run::arguments(backend, folder.path(), reply)),
+                 qPrintable(child.errorString()));
         QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 120000));
         child.kill(); // SIGKILL
         QVERIFY(child.waitForFinished(60000));

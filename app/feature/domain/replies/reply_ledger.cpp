@@ -12,14 +12,7 @@
 namespace {
 
 void logStoreError(const QString& step, std::exception_ptr error) {
-    QString text = QStringLiteral("unknown error");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    ErrorLogger::instance().logError(step, text);
+    ErrorLogger::instance().logError(step, describeException(error));
 }
 
 // Never touches the ledger after it awaited: the program may be ending.

@@ -1,6 +1,7 @@
 #include "reply_sending.h"
 
 #include "core/exceptions/unknown_outcome_error.h"
+#include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
 #include "cubits/message/reply_failure_code.h"
 #include "cubits/message/reply_readback.h"
@@ -22,14 +23,7 @@ Q_LOGGING_CATEGORY(lcReplies, "pelnari.replies")
 namespace {
 
 void logStoreError(const QString& step, std::exception_ptr error) {
-    QString text = QStringLiteral("unknown error");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    ErrorLogger::instance().logError(step, text);
+    ErrorLogger::instance().logError(step, describeException(error));
 }
 
 QCoro::Task<bool> save(SaveFailedMessageUseCase& useCase, MessageEntity message,
