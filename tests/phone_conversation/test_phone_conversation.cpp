@@ -350,6 +350,8 @@ private slots:
         QVERIFY(page.open(readBuyer));
         QTRY_COMPARE(rows().size(), 1);
         QCOMPARE(rows().first().isSendMessage, MessageEntity::sending);
+        if (resend)
+            page.tree.screenshot(u"phone_resend_opened_again.png"_s);
         backend.clearFaults();
         if (delivered)
             backend.releaseHeldRequests();
