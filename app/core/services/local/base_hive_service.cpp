@@ -214,9 +214,9 @@ BaseHiveService::rewriteEach(QString box,
     co_return;
 }
 
-QCoro::Task<bool>
-BaseHiveService::replaceFirstWhere(QString box, std::function<bool(const BoxRecord&)> matches,
-                                   std::function<BoxRecord(const std::optional<BoxRecord>&)> make) {
+QCoro::Task<bool> BaseHiveService::replaceFirstWhere(QString box,
+                                                     std::function<bool(const BoxRecord&)> matches,
+                                                     std::function<BoxRecord()> make) {
     co_return inTransaction("replace", box, [&](QSqlDatabase& db) {
         std::optional<BoxRecord> old;
         const QList<BoxRecord> records = allRecords(db);
@@ -227,7 +227,7 @@ BaseHiveService::replaceFirstWhere(QString box, std::function<bool(const BoxReco
                 break;
             }
         }
-        const BoxRecord next = make(old);
+        const BoxRecord next = make();
         requireRegistered(next.typeId);
         if (old) {
             QSqlQuery remove(db);

@@ -46,12 +46,11 @@ public:
     // Removes the first record (in order of insertion) that matches, by its key, in the same
     // transaction that found it. True when one was removed.
     QCoro::Task<bool> deleteFirstWhere(QString box, std::function<bool(const BoxRecord&)> matches);
-    // Removes the first record that matches and appends the one `make` gives for it (none when
-    // none matched), in one transaction: a crash leaves either the old record or the new one.
-    // True when one was replaced.
-    QCoro::Task<bool>
-    replaceFirstWhere(QString box, std::function<bool(const BoxRecord&)> matches,
-                      std::function<BoxRecord(const std::optional<BoxRecord>&)> make);
+    // Removes the first record that matches and appends the one `make` gives once the match was
+    // looked for, in one transaction: a crash leaves either the old record or the new one. True
+    // when one was replaced.
+    QCoro::Task<bool> replaceFirstWhere(QString box, std::function<bool(const BoxRecord&)> matches,
+                                        std::function<BoxRecord()> make);
 
     const QString& folder() const { return m_folder; }
 

@@ -161,20 +161,18 @@ QCoro::Task<bool> HiveService::deleteFailedMessage(MessageEntity message) {
 
 QCoro::Task<bool> HiveService::replaceFailedMessage(MessageEntity old, MessageEntity next,
                                                     std::optional<qint64> userId) {
+    std::optional<qint64> owner = userId;
     std::function<bool(const BoxRecord&)> matches = [&](const BoxRecord& record) {
         const std::optional<MessageEntityCodec::Stored> stored = readable(record, false);
-        return stored && sameFailedMessage(stored->message, old);
+        if (!stored || !sameFailedMessage(stored->message, old))
+            return false;
+        if (stored->userId)
+            owner = stored->userId;
+        return true;
     };
-    std::function<BoxRecord(const std::optional<BoxRecord>&)> make =
-        [&](const std::optional<BoxRecord>& replaced) {
-            std::optional<qint64> owner = userId;
-            if (replaced) {
-                const std::optional<MessageEntityCodec::Stored> stored = readable(*replaced, false);
-                if (stored && stored->userId)
-                    owner = stored->userId;
-            }
-            return BoxRecord{0, MessageEntityCodec::typeId, m_messageCodec.write(next, owner)};
-        };
+    std::function<BoxRecord()> make = [&] {
+        return BoxRecord{0, MessageEntityCodec::typeId, m_messageCodec.write(next, owner)};
+    };
     const bool replaced =
         co_await replaceFirstWhere(boxFailedMessage, std::move(matches), std::move(make));
     co_return replaced;

@@ -184,10 +184,12 @@ bool ReplyLedger::isClaimed(qint64 buyerId, qint64 messageId, const QString& cre
     return row != buyer->cend() && *row != createdAt;
 }
 
-void ReplyLedger::forgetClaimsOf(qint64 buyerId) {
+void ReplyLedger::keepClaimsOf(const QSet<qint64>& buyersInBox) {
     // Unread, the stored rows would come back with the next read.
-    if (!m_claimsLoaded || !m_claims.contains(buyerId))
+    if (!m_claimsLoaded)
         return;
-    m_claims.remove(buyerId);
-    storeClaims();
+    const qsizetype dropped =
+        m_claims.removeIf([&](const auto& buyer) { return !buyersInBox.contains(buyer.key()); });
+    if (dropped > 0)
+        storeClaims();
 }

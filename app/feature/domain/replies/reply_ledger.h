@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -72,8 +73,9 @@ public:
     // `createdAt`: a row of `shown`, or one that confirmed another reply.
     bool isClaimed(qint64 buyerId, qint64 messageId, const QString& createdAt,
                    const QList<MessageEntity>& shown) const;
-    // The box holds nothing of this buyer's any more: nothing is left to keep apart.
-    void forgetClaimsOf(qint64 buyerId);
+    // The confirmed rows of buyers the box no longer holds anything of are dropped: nothing is
+    // left for them to keep apart.
+    void keepClaimsOf(const QSet<qint64>& buyersInBox);
     QList<ClaimedCopyEntity> claims() const;
     // The signed-in user these are of.
     std::optional<qint64> user() const { return m_user; }

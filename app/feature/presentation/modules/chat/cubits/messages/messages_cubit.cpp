@@ -57,9 +57,14 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
         FailedMessageMerge::of(ledger, param.buyerId, stored, page, ledger.shown(param.buyerId));
     for (const FailedMessageMerge::Copy& copy : std::as_const(out.merge.copies))
         ledger.noteConfirmed(param.buyerId, copy.messageId, copy.createdAt);
-    // Nothing of the buyer's is left in the box for the confirmed rows to keep apart.
-    if (out.merge.shown.isEmpty())
-        ledger.forgetClaimsOf(param.buyerId);
+    // The whole box was read: confirmed rows of buyers it holds nothing of keep nothing apart.
+    QSet<qint64> buyersInBox;
+    for (const MessageEntity& record : stored)
+        if (record.buyerId && *record.buyerId != param.buyerId)
+            buyersInBox.insert(*record.buyerId);
+    if (!out.merge.shown.isEmpty())
+        buyersInBox.insert(param.buyerId);
+    ledger.keepClaimsOf(buyersInBox);
     for (const MessageEntity& stale : out.merge.stale) {
         try {
             co_await deleteLocal.invoke(stale);

@@ -227,6 +227,23 @@ QList<MessageEntity> withStored(QList<MessageEntity> rows, const QList<MessageEn
     return ordered(std::move(rows));
 }
 
+namespace {
+
+// The index of the first of the server's rows that `place` is newer than (the end when none
+// is): a row from the server stands there, as the server's pages order a thread.
+qsizetype aboveFirstOlderServerRow(const QList<MessageEntity>& rows, const Place& place) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (isUnconfirmed(rows.at(i)))
+            continue;
+        const Place other = placeOf(rows.at(i), Precision::wholeSecond);
+        if (other.at.isValid() && isNewer(place, other))
+            return i;
+    }
+    return rows.size();
+}
+
+} // namespace
+
 QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity& arrival) {
     const QDateTime at = serverTimeOf(arrival);
     qsizetype above = 0;
@@ -234,17 +251,7 @@ QList<MessageEntity> withArrival(QList<MessageEntity> rows, const MessageEntity&
         // Ranked against the server's rows only. A row written here stays where it arrived:
         // this one, arriving later, goes above the rows written here that stand directly on
         // the first server row older than it.
-        const Place place = placeOf(arrival, Precision::wholeSecond);
-        above = rows.size();
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (isUnconfirmed(rows.at(i)))
-                continue;
-            const Place other = placeOf(rows.at(i), Precision::wholeSecond);
-            if (other.at.isValid() && isNewer(place, other)) {
-                above = i;
-                break;
-            }
-        }
+        above = aboveFirstOlderServerRow(rows, placeOf(arrival, Precision::wholeSecond));
         while (above > 0 && isUnconfirmed(rows.at(above - 1)))
             --above;
     }
@@ -258,16 +265,7 @@ QList<MessageEntity> withServerPlace(QList<MessageEntity> rows, qsizetype at) {
     if (!place.at.isValid())
         return rows;
     MessageEntity row = rows.takeAt(at);
-    qsizetype above = rows.size();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (isUnconfirmed(rows.at(i)))
-            continue;
-        const Place other = placeOf(rows.at(i), Precision::wholeSecond);
-        if (other.at.isValid() && isNewer(place, other)) {
-            above = i;
-            break;
-        }
-    }
+    qsizetype above = aboveFirstOlderServerRow(rows, place);
     // Both created-ats are this computer's: the rows written before it stay below it.
     const QDateTime written = timeOf(row.createdAt);
     while (above > 0 && isUnconfirmed(rows.at(above - 1)) && written.isValid() &&
