@@ -255,8 +255,8 @@ private slots:
         }
     }
 
-    // A buyer message: +1 unread, reopens the row and the open conversation, keeps the
-    // attachment type when it has none; with updateTime the empty send date takes created-at.
+    // A buyer message: +1 unread, reopens the row and the open conversation, shows no
+    // attachment when it has none; with updateTime the empty send date takes created-at.
     void messageUpdatesRowAndOpenConversation() {
         BuyersFixture fx;
         fx.loadRows({rowJson(2, QStringLiteral("2026-01-05T10:00:00Z")), richRow(1)});
@@ -269,7 +269,7 @@ private slots:
         const ConversationEntity* row = fx.row(1);
         QCOMPARE(row->unreadMessageCount, std::optional<qint64>(2));
         QCOMPARE(row->isClosed, false);
-        QCOMPARE(row->attachmentType, qint64(3));
+        QCOMPARE(row->attachmentType, std::nullopt);
         QCOMPARE(row->sendDate, QStringLiteral("2026-04-01T10:00:00Z"));
         QCOMPARE(row->sentiment, QStringLiteral("negative"));
         QCOMPARE(fx.buyerIds(), (QList<qint64>{1, 2}));
@@ -295,6 +295,32 @@ private slots:
         const BuyersState before = fx.state();
         fx.cubit->updateBuyerFromNewMessage(broken);
         QCOMPARE(fx.state(), before);
+    }
+
+    // A reply written after an order card shows its own attachment in the row, or none for a
+    // text: never the card's.
+    void aReplyShowsItsOwnAttachment_data() {
+        QTest::addColumn<std::optional<qint64>>("attachment");
+        QTest::newRow("text") << std::optional<qint64>();
+        QTest::newRow("picture") << std::optional<qint64>(2);
+        QTest::newRow("sticker") << std::optional<qint64>(8);
+        QTest::newRow("order") << std::optional<qint64>(4);
+        QTest::newRow("product") << std::optional<qint64>(3);
+        QTest::newRow("voucher") << std::optional<qint64>(5);
+    }
+    void aReplyShowsItsOwnAttachment() {
+        QFETCH(std::optional<qint64>, attachment);
+        BuyersFixture fx;
+        QJsonObject cardRow = rowJson(1, QStringLiteral("2026-01-01T10:00:00Z"));
+        cardRow.insert(QStringLiteral("attachment_type"), 4);
+        fx.loadRows({cardRow});
+        QCOMPARE(fx.row(1)->attachmentType, qint64(4));
+        MessageEntity reply = message(1, false);
+        reply.messageId = 0;
+        if (attachment)
+            reply.extraInfo = QJsonObject{{QStringLiteral("attachment_type"), *attachment}};
+        fx.cubit->updateBuyerFromNewMessage(reply);
+        QCOMPARE(fx.row(1)->attachmentType, attachment);
     }
 
     // Marking unread sets the count to 1 once the server accepted it.

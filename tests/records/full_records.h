@@ -17,7 +17,10 @@ inline QJsonObject messageLocalState() {
             {"isNeedUpdate"_L1, true},
             {"isSendMessage"_L1, MessageEntity::failed},
             {"imagePath"_L1, "/home/seller/Pictures/stock.png"_L1},
-            {"sentAfterId"_L1, 880412}};
+            {"sentAfterId"_L1, 880412},
+            {"editOf"_L1, QJsonObject{{"content"_L1, "Ukuran M ya kak"_L1},
+                                      {"sent_after_id"_L1, 880400},
+                                      {"server_id"_L1, 880405}}}};
 }
 
 inline ConversationEntity conversation() {
@@ -34,6 +37,7 @@ inline MessageEntity message() {
     m.isSendMessage = local.value("isSendMessage"_L1).toInteger();
     m.imagePath = local.value("imagePath"_L1).toString();
     m.sentAfterId = local.value("sentAfterId"_L1).toInteger();
+    m.editOf = local.value("editOf"_L1).toObject();
     return m;
 }
 

@@ -81,8 +81,8 @@ private slots:
     void everyFieldIsWritten() {
         const QCborValue record = QCborValue::fromCbor(MessageEntityCodec().write(failedMessage()));
         QCOMPARE(record.toArray().at(0).toInteger(), 1);
-        // The message's 38 fields and its user's id.
-        QCOMPARE(record.toArray().at(1).toMap().size(), 39);
+        // The message's 39 fields and its user's id.
+        QCOMPARE(record.toArray().at(1).toMap().size(), 40);
         QVERIFY(record.toArray().at(1).toMap().value(12).isNull());
     }
 
@@ -136,7 +136,7 @@ private slots:
         QCborMap fields;
         fields.insert(14, -1);
         fields.insert(6, u"halo"_s);
-        fields.insert(38, u"later field"_s);
+        fields.insert(39, u"later field"_s);
         fields.insert(200, true);
         const MessageEntity m = MessageEntityCodec().read(box_codec::encode(1, fields));
         QCOMPARE(m.content, u"halo"_s);

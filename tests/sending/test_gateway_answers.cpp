@@ -3,6 +3,9 @@
 
 #include "thread_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 const QString replyRoute = QStringLiteral("chat/session/%1/reply").arg(ThreadFixture::buyer);
@@ -147,6 +150,51 @@ private slots:
         QVERIFY(fx.load(ThreadFixture::buyer));
         QCOMPARE(rowsWith(fx.thread->state().messages, final), 1);
         QCOMPARE(rowsWith(fx.thread->state().messages, first), edit ? 0 : 1);
+    }
+
+    // A picture whose upload loses its answer never had its reply posted: that is a plain
+    // failure, whatever became of the upload, and "Kirim Ulang" sends it without a look.
+    void aPictureWhoseUploadFailsIsAPlainFailure_data() {
+        QTest::addColumn<FakeFault>("answer");
+        QTest::newRow("503 page") << FakeFault::withStatus(503, gatewayPage, "text/html");
+        QTest::newRow("504 page after storing")
+            << FakeFault::handledThenAnswered(504, gatewayPage, "text/html");
+        QTest::newRow("connection dropped after storing") << FakeFault::handledThenDropped();
+    }
+    void aPictureWhoseUploadFailsIsAPlainFailure() {
+        QFETCH(FakeFault, answer);
+        ThreadFixture fx;
+        FakeBackend& backend = fx.app.http.backend;
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        QTemporaryDir folder;
+        MessageCubit::Reply picture;
+        picture.imagePath = folder.filePath(QStringLiteral("kemasan.png"));
+        QFile file(*picture.imagePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + "kemasan");
+        file.close();
+
+        backend.injectFault("POST", QStringLiteral("storage/upload"), answer);
+        awaitTask(fx.sender->replyMessageToMarketPlace(ThreadFixture::buyer, ThreadFixture::store,
+                                                       picture));
+        QCOMPARE(backend.requestsTo(replyRoute).size(), 0);
+        const MessageEntity failed = fx.thread->state().messages.first();
+        QCOMPARE(failed.isSendMessage, MessageEntity::failed);
+        QVERIFY(!thread_rules::isOutcomeUnknown(failed));
+        QVERIFY(!failed.logMessage.value_or(QString()).isEmpty());
+
+        backend.clearFaults();
+        const QString listRoute =
+            QStringLiteral("chat/session/%1/message/list").arg(ThreadFixture::buyer);
+        const qsizetype reads = backend.requestsTo(listRoute).size();
+        const qint64 before = fx.sender->state().sequence;
+        awaitTask(fx.sender->editMessage(ThreadFixture::buyer, ThreadFixture::store, failed));
+        QTRY_VERIFY(fx.sender->state().sequence > before &&
+                    fx.sender->state().kind == MessageState::updateReply);
+        QVERIFY(fx.sender->state().success);
+        QCOMPARE(backend.requestsTo(listRoute).size(), reads);
+        QCOMPARE(backend.requestsTo(replyRoute).size(), 1);
+        QVERIFY(fx.box().isEmpty());
     }
 };
 

@@ -10,6 +10,7 @@ using namespace reply_items;
 namespace {
 
 enum class End { killed, closed };
+enum class EditArrival { never, beforeEnd, afterRestart };
 
 // The refused reply a previous run left in the box, as its thread showed it failed.
 MessageEntity refusedRecord(const MessageCubit::Reply& reply) {
@@ -131,6 +132,93 @@ private slots:
         QCOMPARE(shown().first().isSendMessage, MessageEntity::sent);
         QCOMPARE(edit.isEmpty() ? storedCount(backend, kind, 1) : storedWithText(backend, edit), 1);
         QVERIFY(fx.box().isEmpty());
+    }
+
+    // An edit of a reply that the service stored behind a gateway page: the look finds the first
+    // text, and the edit's request is held (never to arrive, stored before the end, or passed on
+    // only after the next run started) when the run ends. The record the next run finds names
+    // both texts, so the buyer never has both: the first one is edited, or the edit is found.
+    void anEditCutShortNeverLeavesBothTexts_data() {
+        QTest::addColumn<int>("arrival");
+        QTest::addColumn<int>("end");
+        for (const auto& [end, endName] :
+             {std::pair{End::killed, "killed"}, std::pair{End::closed, "window closed"}}) {
+            QTest::addRow("never arrives, %s", endName) << int(EditArrival::never) << int(end);
+            QTest::addRow("stored before the end, %s", endName)
+                << int(EditArrival::beforeEnd) << int(end);
+            QTest::addRow("arrives after the restart, %s", endName)
+                << int(EditArrival::afterRestart) << int(end);
+        }
+    }
+    void anEditCutShortNeverLeavesBothTexts() {
+        QFETCH(int, arrival);
+        QFETCH(int, end);
+        const QString first = QStringLiteral("Ukuran M ya kak");
+        const QString edit = QStringLiteral("Ukuran L ya kak");
+        ThreadFixture fx;
+        FakeBackend& backend = fx.app.http.backend;
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // The first text is on the server, its answer lost to a gateway page.
+        MessageCubit::Reply reply;
+        reply.content = first;
+        MessageEntity amber =
+            MessageCubit::optimisticMessage(ThreadFixture::buyer, ThreadFixture::store, reply, {});
+        amber.sentAfterId = fx.thread->state().messages.first().messageId;
+        amber.isSendMessage = MessageEntity::failed;
+        amber.logMessage = QStringLiteral("outcome_unknown");
+        backend.world().addMessage({{QStringLiteral("buyer_id"), ThreadFixture::buyer},
+                                    {QStringLiteral("content"), first},
+                                    {QStringLiteral("is_opposite"), false},
+                                    {QStringLiteral("send_date"), backend.world().messageTime()}});
+        {
+            HiveService box(folder.path() + QStringLiteral("/boxes"));
+            awaitTask(box.init());
+            awaitTask(box.saveFailedMessage(amber));
+        }
+        backend.injectFault("PUT", QStringLiteral("chat/session/{buyerId}/update/{messageId}"),
+                            EditArrival(arrival) == EditArrival::beforeEnd
+                                ? FakeFault::handledThenDroppedOnRelease()
+                                : FakeFault::hanging());
+        MessageCubit::Reply editedText;
+        editedText.content = edit;
+        QProcess child;
+        QVERIFY2(sending_child_run::start(
+                     child, sending_child_run::arguments(backend, folder.path(), editedText,
+                                                         {QStringLiteral("--resend")})),
+                 qPrintable(child.errorString()));
+        QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 120000));
+        if (End(end) == End::killed) {
+            child.kill(); // SIGKILL
+            QVERIFY(child.waitForFinished(60000));
+        } else {
+            child.write("quit\n");
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        }
+
+        HiveService left(folder.path() + QStringLiteral("/boxes"));
+        awaitTask(left.init());
+        const QList<MessageEntity> records = awaitTask(left.getFailedMessages());
+        QCOMPARE(records.size(), 1);
+        fx.keep(records.first());
+        backend.clearFaults();
+        fx.openHolders();
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        if (EditArrival(arrival) == EditArrival::afterRestart)
+            backend.passOnHeldRequests();
+        // "Kirim Ulang" on every failed row of either text.
+        for (const QString& text : {edit, first})
+            for (const MessageEntity& row : rowsWithText(fx, text))
+                if (row.isSendMessage == MessageEntity::failed)
+                    QVERIFY(resendAndWait(fx, row));
+        QCOMPARE(storedWithText(backend, first), 0);
+        QCOMPARE(storedWithText(backend, edit), 1);
+        QVERIFY(rowsWithText(fx, first).isEmpty());
+        QCOMPARE(rowsWithText(fx, edit).size(), 1);
+        QCOMPARE(rowsWithText(fx, edit).first().isSendMessage, MessageEntity::sent);
+        QTRY_VERIFY(fx.box().isEmpty());
     }
 };
 

@@ -183,9 +183,10 @@ private slots:
             << L{carrying(served(12, "", 3),
                           QJsonObject{{"attachment_type", 2}, {"image_url", "uploads/1-a.png"}})}
             << QStringList{"12  sent", "0  failed"};
-        QTest::newRow("a page row the thread shows is not the copy of a stored failure")
+        // Shown on its own, with no send standing for it, it may be the failure's copy.
+        QTest::newRow("a page row the thread shows may be the copy of a stored failure")
             << L{served(12, "ok", 3)} << firstPage << L{reply("ok", 0, MessageEntity::failed)}
-            << L{served(12, "ok", 3)} << QStringList{"12 ok sent", "0 ok failed"};
+            << L{served(12, "ok", 3)} << QStringList{"12 ok sent"};
         QTest::newRow("a write-ahead copy cut off shows failed")
             << L{} << firstPage << L{reply("ok", 0)} << L{served(10, "kak", -60, true)}
             << QStringList{"0 ok failed", "10 kak buyer"};
@@ -215,8 +216,7 @@ private slots:
         switch (Source(source)) {
         case Source::firstPage: {
             const ReplyLedger ledger;
-            const FailedMessageMerge box =
-                FailedMessageMerge::of(ledger, buyer, stored, incoming, rows);
+            const FailedMessageMerge box = FailedMessageMerge::of(ledger, buyer, stored, incoming);
             rows = thread_merge::withStored(thread_merge::withPage(rows, incoming), box.shown);
             break;
         }

@@ -106,19 +106,26 @@ QCoro::Task<> HiveService::saveFailedMessage(MessageEntity message, std::optiona
 }
 
 QCoro::Task<QList<MessageEntity>> HiveService::getFailedMessagesOf(std::optional<qint64> userId) {
-    QList<MessageEntity> messages;
+    FailedBoxRead read = co_await readFailedMessagesOf(userId);
+    co_return std::move(read.messages);
+}
+
+QCoro::Task<FailedBoxRead> HiveService::readFailedMessagesOf(std::optional<qint64> userId) {
+    FailedBoxRead read;
     std::function<std::optional<QByteArray>(const BoxRecord&)> visit =
         [&](const BoxRecord& record) -> std::optional<QByteArray> {
         std::optional<MessageEntityCodec::Stored> stored = readable(record, true);
+        if (!stored)
+            read.whole = false;
         if (!stored || (stored->userId && stored->userId != userId))
             return std::nullopt;
-        messages.append(stored->message);
+        read.messages.append(stored->message);
         if (stored->userId || !userId)
             return std::nullopt;
         return m_messageCodec.write(stored->message, userId);
     };
     co_await rewriteEach(boxFailedMessage, std::move(visit));
-    co_return messages;
+    co_return read;
 }
 
 QCoro::Task<QList<MessageEntity>> HiveService::getFailedMessages() {

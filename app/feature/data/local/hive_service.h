@@ -4,6 +4,7 @@
 #include "feature/data/local/box/claimed_copies_codec.h"
 #include "feature/data/local/box/message_entity_codec.h"
 #include "feature/data/local/box/settings_entity_codec.h"
+#include "feature/domain/entities/message/failed_box_read.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -42,6 +43,8 @@ public:
     // replies were kept per user) become the first reader's, in the same transaction: most
     // likely their writer, still signed in across the update. With no user known, only those.
     QCoro::Task<QList<MessageEntity>> getFailedMessagesOf(std::optional<qint64> userId);
+    // The same, saying whether every record could be read.
+    QCoro::Task<FailedBoxRead> readFailedMessagesOf(std::optional<qint64> userId);
     // Every stored message, whoever's it is: the box as a whole, never for a screen.
     QCoro::Task<QList<MessageEntity>> getFailedMessages();
     // Removes the first stored message with the same content, buyer and creation time, found

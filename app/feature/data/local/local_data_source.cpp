@@ -289,6 +289,11 @@ QCoro::Task<QList<MessageEntity>> LocalDataSource::getFailedMessages() {
     co_return co_await m_hive.getFailedMessagesOf(userId);
 }
 
+QCoro::Task<FailedBoxRead> LocalDataSource::readFailedMessages() {
+    const std::optional<qint64> userId = co_await signedInUserId();
+    co_return co_await m_hive.readFailedMessagesOf(userId);
+}
+
 QCoro::Task<bool> LocalDataSource::deleteFailedMessage(MessageEntity message) {
     co_return co_await m_hive.deleteFailedMessage(message);
 }

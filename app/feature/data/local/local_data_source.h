@@ -4,6 +4,7 @@
 #include "core/services/http/session_token_store.h"
 #include "core/services/session/session_store.h"
 #include "feature/domain/entities/message/claimed_copy_entity.h"
+#include "feature/domain/entities/message/failed_box_read.h"
 #include "feature/domain/entities/settings/settings_entity.h"
 #include "feature/domain/entities/user/user_entity.h"
 
@@ -83,6 +84,8 @@ public:
     // by that user (see HiveService).
     QCoro::Task<> saveFailedMessage(MessageEntity message);
     QCoro::Task<QList<MessageEntity>> getFailedMessages();
+    // The same, saying whether every record could be read.
+    QCoro::Task<FailedBoxRead> readFailedMessages();
     // True when a stored message with the same content, buyer and creation time was removed,
     // whoever's it was: that identity names one reply, and the copy written ahead of sending
     // is dropped even when the sending ends after its writer signed out.

@@ -102,8 +102,8 @@ ChatRepositoryImpl::getConversationList(const ConversationParam& param) {
     return m_remote.getConversationList(param);
 }
 
-QCoro::Task<QList<MessageEntity>> ChatRepositoryImpl::getFailedMessages() {
-    return m_local.getFailedMessages();
+QCoro::Task<FailedBoxRead> ChatRepositoryImpl::getFailedMessages() {
+    return m_local.readFailedMessages();
 }
 
 QCoro::Task<MessageListResponse>

@@ -29,7 +29,7 @@ public:
     QCoro::Task<AttachmentPinnedEntity> getAttachmentPinned(qint64 buyerId) override;
     QCoro::Task<ConversationListResponse>
     getConversationList(const ConversationParam& param) override;
-    QCoro::Task<QList<MessageEntity>> getFailedMessages() override;
+    QCoro::Task<FailedBoxRead> getFailedMessages() override;
     QCoro::Task<MessageListResponse> getHistoryConversation(const MessagesParam& param) override;
     QCoro::Task<QList<ViewItemEntity>> getMyViews(const ViewListParam& param) override;
     QCoro::Task<std::optional<qint64>> getSentimentCount() override;

@@ -34,6 +34,24 @@ QCoro::Task<> writeClaims(QPointer<ReplyLedger> ledger, SaveClaimedCopiesUseCase
         logStoreError(QStringLiteral("Keeping the rows that confirmed replies"), error);
 }
 
+// A confirmation of a reply whose sender is no longer signed in joins that user's stored rows.
+QCoro::Task<> addClaimOf(std::optional<qint64> user, ClaimedCopyEntity copy,
+                         GetClaimedCopiesUseCase& read, SaveClaimedCopiesUseCase& save) {
+    std::exception_ptr error;
+    try {
+        QList<ClaimedCopyEntity> copies = co_await read.invoke(user);
+        copies.removeIf([&](const ClaimedCopyEntity& held) {
+            return held.buyerId == copy.buyerId && held.messageId == copy.messageId;
+        });
+        copies.append(copy);
+        co_await save.invoke(copies, user);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        logStoreError(QStringLiteral("Keeping a row that confirmed another user's reply"), error);
+}
+
 } // namespace
 
 ReplyLedger::ReplyLedger(GetClaimedCopiesUseCase* read, SaveClaimedCopiesUseCase* save,
@@ -62,7 +80,8 @@ ReplyLedger::Sending::Sending(ReplyLedger& ledger, qint64 buyerId, QString creat
     : m_ledger(&ledger)
     , m_buyerId(buyerId)
     , m_createdAt(std::move(createdAt))
-    , m_resentAt(std::move(resentAt)) {
+    , m_resentAt(std::move(resentAt))
+    , m_user(ledger.m_user) {
     increment(ledger.m_replies, {m_buyerId, m_createdAt});
     if (m_resentAt)
         increment(ledger.m_resends, {m_buyerId, *m_resentAt});
@@ -76,30 +95,17 @@ ReplyLedger::Sending::~Sending() {
         decrement(m_ledger->m_resends, {m_buyerId, *m_resentAt});
 }
 
+void ReplyLedger::Sending::confirmedBy(qint64 messageId) const {
+    if (m_ledger)
+        m_ledger->noteConfirmed(m_buyerId, messageId, m_createdAt, m_user);
+}
+
 bool ReplyLedger::isInFlight(qint64 buyerId, const QString& createdAt) const {
     return m_replies.contains({buyerId, createdAt});
 }
 
 bool ReplyLedger::isResending(qint64 buyerId, const QString& createdAt) const {
     return m_resends.contains({buyerId, createdAt});
-}
-
-void ReplyLedger::noteShown(qint64 buyerId, const QList<MessageEntity>& rows) {
-    m_shown.insert(buyerId, rows);
-}
-
-void ReplyLedger::forgetShown(qint64 buyerId) {
-    m_shown.remove(buyerId);
-}
-
-QList<MessageEntity> ReplyLedger::shown(qint64 buyerId) const {
-    return m_shown.value(buyerId);
-}
-
-bool ReplyLedger::holdsRow(const QList<MessageEntity>& rows, qint64 messageId) {
-    return messageId > 0 && std::any_of(rows.begin(), rows.end(), [&](const MessageEntity& row) {
-               return row.messageId.value_or(0) == messageId;
-           });
 }
 
 std::optional<qint64> ReplyLedger::userId() const {
@@ -112,9 +118,8 @@ void ReplyLedger::userChanged() {
     const std::optional<qint64> now = userId();
     if (now == m_user)
         return;
-    // Another user's threads and confirmed rows: none of them is this user's.
+    // Another user's confirmed rows: none of them is this user's.
     m_user = now;
-    m_shown.clear();
     m_claims.clear();
     m_claimsLoaded = false;
     ++m_generation;
@@ -164,8 +169,19 @@ void ReplyLedger::storeClaims() {
 }
 
 void ReplyLedger::noteConfirmed(qint64 buyerId, qint64 messageId, const QString& createdAt) {
+    noteConfirmed(buyerId, messageId, createdAt, m_user);
+}
+
+void ReplyLedger::noteConfirmed(qint64 buyerId, qint64 messageId, const QString& createdAt,
+                                std::optional<qint64> user) {
     if (messageId <= 0 || createdAt.isEmpty())
         return;
+    if (user != m_user) {
+        // Its sender signed out meanwhile: the row is that user's, never the one signed in now.
+        if (m_read && m_save)
+            runDetached(addClaimOf(user, {buyerId, messageId, createdAt}, *m_read, *m_save));
+        return;
+    }
     QHash<qint64, QString>& rows = m_claims[buyerId];
     if (rows.value(messageId) == createdAt)
         return;
@@ -173,10 +189,7 @@ void ReplyLedger::noteConfirmed(qint64 buyerId, qint64 messageId, const QString&
     storeClaims();
 }
 
-bool ReplyLedger::isClaimed(qint64 buyerId, qint64 messageId, const QString& createdAt,
-                            const QList<MessageEntity>& shown) const {
-    if (holdsRow(shown, messageId))
-        return true;
+bool ReplyLedger::isClaimed(qint64 buyerId, qint64 messageId, const QString& createdAt) const {
     const auto buyer = m_claims.constFind(buyerId);
     if (buyer == m_claims.cend())
         return false;
@@ -184,9 +197,20 @@ bool ReplyLedger::isClaimed(qint64 buyerId, qint64 messageId, const QString& cre
     return row != buyer->cend() && *row != createdAt;
 }
 
-void ReplyLedger::keepClaimsOf(const QSet<qint64>& buyersInBox) {
-    // Unread, the stored rows would come back with the next read.
-    if (!m_claimsLoaded)
+std::optional<qint64> ReplyLedger::confirmedRowOf(qint64 buyerId, const QString& createdAt) const {
+    const auto buyer = m_claims.constFind(buyerId);
+    if (buyer == m_claims.cend() || createdAt.isEmpty())
+        return std::nullopt;
+    for (auto row = buyer->cbegin(); row != buyer->cend(); ++row)
+        if (row.value() == createdAt)
+            return row.key();
+    return std::nullopt;
+}
+
+void ReplyLedger::keepClaimsOf(const QSet<qint64>& buyersInBox, std::optional<qint64> user) {
+    // Unread, the stored rows would come back with the next read; another user's box says
+    // nothing of these.
+    if (!m_claimsLoaded || user != m_user)
         return;
     const qsizetype dropped =
         m_claims.removeIf([&](const auto& buyer) { return !buyersInBox.contains(buyer.key()); });

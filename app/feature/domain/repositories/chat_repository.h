@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feature/domain/entities/message/claimed_copy_entity.h"
+#include "feature/domain/entities/message/failed_box_read.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -58,7 +59,8 @@ public:
     virtual QCoro::Task<AttachmentPinnedEntity> getAttachmentPinned(qint64 buyerId) = 0;
     virtual QCoro::Task<ConversationListResponse>
     getConversationList(const ConversationParam& param) = 0;
-    virtual QCoro::Task<QList<MessageEntity>> getFailedMessages() = 0;
+    // The signed-in user's failed-message box, saying whether every record could be read.
+    virtual QCoro::Task<FailedBoxRead> getFailedMessages() = 0;
     virtual QCoro::Task<MessageListResponse> getHistoryConversation(const MessagesParam& param) = 0;
     virtual QCoro::Task<QList<ViewItemEntity>> getMyViews(const ViewListParam& param) = 0;
     virtual QCoro::Task<std::optional<qint64>> getSentimentCount() = 0;

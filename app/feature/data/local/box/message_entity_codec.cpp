@@ -46,6 +46,7 @@ QByteArray MessageEntityCodec::write(const MessageEntity& m,
     put(f, 35, m.humanInterventionReason);
     put(f, 36, m.isAiReply);
     put(f, 37, m.sentAfterId);
+    put(f, 38, m.editOf);
     put(f, userIdField, userId);
     return encode(typeId, f);
 }
@@ -95,5 +96,6 @@ MessageEntityCodec::Stored MessageEntityCodec::readStored(const QByteArray& byte
     m.humanInterventionReason = optText(f, 35);
     m.isAiReply = optFlag(f, 36);
     m.sentAfterId = optInt(f, 37);
+    m.editOf = optTextMap(f, 38);
     return Stored{std::move(m), optInt(f, userIdField)};
 }

@@ -6,7 +6,7 @@
 #include <QHashFunctions>
 #include <optional>
 
-// Box record of a failed message (type id 1), fields numbered 0 to 37 in the record's order,
+// Box record of a failed message (type id 1), fields numbered 0 to 38 in the record's order,
 // and field 100 the id of the user whose reply it is. Records written before replies were kept
 // per user have no field 100.
 class MessageEntityCodec {

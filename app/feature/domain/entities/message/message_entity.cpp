@@ -50,6 +50,7 @@ constexpr record_form::Description messageEntityFields{
     RECORD_FIELD(MessageEntity, humanInterventionReason, "human_intervention_reason"),
     RECORD_FIELD(MessageEntity, isAiReply, "is_ai_reply"),
     RECORD_LOCAL_FIELD(MessageEntity, sentAfterId),
+    RECORD_LOCAL_FIELD(MessageEntity, editOf),
 };
 
 // The history sends the map as an object or as JSON text; the empty text, a single character

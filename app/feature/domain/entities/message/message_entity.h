@@ -11,7 +11,7 @@
 
 // One chat message, and also the local record of an own message whose sending failed.
 // The field order is the order of equality, of the JSON writer and of the box record's field
-// numbers (0 to 37).
+// numbers (0 to 38).
 struct MessageEntity {
     Q_GADGET
     Q_PROPERTY(QString sendDate MEMBER sendDate)
@@ -72,6 +72,10 @@ public:
     // Local: for a reply written here, the newest server message its thread held when it was
     // written; its server copy is a later message. Never in JSON.
     std::optional<qint64> sentAfterId;
+    // Local: the record of an edit of a reply that may be on the server names that reply (its
+    // text, attachment, created-at, `sentAfterId` and, once found, its server id; see
+    // edited_reply.h), so a later run looks for either text. Never in JSON.
+    std::optional<QJsonObject> editOf;
 
     // What a copy may change; every other field, imagePath included, is carried over.
     struct Changes {

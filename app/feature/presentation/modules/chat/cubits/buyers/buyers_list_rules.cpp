@@ -280,7 +280,9 @@ ConversationEntity withLastMessage(const ConversationEntity& row, const MessageE
     takeIfPresent(next.isOpposite, message.isOpposite);
     takeIfPresent(next.isNeedUpdate, message.isNeedUpdate);
     takeIfPresent(next.lastMessage, message.content);
-    takeIfPresent(next.attachmentType, attachmentTypeOf(message));
+    // The row shows the last message's own attachment, or none: a text after an order card
+    // is no card.
+    next.attachmentType = attachmentTypeOf(message);
     return next;
 }
 

@@ -314,8 +314,6 @@ void BuyersCubit::updateBuyerAfterDeletedMessage(const MessageEntity& deleted,
     ConversationEntity row;
     try {
         row = withSendTimeOf(withLastMessage(held, newest), newest);
-        // Its own attachment, or none: the deleted message's is not the newest's.
-        row.attachmentType = attachmentTypeOf(newest);
     } catch (...) {
         return;
     }

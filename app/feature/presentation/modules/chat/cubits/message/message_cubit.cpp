@@ -175,6 +175,22 @@ QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageE
     if (message.isSendMessage == MessageEntity::failed) {
         // As stored: the box and the thread find it by what it was, not by the edited text.
         MessageEntity replaced = original.value_or(message);
+        // The copy the composer took may be older than the row: a page or the stream may have
+        // found the reply on the server since. Then it is a delivered message, edited in place.
+        QPointer<MessageCubit> self(this);
+        co_await m_services.ledger.loadClaims();
+        if (!self)
+            co_return;
+        if (const std::optional<qint64> confirmed =
+                m_services.ledger.confirmedRowOf(buyerId, replaced.createdAt.value_or(QString()))) {
+            message.messageId = *confirmed;
+            message.isSendMessage = MessageEntity::sent;
+            message.logMessage.reset();
+            message.editOf.reset();
+        }
+    }
+    if (message.isSendMessage == MessageEntity::failed) {
+        MessageEntity replaced = original.value_or(message);
         // Asked again while it goes (a second press, the other conversation view): it goes once.
         if (isResending(buyerId, replaced)) {
             qInfo("a failed reply is already being sent again: not sent twice");

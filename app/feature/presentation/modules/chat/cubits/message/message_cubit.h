@@ -47,7 +47,8 @@ public:
     // (the message itself when not given), leaves the thread at once and its box record gives
     // its place to the reply's, and it is not sent again meanwhile. When the answer to `original`
     // was lost, its text is looked for on the server first, and a copy found there is edited
-    // instead. A sent one is edited on the backend.
+    // instead. A sent one is edited on the backend, and so is a failed one that a page or the
+    // stream confirmed since it was picked for editing.
     QCoro::Task<> editMessage(qint64 buyerId, qint64 storeId, MessageEntity message,
                               std::optional<MessageEntity> original = std::nullopt);
     QCoro::Task<> deleteMessage(qint64 buyerId, MessageEntity message);

@@ -3,6 +3,7 @@
 #include "core/exceptions/unknown_outcome_error.h"
 #include "core/utils/detached_task.h"
 #include "core/utils/error_logger.h"
+#include "cubits/message/edited_reply.h"
 #include "cubits/message/reply_failure_code.h"
 #include "cubits/message/reply_readback.h"
 #include "feature/domain/entities/message/resend_chat_param.h"
@@ -83,7 +84,14 @@ QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam par
                                    std::optional<QJsonObject>& uploaded) {
     if (optimistic.imagePath) {
         const UploadImageParam upload{*optimistic.imagePath};
-        const QString url = co_await services.upload.invoke(upload);
+        QString url;
+        try {
+            url = co_await services.upload.invoke(upload);
+        } catch (const UnknownOutcomeError& lost) {
+            // The reply itself never went: whatever became of the picture, the server holds
+            // no reply to look for, so this is a plain failure.
+            throw ServerException(lost.message(), lost.statusCode());
+        }
         uploaded =
             QJsonObject{{QStringLiteral("image_url"), url}, {QStringLiteral("attachment_type"), 2}};
         param = param.copyWith(*uploaded);
@@ -94,7 +102,8 @@ QCoro::Task<MessageEntity> deliver(ReplyServices services, ReplyMessageParam par
     co_return sent;
 }
 
-// The first text of an edited reply is on the server as `copy`: the edit changes that message.
+// The message the server holds as `copy` (the first text of an edited reply, or a reply edited
+// by an earlier attempt) is changed to the reply's text.
 QCoro::Task<MessageEntity> editServerCopy(EditMessageUseCase& edit, ReplyMessageParam param,
                                           MessageEntity copy) {
     co_await edit.invoke(ResendChatParam::edit(param.buyerId, copy.messageId.value_or(-1),
@@ -109,16 +118,16 @@ bool sameReply(const std::optional<MessageEntity>& replaced, const MessageEntity
            replaced->extraInfo == reply.extraInfo && replaced->imagePath == reply.imagePath;
 }
 
-// A reply whose answer was lost goes again, as it was or edited: the server may hold it.
+// A failed reply the server may hold goes again, as it was or edited.
 bool followsUnknownReply(const std::optional<MessageEntity>& replaced) {
-    return replaced && replyOutcomeUnknown(*replaced);
+    return replaced && replyMayBeOnServer(*replaced);
 }
 
 // What the server holds of a reply whose answer was lost: its copy, or nothing; an error
 // when the server cannot be asked.
-QCoro::Task<std::optional<MessageEntity>> readBack(GetHistoryConversationUseCase& history,
-                                                   ReplyLedger& ledger, MessageEntity replaced) {
-    std::optional<MessageEntity> copy;
+QCoro::Task<std::optional<ServerCopy>> readBack(GetHistoryConversationUseCase& history,
+                                                ReplyLedger& ledger, MessageEntity replaced) {
+    std::optional<ServerCopy> copy;
     try {
         copy = co_await serverCopyOfReply(history, ledger, replaced);
     } catch (...) {
@@ -126,6 +135,17 @@ QCoro::Task<std::optional<MessageEntity>> readBack(GetHistoryConversationUseCase
         throw UnknownOutcomeError(std::nullopt, std::nullopt);
     }
     co_return copy;
+}
+
+// The box record `written` becomes `next`: the newer one is written before the older one goes,
+// so a kill between the two leaves both, and the box takes the later one. Whether `next` is
+// in the box.
+QCoro::Task<bool> rewriteRecord(ReplyServices services, MessageEntity written, MessageEntity next,
+                                QString step) {
+    if (!co_await save(services.saveFailed, next, step))
+        co_return false;
+    co_await drop(services.deleteLocal, written, step);
+    co_return true;
 }
 
 } // namespace
@@ -142,14 +162,23 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
 
     ReplyOutcome outcome;
     std::exception_ptr failure;
-    std::optional<MessageEntity> held;
+    std::optional<ServerCopy> held;
     std::optional<QJsonObject> uploaded;
     const bool edited = replaced && !sameReply(replaced, optimistic);
     MessageEntity record = optimistic;
-    // The same reply sent again may be the one the server stored under the first attempt: its
-    // copy is looked for where the first attempt's would be.
-    if (followsUnknownReply(replaced) && !edited && replaced->sentAfterId)
-        record.sentAfterId = replaced->sentAfterId;
+    if (followsUnknownReply(replaced)) {
+        if (edited) {
+            // Until the server is asked, the text it holds may be the one this edit replaces:
+            // the record names it, so a run cut off here still looks for both.
+            record = edited_reply::editing(record, *replaced);
+        } else {
+            // The same reply sent again may be the one the server stored under the first
+            // attempt: its copy is looked for where the first attempt's would be.
+            if (replaced->sentAfterId)
+                record.sentAfterId = replaced->sentAfterId;
+            record.editOf = replaced->editOf;
+        }
+    }
     // Written ahead of anything that may reach the server; a resend's or an edit's record takes
     // the failed one's place in the same step, so the box never holds two of one reply.
     const bool written = replaced ? co_await replace(services.replaceFailed, *replaced, record,
@@ -175,24 +204,36 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
         withdrawn.withdrawn = true;
         co_return withdrawn;
     }
-    if (held && !edited) {
+    // The server holds this very text: it arrived, and goes no second time.
+    if (held && !edited && !held->editedText) {
+        const MessageEntity& copy = held->row;
         MessageEntity::Changes confirmed;
-        confirmed.messageId = held->messageId;
-        confirmed.extraInfo = held->extraInfo ? held->extraInfo : optimistic.extraInfo;
+        confirmed.messageId = copy.messageId;
+        confirmed.extraInfo = copy.extraInfo ? copy.extraInfo : optimistic.extraInfo;
         confirmed.isSendMessage = MessageEntity::sent;
         co_await drop(services.deleteLocal, written ? record : *replaced,
                       QStringLiteral("Dropping a reply found on the server"));
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "was on the server: not sent again";
-        services.ledger.noteConfirmed(buyerId, held->messageId.value_or(0), createdAt);
+        underWay.confirmedBy(copy.messageId.value_or(0));
         MessageEntity found = optimistic.copyWith(confirmed);
-        if (!held->sendDate.isEmpty())
-            found.sendDate = held->sendDate;
+        found.editOf.reset();
+        if (!copy.sendDate.isEmpty())
+            found.sendDate = copy.sendDate;
         co_return ReplyOutcome{std::move(found), true};
+    }
+    // The server holds the message this reply edits: it is changed, never sent a second time.
+    // The record learns which message that is first, so a run cut off meanwhile edits it too.
+    if (held && written && record.editOf) {
+        const MessageEntity known =
+            edited_reply::withEditedServerId(record, held->row.messageId.value_or(0));
+        if (co_await rewriteRecord(services, record, known,
+                                   QStringLiteral("Noting the message an edit changes")))
+            record = known;
     }
     if (!failure) {
         try {
             const MessageEntity sent =
-                held ? co_await editServerCopy(services.edit, param, *held)
+                held ? co_await editServerCopy(services.edit, param, held->row)
                      : co_await deliver(services, param, record, written, uploaded);
             MessageEntity::Changes confirmed;
             confirmed.messageId = sent.messageId ? sent.messageId : optimistic.messageId;
@@ -200,6 +241,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
             confirmed.extraInfo = sent.extraInfo ? sent.extraInfo : optimistic.extraInfo;
             confirmed.isSendMessage = MessageEntity::sent;
             outcome = {optimistic.copyWith(confirmed), true};
+            outcome.message.editOf.reset();
             // The server's send time replaces the one written here; the created-at stays, as
             // the row is found by it.
             if (!sent.sendDate.isEmpty())
@@ -233,7 +275,7 @@ QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam pa
             << "failed:" << outcome.message.logMessage.value_or(QString());
     } else {
         qCInfo(lcReplies) << "reply to buyer" << buyerId << "sent";
-        services.ledger.noteConfirmed(buyerId, outcome.message.messageId.value_or(0), createdAt);
+        underWay.confirmedBy(outcome.message.messageId.value_or(0));
     }
     // The write-ahead copy was stored before the failed one, so it is the first match.
     if (written && stored)

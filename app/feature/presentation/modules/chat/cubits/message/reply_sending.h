@@ -43,9 +43,11 @@ struct ReplyOutcome {
 // first and then the write-ahead copy goes. `replaced` is a failed message being sent again
 // (as it was, or edited): the new record takes its place in the box in one step before
 // anything goes out, so a run that ends at any point leaves one record of the reply, unknown
-// once its request may have gone. When the answer to `replaced` was lost, the server is asked
-// first: a reply it holds is not sent twice but confirmed, or, edited, that message is changed
-// to the new text; an edit that cannot be checked is withdrawn and `replaced` put back.
+// once its request may have gone. When the server may hold `replaced`, it is asked first
+// (serverCopyOfReply): a reply it holds is not sent twice but confirmed, or, edited, that
+// message is changed to the new text; an edit that cannot be checked is withdrawn and
+// `replaced` put back. The record of such an edit names what it edits (edited_reply.h), and
+// the server id of that message once found, so a later run looks for both texts.
 QCoro::Task<ReplyOutcome> sendReply(ReplyServices services, ReplyMessageParam param,
                                     MessageEntity optimistic,
                                     std::optional<MessageEntity> replaced);

@@ -38,7 +38,6 @@ bool isOutdated(const ReplyLedger& ledger, qint64 buyerId, const QList<MessageEn
 QList<qsizetype> deliveredRecords(const ReplyLedger& ledger, qint64 buyerId,
                                   const QList<MessageEntity>& stored, QList<qsizetype> candidates,
                                   const QList<MessageEntity>& page,
-                                  const QList<MessageEntity>& shown,
                                   QList<FailedMessageMerge::Copy>& copies) {
     QList<qsizetype> delivered;
     // Oldest copy first, so it confirms the oldest record.
@@ -49,7 +48,7 @@ QList<qsizetype> deliveredRecords(const ReplyLedger& ledger, qint64 buyerId,
         QList<qsizetype> open;
         QList<MessageEntity> records;
         for (qsizetype index : std::as_const(candidates)) {
-            if (ledger.isClaimed(buyerId, id, createdAtOf(stored[index]), shown))
+            if (ledger.isClaimed(buyerId, id, createdAtOf(stored[index])))
                 continue;
             open.append(index);
             records.append(stored[index]);
@@ -68,8 +67,7 @@ QList<qsizetype> deliveredRecords(const ReplyLedger& ledger, qint64 buyerId,
 
 FailedMessageMerge FailedMessageMerge::of(const ReplyLedger& ledger, qint64 buyerId,
                                           const QList<MessageEntity>& stored,
-                                          const QList<MessageEntity>& page,
-                                          const QList<MessageEntity>& shown) {
+                                          const QList<MessageEntity>& page) {
     FailedMessageMerge out;
     QList<bool> outdated(stored.size(), false);
     QList<qsizetype> candidates;
@@ -81,7 +79,7 @@ FailedMessageMerge FailedMessageMerge::of(const ReplyLedger& ledger, qint64 buye
             candidates.append(i);
     }
     const QList<qsizetype> delivered =
-        deliveredRecords(ledger, buyerId, stored, candidates, page, shown, out.copies);
+        deliveredRecords(ledger, buyerId, stored, candidates, page, out.copies);
 
     for (qsizetype i = 0; i < stored.size(); ++i) {
         const MessageEntity& record = stored[i];

@@ -10,8 +10,8 @@ class ReplyLedger;
 // How the failed-message box joins the first page of a thread. The box holds failed replies
 // (send status -1) and the write-ahead copies of replies being sent (send status 0), each
 // later copy of a reply a newer state of it. A record the page holds the server's copy of was
-// delivered: it leaves the box. A page row that belongs to another message (ReplyLedger) is
-// nobody's copy. A write-ahead copy whose send was cut off shows as failed with its outcome
+// delivered: it leaves the box. A page row that confirmed another send (ReplyLedger) is
+// nobody else's copy. A write-ahead copy whose send was cut off shows as failed with its outcome
 // unknown: the server may hold it, and it is looked for before it goes again.
 struct FailedMessageMerge {
     struct Copy {
@@ -30,6 +30,5 @@ struct FailedMessageMerge {
 
     static FailedMessageMerge of(const ReplyLedger& ledger, qint64 buyerId,
                                  const QList<MessageEntity>& stored,
-                                 const QList<MessageEntity>& page,
-                                 const QList<MessageEntity>& shown = {});
+                                 const QList<MessageEntity>& page);
 };

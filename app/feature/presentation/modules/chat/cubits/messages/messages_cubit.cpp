@@ -30,15 +30,15 @@ struct LoadedPage {
 };
 
 // Reads the box, dropping what cannot be read: the page is shown either way.
-QCoro::Task<QList<MessageEntity>> storedMessages(GetFailedMessagesUseCase& failed) {
+QCoro::Task<FailedBoxRead> storedMessages(GetFailedMessagesUseCase& failed) {
     try {
-        QList<MessageEntity> all = co_await failed.invoke();
+        FailedBoxRead all = co_await failed.invoke();
         co_return all;
     } catch (const std::exception& error) {
         ErrorLogger::instance().logError(QStringLiteral("Reading failed messages"),
                                          QString::fromUtf8(error.what()));
     }
-    co_return QList<MessageEntity>();
+    co_return FailedBoxRead{{}, false};
 }
 
 // Never touches the holder: it may outlive it.
@@ -47,24 +47,31 @@ QCoro::Task<LoadedPage> loadPage(GetHistoryConversationUseCase& history,
                                  DeleteMessageLocalUseCase& deleteLocal, ReplyLedger& ledger,
                                  MessagesParam param) {
     LoadedPage out;
+    // The box read below is this user's, and so are the replies it confirms.
+    const std::optional<qint64> user = ledger.user();
     out.response = co_await history.invoke(param);
     if (param.cursor != 0)
         co_return out;
-    const QList<MessageEntity> stored = co_await storedMessages(failed);
+    const FailedBoxRead box = co_await storedMessages(failed);
+    const QList<MessageEntity>& stored = box.messages;
     co_await ledger.loadClaims();
     const QList<MessageEntity> page = out.response.data.value_or(QList<MessageEntity>());
-    out.merge =
-        FailedMessageMerge::of(ledger, param.buyerId, stored, page, ledger.shown(param.buyerId));
+    out.merge = FailedMessageMerge::of(ledger, param.buyerId, stored, page);
     for (const FailedMessageMerge::Copy& copy : std::as_const(out.merge.copies))
-        ledger.noteConfirmed(param.buyerId, copy.messageId, copy.createdAt);
-    // The whole box was read: confirmed rows of buyers it holds nothing of keep nothing apart.
-    QSet<qint64> buyersInBox;
-    for (const MessageEntity& record : stored)
-        if (record.buyerId && *record.buyerId != param.buyerId)
-            buyersInBox.insert(*record.buyerId);
-    if (!out.merge.shown.isEmpty())
-        buyersInBox.insert(param.buyerId);
-    ledger.keepClaimsOf(buyersInBox);
+        ledger.noteConfirmed(param.buyerId, copy.messageId, copy.createdAt, user);
+    // Only a whole read of the box tells which buyers it holds nothing of: their confirmed rows
+    // keep nothing apart any more. A record that could not be read may be anyone's.
+    if (box.whole) {
+        QSet<qint64> buyersInBox;
+        for (const MessageEntity& record : stored)
+            if (record.buyerId && *record.buyerId != param.buyerId)
+                buyersInBox.insert(*record.buyerId);
+        // What this page just confirmed is kept a while: the composer may still hold the
+        // failed copy of such a reply, and its edit acts on the delivered message.
+        if (!out.merge.shown.isEmpty() || !out.merge.copies.isEmpty())
+            buyersInBox.insert(param.buyerId);
+        ledger.keepClaimsOf(buyersInBox, user);
+    }
     for (const MessageEntity& stale : out.merge.stale) {
         try {
             co_await deleteLocal.invoke(stale);
@@ -117,6 +124,20 @@ qsizetype indexOfWritten(const QList<MessageEntity>& rows, const MessageEntity& 
     return thread_merge::indexOfSame(rows, reply.copyWith(asWritten));
 }
 
+// Drops every row but the one at `at` that carries its server id; answers where that row is now.
+qsizetype withoutOtherRowsOf(QList<MessageEntity>& rows, qsizetype at) {
+    const qint64 id = rows.at(at).messageId.value_or(0);
+    qsizetype kept = at;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (i == at || rows.at(i).messageId.value_or(0) != id)
+            continue;
+        rows.removeAt(i);
+        if (i < kept)
+            --kept;
+    }
+    return kept;
+}
+
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
 }
@@ -137,32 +158,14 @@ MessagesCubit::MessagesCubit(ServiceLocator& locator, Clock& clock, QObject* par
     QObject::connect(this, &CubitBase::stateChanged, this, [this] {
         if (state().buyerId)
             thread_newest::note(*state().buyerId, state().messages);
-        noteShown();
     });
 }
 
-MessagesCubit::~MessagesCubit() {
-    forgetShown();
-}
+MessagesCubit::~MessagesCubit() = default;
 
 void MessagesCubit::onClosed() {
     m_batch.reset();
     m_pending.clear();
-    forgetShown();
-}
-
-void MessagesCubit::noteShown() {
-    if (m_shownBuyer != state().buyerId)
-        forgetShown();
-    m_shownBuyer = state().buyerId;
-    if (m_shownBuyer)
-        m_ledger.noteShown(*m_shownBuyer, state().messages);
-}
-
-void MessagesCubit::forgetShown() {
-    if (m_shownBuyer)
-        m_ledger.forgetShown(*m_shownBuyer);
-    m_shownBuyer.reset();
 }
 
 bool MessagesCubit::isOpenBuyer(const std::optional<qint64>& buyerId) const {
@@ -244,9 +247,9 @@ QCoro::Task<QList<MessageEntity>> MessagesCubit::catchUp() {
 }
 
 QCoro::Task<QList<MessageEntity>> MessagesCubit::getFailedMessageFromLocal(qint64 buyerId) {
-    const QList<MessageEntity> stored = co_await storedMessages(m_failed);
+    const FailedBoxRead stored = co_await storedMessages(m_failed);
     QList<MessageEntity> out;
-    for (const MessageEntity& message : stored) {
+    for (const MessageEntity& message : stored.messages) {
         if (message.buyerId == buyerId)
             out.append(message);
     }
@@ -334,10 +337,14 @@ void MessagesCubit::rewriteSendingRow(
         }
     }
     // Found as written here, whatever id the stream or the outcome gave it.
-    const qsizetype row = indexOfWritten(list, sending);
+    qsizetype row = indexOfWritten(list, sending);
     if (row >= 0) {
         const MessageEntity before = list[row];
         list[row] = rewrite(before);
+        // The message this reply confirms or edits may show already as the server had it
+        // (the first text of an edit, read from a page): this row is its newer state.
+        if (hasServerId(list[row]) && list[row].messageId != before.messageId)
+            row = withoutOtherRowsOf(list, row);
         // Confirmed with the server's send time: the row stands where the server has it.
         if (takesServerTime(before, list[row]))
             list = thread_merge::withServerPlace(std::move(list), row);
@@ -445,25 +452,35 @@ QCoro::Task<> MessagesCubit::removeMessageFromLocal(MessageEntity message) {
 
 QCoro::Task<MessagesCubit::Removal> MessagesCubit::removeFailedMessage(MessageEntity message) {
     QPointer<MessagesCubit> self(this);
-    if (replyOutcomeUnknown(message)) {
+    if (replyMayBeOnServer(message)) {
         bool looked = false;
         bool found = false;
         RequestLane ownLane;
         co_await awaitedRequest(
             *this, ownLane, serverCopyOfReply(m_history, m_ledger, message),
-            [this, message, &looked, &found](const std::optional<MessageEntity>& copy) {
+            [this, message, &looked, &found](const std::optional<ServerCopy>& held) {
                 looked = true;
-                if (!copy)
+                if (!held)
                     return;
+                // The reply it edits is there with its first text: the edit never arrived,
+                // and what the server holds shows in its place once the record is gone.
+                if (held->editedText) {
+                    QList<MessageEntity> list = state().messages;
+                    if (thread_merge::indexOfSame(list, held->row) < 0)
+                        emitList(thread_merge::withArrival(std::move(list), held->row));
+                    return;
+                }
                 found = true;
+                const MessageEntity& copy = held->row;
                 MessageEntity confirmed = message;
-                confirmed.messageId = copy->messageId;
+                confirmed.messageId = copy.messageId;
                 confirmed.isSendMessage = MessageEntity::sent;
-                if (copy->extraInfo)
-                    confirmed.extraInfo = copy->extraInfo;
-                if (!copy->sendDate.isEmpty())
-                    confirmed.sendDate = copy->sendDate;
-                m_ledger.noteConfirmed(message.buyerId.value_or(0), copy->messageId.value_or(0),
+                confirmed.editOf.reset();
+                if (copy.extraInfo)
+                    confirmed.extraInfo = copy.extraInfo;
+                if (!copy.sendDate.isEmpty())
+                    confirmed.sendDate = copy.sendDate;
+                m_ledger.noteConfirmed(message.buyerId.value_or(0), copy.messageId.value_or(0),
                                        message.createdAt.value_or(QString()));
                 forgetStoredCopy(message);
                 updateSendingMessage(confirmed);

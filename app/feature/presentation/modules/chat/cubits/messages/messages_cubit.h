@@ -63,10 +63,10 @@ public:
     // caller and leaves the thread as it was.
     QCoro::Task<> removeMessageFromLocal(MessageEntity message);
     enum class Removal { removed, delivered, unchecked };
-    // "Hapus" on a failed reply. One whose answer was lost may be on the server: its copy is
-    // looked for first, and a reply found there was delivered: its row turns delivered and
-    // stays. Only a reply the server has no copy of is removed; one that could not be looked
-    // for stays as it was (`unchecked`).
+    // "Hapus" on a failed reply. One the server may hold is looked for first, and a reply found
+    // there was delivered: its row turns delivered and stays. Only a reply the server has no
+    // copy of is removed (an edit whose first text is there leaves that message showing); one
+    // that could not be looked for stays as it was (`unchecked`).
     QCoro::Task<Removal> removeFailedMessage(MessageEntity message);
 
     struct ValueChanges {
@@ -101,9 +101,6 @@ private:
                            const std::optional<MessageEntity>& replaced,
                            const std::function<MessageEntity(const MessageEntity&)>& rewrite);
     bool isOpenBuyer(const std::optional<qint64>& buyerId) const;
-    // What this thread shows, for a reply's outcome looked for elsewhere (ReplyLedger).
-    void noteShown();
-    void forgetShown();
 
     GetHistoryConversationUseCase& m_history;
     GetFailedMessagesUseCase& m_failed;
@@ -113,5 +110,4 @@ private:
     QList<MessageEntity> m_pending;
     std::unique_ptr<PendingTimer> m_batch;
     RequestLane m_catchUps;
-    std::optional<qint64> m_shownBuyer;
 };

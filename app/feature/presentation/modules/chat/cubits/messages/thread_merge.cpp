@@ -1,5 +1,6 @@
 #include "cubits/messages/thread_merge.h"
 
+#include "cubits/message/edited_reply.h"
 #include "cubits/message/reply_failure_code.h"
 
 #include <QSet>
@@ -174,8 +175,9 @@ bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row) {
         !carriesTheSame(copy, row))
         return false;
     // Sent after the newest message its thread held: any later own copy, never an earlier one.
-    if (row.sentAfterId)
-        return *copy.messageId > *row.sentAfterId;
+    // The record of an edit may also be the message it edits, changed in place.
+    if (const std::optional<qint64> after = edited_reply::earliestSentAfterId(row))
+        return *copy.messageId > *after;
     const QDateTime start = timeOf(row.createdAt);
     const QDateTime at = serverTimeOf(copy);
     if (!start.isValid() || !at.isValid())

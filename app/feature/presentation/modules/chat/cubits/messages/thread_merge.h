@@ -30,7 +30,9 @@ bool isUnconfirmed(const MessageEntity& row);
 // the server may hold (being sent, cut off, or its answer lost; never a refused one), with the
 // same text and the same attachment (kind, and the order, product, voucher, sticker or
 // uploaded picture it names; a picture not uploaded yet has no copy), a message after the one
-// `row` was sent after. A record without that id (written before it was kept) falls back to
+// `row` was sent after (for the record of an edit, the message it edits may be that copy,
+// changed in place: the earliest such id of the replies it edits). A record without that id
+// (written before it was kept) falls back to
 // the send window after its created-at, the clock skew before it allowed; without both times
 // the rest decides.
 bool isServerCopyOf(const MessageEntity& copy, const MessageEntity& row);
