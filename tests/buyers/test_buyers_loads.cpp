@@ -211,6 +211,66 @@ private slots:
         QCOMPARE(fx.state().fetchStatus, DataStatusEnum::loading);
     }
 
+    // A refresh that fails lists again the rows it cleared, with their paging, under the row
+    // an event brought meanwhile; the failure has a text to tell; the next page and the next
+    // refresh load as before.
+    void failedRefreshListsTheRowsAgain_data() {
+        QTest::addColumn<FakeFault>("fault");
+        QTest::addColumn<bool>("eventMeanwhile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("gateway's 502 page")
+            << FakeFault::withStatus(502, "<html><body><h1>502 Bad Gateway</h1></body></html>",
+                                     "text/html")
+            << false << "Bad Response";
+        QTest::newRow("refusal without a text") << FakeFault::withStatus(400, R"({"status":400})")
+                                                << false << qtTrId("buyers_list_failed");
+        QTest::newRow("server's text, an event meanwhile")
+            << FakeFault::hanging() << true << "Server sibuk";
+    }
+    void failedRefreshListsTheRowsAgain() {
+        QFETCH(FakeFault, fault);
+        QFETCH(bool, eventMeanwhile);
+        QFETCH(QString, message);
+        BuyersFixture fx;
+        fx.answerNextList(rowsOf({1, 2, 3}), true, 77);
+        awaitTask(fx.cubit->getConversationList(std::nullopt, true));
+        fx.backend().injectFault(listPath, fault.limitedTo(1));
+        QCoro::Task<> refresh = fx.cubit->getConversationList(std::nullopt, false, true);
+        if (eventMeanwhile) {
+            QVERIFY(QTest::qWaitFor([&] { return fx.backend().heldRequestCount() == 1; },
+                                    appearLimitMs));
+            ConversationEntity event;
+            event.buyerId = 2;
+            event.storeId = 1;
+            event.lastMessage = QStringLiteral("Masih ada?");
+            event.isOpposite = true;
+            event.sendDate = QStringLiteral("2026-02-01T10:00:00Z");
+            fx.cubit->updateBuyerFromRealtime(event);
+            fx.backend().refuseHeldRequests(500, R"({"status":500,"message":"Server sibuk"})");
+        }
+        awaitTask(std::move(refresh));
+        QCOMPARE(fx.state().fetchStatus, DataStatusEnum::failed);
+        QCOMPARE(fx.state().messageErrorText(), message);
+        QCOMPARE(fx.buyerIds(),
+                 eventMeanwhile ? (QList<qint64>{2, 1, 3}) : (QList<qint64>{1, 2, 3}));
+        if (eventMeanwhile)
+            QCOMPARE(fx.row(2)->lastMessage, QStringLiteral("Masih ada?"));
+        QCOMPARE(fx.state().param.cursor, qint64(77));
+        QVERIFY(!fx.state().isLastPage);
+
+        fx.answerNextList(rowsOf({4}));
+        awaitTask(fx.cubit->getConversationList());
+        QCOMPARE(fx.lastListQuery().queryItemValue(QStringLiteral("cursor")), QStringLiteral("77"));
+        QCOMPARE(fx.buyerIds().size(), 4);
+        QCOMPARE(fx.buyerIds().last(), qint64(4));
+
+        fx.answerNextList(rowsOf({5, 6}));
+        awaitTask(fx.cubit->getConversationList(std::nullopt, false, true));
+        QCOMPARE(fx.state().fetchStatus, DataStatusEnum::loaded);
+        QCOMPARE(fx.buyerIds(), (QList<qint64>{5, 6}));
+        QVERIFY(!fx.state().messageError);
+    }
+
     // Opening another conversation drops the fully opened one when it no longer fits.
     void removalOnSelect_data() {
         QTest::addColumn<QString>("status");

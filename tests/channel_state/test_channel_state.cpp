@@ -183,6 +183,60 @@ private slots:
         QTRY_COMPARE(f.storeIds(), (QList<qint64>{601, 602, 603}));
     }
 
+    // A failed page 1 with no store listed says failed, not empty, with its text, also once
+    // the troubled count answers after it; with stores listed they stay. Both are an error
+    // toast, and page 1 asked again lists the stores.
+    void failedFirstPage_data() {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("table, nothing listed") << false << false;
+        QTest::newRow("phone list, nothing listed") << true << false;
+        QTest::newRow("table, stores listed") << false << true;
+    }
+    void failedFirstPage() {
+        QFETCH(bool, phone);
+        QFETCH(bool, listed);
+        ChannelFixture f;
+        QVERIFY(f.loadGroups());
+        const auto open = [&] {
+            if (phone)
+                f.cubit->showChannelStores(64, u"Shopee"_s, u"MARKETPLACE"_s, 10);
+            else
+                f.cubit->setViewChannelList(64);
+        };
+        if (listed) {
+            open();
+            QTRY_COMPARE(f.storeIds(), (QList<qint64>{601, 602, 603}));
+        } else {
+            f.holdNext("GET", u"channel/status_count/64"_s);
+        }
+        f.answerNext("GET", storesPath, 500, R"({"status":500,"message":"Server sibuk"})");
+        if (listed)
+            f.cubit->refreshStores();
+        else
+            open();
+        QTRY_COMPARE(f.state().storesStatus, DataStatusEnum::failed);
+        QCOMPARE(f.effects.last(), Effect::toastError(u"Server sibuk"_s));
+        if (!listed) {
+            QTRY_COMPARE(f.backend().heldRequestCount(), 1);
+            f.backend().releaseHeldRequests();
+            QTRY_COMPARE(f.state().kind, int(ChannelState::totalIssue));
+        }
+        QCOMPARE(f.storeIds(), listed ? (QList<qint64>{601, 602, 603}) : QList<qint64>{});
+        QCOMPARE(f.state().storesFailed(), !listed);
+        QVERIFY(!f.state().storesEmpty());
+        QVERIFY(!f.state().storesLoading());
+        QCOMPARE(f.state().storesMessage, u"Server sibuk"_s);
+
+        f.cubit->refreshStores();
+        QVERIFY(f.state().storesLoading());
+        QVERIFY(!f.state().storesFailed());
+        QTRY_COMPARE(f.state().storesStatus, DataStatusEnum::loaded);
+        QCOMPARE(f.storeIds(), (QList<qint64>{601, 602, 603}));
+        QVERIFY(!f.state().storesFailed());
+        QCOMPARE(f.state().storesMessage, QString());
+    }
+
     // The desktop views: a channel's stores with its troubled count, the back office from
     // its store list and back; a channel that is not listed changes nothing.
     void views() {

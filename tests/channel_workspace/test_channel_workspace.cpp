@@ -307,6 +307,36 @@ private slots:
         QVERIFY(!page.channels->state().filtered());
     }
 
+    // A channel whose first page of stores fails shows the failure's text and a retry in the
+    // table's place, never the empty text; the retry lists the stores.
+    void failedFirstPageOffersRetry() {
+        ChannelWorkspace page;
+        QVERIFY(page.open());
+        page.world.backend.injectFault(
+            "GET", storesPath,
+            FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})").limitedTo(1));
+        QVERIFY(page.tree.click(u"channelItem1"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelsError"_s));
+        QVERIFY(!page.tree.shown(u"channelsEmpty"_s));
+        QVERIFY(!page.tree.shown(u"channelTableRows"_s));
+        QQuickItem* error = page.tree.item(u"channelsError"_s);
+        QCOMPARE(error->findChild<QQuickItem*>(u"emptyText"_s)->property("text").toString(),
+                 u"Server sibuk"_s);
+        QQuickItem* retry = error->findChild<QQuickItem*>(u"errorReload"_s);
+        QVERIFY(retry && retry->isVisible());
+        QTRY_VERIFY([&] { // the toast has slid in
+            const QObject* box = page.tree.find(u"customToast"_s);
+            return box && box->property("slide").toDouble() == 0.0;
+        }());
+        page.shoot(u"stores_failed"_s);
+
+        QVERIFY(page.tree.clickAt(retry));
+        QTRY_VERIFY(page.tree.shown(u"channelStoreRow0"_s));
+        QCOMPARE(page.channels->state().count(), 3);
+        QVERIFY(!page.tree.shown(u"channelsError"_s));
+        QCOMPARE(page.rowText(0, u"channelStoreName"_s), u"Batik Nusantara"_s);
+    }
+
     // A Tokopedia store connected by its form shows in the list read again at once.
     void tokopediaConnectionReloads() {
         ChannelWorkspace page;

@@ -11,6 +11,7 @@
 #include "feature/presentation/widgets/toast.h"
 #include "home_tree.h"
 #include "home_world.h"
+#include "inbox/buyer_list_driver.h"
 #include "injection/service_locator.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
@@ -132,7 +133,7 @@ private slots:
     // A renewal the service made but a gateway answered for (its refresh token is spent, so
     // the next try is refused), or one the service refused, ends the session: the sign-in page
     // follows, and the inbox whose reload waited on it says so in our words, never with the
-    // server's "Unauthorized".
+    // server's "Unauthorized": its rows listed again, the toast of the failed reload tells it.
     void endedSessionIsToldInOurWords_data() {
         QTest::addColumn<FakeFault>("renewal");
         const auto page = [](int status) {
@@ -155,13 +156,16 @@ private slots:
                     !buyers->state().buyers.isEmpty());
         world.backend.accounts().expireAllTokens();
         world.backend.injectFault("POST", u"auth/refresh-token"_s, renewal);
+        QSignalSpy told(tree.find<BuyerListDriver>("buyerListDriver"), &BuyerListDriver::effect);
         buyers->refresh();
         QTRY_COMPARE(world.http.signInPages->size(), 1);
         QCOMPARE(world.http.signInPages->first().first().toString(), route_names::loginPage());
         QVERIFY(!awaitTask(world.local().getToken()));
-        QTRY_VERIFY(tree.shown("buyersErrorText"));
-        QCOMPARE(tree.item("buyersErrorText")->property("text").toString(),
-                 qtTrId("error_session_ended"));
+        QTRY_COMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().value<Effect>(),
+                 Effect::toastError(qtTrId("error_session_ended")));
+        QCOMPARE(buyers->state().messageErrorText(), qtTrId("error_session_ended"));
+        QVERIFY(!buyers->state().buyers.isEmpty());
     }
 
     // Sign-out from the feature page makes no module page for the gone user: the page shown

@@ -714,6 +714,55 @@ private slots:
         QCOMPARE(CustomToast::instance().serial(), serial);
     }
 
+    // "Muat Ulang Chat" answered by a gateway's 502 page keeps the listed rows and tells the
+    // failure once, in a toast; with nothing listed the failure takes the list's place without
+    // one. Either way the next refresh lists page 1.
+    void failedRefreshKeepsTheListedRows_data() {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("rows listed") << true;
+        QTest::newRow("nothing listed") << false;
+    }
+    void failedRefreshKeepsTheListedRows() {
+        QFETCH(bool, listed);
+        const FakeFault gatewayPage = FakeFault::withStatus(
+            502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html");
+        InboxPage page(1280, listed, [&](HomeWorld& world) {
+            if (!listed)
+                world.backend.injectFault("GET", inboxListPath, gatewayPage);
+        });
+        QSignalSpy effects(page.driver, &BuyerListDriver::effect);
+        if (listed) {
+            page.world.backend.injectFault("GET", inboxListPath, gatewayPage);
+            QVERIFY(page.tree.click("refreshBuyersButton"));
+            QTRY_COMPARE(page.buyers->state().fetchStatus, DataStatusEnum::failed);
+            QTRY_VERIFY(CustomToast::instance().showing());
+            QCOMPARE(CustomToast::instance().message(), u"Bad Response"_s);
+            QCOMPARE(effects.size(), 1);
+            QCOMPARE(page.buyers->rows().count(), 25);
+            QTRY_VERIFY(page.tree.shown("buyerItem0"));
+            QVERIFY(!page.tree.shown("buyersErrorContent"));
+            QTRY_VERIFY([&] { // the toast has slid in
+                const QObject* box = page.tree.find("customToast");
+                return box && box->property("slide").toDouble() == 0.0;
+            }());
+            page.tree.screenshot(u"inbox_refresh_failed.png"_s);
+            AppTheme::instance().setDark(true);
+            page.tree.screenshot(u"inbox_refresh_failed_dark.png"_s);
+            AppTheme::instance().setDark(false);
+        } else {
+            QTRY_VERIFY(page.tree.shown("buyersErrorContent"));
+            QCOMPARE(page.tree.text("buyersErrorText"), u"Bad Response"_s);
+            QVERIFY(!CustomToast::instance().showing());
+            QCOMPARE(effects.size(), 0);
+        }
+        page.world.backend.clearFaults();
+        QVERIFY(page.tree.click("refreshBuyersButton"));
+        QTRY_COMPARE(page.buyers->state().fetchStatus, DataStatusEnum::loaded);
+        QCOMPARE(page.buyers->rows().count(), 25);
+        QTRY_VERIFY(page.tree.shown("buyerItem0"));
+        QVERIFY(!page.tree.shown("buyersErrorContent"));
+    }
+
     // A notification's conversation opens once the first rows arrive, and only when both its
     // buyer and its store match; once rows are listed, a notification opens at once.
     void notificationOpensItsConversation_data() {

@@ -47,8 +47,9 @@ private slots:
             page.buyers->loadNextPage();
             QTRY_COMPARE(page.world.backend.heldRequestCount(), 1);
         } else if (before == Before::FirstPageFailed) {
+            // A reset's page 1: a failed refresh would list its rows again instead.
             page.world.backend.injectFault(listPath, FakeFault::withStatus(500).limitedTo(1));
-            page.buyers->refresh();
+            page.buyers->reset();
             QTRY_VERIFY(page.tree.shown(u"buyersErrorContent"_s));
         }
         QQuickItem* list = page.tree.shownItem(pulled);

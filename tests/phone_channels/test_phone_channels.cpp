@@ -447,6 +447,34 @@ private slots:
         QVERIFY(page.tree.shown(u"channelMobileItem0"_s));
     }
 
+    // A store page whose first page fails shows the failure's text and a retry in the list's
+    // place, never the empty text; the retry lists the stores.
+    void failedFirstPageOffersRetry() {
+        PhoneChannels page;
+        QVERIFY(page.open());
+        page.world.backend.injectFault(
+            "GET", storesPath,
+            FakeFault::withStatus(500, R"({"status":500,"message":"Server sibuk"})").limitedTo(1));
+        QVERIFY(page.tree.click(u"channelMobileItem1"_s));
+        QTRY_VERIFY(page.tree.shown(u"channelsError"_s));
+        QVERIFY(!page.tree.shown(u"channelsEmpty"_s));
+        QQuickItem* error = page.tree.shownItem(u"channelsError"_s);
+        QCOMPARE(error->findChild<QQuickItem*>(u"emptyText"_s)->property("text").toString(),
+                 u"Server sibuk"_s);
+        QQuickItem* retry = error->findChild<QQuickItem*>(u"errorReload"_s);
+        QVERIFY(retry && retry->isVisible());
+        QTRY_VERIFY([&] { // the toast has slid in
+            const QObject* box = page.tree.find(u"customToast"_s);
+            return box && box->property("slide").toDouble() == 0.0;
+        }());
+        page.shoot(u"stores_failed"_s);
+
+        QVERIFY(page.tree.clickAt(retry));
+        QTRY_VERIFY(page.tree.shown(u"storeItem0"_s));
+        QVERIFY(!page.tree.shown(u"channelsError"_s));
+        QCOMPARE(page.cardText(0, u"storeItemName"_s), u"Batik Nusantara"_s);
+    }
+
     // The store card, whose time has no " WIB" label, writes the creation day and time in this
     // computer's zone (here Makassar's, UTC+8); a time without a zone as it is written.
     void storeCardShowsLocalTime_data() {

@@ -5,7 +5,8 @@ import Pelnari.Core
 import Pelnari.Widgets
 
 // What a list shows in place of its rows: placeholder cards while page 1 loads (in
-// `placeholderColumns` columns), the error block after a failed page, else the empty block
+// `placeholderColumns` columns), the error block after a failed page (with the failure's
+// `errorText` and, with `retryShown`, a reload that asks for `retry()`), else the empty block
 // when there are no rows. `rowsShown` says when the rows themselves show.
 Item {
     id: listStates
@@ -20,11 +21,16 @@ Item {
     property real spacing: Scaled.h(8)
     property alias loadingName: placeholderGrid.objectName
     property alias errorName: error.objectName
+    property alias errorText: error.message
+    property alias errorImage: error.image
+    property alias retryShown: error.enableReload
     property alias emptyName: emptyBlock.objectName
     property alias emptyImage: emptyBlock.image
     property alias emptyText: emptyBlock.text
     readonly property real placeholderWidth: (width - (placeholderColumns - 1) * spacing) / placeholderColumns
     readonly property bool rowsShown: !loading && !failed && !empty
+
+    signal retry()
 
     Grid {
         id: placeholderGrid
@@ -45,6 +51,7 @@ Item {
         id: error
         anchors.fill: parent
         visible: listStates.failed && !listStates.loading
+        onReload: listStates.retry()
     }
     AppContentEmpty {
         id: emptyBlock

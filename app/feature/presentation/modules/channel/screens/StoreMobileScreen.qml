@@ -75,7 +75,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         listBottomMargin: Scaled.h(8)
-        listVisible: !screen.stores.storesLoading && screen.stores.count > 0
+        listVisible: states.rowsShown
         model: ChannelCubit.rows
         addName: "storeAddNew"
         addHeight: Scaled.h(44)
@@ -112,11 +112,26 @@ Item {
             width: parent.width - 2 * body.inset
             visible: screen.stores.storesLoading
         }
-        ChannelsEmptyContent {
+        // A failed page 1 with no store listed: its text and a retry; page 1 without a store:
+        // the empty content.
+        ListStates {
+            id: states
             anchors.top: parent.top
             anchors.bottom: body.addButton.top
             width: parent.width
-            visible: !screen.stores.storesLoading && screen.stores.count === 0
+            loading: screen.stores.storesLoading
+            failed: screen.stores.storesFailed
+            empty: screen.stores.storesEmpty
+            // The placeholder cards above stand for the stores while page 1 loads.
+            placeholders: 0
+            errorName: "channelsError"
+            errorText: screen.stores.storesMessage
+            errorImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+            retryShown: true
+            onRetry: ChannelCubit.refreshStores()
+            emptyName: "channelsEmpty"
+            emptyImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+            emptyText: qsTrId("channel_empty")
         }
     }
     Connections {

@@ -5,8 +5,9 @@ import Pelnari.Channel
 
 // The stores of the selected channel as a table: name, the bound store (Tokopedia and TikTok
 // Shop), the active switch, creation time, group and integration status. Four placeholder rows
-// while page 1 loads; the empty content for no store. The end of the list asks for the next
-// page; a row's tap opens its re-authorisation.
+// while page 1 loads; a failed page 1 with no store listed shows its text and a retry, page 1
+// without a store the empty content. The end of the list asks for the next page; a row's tap
+// opens its re-authorisation.
 Item {
     id: table
     objectName: "channelDataTable"
@@ -18,16 +19,29 @@ Item {
     readonly property real otherWidth: (width - storeWidth - 2 * Scaled.w(16)) / otherColumns
     readonly property bool loading: ChannelCubit.state.storesLoading
 
-    ChannelsEmptyContent {
+    ListStates {
+        id: states
         anchors.fill: parent
-        visible: !table.loading && ChannelCubit.state.count === 0
+        loading: table.loading
+        failed: ChannelCubit.state.storesFailed
+        empty: ChannelCubit.state.storesEmpty
+        // The frame draws its own placeholder rows under the headings.
+        placeholders: 0
+        errorName: "channelsError"
+        errorText: ChannelCubit.state.storesMessage
+        errorImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+        retryShown: true
+        onRetry: ChannelCubit.refreshStores()
+        emptyName: "channelsEmpty"
+        emptyImage: ImagesPath.url("assets/svg/img_null_reply.svg")
+        emptyText: qsTrId("channel_empty")
     }
 
     ChannelTableFrame {
         id: frame
         name: "channelTable"
         anchors.fill: parent
-        visible: table.loading || ChannelCubit.state.count > 0
+        visible: table.loading || states.rowsShown
         loading: table.loading
         shimmer: Row {
             height: Scaled.h(64)

@@ -149,15 +149,17 @@ std::optional<ChannelEntity> ChannelCubit::channelById(qint64 channelId) const {
     return std::nullopt;
 }
 
-void ChannelCubit::leaveStoreList() {
-    // A store page or troubled count still on its way belongs to the list left behind.
+void ChannelCubit::leaveStoreList(ChannelState& next) {
+    // A store page or troubled count still on its way belongs to the list left behind, which
+    // waits for nothing more.
     m_storeLoads.advance();
     m_issueCounts.advance();
+    next.storesStatus = DataStatusEnum::idle;
 }
 
 void ChannelCubit::setViewAddIntegrateChannel() {
-    leaveStoreList();
     ChannelState next = state().with(ChannelState::groupChannelView);
+    leaveStoreList(next);
     next.view = ChannelState::choiceView;
     next.selectedChannel.reset();
     emitState(std::move(next));
@@ -181,8 +183,8 @@ void ChannelCubit::setViewAddOmnichannel(qint64 channelId, int origin) {
     const std::optional<ChannelEntity> channel = channelById(channelId);
     if (!channel)
         return;
-    leaveStoreList();
     ChannelState next = state().with(ChannelState::omnichannelView);
+    leaveStoreList(next);
     next.view = ChannelState::omnichannelListView;
     next.omnichannelChannel = channel;
     next.origin = origin;

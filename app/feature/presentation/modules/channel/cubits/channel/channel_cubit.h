@@ -158,7 +158,7 @@ signals:
     void authorisationFinished();
 
 private:
-    void leaveStoreList();
+    void leaveStoreList(ChannelState& next);
     // Whether each known store is troubled, by store id.
     using StoreMarks = QHash<qint64, bool>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/abstract/row_list.h"
+#include "core/constants/enums/data_status_enum.h"
 #include "feature/domain/entities/store/channel_entity.h"
 #include "feature/domain/entities/store/channel_store_entity.h"
 #include "feature/domain/entities/store/integrate_channel_entity.h"
@@ -24,6 +25,9 @@ struct ChannelState {
     Q_PROPERTY(int count READ count)
     Q_PROPERTY(bool busy READ busy)
     Q_PROPERTY(bool storesLoading READ storesLoading)
+    Q_PROPERTY(bool storesFailed READ storesFailed)
+    Q_PROPERTY(bool storesEmpty READ storesEmpty)
+    Q_PROPERTY(QString storesMessage MEMBER storesMessage)
     Q_PROPERTY(bool loadingMore MEMBER loadingMore)
     Q_PROPERTY(bool hasMore MEMBER hasMore)
     Q_PROPERTY(bool isMarketplace MEMBER isMarketplace)
@@ -116,6 +120,10 @@ public:
     bool loadingMore = false;
     bool hasMore = true;
     qint64 page = 1;
+    // How the store table's page 1 went, apart from `kind`, which later operations replace;
+    // `storesMessage` is the failure's text.
+    DataStatusEnum storesStatus = DataStatusEnum::idle;
+    QString storesMessage;
     bool isMarketplace = false;
     // Troubled stores of the selected channel.
     int troubledCount = 0;
@@ -141,7 +149,10 @@ public:
     bool busy() const {
         return kind == storesIssueLoading || kind == connectLoading || kind == renewLoading;
     }
-    bool storesLoading() const { return kind == loading; }
+    bool storesLoading() const { return storesStatus == DataStatusEnum::loading; }
+    // Page 1 failed with no store listed: the failure takes the table's place.
+    bool storesFailed() const { return storesStatus == DataStatusEnum::failed && stores.isEmpty(); }
+    bool storesEmpty() const { return storesStatus == DataStatusEnum::loaded && stores.isEmpty(); }
     int tabIndex() const { return channelType == QLatin1String("MARKETPLACE") ? 0 : 1; }
     bool filtered() const { return !search.isEmpty() || status.has_value(); }
     bool groupsLoading() const { return kind == groupChannelLoading; }

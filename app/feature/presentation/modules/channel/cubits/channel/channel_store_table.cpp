@@ -41,6 +41,8 @@ void ChannelCubit::loadStorePage(bool first, ChannelState next) {
     const qint64 page = first ? 1 : numbered_pages::nextPage(next.stores.size(), m_storePerPage);
     if (first) {
         next.kind = ChannelState::loading;
+        next.storesStatus = DataStatusEnum::loading;
+        next.storesMessage.clear();
         next.hasMore = true;
         next.loadingMore = false;
     } else {
@@ -51,9 +53,16 @@ void ChannelCubit::loadStorePage(bool first, ChannelState next) {
     request(
         m_storeLoads, invokeKeeping(m_useCases.stores, param),
         [this, first](const QList<ChannelStoreEntity>& stores) { storesArrived(stores, first); },
-        [this](const RequestFailure& failure) {
-            // A failed later page is asked for again by the next load-more.
-            emitState(state().failedIn(ChannelState::storesOperation, failureText(failure)));
+        [this, first](const RequestFailure& failure) {
+            // A failed later page is asked for again by the next load-more. A failed page 1
+            // leaves the stores listed as they were; with none listed it takes their place.
+            ChannelState next =
+                state().failedIn(ChannelState::storesOperation, failureText(failure));
+            if (first) {
+                next.storesStatus = DataStatusEnum::failed;
+                next.storesMessage = next.message;
+            }
+            emitState(std::move(next));
             emitEffect(Effect::toastError(failureText(failure)));
         });
 }
@@ -72,6 +81,8 @@ ChannelStoreParam ChannelCubit::storeQuery(const ChannelState& shown, qint64 pag
 void ChannelCubit::storesArrived(const QList<ChannelStoreEntity>& page, bool first) {
     ChannelState next = state().with(ChannelState::storeLoaded);
     next.loadingMore = false;
+    next.storesStatus = DataStatusEnum::loaded;
+    next.storesMessage.clear();
     if (first)
         next.stores = RowList<ChannelStoreEntity>();
     next.hasMore = numbered_pages::append(
@@ -178,7 +189,7 @@ void ChannelCubit::refreshStores() {
 }
 
 void ChannelCubit::loadMoreStores() {
-    if (!state().hasMore || state().loadingMore || state().kind == ChannelState::loading)
+    if (!state().hasMore || state().loadingMore || state().storesLoading())
         return;
     loadStorePage(false, state());
 }

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcInbox, "pelnari.inbox")
 
@@ -86,6 +87,13 @@ QCoro::Task<> BuyersCubit::getConversationList(std::optional<ConversationParam> 
             next.buyerActive = BuyerActiveEntity{};
     }
     next.fetchStatus = DataStatusEnum::loading;
+    // A refresh asked while another is on its way keeps what the first one cleared.
+    if (isRefresh && !isReset) {
+        if (!m_beforeRefresh)
+            m_beforeRefresh = Listed{state().buyers, state().param.cursor, state().isLastPage};
+    } else {
+        m_beforeRefresh.reset();
+    }
     const bool newQuery = isReset || isRefresh || param;
     if (newQuery)
         ++m_queryGeneration;
@@ -121,16 +129,28 @@ QCoro::Task<> BuyersCubit::fetchPage(ConversationParam param) {
             BuyersState next = state();
             next.fetchStatus = DataStatusEnum::failed;
             next.time = nextTime();
-            // The server's text when it gave one; without one the text shown before stays.
+            // A failed refresh lists again what it cleared, under the rows that events
+            // brought meanwhile: the failure is told over them, never in their place.
+            if (m_beforeRefresh) {
+                const Listed before = *std::exchange(m_beforeRefresh, std::nullopt);
+                buyers_rules::mergePage(next.buyers, before.rows.toList());
+                next.param.cursor = before.cursor;
+                next.isLastPage = before.isLastPage;
+            }
+            // The server's text when it gave one; without one the text shown before stays, and
+            // with none shown before the fixed one is told.
             if (!failure.fromServer)
                 next.messageError = qtTrId("buyers_list_failed");
             else if (const std::optional<QString> text = failure.serverMessage())
                 next.messageError = *text;
+            if (!next.messageError)
+                next.messageError = qtTrId("buyers_list_failed");
             emitState(std::move(next));
         });
 }
 
 void BuyersCubit::applyPage(const ConversationParam& param, const ConversationListResponse& page) {
+    m_beforeRefresh.reset();
     // The rows as they are now: row updates made while the page was on its way stay.
     RowList<ConversationEntity> rows = state().buyers;
     const QList<ConversationEntity> data = page.data.value_or(QList<ConversationEntity>());

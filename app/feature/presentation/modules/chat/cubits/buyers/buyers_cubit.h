@@ -151,6 +151,14 @@ private:
     CountedMessages m_countedMessages;
     ServerCountedEvents m_serverCounted;
     RequestLane m_loads;
+    // What a refresh cleared: the rows listed before it and their paging. A refresh that fails
+    // lists them again; any other load, or the refresh's page, drops them.
+    struct Listed {
+        RowList<ConversationEntity> rows;
+        qint64 cursor = 0;
+        bool isLastPage = false;
+    };
+    std::optional<Listed> m_beforeRefresh;
     // Bumped by every load: a remote lookup started for an older query publishes nothing.
     quint64 m_queryGeneration = 0;
     // One lane per buyer: a newer lookup or unread mark of a buyer drops the older answer.
