@@ -37,6 +37,44 @@ int storedWithText(FakeBackend& backend, const QString& text) {
     return count;
 }
 
+// The box the child runs on, in the test's folder.
+QString boxFolder(const QTemporaryDir& folder) {
+    return folder.path() + QStringLiteral("/boxes");
+}
+
+void keepForTheChild(const QTemporaryDir& folder, const MessageEntity& record) {
+    HiveService box(boxFolder(folder));
+    awaitTask(box.init());
+    awaitTask(box.saveFailedMessage(record));
+}
+
+QList<MessageEntity> recordsLeft(const QTemporaryDir& folder) {
+    HiveService left(boxFolder(folder));
+    awaitTask(left.init());
+    return awaitTask(left.getFailedMessages());
+}
+
+// Starts the child sending again what its box holds, edited to `edit` when there is one.
+bool startResend(QProcess& child, FakeBackend& backend, const QTemporaryDir& folder,
+                 const QString& edit) {
+    MessageCubit::Reply editedText;
+    editedText.content = edit;
+    return sending_child_run::start(child,
+                                    sending_child_run::arguments(backend, folder.path(), editedText,
+                                                                 {QStringLiteral("--resend")}));
+}
+
+// Ends the child as a kill (SIGKILL) or a closed window does; whether it ended that way.
+bool endChild(QProcess& child, End end) {
+    if (end == End::killed) {
+        child.kill();
+        return child.waitForFinished(60000) && child.exitStatus() == QProcess::CrashExit;
+    }
+    child.write("quit\n");
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
+           child.exitCode() == 0;
+}
+
 } // namespace
 
 // "Kirim Ulang" (or an edit) of a failed reply, cut short by a kill or a closed window while the
@@ -78,38 +116,17 @@ private slots:
         MessageCubit::Reply reply = itemReply(kind, 1, folder);
         if (!edit.isEmpty())
             reply.content = QStringLiteral("Ukuran M ya kak");
-        {
-            HiveService box(folder.path() + QStringLiteral("/boxes"));
-            awaitTask(box.init());
-            awaitTask(box.saveFailedMessage(refusedRecord(reply)));
-        }
+        keepForTheChild(folder, refusedRecord(reply));
         backend.injectFault("POST", itemReplyRoute,
                             stored ? FakeFault::handledThenDroppedOnRelease()
                                    : FakeFault::hanging());
-        // The child sends again what its box holds, edited to this text when there is one.
-        MessageCubit::Reply editedText;
-        editedText.content = edit;
         QProcess child;
-        QVERIFY2(sending_child_run::start(
-                     child, sending_child_run::arguments(backend, folder.path(), editedText,
-                                                         {QStringLiteral("--resend")})),
-                 qPrintable(child.errorString()));
+        QVERIFY2(startResend(child, backend, folder, edit), qPrintable(child.errorString()));
         QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 120000));
-        if (End(end) == End::killed) {
-            child.kill(); // SIGKILL
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        } else {
-            child.write("quit\n");
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child.exitCode(), 0);
-        }
+        QVERIFY(endChild(child, End(end)));
 
         // The next run: one record of the reply in the box, one row in its thread.
-        HiveService left(folder.path() + QStringLiteral("/boxes"));
-        awaitTask(left.init());
-        const QList<MessageEntity> records = awaitTask(left.getFailedMessages());
+        const QList<MessageEntity> records = recordsLeft(folder);
         QCOMPARE(records.size(), 1);
         fx.keep(records.first());
         backend.clearFaults();
@@ -172,35 +189,17 @@ private slots:
                                     {QStringLiteral("content"), first},
                                     {QStringLiteral("is_opposite"), false},
                                     {QStringLiteral("send_date"), backend.world().messageTime()}});
-        {
-            HiveService box(folder.path() + QStringLiteral("/boxes"));
-            awaitTask(box.init());
-            awaitTask(box.saveFailedMessage(amber));
-        }
+        keepForTheChild(folder, amber);
         backend.injectFault("PUT", QStringLiteral("chat/session/{buyerId}/update/{messageId}"),
                             EditArrival(arrival) == EditArrival::beforeEnd
                                 ? FakeFault::handledThenDroppedOnRelease()
                                 : FakeFault::hanging());
-        MessageCubit::Reply editedText;
-        editedText.content = edit;
         QProcess child;
-        QVERIFY2(sending_child_run::start(
-                     child, sending_child_run::arguments(backend, folder.path(), editedText,
-                                                         {QStringLiteral("--resend")})),
-                 qPrintable(child.errorString()));
+        QVERIFY2(startResend(child, backend, folder, edit), qPrintable(child.errorString()));
         QVERIFY(QTest::qWaitFor([&] { return backend.heldRequestCount() == 1; }, 120000));
-        if (End(end) == End::killed) {
-            child.kill(); // SIGKILL
-            QVERIFY(child.waitForFinished(60000));
-        } else {
-            child.write("quit\n");
-            QVERIFY(child.waitForFinished(60000));
-            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        }
+        QVERIFY(endChild(child, End(end)));
 
-        HiveService left(folder.path() + QStringLiteral("/boxes"));
-        awaitTask(left.init());
-        const QList<MessageEntity> records = awaitTask(left.getFailedMessages());
+        const QList<MessageEntity> records = recordsLeft(folder);
         QCOMPARE(records.size(), 1);
         fx.keep(records.first());
         backend.clearFaults();
