@@ -48,6 +48,11 @@ bool eventually(Condition condition) {
     return QTest::qWaitFor(condition, appearLimitMs);
 }
 
+// Clicks the named item once it is shown: a frame just made draws its buttons in its own time.
+bool clickWhenShown(const HomeTree& tree, const QString& name) {
+    return eventually([&] { return tree.shown(name); }) && tree.click(name);
+}
+
 bool popupOpened(const HomeTree& tree, const QString& name) {
     QObject* found = tree.find(name);
     return found && found->property("opened").toBool();
@@ -90,8 +95,7 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         tree.emplace(HomeTree::load(phone ? 500 : 1280, phone ? 800 : 720));
     switch (place) {
     case Place::ReauthorisationDialog:
-        return eventually([&] { return tree->shown(u"storeWillExpireButton"_s); }) &&
-               tree->click(u"storeWillExpireButton"_s) && eventually([&] {
+        return clickWhenShown(*tree, u"storeWillExpireButton"_s) && eventually([&] {
                    return tree->shown(u"reauthorizationStore2"_s) &&
                           !tree->shown(u"reauthorizationLoading"_s);
                });
@@ -100,7 +104,7 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         return eventually([&] { return tree->shown(u"ttsBindingRow1"_s); });
     case Place::GroupTable:
         return tree->openModule(agentGroupEntry, phoneGroupEntry, u"agentListScreen"_s) &&
-               tree->click(u"agentGroupTabGroup"_s) &&
+               clickWhenShown(*tree, u"agentGroupTabGroup"_s) &&
                eventually([&] { return listCount(*tree, u"groupTableList"_s) > 0; });
     case Place::PhoneGroups:
     case Place::PhoneGroupDetail:
@@ -117,9 +121,8 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
     case Place::TagsDialog:
         return openTags(*tree);
     case Place::SyncAllDialog:
-        return tree->click(u"actionsChatButton"_s) &&
-               eventually([&] { return tree->shown(u"actionsSyncAll"_s); }) &&
-               tree->click(u"actionsSyncAll"_s) && eventually([&] {
+        return clickWhenShown(*tree, u"actionsChatButton"_s) &&
+               clickWhenShown(*tree, u"actionsSyncAll"_s) && eventually([&] {
                    return popupOpened(*tree, u"syncGlobalDialog"_s) &&
                           tree->shown(u"syncGlobalStore0"_s) &&
                           !tree->shown(u"syncGlobalLoading"_s);
