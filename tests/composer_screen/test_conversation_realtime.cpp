@@ -9,13 +9,17 @@
 #include "home/home_world.h"
 #include "injection/service_locator.h"
 #include "streaming/event_streams.h"
-#include "support/pause_over.h"
+#include "support/appear_limit.h"
+#include "support/manual_clock.h"
+#include "support/posted_events.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -29,6 +33,8 @@ constexpr qint64 realtimeAiBuyer = 90001;
 class ConversationRealtimeTest : public QObject {
     Q_OBJECT
 private:
+    // Outlives every tree: a test may give it to the column's controller.
+    ManualClock m_clock;
     std::unique_ptr<HomeWorld> m_world;
     ConversationTree m_tree;
 
@@ -54,44 +60,64 @@ private slots:
         auto* thread = m_tree.find<MessagesCubit>(QStringLiteral("messagesHolder"));
         auto* realtime = m_tree.find<MessageRealtimeCubit>(QStringLiteral("realtimeHolder"));
         QObject* flags = m_tree.find(QStringLiteral("featuresFlagHolder"));
-        QVERIFY(QMetaObject::invokeMethod(flags, "getFeaturesFlag"));
-        QTRY_VERIFY(flags->property("state").isValid() && [&] {
+        const auto aiAssistantOn = [flags] {
             bool have = false;
             QMetaObject::invokeMethod(flags, "haveAiChatAssistant", Q_RETURN_ARG(bool, have));
             return have;
-        }());
+        };
+        QVERIFY(QMetaObject::invokeMethod(flags, "getFeaturesFlag"));
+        QTRY_VERIFY_WITH_TIMEOUT(flags->property("state").isValid() && aiAssistantOn(),
+                                 appearLimitMs);
         awaitTask(buyers->getConversationList(std::nullopt, true));
         buyers->selectBuyerById(realtimeAiBuyer, int(BuyerOngoingEnum::selecting));
         buyers->selectBuyerById(realtimeAiBuyer, int(BuyerOngoingEnum::selected));
-        QTRY_COMPARE_WITH_TIMEOUT(thread->state().fetchStatus, DataStatusEnum::loaded, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(thread->state().fetchStatus, DataStatusEnum::loaded,
+                                  appearLimitMs);
         // The last message is the buyer's: the suggestions were asked once on opening.
-        QTRY_COMPARE(count(suggestions), 1);
-        QTRY_VERIFY(
+        QTRY_COMPARE_WITH_TIMEOUT(count(suggestions), 1, appearLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
             m_world->backend
-                .requestsTo(QStringLiteral("chat/session/%1/ai-chat-setting").arg(realtimeAiBuyer))
-                .size() >= 1);
+                    .requestsTo(
+                        QStringLiteral("chat/session/%1/ai-chat-setting").arg(realtimeAiBuyer))
+                    .size() >= 1,
+            appearLimitMs);
         // Buyer messages ask for suggestions only once the AI setting is known to be on.
         auto* setting = m_tree.find<AISettingCubit>(QStringLiteral("aiSettingHolder"));
-        QTRY_VERIFY(setting->state().isAiActive() && setting->state().hasTemplate());
+        QTRY_VERIFY_WITH_TIMEOUT(setting->state().isAiActive() && setting->state().hasTemplate(),
+                                 appearLimitMs);
 
         realtime->connect();
-        QTRY_COMPARE(m_world->backend.eventStreams().openCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_world->backend.eventStreams().openCount(), 1, appearLimitMs);
+        auto* assist = m_tree.find<AIAssistCubit>(QStringLiteral("aiAssistHolder"));
+        QTRY_VERIFY_WITH_TIMEOUT(assist->state().hasData(), appearLimitMs);
+        // The reload's pause runs on the test's clock from here: a busy machine may deliver the
+        // burst slowly, but the messages still come within the pause of each other.
+        m_tree.controller()->setClock(m_clock);
+        const std::vector<Clock::Duration> onePause{CenterChatController::aiReloadDelay};
         const int readBefore = count(read);
-        // Back to back, as a burst comes: pauses between them could outlast the reload's delay
-        // on a busy machine and make it two bursts.
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             m_world->pushBuyerMessage(realtimeAiBuyer,
                                       QStringLiteral("Kak, cek pesanan %1").arg(i));
-        QTRY_COMPARE(count(read), readBefore + 3);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            thread->state().messages.first().content == QStringLiteral("Kak, cek pesanan 2"), 5000);
-        QTRY_COMPARE(count(suggestions), 2);
-        // A second reload would follow the pause after the last message and start by loading:
-        // once the first has landed and that pause is over, the suggestions have not moved.
-        auto* assist = m_tree.find<AIAssistCubit>(QStringLiteral("aiAssistHolder"));
-        QTRY_VERIFY(assist->state().hasData());
+            // Read once the column took the message, which started the pause again.
+            QTRY_COMPARE_WITH_TIMEOUT(count(read), readBefore + i + 1, appearLimitMs);
+            QCOMPARE(m_clock.pendingDelays(), onePause);
+            m_clock.advance(CenterChatController::aiReloadDelay - 1ms);
+            QVERIFY(assist->state().hasData());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(thread->state().messages.first().content ==
+                                     QStringLiteral("Kak, cek pesanan 2"),
+                                 appearLimitMs);
+        QCOMPARE(count(suggestions), 1);
+        // A whole pause after the last message the suggestions are asked once more.
+        m_clock.advance(1ms);
+        QVERIFY(assist->state().loading());
+        QTRY_COMPARE_WITH_TIMEOUT(count(suggestions), 2, appearLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(assist->state().hasData(), appearLimitMs);
+        // No second reload waits: another pause leaves the suggestions as they are.
+        QVERIFY(m_clock.pendingDelays().empty());
         QSignalSpy changes(assist, &CubitBase::stateChanged);
-        QVERIFY(pauseOver(CenterChatController::aiReloadDelay));
+        m_clock.advance(CenterChatController::aiReloadDelay);
+        QVERIFY(postedEventsDelivered());
         QCOMPARE(changes.size(), 0);
         QCOMPARE(count(suggestions), 2);
     }

@@ -2,6 +2,7 @@
 
 #include "core/constants/route_names.h"
 #include "qml_plugin_imports.h"
+#include "support/appear_limit.h"
 
 #include <QQmlComponent>
 #include <QTest>
@@ -75,15 +76,16 @@ bool HomeTree::openModule(int desktopEntry, int phoneTile, const QString& shown)
         phone ? QStringLiteral("menuMainTile") : QStringLiteral("menuFeatureItem");
     const int entry = phone ? phoneTile : desktopEntry;
     QQuickItem* found = nullptr;
-    if (!QTest::qWaitFor([&] { return (found = menuEntry(prefix, entry)) != nullptr; }, 10000) ||
-        !clickAt(found) || !QTest::qWaitFor([&] { return this->shown(shown); }, 10000))
+    if (!QTest::qWaitFor([&] { return (found = menuEntry(prefix, entry)) != nullptr; },
+                         appearLimitMs) ||
+        !clickAt(found) || !QTest::qWaitFor([&] { return this->shown(shown); }, appearLimitMs))
         return false;
     if (phone && this->shown(QStringLiteral("menuMainClose"))) {
         if (!click(QStringLiteral("menuMainClose")))
             return false;
         return QTest::qWaitFor(
             [&] { return !find(QStringLiteral("menuMainSheet"))->property("visible").toBool(); },
-            10000);
+            appearLimitMs);
     }
     return true;
 }
@@ -93,9 +95,9 @@ bool HomeTree::closeStartBinding() const {
         QObject* dialog = find(QStringLiteral("dialogTtsStoresIssue"));
         return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
     };
-    if (!QTest::qWaitFor([&] { return opened() != nullptr; }, 10000))
+    if (!QTest::qWaitFor([&] { return opened() != nullptr; }, appearLimitMs))
         return false;
     QMetaObject::invokeMethod(opened(), "close");
     return QTest::qWaitFor([this] { return closed(QStringLiteral("dialogTtsStoresIssue")); },
-                           10000);
+                           appearLimitMs);
 }

@@ -14,6 +14,7 @@
 #include "inbox/buyer_list_driver.h"
 #include "inbox/buyer_search.h"
 #include "support/appear_limit.h"
+#include "support/manual_clock.h"
 #include "support/posted_events.h"
 #include "support/test_registry.h"
 
@@ -558,18 +559,30 @@ private slots:
                                  10000);
     }
 
-    // Three rows tapped within the pause: only the last reaches `selected`.
+    // Three rows tapped, each just inside the pause of the one before: only the last reaches
+    // `selected`, a whole pause after its tap. The pause runs on the test's clock, so a slow
+    // machine cannot stretch the taps apart.
     void quickTapsSelectOnlyTheLast() {
+        ManualClock clock;
         InboxPage page(1280);
+        QVERIFY(page.driver);
+        page.driver->setClock(clock);
         InboxSelectionLog log(page.buyers);
-        const qint64 last = page.buyers->rows().at(3).buyerId;
-        QVERIFY(page.clickRow(1));
-        QVERIFY(page.clickRow(2));
-        QVERIFY(page.clickRow(3));
+        QList<qint64> tapped;
+        for (int row = 1; row <= 3; ++row)
+            tapped.append(page.buyers->rows().at(row).buyerId);
+        for (int row = 1; row <= 3; ++row) {
+            QVERIFY(page.clickRow(row));
+            QCOMPARE(page.buyers->state().activeBuyerIdValue(), tapped.at(row - 1));
+            QCOMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selecting));
+            clock.advance(BuyerListDriver::selectPause - 1ms);
+        }
         QCOMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selecting));
-        QTRY_COMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
-        QCOMPARE(page.buyers->state().activeBuyerIdValue(), last);
-        QCOMPARE(log.selected, QList<qint64>{last});
+        QVERIFY(log.selected.isEmpty());
+        clock.advance(1ms);
+        QCOMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));
+        QCOMPARE(page.buyers->state().activeBuyerIdValue(), tapped.last());
+        QCOMPARE(log.selected, QList<qint64>{tapped.last()});
         // Tapping the open conversation again changes nothing.
         QVERIFY(page.clickRow(3));
         QCOMPARE(page.buyers->state().activeStageValue(), int(BuyerOngoingEnum::selected));

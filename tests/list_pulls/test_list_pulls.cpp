@@ -2,6 +2,7 @@
 #include "home_tree.h"
 #include "home_world.h"
 #include "phone_tree.h"
+#include "support/appear_limit.h"
 #include "support/test_registry.h"
 #include "support/wait_for.h"
 #include "ui_support/list_pull.h"
@@ -39,13 +40,17 @@ int listCount(const HomeTree& tree, const QString& list) {
     return found ? found->property("count").toInt() : -1;
 }
 
-// The frame, its dialogs and their first pages are made and read over HTTP: slow on a busy
-// machine, so the steps that wait for them wait long (the time only counts when they fail).
-constexpr int slowMs = 30000;
-
+// The frame, its dialogs and their first pages are made and read over HTTP, and a pulled list
+// springs back on an animation: slow on a busy machine, so every step waits with the suite's
+// limit for something to appear (the time only counts when it never comes).
 template <typename Condition>
 bool eventually(Condition condition) {
-    return QTest::qWaitFor(condition, slowMs);
+    return QTest::qWaitFor(condition, appearLimitMs);
+}
+
+// Clicks the named item once it is shown: a frame just made draws its buttons in its own time.
+bool clickWhenShown(const HomeTree& tree, const QString& name) {
+    return eventually([&] { return tree.shown(name); }) && tree.click(name);
 }
 
 bool popupOpened(const HomeTree& tree, const QString& name) {
@@ -68,7 +73,7 @@ bool openTags(const HomeTree& tree) {
         if (!tree.clickAt(button))
             return false;
         if (QTest::qWaitFor([&] { return menu() && menu()->property("opened").toBool(); },
-                            attempt < 2 ? 10000 : slowMs))
+                            attempt < 2 ? 10000 : appearLimitMs))
             return tree.clickAt(menu()->findChild<QQuickItem*>(u"actionTag"_s)) && eventually([&] {
                        return popupOpened(tree, u"tagsDialog"_s) &&
                               listCount(tree, u"tagsList"_s) > 0;
@@ -90,8 +95,7 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         tree.emplace(HomeTree::load(phone ? 500 : 1280, phone ? 800 : 720));
     switch (place) {
     case Place::ReauthorisationDialog:
-        return eventually([&] { return tree->shown(u"storeWillExpireButton"_s); }) &&
-               tree->click(u"storeWillExpireButton"_s) && eventually([&] {
+        return clickWhenShown(*tree, u"storeWillExpireButton"_s) && eventually([&] {
                    return tree->shown(u"reauthorizationStore2"_s) &&
                           !tree->shown(u"reauthorizationLoading"_s);
                });
@@ -100,7 +104,7 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
         return eventually([&] { return tree->shown(u"ttsBindingRow1"_s); });
     case Place::GroupTable:
         return tree->openModule(agentGroupEntry, phoneGroupEntry, u"agentListScreen"_s) &&
-               tree->click(u"agentGroupTabGroup"_s) &&
+               clickWhenShown(*tree, u"agentGroupTabGroup"_s) &&
                eventually([&] { return listCount(*tree, u"groupTableList"_s) > 0; });
     case Place::PhoneGroups:
     case Place::PhoneGroupDetail:
@@ -117,9 +121,8 @@ bool open(Place place, HomeWorld& world, std::optional<HomeTree>& tree) {
     case Place::TagsDialog:
         return openTags(*tree);
     case Place::SyncAllDialog:
-        return tree->click(u"actionsChatButton"_s) &&
-               eventually([&] { return tree->shown(u"actionsSyncAll"_s); }) &&
-               tree->click(u"actionsSyncAll"_s) && eventually([&] {
+        return clickWhenShown(*tree, u"actionsChatButton"_s) &&
+               clickWhenShown(*tree, u"actionsSyncAll"_s) && eventually([&] {
                    return popupOpened(*tree, u"syncGlobalDialog"_s) &&
                           tree->shown(u"syncGlobalStore0"_s) &&
                           !tree->shown(u"syncGlobalLoading"_s);
@@ -194,7 +197,7 @@ private slots:
         };
         QQuickItem* view = tree->shownItem(list);
         QVERIFY(view);
-        QTRY_VERIFY(listAtRest(view));
+        QTRY_VERIFY_WITH_TIMEOUT(listAtRest(view), appearLimitMs);
         const qsizetype before = asked();
 
         bool ringShown = false;
@@ -203,7 +206,7 @@ private slots:
             tree->screenshot(u"list_pull_%1.png"_s.arg(list));
         }));
         QVERIFY(ringShown);
-        QTRY_VERIFY_WITH_TIMEOUT(asked() > before, slowMs);
+        QTRY_VERIFY_WITH_TIMEOUT(asked() > before, appearLimitMs);
     }
 
     // The sync-all list stays within reach under its loading cover while page 1 is read
@@ -215,16 +218,16 @@ private slots:
         QVERIFY(open(Place::SyncAllDialog, world, tree));
         QQuickItem* view = tree->shownItem(u"syncGlobalStores"_s);
         QVERIFY(view);
-        QTRY_VERIFY(listAtRest(view));
+        QTRY_VERIFY_WITH_TIMEOUT(listAtRest(view), appearLimitMs);
         const qsizetype before = world.backend.requestsTo(storesPath).size();
         FakeFault hanging;
         hanging.held = true;
         world.backend.injectFault("GET", storesPath, hanging);
         QVERIFY(pullList(tree->window(), view, true));
-        QTRY_COMPARE(world.backend.heldRequestCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(world.backend.heldRequestCount(), 1, appearLimitMs);
         QVERIFY(tree->shown(u"syncGlobalLoading"_s));
 
-        QTRY_VERIFY(listAtRest(view));
+        QTRY_VERIFY_WITH_TIMEOUT(listAtRest(view), appearLimitMs);
         bool ringShown = false;
         QVERIFY(pullList(tree->window(), view, true, [&] {
             ringShown = ringShown || tree->shownItem(u"pullToRefreshRing"_s) != nullptr;
@@ -234,12 +237,15 @@ private slots:
         BuyersCubit* buyers = tree->find<BuyersCubit>(u"buyersHolder"_s);
         const qsizetype lists = world.backend.requestsTo(u"chat/session/list"_s).size();
         buyers->refresh();
-        QTRY_VERIFY(world.backend.requestsTo(u"chat/session/list"_s).size() > lists);
+        QTRY_VERIFY_WITH_TIMEOUT(world.backend.requestsTo(u"chat/session/list"_s).size() > lists,
+                                 appearLimitMs);
         QCOMPARE(world.backend.requestsTo(storesPath).size(), before + 1);
 
         world.backend.clearFaults();
         world.backend.releaseHeldRequests();
-        QTRY_VERIFY(!tree->shown(u"syncGlobalLoading"_s) && tree->shown(u"syncGlobalStore0"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!tree->shown(u"syncGlobalLoading"_s) &&
+                                     tree->shown(u"syncGlobalStore0"_s),
+                                 appearLimitMs);
     }
 };
 

@@ -50,7 +50,7 @@ QString CenterChatController::textEdited(const QString& typed) {
             m_menu->showMenu(MenuAttachmentMessageEnum::shortcut);
         searchShortcuts(QString());
     } else if (edit.search) {
-        m_search = m_clock.singleShot(searchDelay, [this, search = *edit.search] {
+        m_search = m_clock->singleShot(searchDelay, [this, search = *edit.search] {
             m_search.reset();
             searchShortcuts(search);
         });
@@ -86,7 +86,7 @@ void CenterChatController::onSelectShortcut(const QString& content, const QStrin
         m_activity->attachImage(insert.image);
     if (m_menu)
         m_menu->closeMenu();
-    m_focus = m_clock.singleShot(focusDelay, [this] {
+    m_focus = m_clock->singleShot(focusDelay, [this] {
         m_focus.reset();
         requestFocus();
     });

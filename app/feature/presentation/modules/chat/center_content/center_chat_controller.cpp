@@ -27,7 +27,7 @@ CenterChatController::CenterChatController(QObject* parent)
 
 CenterChatController::CenterChatController(ServiceLocator& locator, Clock& clock, QObject* parent)
     : QObject(parent)
-    , m_clock(clock) {
+    , m_clock(&clock) {
     if (locator.isRegistered<AccountHelper>())
         m_account = &locator.get<AccountHelper>();
     readEnterToSend();

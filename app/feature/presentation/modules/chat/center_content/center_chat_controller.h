@@ -91,6 +91,9 @@ public:
 
     // Uses these holders from now on (tests; QML finds them itself when it completes).
     void setHolders(const Holders& holders);
+    // Times its pauses on `clock` from now on (tests; QML makes it on the system clock). A
+    // pause already running keeps its clock.
+    void setClock(Clock& clock) { m_clock = &clock; }
 
     QString composerText() const { return m_text; }
     void setComposerText(const QString& text);
@@ -188,7 +191,7 @@ private:
     std::optional<std::pair<qint64, qint64>> threadIds() const;
     void onRealtimeForPage(const MessageEntity& message, bool aiRepliesOn);
 
-    Clock& m_clock;
+    Clock* m_clock;
     AccountHelper* m_account = nullptr;
     QPointer<BuyersCubit> m_buyers;
     QPointer<MessagesCubit> m_messages;

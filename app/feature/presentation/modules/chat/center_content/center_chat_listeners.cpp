@@ -101,7 +101,7 @@ void CenterChatController::startAiReload() {
     const std::optional<qint64> buyer = m_buyers ? m_buyers->state().activeBuyerId() : std::nullopt;
     if (!buyer)
         return;
-    m_aiReload = m_clock.singleShot(aiReloadDelay, [this, id = *buyer] {
+    m_aiReload = m_clock->singleShot(aiReloadDelay, [this, id = *buyer] {
         m_aiReload.reset();
         if (!m_buyers || !m_aiAssist || m_buyers->state().activeBuyerId() != id)
             return;

@@ -29,7 +29,7 @@ BuyerListDriver::BuyerListDriver(QObject* parent)
 BuyerListDriver::BuyerListDriver(ReadMessageUseCase& read, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_read(read)
-    , m_clock(clock) {}
+    , m_clock(&clock) {}
 
 BuyerListDriver::~BuyerListDriver() {
     m_selectTimer.reset();
@@ -169,7 +169,7 @@ void BuyerListDriver::holdOnPhone(qint64 buyerId) {
 void BuyerListDriver::startSelection(const ConversationEntity& row) {
     m_buyers->selectBuyer(row, BuyerOngoingEnum::selecting);
     const qint64 buyerId = row.buyerId;
-    m_selectTimer = m_clock.singleShot(selectPause, [this, buyerId, row] {
+    m_selectTimer = m_clock->singleShot(selectPause, [this, buyerId, row] {
         m_selectTimer.reset();
         if (!m_buyers)
             return;

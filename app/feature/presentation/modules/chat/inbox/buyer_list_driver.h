@@ -58,6 +58,10 @@ public:
     BuyerListDriver(ReadMessageUseCase& read, Clock& clock, QObject* parent = nullptr);
     ~BuyerListDriver() override;
 
+    // Times the selection pause on `clock` from now on: QML makes the driver on the system
+    // clock, and a test gives it one it moves itself. A pause already running keeps its clock.
+    void setClock(Clock& clock) { m_clock = &clock; }
+
     static int displayOf(const BuyersState& state);
     static QString emptyTextOf(const ConversationParam& param);
     // Whether reaching the end of the list asks for the next page.
@@ -131,7 +135,7 @@ private:
     void markRead(qint64 buyerId);
 
     ReadMessageUseCase& m_read;
-    Clock& m_clock;
+    Clock* m_clock;
     QPointer<BuyersCubit> m_buyers;
     QPointer<MessagesCubit> m_messages;
     QPointer<ChatActionCubit> m_chatAction;
