@@ -1,3 +1,4 @@
+#include "cubits/message/edited_reply.h"
 #include "support/test_registry.h"
 
 #include "reply_items.h"
@@ -166,6 +167,45 @@ private slots:
         QCOMPARE(storedCount(backend, kind, 1), 1);
         QTRY_COMPARE(shownItems(fx, kind, 1).size(), 1);
         QCOMPARE(shownItems(fx, kind, 1).first().isSendMessage, MessageEntity::sent);
+        QTRY_VERIFY(fx.box().isEmpty());
+    }
+
+    // "Hapus" on the record of an edit whose first text is still what the server holds: the
+    // edit never arrived, so the record goes and the server's message shows in its place.
+    void deletingAnEditThatNeverArrivedShowsTheFirstText() {
+        ThreadFixture fx;
+        FakeBackend& backend = fx.app.http.backend;
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        const QString first = QStringLiteral("Ukuran M ya kak");
+        MessageEntity amber =
+            ThreadFixture::failedReply(ThreadFixture::buyer, first, MessageCubit::isoNow());
+        amber.logMessage = QStringLiteral("outcome_unknown");
+        amber.sentAfterId = fx.thread->state().messages.first().messageId;
+        backend.world().addMessage({{QStringLiteral("buyer_id"), ThreadFixture::buyer},
+                                    {QStringLiteral("content"), first},
+                                    {QStringLiteral("is_opposite"), false},
+                                    {QStringLiteral("send_date"), backend.world().messageTime()}});
+        MessageEntity edit = amber;
+        edit.content = QStringLiteral("Ukuran L ya kak");
+        edit.createdAt = MessageCubit::isoNow();
+        edit.sentAfterId = *amber.sentAfterId + 1;
+        edit.isSendMessage = MessageEntity::sending;
+        fx.keep(edited_reply::editing(edit, amber));
+        QVERIFY(fx.load(ThreadFixture::buyer));
+        const auto rowsOf = [&](const QString& text) {
+            QList<MessageEntity> out;
+            for (const MessageEntity& row : fx.thread->state().messages)
+                if (row.content == text && !row.isOpposite.value_or(false))
+                    out.append(row);
+            return out;
+        };
+        QCOMPARE(rowsOf(edit.content.value()).size(), 1);
+
+        QCOMPARE(awaitTask(fx.thread->removeFailedMessage(rowsOf(edit.content.value()).first())),
+                 MessagesCubit::Removal::removed);
+        QVERIFY(rowsOf(edit.content.value()).isEmpty());
+        QCOMPARE(rowsOf(first).size(), 1);
+        QCOMPARE(rowsOf(first).first().isSendMessage, MessageEntity::sent);
         QTRY_VERIFY(fx.box().isEmpty());
     }
 };
