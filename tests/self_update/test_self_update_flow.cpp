@@ -3,6 +3,7 @@
 #include "cubits/self_update/self_update_cubit.h"
 #include "feature/domain/usecases/changelog/get_latest_app_version_use_case.h"
 #include "injection/service_locator.h"
+#include "support/appear_limit.h"
 #include "support/captured_messages.h"
 #include "support/posted_events.h"
 #include "support/received_replies.h"
@@ -63,7 +64,7 @@ private slots:
 
         world.backend.injectFault("GET", u"downloads/{name...}"_s, FakeFault::hanging());
         updater->startUpdate();
-        QTRY_COMPARE(world.backend.heldRequestCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(world.backend.heldRequestCount(), 1, appearLimitMs);
         QCOMPARE(statusOf(*updater), SelfUpdateStatus::downloading);
         updater->startUpdate(); // pressing while downloading does nothing
         updater->launchInstaller();

@@ -2,6 +2,7 @@
 #include "core/utils/detached_task.h"
 #include "cubits/self_update/self_update_cubit.h"
 #include "prompt_tree.h"
+#include "support/appear_limit.h"
 #include "support/posted_events.h"
 #include "support/received_replies.h"
 #include "support/test_registry.h"
@@ -101,7 +102,9 @@ private slots:
             QCOMPARE(promptStatus(tree), SelfUpdateStatus::downloading);
         }
         QVERIFY(!tree.shown("updateAppDialog"));
-        QCOMPARE(world.backend.heldRequestCount(), 1);
+        // The button says it downloads as the request starts; the request reaches the backend
+        // in its own time.
+        QTRY_COMPARE_WITH_TIMEOUT(world.backend.heldRequestCount(), 1, appearLimitMs);
         world.backend.releaseHeldRequests();
 
         QTRY_COMPARE(tree.text("updateAppLabel"), u"Siap di Install"_s);
