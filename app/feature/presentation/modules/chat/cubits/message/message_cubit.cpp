@@ -181,27 +181,26 @@ QCoro::Task<> MessageCubit::editMessage(qint64 buyerId, qint64 storeId, MessageE
         co_await m_services.ledger.loadClaims();
         if (!self)
             co_return;
-        if (const std::optional<qint64> confirmed =
-                m_services.ledger.confirmedRowOf(buyerId, replaced.createdAt.value_or(QString()))) {
-            message.messageId = *confirmed;
-            message.isSendMessage = MessageEntity::sent;
-            message.logMessage.reset();
-            message.editOf.reset();
-        }
-    }
-    if (message.isSendMessage == MessageEntity::failed) {
-        MessageEntity replaced = original.value_or(message);
-        // Asked again while it goes (a second press, the other conversation view): it goes once.
-        if (isResending(buyerId, replaced)) {
-            qInfo("a failed reply is already being sent again: not sent twice");
+        const std::optional<qint64> confirmed =
+            m_services.ledger.confirmedRowOf(buyerId, replaced.createdAt.value_or(QString()));
+        if (!confirmed) {
+            // Asked again while it goes (a second press, the other conversation view): it goes
+            // once.
+            if (isResending(buyerId, replaced)) {
+                qInfo("a failed reply is already being sent again: not sent twice");
+                co_return;
+            }
+            Reply again;
+            again.content = message.content;
+            again.extraInfo = message.extraInfo;
+            again.imagePath = message.imagePath;
+            runDetached(reply(buyerId, storeId, std::move(again), std::move(replaced)));
             co_return;
         }
-        Reply again;
-        again.content = message.content;
-        again.extraInfo = message.extraInfo;
-        again.imagePath = message.imagePath;
-        runDetached(reply(buyerId, storeId, std::move(again), std::move(replaced)));
-        co_return;
+        message.messageId = *confirmed;
+        message.isSendMessage = MessageEntity::sent;
+        message.logMessage.reset();
+        message.editOf.reset();
     }
     if (!messageHasServerId(message)) {
         refuseWithoutId("edit");

@@ -8,6 +8,7 @@
 #include "feature/domain/replies/reply_ledger.h"
 #include "feature/domain/usecases/chat/get_history_conversation_use_case.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {

@@ -64,17 +64,25 @@ QCoro::Task<> drop(DeleteMessageLocalUseCase& useCase, MessageEntity message, co
         logStoreError(step, error);
 }
 
+// The box record `written` becomes `next`: the newer one is written before the older one goes,
+// so a kill between the two leaves both, and the box takes the later one. Whether `next` is
+// in the box.
+QCoro::Task<bool> rewriteRecord(ReplyServices services, MessageEntity written, MessageEntity next,
+                                QString step) {
+    if (!co_await save(services.saveFailed, next, step))
+        co_return false;
+    co_await drop(services.deleteLocal, written, step);
+    co_return true;
+}
+
 // The write-ahead copy learns where its picture was uploaded: the server's copy of a reply cut
-// off after this is found by that address. The newer copy is written before the older one
-// goes, so a kill between the two leaves both, and the box takes the later one.
+// off after this is found by that address.
 QCoro::Task<> keepUploadAddress(ReplyServices services, MessageEntity written,
                                 QJsonObject uploaded) {
     MessageEntity withAddress = written;
     withAddress.extraInfo = uploaded;
-    if (co_await save(services.saveFailed, withAddress,
-                      QStringLiteral("Noting a picture's upload")))
-        co_await drop(services.deleteLocal, written,
-                      QStringLiteral("Dropping a picture's copy written before its upload"));
+    co_await rewriteRecord(services, std::move(written), std::move(withAddress),
+                           QStringLiteral("Noting a picture's upload"));
 }
 
 // `uploaded` takes the picture's attachment once its upload ended, and so does the write-ahead
@@ -135,17 +143,6 @@ QCoro::Task<std::optional<ServerCopy>> readBack(GetHistoryConversationUseCase& h
         throw UnknownOutcomeError(std::nullopt, std::nullopt);
     }
     co_return copy;
-}
-
-// The box record `written` becomes `next`: the newer one is written before the older one goes,
-// so a kill between the two leaves both, and the box takes the later one. Whether `next` is
-// in the box.
-QCoro::Task<bool> rewriteRecord(ReplyServices services, MessageEntity written, MessageEntity next,
-                                QString step) {
-    if (!co_await save(services.saveFailed, next, step))
-        co_return false;
-    co_await drop(services.deleteLocal, written, step);
-    co_return true;
 }
 
 } // namespace
